@@ -1,0 +1,40 @@
+// quorra-cli: batch and administration commands over the calculator's core.
+#include "cli/CommandLine.h"
+#include "cli/Console.h"
+#include "cli/TablesCommand.h"
+#include "shell/Error.h"
+
+#include <QCoreApplication>
+
+using namespace quorra;
+using namespace quorra::cli;
+
+namespace {
+
+QString Usage() { return QStringLiteral("Uso:\n") + TablesUsage(); }
+
+int Dispatch(const QStringList& words) {
+    if (words.size() < 2)
+        throw UsageError{QStringLiteral("Informe um comando.")};
+    CommandLine arguments(words.mid(2));
+    if (words[0] == QLatin1String("tables"))
+        return RunTablesCommand(words[1], arguments);
+    throw UsageError{QStringLiteral("Comando desconhecido: %1.").arg(words[0])};
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    const QStringList words = QCoreApplication::arguments().mid(1);
+    try {
+        return Dispatch(words);
+    } catch (const UsageError& error) {
+        PrintError(error.message);
+        PrintError(Usage());
+        return 2;
+    } catch (const Error& error) {
+        PrintError(error.message());
+        return 1;
+    }
+}

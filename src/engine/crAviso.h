@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/EarningModules.h"
+#include "shell/Money.h"
+
+#include <QDate>
+
+namespace quorra {
+
+class Row;
+class Tdm13;
+class TdmFerias;
+class UserPrompts;
+
+// The notice-period item, its projection onto the 13th salary and vacation, and its removal.
+class TdmAviso {
+public:
+    TdmAviso(const ReflexSources& sources, Tdm13& thirteenth, TdmFerias& vacation,
+             UserPrompts& prompts)
+        : m_sources(sources), m_thirteenth(thirteenth), m_vacation(vacation), m_prompts(prompts) {}
+
+    Money CalculateNotice(const Row& caseRecord);
+    Money NoticeTotal(qint64 caseId);
+    // Tells the user that the 13th-salary and vacation rows are regenerated ("Devido a
+    // incidência do aviso prévio sobre ..."); nothing when neither projection applies.
+    void NoticeProjectionMessage(bool onThirteenth, bool onVacation, int days);
+    void RemoveNoticePeriod(bool thirteenthTicked, bool vacationTicked, const QDate& contractEnd,
+                            const QDate& contractStart, qint64 caseId);
+
+private:
+    ReflexSources m_sources;
+    Tdm13& m_thirteenth;
+    TdmFerias& m_vacation;
+    UserPrompts& m_prompts;
+};
+
+} // namespace quorra

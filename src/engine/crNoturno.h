@@ -1,0 +1,36 @@
+#pragma once
+
+#include "shell/Money.h"
+
+#include <QDate>
+
+namespace quorra {
+
+class Database;
+class TdmComuns;
+class TdmMedia;
+
+// The night-premium averages a reflex used (the notice stores them).
+struct NightReflexDetail {
+    Money hours;
+    Money hourPremium;
+};
+
+// The night premium item and its reflex.
+class TdmNoturno {
+public:
+    TdmNoturno(Database& database, TdmComuns& comuns, TdmMedia& media)
+        : m_database(database), m_comuns(comuns), m_media(media) {}
+
+    Money CalculateNightPremium(qint64 caseId);
+    Money NightReflex(bool caseComputesNight, bool rowAsksForNight, NightReflexDetail* detail,
+                      bool oneSixth, const QDate& end, const QDate& start, qint64 caseId);
+    Money NightPremiumTotal(qint64 caseId);
+
+private:
+    Database& m_database;
+    TdmComuns& m_comuns;
+    TdmMedia& m_media;
+};
+
+} // namespace quorra

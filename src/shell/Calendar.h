@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace quorra {
+
+// year * 12 + month: consecutive months have consecutive keys.
+constexpr int YearMonthKey(int year, int month) { return year * 12 + month; }
+
+// The last calendar day of the date's month; a null date stays null.
+QDate LastDayOfMonth(const QDate& date);
+
+// "Janeiro" .. "Dezembro" for 1 .. 12; an empty text for any other number.
+QString MonthName(int month);
+
+// The year of a year edit: a number not above (current year - 2000) lies in this century, any
+// other number below 100 in the previous one, larger numbers stay. currentYear is raised to 2005
+// when smaller. An empty or non-numeric text counts as 0 and so gives 2000.
+QString ExpandTwoDigitYear(const QString& text, int currentYear);
+QString ExpandTwoDigitYear(const QString& text);
+
+} // namespace quorra

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace quorra {
+
+// "0" in front of text until it is at least width characters long.
+QString PadLeftZeros(const QString& text, int width);
+
+// Check digit of a digit string: weights 9, 8, ..., 1 repeating from the first digit, the sum
+// modulo 11, and 0 for a remainder of 10. Throws Error for a character that is not a digit.
+int CheckDigit(const QString& digits);
+
+// "S" or "N".
+QString BoolToSN(bool flag);
+
+// An S/N flag counts only when it is exactly "S".
+inline bool IsYes(const QString& flag) { return flag == QLatin1String("S"); }
+
+// The first character of a flag text, "N" when it is empty.
+QString FlagOf(const QString& text);
+
+// The element splitter of the case-file reader: for "<A>1</A>rest" the tag A, the content 1 and
+// the rest. Case-insensitive closing tag; no unescaping. All three are empty when no element is
+// found; a missing closing tag gives the tag alone. The views point into the text given.
+struct Element {
+    QStringView tag;
+    QStringView content;
+    QStringView rest;
+};
+Element ParseElement(QStringView text);
+
+} // namespace quorra

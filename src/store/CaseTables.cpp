@@ -1,0 +1,26 @@
+#include "store/CaseTables.h"
+
+#include "shell/Feedback.h"
+#include "store/Database.h"
+#include "store/Schema.h"
+
+namespace quorra {
+
+void DropCaseTables(Database& database, StatusSink& status) {
+    status.showStatus(QStringLiteral("Apagando Tabelas."));
+    for (const TableDef* table : CaseTableList())
+        database.execute(QStringLiteral("DROP TABLE IF EXISTS ") + table->name);
+}
+
+void CreateCaseTables(Database& database, StatusSink& status) {
+    Transaction transaction(database);
+    DropCaseTables(database, status);
+    for (const TableDef& table : CaseTablesInCreationOrder()) {
+        status.showStatus(QStringLiteral("Criando Tabelas - %1.").arg(table.title));
+        database.execute(CreateTableStatement(table));
+    }
+    transaction.commit();
+    status.showStatus(QStringLiteral("Tabelas Criadas."));
+}
+
+} // namespace quorra

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <initializer_list>
+
+namespace quorra {
+
+// The program's database: one SQLite file in the data directory, holding the reference tables
+// (EnsureReferenceTables) and the case tables (CreateCaseTables).
+class Database {
+public:
+    static constexpr const char* kFileName = "Quorra.db";
+
+    // Opens the database of a data directory, creating the folder and the file when needed.
+    // Throws Error when they cannot be used.
+    explicit Database(const QString& dataDirectory);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    QSqlDatabase connection() const;
+    QString filePath() const { return m_filePath; }
+
+    // A prepared statement; throws Error with the database's message when it does not compile.
+    QSqlQuery prepare(const QString& sql) const;
+    // Runs a statement with positional values; throws Error on failure.
+    QSqlQuery execute(const QString& sql, std::initializer_list<QVariant> values = {}) const;
+    // Runs a prepared statement; throws Error on failure.
+    static void execute(QSqlQuery& query);
+
+    // The first column of the first row, or a null QVariant when there is no row.
+    QVariant scalar(const QString& sql, std::initializer_list<QVariant> values = {}) const;
+
+private:
+    friend class Transaction;
+    QString m_connectionName;
+    QString m_filePath;
+    int m_savepointDepth = 0;
+};
+
+// A unit of work: the changes made while it lives are committed together by commit() and undone
+// when it ends without commit(). Transactions nest.
+class Transaction {
+public:
+    explicit Transaction(Database& database);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+
+private:
+    Database& m_database;
+    QString m_name;
+    bool m_open = true;
+};
+
+} // namespace quorra

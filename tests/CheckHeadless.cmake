@@ -1,0 +1,13 @@
+# Fails when a file of quorra_core includes a header of QtWidgets or QtPrintSupport.
+set(widget_headers "QtWidgets|QtPrintSupport|QWidget|QDialog|QMainWindow|QApplication|QPrinter|QMessageBox|QAbstractButton|QLineEdit|QTableView")
+file(READ "${LIST}" FILES)
+set(offenders "")
+foreach(file IN LISTS FILES)
+    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*<(${widget_headers})")
+    if(includes)
+        list(APPEND offenders "${file}")
+    endif()
+endforeach()
+if(offenders)
+    message(FATAL_ERROR "quorra_core includes widget headers in: ${offenders}")
+endif()

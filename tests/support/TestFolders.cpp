@@ -1,0 +1,36 @@
+#include "support/TestFolders.h"
+
+#include "shell/ProgramFolder.h"
+#include "store/Schema.h"
+#include "tables/ShippedTables.h"
+
+#include <gtest/gtest.h>
+
+namespace quorra::test {
+
+TestProgram::TestProgram(Tables tables) {
+    if (!m_dir.isValid())
+        throw std::runtime_error("no temporary folder");
+    m_database = std::make_unique<Database>(DataDirectory(folder()));
+    if (tables == Tables::Empty) {
+        for (const TableDef& table : ReferenceTableDefs())
+            m_database->execute(CreateTableStatement(table));
+    }
+    EnsureReferenceTables(*m_database);
+}
+
+QString TestProgram::folder() const { return m_dir.path() + QLatin1Char('/'); }
+
+void TestProgram::insertIndex(const QDate& date, double index, int series) {
+    m_database->execute(
+        QStringLiteral("INSERT OR REPLACE INTO DIARIO (CodIndice, Data, Indice) VALUES (?, ?, ?)"),
+        {series, date.toString(QStringLiteral("yyyy-MM-dd")), index});
+}
+
+void TestProgram::insertMinimumWage(int year, int month, double wage) {
+    m_database->execute(
+        QStringLiteral("INSERT OR REPLACE INTO VALORES (Ano, Mes, SalMin) VALUES (?, ?, ?)"),
+        {year, month, wage});
+}
+
+} // namespace quorra::test
