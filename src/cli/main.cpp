@@ -11,7 +11,9 @@ using namespace quorra::cli;
 
 namespace {
 
-QString Usage() { return QStringLiteral("Uso:\n") + TablesUsage(); }
+QString Usage() {
+    return QStringLiteral("Uso:\n") + TablesUsage();
+}
 
 int Dispatch(const QStringList& words) {
     if (words.size() < 2)

@@ -56,7 +56,9 @@ const std::pair<const char16_t*, ScaledColumn> kScaledColumns[] = {
     {u"NUMERO_MEDIO_HN", &StatementMonth::numeroMedioHn},
 };
 
-QStringView Name(const char16_t* name) { return QStringView(name); }
+QStringView Name(const char16_t* name) {
+    return QStringView(name);
+}
 
 } // namespace
 

@@ -14,7 +14,8 @@ class Row;
 // the fines of articles 467 and 477.
 class TdmQuorra {
 public:
-    explicit TdmQuorra(DataModules& modules) : m_modules(modules) {}
+    explicit TdmQuorra(DataModules& modules)
+        : m_modules(modules) {}
 
     // Makes the case's salary history cover every month of the contract (rebuilding it from the
     // case's fixed salary when its ends or its last salary no longer match).

@@ -10,7 +10,8 @@ class Row;
 // The 13th salary item.
 class Tdm13 {
 public:
-    explicit Tdm13(const ReflexSources& sources) : m_sources(sources) {}
+    explicit Tdm13(const ReflexSources& sources)
+        : m_sources(sources) {}
 
     // The default year rows of a case without rows (contract dates from ContractStart and
     // ContractEnd of the statement services).

@@ -17,7 +17,10 @@ class TdmAviso {
 public:
     TdmAviso(const ReflexSources& sources, Tdm13& thirteenth, TdmFerias& vacation,
              UserPrompts& prompts)
-        : m_sources(sources), m_thirteenth(thirteenth), m_vacation(vacation), m_prompts(prompts) {}
+        : m_sources(sources)
+        , m_thirteenth(thirteenth)
+        , m_vacation(vacation)
+        , m_prompts(prompts) {}
 
     Money CalculateNotice(const Row& caseRecord);
     Money NoticeTotal(qint64 caseId);

@@ -7,7 +7,6 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
-
 #include <map>
 
 namespace quorra {
@@ -72,7 +71,9 @@ public:
 
     // The statement of the open session and its months by key.
     Statement& statement() { return m_statement; }
-    StatementMonth* FindStatementMonth(int year, int month) { return m_statement.find(year, month); }
+    StatementMonth* FindStatementMonth(int year, int month) {
+        return m_statement.find(year, month);
+    }
     // The month, or CalculationError "Demonstrativo Mensal para m/y não encontrado.".
     StatementMonth& RequireStatementMonth(int year, int month);
 

@@ -12,7 +12,9 @@ class TdmComuns;
 // The FGTS deposits and their dismissal fine.
 class TdmFGTS {
 public:
-    TdmFGTS(Database& database, TdmComuns& comuns) : m_database(database), m_comuns(comuns) {}
+    TdmFGTS(Database& database, TdmComuns& comuns)
+        : m_database(database)
+        , m_comuns(comuns) {}
 
     Money CalculateFgts(qint64 caseId, const QDate& contractStart, const QDate& contractEnd);
     Money FgtsTotal(qint64 caseId);

@@ -12,7 +12,8 @@ class Row;
 // The vacation item.
 class TdmFerias {
 public:
-    explicit TdmFerias(const ReflexSources& sources) : m_sources(sources) {}
+    explicit TdmFerias(const ReflexSources& sources)
+        : m_sources(sources) {}
 
     void CreateVacationDefaults(const QDate& contractEnd, const QDate& contractStart,
                                 qint64 caseId);

@@ -19,7 +19,9 @@ struct EmployeeInss {
 // The INSS contributions of the claimant and of the respondent.
 class TdmINSS {
 public:
-    TdmINSS(Database& database, TdmComuns& comuns) : m_database(database), m_comuns(comuns) {}
+    TdmINSS(Database& database, TdmComuns& comuns)
+        : m_database(database)
+        , m_comuns(comuns) {}
 
     // The sum of the four corrected totals; the totals themselves land in TAB_INSS.
     Money CalculateInss(qint64 caseId);

@@ -20,7 +20,9 @@ struct BandTax {
 // The income tax item.
 class TdmIR {
 public:
-    TdmIR(Database& database, ItemTotals& totals) : m_database(database), m_totals(totals) {}
+    TdmIR(Database& database, ItemTotals& totals)
+        : m_database(database)
+        , m_totals(totals) {}
 
     Money CalculateIncomeTax(const Row& caseRecord);
     BandTax TaxByBand(Money base, const QDate& date);

@@ -20,7 +20,9 @@ struct InterestResult {
 // The late-payment interest item.
 class TdmJuros {
 public:
-    TdmJuros(Database& database, ItemTotals& totals) : m_database(database), m_totals(totals) {}
+    TdmJuros(Database& database, ItemTotals& totals)
+        : m_database(database)
+        , m_totals(totals) {}
 
     Money CalculateInterest(const Row& caseRecord);
     // method "P" (1 % a month from 24/08/2001) or any other ("M", 0.5 %).

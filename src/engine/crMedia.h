@@ -14,12 +14,12 @@ struct AverageParts {
     bool fixedSalary = false;
     bool salaryDifference = false;
     bool variableSalary = false;
-    bool dayOvertimeHours = false;      // NUMERO_MEDIO_HE_DIURNO
-    bool dayOvertimeHourValue = false;  // SALARIO_HE_DIURNO
-    bool nightOvertimeHours = false;    // NUMERO_MEDIO_HE_NOTURNO
+    bool dayOvertimeHours = false;       // NUMERO_MEDIO_HE_DIURNO
+    bool dayOvertimeHourValue = false;   // SALARIO_HE_DIURNO
+    bool nightOvertimeHours = false;     // NUMERO_MEDIO_HE_NOTURNO
     bool nightOvertimeHourValue = false; // SALARIO_HE_NOTURNO
-    bool nightHours = false;            // NUMERO_MEDIO_HN
-    bool nightHourPremium = false;      // SALARIO_HORA_NOTURNO
+    bool nightHours = false;             // NUMERO_MEDIO_HN
+    bool nightHourPremium = false;       // SALARIO_HORA_NOTURNO
     bool unhealthy = false;
     bool hazard = false;
     bool oneSixth = false;
@@ -28,7 +28,8 @@ struct AverageParts {
 // Averages over a range of statement months.
 class TdmMedia {
 public:
-    explicit TdmMedia(TdmComuns& comuns) : m_comuns(comuns) {}
+    explicit TdmMedia(TdmComuns& comuns)
+        : m_comuns(comuns) {}
 
     Money StatementAverage(qint64 caseId, const QDate& start, const QDate& end,
                            const AverageParts& parts);

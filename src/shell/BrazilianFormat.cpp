@@ -1,7 +1,6 @@
 #include "shell/BrazilianFormat.h"
 
 #include <QStringList>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -153,13 +152,17 @@ QString GeneralNumberText(double value) {
            QString::number(exponent);
 }
 
-QString GeneralMoneyText(Money value) { return GeneralScaledText(value.units(), 4); }
+QString GeneralMoneyText(Money value) {
+    return GeneralScaledText(value.units(), 4);
+}
 
 QString GeneralScaledText(qint64 scaled, int scale) {
     return ScaledText(Magnitude(scaled), scale, scaled < 0, true, false);
 }
 
-QString DateText(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
+QString DateText(const QDate& date) {
+    return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
 
 QString TimestampText(const QDateTime& dateTime) {
     QString text = DateText(dateTime.date());

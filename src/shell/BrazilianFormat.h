@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
-
 #include <optional>
 
 // Texts of numbers and dates in Brazilian form, whatever the machine's locale: decimal comma,
@@ -31,7 +30,8 @@ enum class Grouping { Refuse, Accept };
 // An exact decimal text ("-1234,5678", "1,5E3"; with Grouping::Accept also "1.234,56") as an
 // integer count of 10^-scale, ties to even beyond the scale. std::nullopt when it is not a
 // number or does not fit.
-std::optional<qint64> ParseScaled(QStringView text, int scale, Grouping grouping = Grouping::Refuse);
+std::optional<qint64> ParseScaled(QStringView text, int scale,
+                                  Grouping grouping = Grouping::Refuse);
 std::optional<Money> ParseMoney(QStringView text, Grouping grouping = Grouping::Refuse);
 std::optional<double> ParseReal(QStringView text, Grouping grouping = Grouping::Refuse);
 // dd/mm/yyyy (day and month may have one digit; a two-digit year lies in 1950 to 2049).

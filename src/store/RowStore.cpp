@@ -48,23 +48,26 @@ std::vector<Row> RowStore::caseRows(const TableDef& table, qint64 caseId) const 
 
 std::vector<Row> RowStore::select(const TableDef& table, const QString& condition,
                                   std::initializer_list<QVariant> values) const {
-    QSqlQuery query = m_database.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                                             .arg(ColumnList(table), table.name, condition) +
-                                         OrderClause(table));
+    QSqlQuery query = m_database.prepare(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(ColumnList(table), table.name, condition) +
+        OrderClause(table));
     for (const QVariant& value : values)
         query.addBindValue(value);
     return read(table, query);
 }
 
-void RowStore::insert(const Row& row) const { RowInserter(m_database, row.table()).insert(row); }
+void RowStore::insert(const Row& row) const {
+    RowInserter(m_database, row.table()).insert(row);
+}
 
-RowInserter::RowInserter(const Database& database, const TableDef& table) : m_table(table) {
+RowInserter::RowInserter(const Database& database, const TableDef& table)
+    : m_table(table) {
     QStringList marks;
     for (size_t i = 0; i < table.columns.size(); ++i)
         marks << QStringLiteral("?");
-    m_query = database.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(table.name, ColumnList(table),
-                                        marks.join(QStringLiteral(", "))));
+    m_query =
+        database.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                             .arg(table.name, ColumnList(table), marks.join(QStringLiteral(", "))));
 }
 
 void RowInserter::insert(const Row& row) {
@@ -87,9 +90,10 @@ void RowStore::update(const Row& row) const {
         assignments << column.name + QStringLiteral(" = ?");
     for (const QString& key : table.key)
         conditions << key + QStringLiteral(" = ?");
-    QSqlQuery query = m_database.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                                             .arg(table.name, assignments.join(QStringLiteral(", ")),
-                                                  conditions.join(QStringLiteral(" AND "))));
+    QSqlQuery query =
+        m_database.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                               .arg(table.name, assignments.join(QStringLiteral(", ")),
+                                    conditions.join(QStringLiteral(" AND "))));
     for (int i = 0; i < static_cast<int>(table.columns.size()); ++i)
         query.addBindValue(row.storageValue(i));
     for (const QString& key : table.key)
