@@ -19,6 +19,14 @@ bool IsValidMonth(int year, int month) {
     return month >= 1 && month <= 12 && year >= 1;
 }
 
+// "update <table> set <column> = :valor where processo_id = :processo_id".
+void StoreItemResult(const Database& database, const QString& table, const QString& column,
+                     qint64 caseId, Money value) {
+    database.execute(
+        QStringLiteral("UPDATE %1 SET %2 = ? WHERE PROCESSO_ID = ?").arg(table, column),
+        {QVariant::fromValue(value.units()), QVariant::fromValue(caseId)});
+}
+
 } // namespace
 
 QDate RequireItemMonth(const QString& item, int year, int month) {
@@ -58,11 +66,6 @@ Money RunningMean(Money old, long double value) {
     if (old.isZero())
         return Money::fromCount(count);
     return Money::fromCount((static_cast<long double>(old.units()) + count) / 2.0L);
-}
-
-Money HoursTimesValue(Money hours, Money value) {
-    return Money::fromCount(static_cast<long double>(hours.units()) *
-                            static_cast<long double>(value.units()) / 10000.0L);
 }
 
 void AddHours(std::optional<qint64>& column, qint64 hundredths) {
@@ -114,11 +117,12 @@ Row CaseItemRow(const Database& database, const QString& table, qint64 caseId) {
     return rows.empty() ? Row(definition) : std::move(rows.front());
 }
 
-void StoreItemResult(const Database& database, const QString& table, const QString& column,
-                     qint64 caseId, Money value) {
-    database.execute(
-        QStringLiteral("UPDATE %1 SET %2 = ? WHERE PROCESSO_ID = ?").arg(table, column),
-        {QVariant::fromValue(value.units()), QVariant::fromValue(caseId)});
+Money StoreCorrectedTotal(TdmComuns& comuns, const Database& database, bool claimed,
+                          StatementColumn column, const QString& table, const QString& resultColumn,
+                          qint64 caseId) {
+    const Money total = claimed ? comuns.statement().correctedSum(column) : Money();
+    StoreItemResult(database, table, resultColumn, caseId, total);
+    return total;
 }
 
 Money SumItemColumn(const Database& database, const QString& table, const QString& column,

@@ -36,9 +36,6 @@ int HourDivisor(const Row& period);
 // while the column is 0, else the mean of the old value and the new one.
 Money RunningMean(Money old, long double value);
 
-// hours × the value of an hour, rounded to currency.
-Money HoursTimesValue(Money hours, Money value);
-
 // Hours (hundredths) added to a statement hour column that may still be empty.
 void AddHours(std::optional<qint64>& column, qint64 hundredths);
 
@@ -61,9 +58,12 @@ void ForEachPremiumMonth(TdmComuns& comuns, qint64 caseId, const QString& item, 
 // a missing row reads as a row of empty columns.
 Row CaseItemRow(const Database& database, const QString& table, qint64 caseId);
 
-// "update <table> set <column> = :valor where processo_id = :processo_id".
-void StoreItemResult(const Database& database, const QString& table, const QString& column,
-                     qint64 caseId, Money value);
+// The item's corrected total: when the item itself is claimed, the sum over the statement months
+// of its column times INDICE_CM (rounded once), else 0 (only its reflexes are claimed). Stored
+// into resultColumn of the case's rows of the item table and returned.
+Money StoreCorrectedTotal(TdmComuns& comuns, const Database& database, bool claimed,
+                          StatementColumn column, const QString& table, const QString& resultColumn,
+                          qint64 caseId);
 
 // The sum of a money column over the case's rows of an item table (0 when there is none);
 // condition, when given, narrows the rows ("IND_CALCULA = 'S'").

@@ -53,11 +53,9 @@ Money TdmHorasExtras::CalculateOvertime(qint64 caseId) {
         }
     }
 
-    const Money total = onlyReflexes == QLatin1String("N")
-                            ? m_comuns.statement().correctedSum(&StatementMonth::horaExtra)
-                            : Money();
-    StoreItemResult(m_database, kTable, QStringLiteral("VALOR_APURADO"), caseId, total);
-    return total;
+    return StoreCorrectedTotal(m_comuns, m_database, onlyReflexes == QLatin1String("N"),
+                               &StatementMonth::horaExtra, kTable, QStringLiteral("VALOR_APURADO"),
+                               caseId);
 }
 
 Money TdmHorasExtras::OvertimeReflex(bool caseComputesOvertime, bool rowAsksForOvertime,
@@ -65,40 +63,27 @@ Money TdmHorasExtras::OvertimeReflex(bool caseComputesOvertime, bool rowAsksForO
                                      const QDate& start, qint64 caseId) {
     if (detail)
         *detail = {};
-    Money result;
     if (!caseComputesOvertime || !rowAsksForOvertime)
-        return result;
+        return {};
 
-    AverageParts dayHoursParts;
-    dayHoursParts.dayOvertimeHours = true;
-    dayHoursParts.oneSixth = oneSixth;
-    const Money dayHours = m_media.StatementAverage(caseId, start, end, dayHoursParts);
-    if (dayHours > Money()) {
-        AverageParts valueParts;
-        valueParts.dayOvertimeHourValue = true;
-        const Money dayValue = m_media.StatementAverage(caseId, start, end, valueParts);
-        result += HoursTimesValue(dayHours, dayValue);
-        if (detail) {
-            detail->dayHours = dayHours;
-            detail->dayHourValue = dayValue;
-        }
-    }
+    AverageParts dayHours;
+    dayHours.dayOvertimeHours = true;
+    dayHours.oneSixth = oneSixth;
+    AverageParts dayValue;
+    dayValue.dayOvertimeHourValue = true;
+    const HourAverages day = m_media.HoursTimesHourValue(caseId, start, end, dayHours, dayValue);
 
-    AverageParts nightHoursParts;
-    nightHoursParts.nightOvertimeHours = true;
-    nightHoursParts.oneSixth = oneSixth;
-    const Money nightHours = m_media.StatementAverage(caseId, start, end, nightHoursParts);
-    if (nightHours > Money()) {
-        AverageParts valueParts;
-        valueParts.nightOvertimeHourValue = true;
-        const Money nightValue = m_media.StatementAverage(caseId, start, end, valueParts);
-        result += HoursTimesValue(nightHours, nightValue);
-        if (detail) {
-            detail->nightHours = nightHours;
-            detail->nightHourValue = nightValue;
-        }
-    }
-    return result;
+    AverageParts nightHours;
+    nightHours.nightOvertimeHours = true;
+    nightHours.oneSixth = oneSixth;
+    AverageParts nightValue;
+    nightValue.nightOvertimeHourValue = true;
+    const HourAverages night =
+        m_media.HoursTimesHourValue(caseId, start, end, nightHours, nightValue);
+
+    if (detail)
+        *detail = {day.hours, day.hourValue, night.hours, night.hourValue};
+    return day.amount + night.amount;
 }
 
 Money TdmHorasExtras::OvertimeTotal(qint64 caseId) {

@@ -49,11 +49,9 @@ Money TdmInsalubridade::CalculateUnhealthyPremium(qint64 caseId) {
         row.indApenasReflexoAi = FlagValue(onlyReflexes);
     });
 
-    const Money total = onlyReflexes == QLatin1String("N")
-                            ? m_comuns.statement().correctedSum(&StatementMonth::insalubridade)
-                            : Money();
-    StoreItemResult(m_database, kTable, QStringLiteral("VALOR_APURADO"), caseId, total);
-    return total;
+    return StoreCorrectedTotal(m_comuns, m_database, onlyReflexes == QLatin1String("N"),
+                               &StatementMonth::insalubridade, kTable,
+                               QStringLiteral("VALOR_APURADO"), caseId);
 }
 
 Money TdmInsalubridade::UnhealthyReflex(bool caseComputesUnhealthy, bool rowAsksForUnhealthy,

@@ -21,6 +21,12 @@ qint64 WholeHours(qint64 hundredths) {
     return hours;
 }
 
+// hours × the value of an hour, rounded to currency.
+Money HoursTimesValue(Money hours, Money value) {
+    return Money::fromCount(static_cast<long double>(hours.units()) *
+                            static_cast<long double>(value.units()) / 10000.0L);
+}
+
 bool AnyHours(const AverageParts& parts) {
     return parts.dayOvertimeHours || parts.nightOvertimeHours || parts.nightHours;
 }
@@ -95,6 +101,18 @@ Money TdmMedia::StatementAverage(qint64 caseId, const QDate& start, const QDate&
     if (parts.oneSixth)
         average += average / 6.0L;
     return Money::fromCount(average);
+}
+
+HourAverages TdmMedia::HoursTimesHourValue(qint64 caseId, const QDate& start, const QDate& end,
+                                           const AverageParts& hours,
+                                           const AverageParts& hourValue) {
+    HourAverages result;
+    result.hours = StatementAverage(caseId, start, end, hours);
+    if (result.hours <= Money())
+        return {};
+    result.hourValue = StatementAverage(caseId, start, end, hourValue);
+    result.amount = HoursTimesValue(result.hours, result.hourValue);
+    return result;
 }
 
 } // namespace quorra

@@ -43,10 +43,8 @@ Money TdmNoturno::CalculateNightPremium(qint64 caseId) {
         }
     }
 
-    const Money total =
-        onlyReflexes ? Money() : m_comuns.statement().correctedSum(&StatementMonth::noturno);
-    StoreItemResult(m_database, kTable, QStringLiteral("VALOR_APURADO"), caseId, total);
-    return total;
+    return StoreCorrectedTotal(m_comuns, m_database, !onlyReflexes, &StatementMonth::noturno,
+                               kTable, QStringLiteral("VALOR_APURADO"), caseId);
 }
 
 Money TdmNoturno::NightReflex(bool caseComputesNight, bool rowAsksForNight,
@@ -57,18 +55,15 @@ Money TdmNoturno::NightReflex(bool caseComputesNight, bool rowAsksForNight,
     if (!caseComputesNight || !rowAsksForNight)
         return {};
 
-    AverageParts hoursParts;
-    hoursParts.nightHours = true;
-    hoursParts.oneSixth = oneSixth;
-    const Money hours = m_media.StatementAverage(caseId, start, end, hoursParts);
-    if (hours <= Money())
-        return {};
-    AverageParts valueParts;
-    valueParts.nightHourPremium = true;
-    const Money value = m_media.StatementAverage(caseId, start, end, valueParts);
+    AverageParts hours;
+    hours.nightHours = true;
+    hours.oneSixth = oneSixth;
+    AverageParts hourPremium;
+    hourPremium.nightHourPremium = true;
+    const HourAverages night = m_media.HoursTimesHourValue(caseId, start, end, hours, hourPremium);
     if (detail)
-        *detail = {hours, value};
-    return HoursTimesValue(hours, value);
+        *detail = {night.hours, night.hourValue};
+    return night.amount;
 }
 
 Money TdmNoturno::NightPremiumTotal(qint64 caseId) {

@@ -30,11 +30,9 @@ Money TdmPericulosidade::CalculateHazardPremium(qint64 caseId) {
         row.indApenasReflexoAp = FlagValue(onlyReflexes);
     });
 
-    const Money total = onlyReflexes == QLatin1String("N")
-                            ? m_comuns.statement().correctedSum(&StatementMonth::periculosidade)
-                            : Money();
-    StoreItemResult(m_database, kTable, QStringLiteral("VALOR_APURADO"), caseId, total);
-    return total;
+    return StoreCorrectedTotal(m_comuns, m_database, onlyReflexes == QLatin1String("N"),
+                               &StatementMonth::periculosidade, kTable,
+                               QStringLiteral("VALOR_APURADO"), caseId);
 }
 
 Money TdmPericulosidade::HazardReflex(bool caseComputesHazard, bool rowAsksForHazard, bool oneSixth,

@@ -9,23 +9,17 @@ namespace {
 class OvertimeTest : public EarningsFixture {
 protected:
     void SetUp() override {
-        insertCase(QDate(2005, 1, 1), QDate(2005, 12, 31), QDate(2006, 1, 1), Amount(2200));
-        insertHistoryRange(QDate(2005, 1, 1), QDate(2005, 12, 1), Amount(2200));
+        insertContract(QDate(2005, 1, 1), QDate(2005, 12, 31), QDate(2006, 1, 1), Amount(2200));
     }
 
     Row period(int sequence, int firstMonth, int lastMonth, int dayHours, int nightHours) {
-        Row row = newRow(QStringLiteral("TAB_HORAS_EXTRAS"));
+        Row row = periodRow(QStringLiteral("TAB_HORAS_EXTRAS"), 2005, firstMonth, lastMonth);
         row.setInteger(u"SEQUENCIAL", sequence);
-        row.setInteger(u"ANO_INICIAL", 2005);
-        row.setInteger(u"MES_INICIAL", firstMonth);
-        row.setInteger(u"ANO_FINAL", 2005);
-        row.setInteger(u"MES_FINAL", lastMonth);
         row.setInteger(u"IND_DIVISOR_HORA", 220);
         row.setDecimal(u"PERCENTUAL", 50);
         row.setDecimal(u"ACRESCIMO_NOTURNO", 20);
         row.setText(u"IND_APENAS_ADICIONAL", QStringLiteral("N"));
         row.setText(u"IND_SALARIO_FIXO", QStringLiteral("S"));
-        row.setText(u"IND_APENAS_REFLEXO", QStringLiteral("N"));
         row.setDecimal(u"NUMERO_MEDIO_DIURNO", dayHours);
         row.setDecimal(u"NUMERO_MEDIO_NOTURNO", nightHours);
         return row;
@@ -131,12 +125,8 @@ TEST_F(OvertimeTest, EmptyPeriodStopsTheRunNamingTheItem) {
     row.setNull(u"MES_INICIAL");
     store(row);
     openStatement();
-    try {
-        overtime.CalculateOvertime(kCase);
-        FAIL();
-    } catch (const CalculationError& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("Horas Extras: mês inválido (0/0)."));
-    }
+    EXPECT_EQ(CalculationMessage([&] { overtime.CalculateOvertime(kCase); }),
+              QStringLiteral("Horas Extras: mês inválido (0/0)."));
 }
 
 TEST_F(OvertimeTest, ReflexAveragesHoursAndHourValues) {
