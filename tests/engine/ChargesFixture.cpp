@@ -7,7 +7,7 @@ namespace quorra::test {
 
 ChargesCase::ChargesCase(const QDate& contractStart, const QDate& contractEnd,
                          const QDate& updateDate, Money fixedSalary)
-    : m_comuns(m_program.database()) {
+    : m_modules(m_program.database(), m_prompts) {
     StatusSink quiet;
     CreateCaseTables(database(), quiet);
     Row record = newRow(u"TAB_PROCESSO");
@@ -27,8 +27,8 @@ ChargesCase::ChargesCase(const QDate& contractStart, const QDate& contractEnd,
         pay.setText(u"UNIDADE_SALARIO_FIXO", QStringLiteral("V"));
         insert(pay);
     }
-    m_comuns.SetContractStart(contractStart);
-    m_comuns.SetContractEnd(contractEnd);
+    comuns().SetContractStart(contractStart);
+    comuns().SetContractEnd(contractEnd);
 }
 
 Row ChargesCase::caseRecord() {
@@ -53,6 +53,16 @@ void ChargesCase::insert(const Row& row) {
 
 Row ChargesCase::stored(QStringView table) {
     return RowStore(database()).caseRows(CaseTable(table), kCaseId).at(0);
+}
+
+void ChargesCase::insertTotal(QStringView table, QStringView column, Money value) {
+    Row row = newRow(table);
+    for (const auto& [key, number] : {std::pair{u"ANO", 2004}, std::pair{u"MES", 1}}) {
+        if (row.table().indexOf(key) >= 0)
+            row.setInteger(key, number);
+    }
+    row.setMoney(column, value);
+    insert(row);
 }
 
 void ChargesCase::insertInssBands(int year, int month, const std::array<double, 5>& limits,
@@ -81,7 +91,7 @@ void ChargesCase::insertIncomeTaxBands(int year, int month, double exemptionLimi
 
 void ChargesCase::openStatement() {
     closeStatement();
-    m_session = std::make_unique<StatementSession>(m_comuns, kCaseId, m_feedback);
+    m_session = std::make_unique<StatementSession>(comuns(), kCaseId, m_feedback);
 }
 
 void ChargesCase::closeStatement() {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "engine/crComuns.h"
+#include "engine/DataModules.h"
 #include "shell/BrazilianFormat.h"
 #include "shell/Error.h"
 #include "shell/Feedback.h"
+#include "shell/UserPrompts.h"
 #include "store/Row.h"
 #include "support/TestFolders.h"
 
@@ -59,7 +60,8 @@ public:
 
     Database& database() { return m_program.database(); }
     TestProgram& program() { return m_program; }
-    TdmComuns& comuns() { return m_comuns; }
+    DataModules& modules() { return m_modules; }
+    TdmComuns& comuns() { return m_modules.dmComuns; }
 
     // The case record as stored.
     Row caseRecord();
@@ -71,6 +73,8 @@ public:
     void insert(const Row& row);
     // The case's first row of a case table.
     Row stored(QStringView table);
+    // An item row that holds a stored total in column (its key, if any, in January 2004).
+    void insertTotal(QStringView table, QStringView column, Money value);
 
     // A FAIXASINSS month; a band without limit has limit 0.
     void insertInssBands(int year, int month, const std::array<double, 5>& limits,
@@ -88,8 +92,18 @@ public:
     void closeStatement();
 
 private:
+    // The charges ask the user nothing.
+    class NoPrompts : public UserPrompts {
+    public:
+        void showInfo(const QString&) override {}
+        void showMessage(const QString&) override {}
+        bool confirm(const QString&) override { return false; }
+        void showError(const QString&) override {}
+    };
+
     TestProgram m_program;
-    TdmComuns m_comuns;
+    NoPrompts m_prompts;
+    DataModules m_modules;
     Feedback m_feedback;
     std::unique_ptr<StatementSession> m_session;
 };

@@ -55,7 +55,7 @@ class FgtsRun : public testing::Test {
 protected:
     FgtsRun()
         : c(QDate(2004, 3, 10), QDate(2004, 5, 15), QDate(2004, 6, 1), Amount(1000))
-        , fgts(c.database(), c.comuns()) {
+        , fgts(c.modules().dmFGTS) {
         c.program().insertIndex(QDate(2004, 3, 1), 1.0);
         c.program().insertIndex(QDate(2004, 4, 1), 1.25);
         c.program().insertIndex(QDate(2004, 5, 1), 1.25);
@@ -94,7 +94,7 @@ protected:
     }
 
     ChargesCase c;
-    TdmFGTS fgts;
+    TdmFGTS& fgts;
 };
 
 struct FgtsCase {

@@ -32,7 +32,7 @@ TEST_P(EmployeeInssCases, TaxesTheWholeBaseAtItsBandAndCapsIt) {
     const EmployeeCase& param = GetParam();
     ChargesCase c(QDate(2004, 1, 1), QDate(2004, 12, 31), QDate(2004, 12, 31), Amount(1000));
     InsertBandsOf2004(c);
-    TdmINSS inss(c.database(), c.comuns());
+    TdmINSS& inss = c.modules().dmINSS;
 
     const EmployeeInss result = inss.EmployeeInssForMonth(
         Amount(param.base), QDate(2004, param.month, 1), param.selfEmployed);
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EmployeeInss, RefusesABaseOfZeroAndAMonthWithoutBands) {
     ChargesCase c(QDate(2004, 1, 1), QDate(2004, 12, 31), QDate(2004, 12, 31), Amount(1000));
     InsertBandsOf2004(c);
-    TdmINSS inss(c.database(), c.comuns());
+    TdmINSS& inss = c.modules().dmINSS;
     EXPECT_EQ(CalculationMessage([&] { inss.EmployeeInssForMonth({}, QDate(2004, 5, 1), false); }),
               QStringLiteral("A base de cálculo do INSS para alguma parcela informada é nula."));
     EXPECT_EQ(
@@ -77,7 +77,7 @@ class InssRun : public testing::Test {
 protected:
     InssRun()
         : c(QDate(2004, 3, 1), QDate(2004, 6, 30), QDate(2004, 6, 1), Amount(1000))
-        , inss(c.database(), c.comuns()) {
+        , inss(c.modules().dmINSS) {
         InsertBandsOf2004(c);
         c.database().execute(QStringLiteral("DELETE FROM FAIXASINSS WHERE Mes = 6"));
         c.program().insertIndex(QDate(2004, 3, 1), 1.0);
@@ -114,7 +114,7 @@ protected:
     }
 
     ChargesCase c;
-    TdmINSS inss;
+    TdmINSS& inss;
 };
 
 // Claimant: 90.00 (9 %), 135.80 (11 %), 3,500.00 capped at 275.96.
