@@ -63,7 +63,7 @@ Money Calculate(AnnualCase& c) {
         [&](const Row& record) { return c.modules().dm13.CalculateThirteenth(record); });
 }
 
-const Row& YearOf(const std::vector<Row>& rows, int year) {
+Row YearOf(const std::vector<Row>& rows, int year) {
     for (const Row& row : rows) {
         if (row.integer(u"ANO") == year)
             return row;
@@ -161,7 +161,7 @@ TEST(ThirteenthCalculation, DismissalYearTakesTheDismissalMonthAtFactorOne) {
 
     EXPECT_EQ(Calculate(c), Amount(800));
 
-    const Row& year = YearOf(c.rows(u"TAB_13_SALARIO"), 2005);
+    const Row year = YearOf(c.rows(u"TAB_13_SALARIO"), 2005);
     EXPECT_EQ(year.money(u"BASE_CALCULO"), Amount(1200));
     EXPECT_EQ(year.money(u"VALOR_DEVIDO"), Amount(800));
     EXPECT_EQ(c.statementMonth(2005, 8).decimoTerceiroSalario, Amount(800));
@@ -205,9 +205,10 @@ TEST(ThirteenthCalculation, VariableSalaryIsAveragedFromJanuaryToTheReferenceMon
     c.modules().dm13.CreateThirteenthDefaults(AnnualCase::kCaseId);
     c.database().execute(QStringLiteral("UPDATE TAB_13_SALARIO SET SOBRE_SALARIO_VARIAVEL = 'S'"));
 
-    // 800 over January to August is 100 a month: (1,200 + 100) × 8 ÷ 12.
-    EXPECT_EQ(Calculate(c), Money::fromUnits(8666667));
+    // 800 over January to August is 100 a month: (1,200 + 100) × 8 ÷ 12, stored to the cent.
+    EXPECT_EQ(Calculate(c), Amount(866.67));
     EXPECT_EQ(YearOf(c.rows(u"TAB_13_SALARIO"), 2005).money(u"BASE_CALCULO"), Amount(1300));
+    EXPECT_EQ(c.statementMonth(2005, 8).decimoTerceiroSalario, Money::fromUnits(8666667));
 }
 
 TEST(ThirteenthCalculation, WeeklyRestAddsOneSixthToTheFixedSalary) {
@@ -221,7 +222,7 @@ TEST(ThirteenthCalculation, WeeklyRestAddsOneSixthToTheFixedSalary) {
     EXPECT_EQ(Calculate(c), Amount(800));
 
     c.database().execute(QStringLiteral("UPDATE TAB_13_SALARIO SET SOBRE_RSR = 'S'"));
-    EXPECT_EQ(Calculate(c), Money::fromUnits(9333333)); // 1,400.00 × 8 ÷ 12
+    EXPECT_EQ(Calculate(c), Amount(933.33)); // 1,400.00 × 8 ÷ 12
 }
 
 // A claimed year outside the contract (a year the notice projects into, or a broken case file):
@@ -243,7 +244,7 @@ TEST(ThirteenthCalculation, YearAfterTheContractTakesTheDismissalPayWithoutAvera
     // August 2006 ends after the update date: factor 1.
     EXPECT_EQ(Calculate(c), Amount(200));
 
-    const Row& stored = YearOf(c.rows(u"TAB_13_SALARIO"), 2006);
+    const Row stored = YearOf(c.rows(u"TAB_13_SALARIO"), 2006);
     EXPECT_EQ(stored.text(u"IND_CALCULA"), QStringLiteral("S"));
     EXPECT_EQ(stored.integer(u"NUMERO_MESES"), 2);
     EXPECT_EQ(stored.money(u"BASE_CALCULO"), Amount(1200));
