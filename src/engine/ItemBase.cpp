@@ -9,7 +9,8 @@
 #include "engine/crPeric.h"
 #include "engine/crRSR.h"
 #include "shell/TextHelpers.h"
-#include "store/Row.h"
+#include "store/Database.h"
+#include "store/RowStore.h"
 
 namespace quorra {
 
@@ -100,6 +101,42 @@ Money ItemBase::reflexes(const BaseChoice& choice, const QDate& start, const QDa
                                                  restAddOn("SOBRE_PERICULOSIDADE"), m_contractEnd,
                                                  m_caseId);
     return sum;
+}
+
+Money ItemBase::referenceMonthBase(const BaseChoice& choice, const QDate& windowStart,
+                                   const QDate& reference, int year,
+                                   OvertimeReflexDetail* overtimeDetail,
+                                   NightReflexDetail* nightDetail) {
+    Money amount = monthParts(
+        reference, {.fixed = choice.salary.fixed, .difference = choice.salary.difference});
+    amount += averageParts(windowStart, reference, {.variable = choice.salary.variable});
+    amount += reflexes(choice, windowStart, reference, year, reference.month(), overtimeDetail,
+                       nightDetail);
+    return amount;
+}
+
+Money CalculateItemRows(const ReflexSources& sources, const Row& caseRecord, const QString& item,
+                        const TableDef& table, const QString& condition,
+                        const std::function<void(ItemBase&, Row&)>& compute) {
+    const qint64 caseId = caseRecord.integer(u"PROCESSO_ID");
+    const RowStore store(sources.database);
+    std::vector<Row> rows = store.select(table, condition, {QVariant::fromValue(caseId)});
+    ItemBase base(sources, caseRecord, !rows.empty() && IsYes(rows.front().text(u"SOBRE_RSR")),
+                  item);
+    for (Row& row : rows) {
+        compute(base, row);
+        store.update(row);
+        sources.comuns.ProcessPendingEvents();
+    }
+    return SumAmountsDue(sources.database, table, condition, caseId);
+}
+
+Money SumAmountsDue(const Database& database, const TableDef& table, const QString& condition,
+                    qint64 caseId) {
+    const QVariant sum = database.scalar(
+        QStringLiteral("SELECT SUM(VALOR_DEVIDO) FROM %1 WHERE %2").arg(table.name, condition),
+        {QVariant::fromValue(caseId)});
+    return Money::fromUnits(sum.toLongLong());
 }
 
 } // namespace quorra

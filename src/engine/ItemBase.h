@@ -5,18 +5,27 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 namespace quorra {
 
+class Database;
 class Row;
 struct NightReflexDetail;
+struct TableDef;
 struct OvertimeReflexDetail;
 
-// The SOBRE_* choices of a notice, 13th-salary or vacation row: the parts of its base.
+// Salary parts of a base: the fixed salary, the salary difference and the variable salary.
+struct SalaryParts {
+    bool fixed = false;
+    bool difference = false;
+    bool variable = false;
+};
+
+// The SOBRE_* choices of a notice, 13th-salary or vacation row: its salary parts, the reflexes
+// it takes and whether the weekly-rest add-on applies.
 struct BaseChoice {
-    bool fixedSalary = false;
-    bool salaryDifference = false;
-    bool variableSalary = false;
+    SalaryParts salary;
     bool overtime = false;
     bool night = false;
     bool unhealthy = false;
@@ -29,13 +38,6 @@ struct BaseChoice {
 // A new 13th-salary or vacation row bases on the fixed salary alone: SOBRE_SALARIO_FIXO "S" and
 // every other SOBRE_* flag "N".
 void SetDefaultBaseChoice(Row& row);
-
-// Salary parts of a base: the fixed salary, the salary difference and the variable salary.
-struct SalaryParts {
-    bool fixed = false;
-    bool difference = false;
-    bool variable = false;
-};
 
 // Builds the bases of the notice, the 13th salary and vacation for one case: the salary parts of
 // a month or their averages over a window, and the reflexes of overtime, night work and the
@@ -63,6 +65,14 @@ public:
                    int month, OvertimeReflexDetail* overtimeDetail = nullptr,
                    NightReflexDetail* nightDetail = nullptr);
 
+    // The base of a reference month (13th salary, notice): its fixed salary and salary
+    // difference, the variable salary averaged over the window that ends with it, and the
+    // reflexes over that window, the unhealthy-work premium taken in year.
+    Money referenceMonthBase(const BaseChoice& choice, const QDate& windowStart,
+                             const QDate& reference, int year,
+                             OvertimeReflexDetail* overtimeDetail = nullptr,
+                             NightReflexDetail* nightDetail = nullptr);
+
 private:
     bool restAddOn(const char* column) const;
 
@@ -75,5 +85,17 @@ private:
     bool m_computesUnhealthy = false;
     bool m_computesHazard = false;
 };
+
+// Computes the rows of an item table that condition selects (its first placeholder is the case
+// id), in key order: compute fills each row, which is then stored. The first row's SOBRE_RSR
+// decides the weekly-rest add-on for all of them. Returns the sum of their VALOR_DEVIDO.
+Money CalculateItemRows(const ReflexSources& sources, const Row& caseRecord, const QString& item,
+                        const TableDef& table, const QString& condition,
+                        const std::function<void(ItemBase&, Row&)>& compute);
+
+// The sum of VALOR_DEVIDO over the rows of an item table that condition selects (its only
+// placeholder is the case id); 0 when there is none.
+Money SumAmountsDue(const Database& database, const TableDef& table, const QString& condition,
+                    qint64 caseId);
 
 } // namespace quorra

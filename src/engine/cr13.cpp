@@ -70,23 +70,8 @@ void Tdm13::CreateThirteenthDefaults(qint64 caseId) {
 }
 
 Money Tdm13::CalculateThirteenth(const Row& caseRecord) {
-    const qint64 caseId = caseRecord.integer(u"PROCESSO_ID");
-    const RowStore store(m_sources.database);
-    std::vector<Row> years =
-        store.select(ThirteenthTable(), ClaimedYears(), {QVariant::fromValue(caseId)});
-    ItemBase base(m_sources, caseRecord, !years.empty() && IsYes(years.front().text(u"SOBRE_RSR")),
-                  ItemName());
-    for (Row& row : years) {
-        calculateYear(base, row);
-        store.update(row);
-        m_sources.comuns.ProcessPendingEvents();
-    }
-    return Money::fromUnits(
-        m_sources.database
-            .scalar(QStringLiteral("SELECT SUM(VALOR_DEVIDO) FROM TAB_13_SALARIO WHERE ") +
-                        ClaimedYears(),
-                    {QVariant::fromValue(caseId)})
-            .toLongLong());
+    return CalculateItemRows(m_sources, caseRecord, ItemName(), ThirteenthTable(), ClaimedYears(),
+                             [this](ItemBase& base, Row& row) { calculateYear(base, row); });
 }
 
 void Tdm13::calculateYear(ItemBase& base, Row& row) {
@@ -97,12 +82,8 @@ void Tdm13::calculateYear(ItemBase& base, Row& row) {
     // without months, whose averages count 0.
     const QDate reference = std::min(QDate(year, 12, 1), base.contractEnd());
     const QDate windowStart = std::max(QDate(year, 1, 1), base.contractStart());
-    const BaseChoice choice = BaseChoice::FromRow(row);
-
-    Money amount = base.monthParts(
-        reference, {.fixed = choice.fixedSalary, .difference = choice.salaryDifference});
-    amount += base.averageParts(windowStart, reference, {.variable = choice.variableSalary});
-    amount += base.reflexes(choice, windowStart, reference, year, reference.month());
+    const Money amount =
+        base.referenceMonthBase(BaseChoice::FromRow(row), windowStart, reference, year);
 
     const auto months = static_cast<long double>(row.integer(u"NUMERO_MESES"));
     const Money due = Money::fromCount(months * static_cast<long double>(amount.units()) / 12.0L);
@@ -114,12 +95,8 @@ void Tdm13::calculateYear(ItemBase& base, Row& row) {
 }
 
 Money Tdm13::ThirteenthTotal(qint64 caseId) {
-    return Money::fromUnits(
-        m_sources.database
-            .scalar(QStringLiteral("SELECT SUM(VALOR_DEVIDO) FROM TAB_13_SALARIO "
-                                   "WHERE PROCESSO_ID = ?"),
-                    {QVariant::fromValue(caseId)})
-            .toLongLong());
+    return SumAmountsDue(m_sources.database, ThirteenthTable(), QStringLiteral("PROCESSO_ID = ?"),
+                         caseId);
 }
 
 } // namespace quorra

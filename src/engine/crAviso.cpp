@@ -53,13 +53,10 @@ Money TdmAviso::CalculateNotice(const Row& caseRecord) {
     const QDate dismissal = base.contractEnd();
     const QDate windowStart = ReferenceWindowStart(base.contractStart(), dismissal);
 
-    Money amount = base.monthParts(
-        dismissal, {.fixed = choice.fixedSalary, .difference = choice.salaryDifference});
-    amount += base.averageParts(windowStart, dismissal, {.variable = choice.variableSalary});
     OvertimeReflexDetail overtime;
     NightReflexDetail night;
-    amount += base.reflexes(choice, windowStart, dismissal, dismissal.year(), dismissal.month(),
-                            &overtime, &night);
+    const Money amount = base.referenceMonthBase(choice, windowStart, dismissal, dismissal.year(),
+                                                 &overtime, &night);
 
     const auto days = static_cast<long double>(notice.integer(u"QUANTIDADE_DIAS"));
     const Money due = Money::fromCount(days * static_cast<long double>(amount.units()) / 30.0L);

@@ -86,23 +86,8 @@ void TdmFerias::CreateVacationDefaults(const QDate& contractEnd, const QDate& co
 }
 
 Money TdmFerias::CalculateVacation(const Row& caseRecord) {
-    const qint64 caseId = caseRecord.integer(u"PROCESSO_ID");
-    const RowStore store(m_sources.database);
-    std::vector<Row> periods =
-        store.select(VacationTable(), ComputedPeriods(), {QVariant::fromValue(caseId)});
-    ItemBase base(m_sources, caseRecord,
-                  !periods.empty() && IsYes(periods.front().text(u"SOBRE_RSR")), ItemName());
-    for (Row& row : periods) {
-        calculatePeriod(base, row);
-        store.update(row);
-        m_sources.comuns.ProcessPendingEvents();
-    }
-    return Money::fromUnits(
-        m_sources.database
-            .scalar(QStringLiteral("SELECT SUM(VALOR_DEVIDO) FROM TAB_FERIAS WHERE ") +
-                        ComputedPeriods(),
-                    {QVariant::fromValue(caseId)})
-            .toLongLong());
+    return CalculateItemRows(m_sources, caseRecord, ItemName(), VacationTable(), ComputedPeriods(),
+                             [this](ItemBase& base, Row& row) { calculatePeriod(base, row); });
 }
 
 void TdmFerias::calculatePeriod(ItemBase& base, Row& row) {
@@ -123,16 +108,15 @@ void TdmFerias::calculatePeriod(ItemBase& base, Row& row) {
     // "U" takes the pay of the dismissal month for every period and its reflexes over the
     // dismissal year; any other reference averages over the period itself.
     const BaseChoice choice = BaseChoice::FromRow(row);
-    const SalaryParts parts{choice.fixedSalary, choice.salaryDifference, choice.variableSalary};
     QDate windowStart = periodStart;
     QDate windowEnd = periodEnd;
     Money amount;
     if (row.text(u"IND_REFERENCIA") == QLatin1String("U")) {
         windowEnd = base.contractEnd();
         windowStart = std::max(QDate(windowEnd.year(), 1, 1), base.contractStart());
-        amount = base.monthParts(windowEnd, parts);
+        amount = base.monthParts(windowEnd, choice.salary);
     } else {
-        amount = base.averageParts(windowStart, windowEnd, parts);
+        amount = base.averageParts(windowStart, windowEnd, choice.salary);
     }
     amount += base.reflexes(choice, windowStart, windowEnd, year, month);
 
@@ -159,12 +143,8 @@ void TdmFerias::calculatePeriod(ItemBase& base, Row& row) {
 }
 
 Money TdmFerias::VacationTotal(qint64 caseId) {
-    return Money::fromUnits(
-        m_sources.database
-            .scalar(
-                QStringLiteral("SELECT SUM(VALOR_DEVIDO) FROM TAB_FERIAS WHERE PROCESSO_ID = ?"),
-                {QVariant::fromValue(caseId)})
-            .toLongLong());
+    return SumAmountsDue(m_sources.database, VacationTable(), QStringLiteral("PROCESSO_ID = ?"),
+                         caseId);
 }
 
 } // namespace quorra
