@@ -24,7 +24,9 @@ inline void PrintTo(const Money& value, std::ostream* out) {
 
 namespace quorra::test {
 
-// Cases of a table print as what they describe.
+// Cases of a table print as what they describe. The tests keep their cases in the unnamed
+// namespace, where the printer looks for this.
+namespace {
 template <typename Case>
 requires requires(const Case& c) {
     c.what;
@@ -32,6 +34,7 @@ requires requires(const Case& c) {
 void PrintTo(const Case& c, std::ostream* out) {
     *out << c.what;
 }
+} // namespace
 
 inline Money Amount(long double value) {
     return Money::fromReal(value);

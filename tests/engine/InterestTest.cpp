@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         FactorCase{"an end before the start", "P", QDate(2000, 5, 20), QDate(2000, 3, 15), 0},
         FactorCase{"an end before the start, periods apart", "P", QDate(2002, 1, 1),
                    QDate(1990, 1, 1), 0},
-        FactorCase{"the last day allowed", "P", QDate(2049, 12, 1), QDate(2050, 1, 1), 0.0100L}));
+        // 30 days of December and the 1st of January: 31 days.
+        FactorCase{"the last day allowed", "P", QDate(2049, 12, 1), QDate(2050, 1, 1), 0.0103L}));
 
 TEST(InterestFactor, RoundsTheInterestHalfToEven) {
     ChargesCase c(QDate(2000, 1, 1), QDate(2000, 12, 31), QDate(2000, 12, 31), Amount(1000));
