@@ -2,6 +2,7 @@
 
 #include "engine/ChosenTotals.h"
 #include "engine/DataModules.h"
+#include "engine/ItemSupport.h"
 #include "engine/cr.h"
 #include "shell/Error.h"
 #include "shell/TextHelpers.h"
@@ -17,11 +18,8 @@ QDate FinesReferenceWindowStart(const QDate& contractStart, const QDate& dismiss
 Money TdmQuorra::CalculateFines(const Row& caseRecord) {
     const qint64 caseId = caseRecord.integer(u"PROCESSO_ID");
     const QDate dismissal = caseRecord.date(u"DATA_FIM_PACTO");
-    const RowStore store(m_modules.database);
-    std::vector<Row> rows = store.caseRows(CaseTable(u"TAB_MULTAS"), caseId);
-    if (rows.empty())
-        return {};
-    Row& fines = rows.front();
+    // A missing row reads as empty: no fine is asked for, and there is no row to store into.
+    Row fines = CaseItemRow(m_modules.database, QStringLiteral("TAB_MULTAS"), caseId);
 
     Money fine467;
     if (IsYes(fines.text(u"IND_CALCULA_467"))) {
@@ -82,7 +80,7 @@ Money TdmQuorra::CalculateFines(const Row& caseRecord) {
 
     fines.setMoney(u"VALOR_APURADO_467", fine467);
     fines.setMoney(u"VALOR_APURADO_477", fine477);
-    store.update(fines);
+    RowStore(m_modules.database).update(fines);
     return fine467 + fine477;
 }
 
