@@ -40,7 +40,7 @@ ItemBase::ItemBase(const ReflexSources& sources, const Row& caseRecord, bool ite
     , m_computesNight(IsYes(caseRecord.text(u"CALCULA_NOTURNO")))
     , m_computesUnhealthy(IsYes(caseRecord.text(u"CALCULA_INSALUBRIDADE")))
     , m_computesHazard(IsYes(caseRecord.text(u"CALCULA_PERICULOSIDADE"))) {
-    RequireContractPeriod(item, m_contractStart, m_contractEnd);
+    RequireContractDates(item, m_contractStart, m_contractEnd);
     m_sources.rsr.OpenRestReflex(IsYes(caseRecord.text(u"CALCULA_RSR")), itemAsksForRest, m_caseId);
 }
 

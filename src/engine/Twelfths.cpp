@@ -36,12 +36,17 @@ int CaseNoticeProjection(const Database& database, qint64 caseId, const QString&
     return NoticeProjectionMonths(static_cast<int>(notice.front().integer(u"QUANTIDADE_DIAS")));
 }
 
-void RequireContractPeriod(const QString& item, const QDate& contractStart,
-                           const QDate& contractEnd) {
+void RequireContractDates(const QString& item, const QDate& contractStart,
+                          const QDate& contractEnd) {
     if (!contractStart.isValid() || !contractEnd.isValid()) {
         throw CalculationError(
             QStringLiteral("%1: o Início do Pacto e a Dispensa devem ser informados.").arg(item));
     }
+}
+
+void RequireContractPeriod(const QString& item, const QDate& contractStart,
+                           const QDate& contractEnd) {
+    RequireContractDates(item, contractStart, contractEnd);
     if (contractEnd < contractStart) {
         throw CalculationError(
             QStringLiteral("%1: a data da Dispensa deve ser MAIOR que o Inicio do Pacto.")

@@ -30,8 +30,11 @@ int NoticeProjectionMonths(int days);
 // IND_REFLEXO_FERIAS) is "S"; 0 otherwise, also when the case has no notice row.
 int CaseNoticeProjection(const Database& database, qint64 caseId, const QString& reflexColumn);
 
-// Refuses (CalculationError) a contract whose dates are missing or whose dismissal comes before its
-// start, with a message that names the item whose rows could not be generated.
+// Stop with a CalculationError that names the item: RequireContractDates when a contract date is
+// missing, RequireContractPeriod also when the dismissal comes before the start (rows generated
+// from such a contract would run backwards).
+void RequireContractDates(const QString& item, const QDate& contractStart,
+                          const QDate& contractEnd);
 void RequireContractPeriod(const QString& item, const QDate& contractStart,
                            const QDate& contractEnd);
 

@@ -3,6 +3,7 @@
 #include "engine/ItemBase.h"
 #include "engine/Twelfths.h"
 #include "engine/crComuns.h"
+#include "shell/Error.h"
 #include "shell/Rounding.h"
 #include "shell/TextHelpers.h"
 #include "store/Database.h"
@@ -77,6 +78,8 @@ Money Tdm13::CalculateThirteenth(const Row& caseRecord) {
 void Tdm13::calculateYear(ItemBase& base, Row& row) {
     TdmComuns& comuns = m_sources.comuns;
     const int year = static_cast<int>(row.integer(u"ANO"));
+    if (!QDate(year, 1, 1).isValid())
+        throw CalculationError(QStringLiteral("%1: ano inválido (%2).").arg(ItemName()).arg(year));
     // The reference month is December, or the dismissal in its year; the averages run from
     // January, or from the contract start in its year. A year outside the contract has a window
     // without months, whose averages count 0.

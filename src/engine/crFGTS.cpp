@@ -91,10 +91,8 @@ Money TdmFGTS::CalculateFgts(qint64 caseId, const QDate& contractStart, const QD
         m_comuns.ProcessPendingEvents();
     }
 
-    const Money total = statement.correctedSum(&StatementMonth::fgts);
-    StoreItemResult(m_database, QStringLiteral("TAB_FGTS"), QStringLiteral("VALOR_APURADO"), caseId,
-                    total);
-    return total;
+    return StoreCorrectedTotal(m_comuns, m_database, true, &StatementMonth::fgts,
+                               QStringLiteral("TAB_FGTS"), QStringLiteral("VALOR_APURADO"), caseId);
 }
 
 Money TdmFGTS::FgtsTotal(qint64 caseId) {

@@ -97,8 +97,8 @@ void TdmFerias::calculatePeriod(ItemBase& base, Row& row) {
     const QDate periodEnd = row.date(u"PERIODO_FINAL");
     if (!periodStart.isValid() || !periodEnd.isValid() || periodEnd < periodStart) {
         throw CalculationError(
-            QStringLiteral("Férias: o período aquisitivo iniciado em %1 não tem Período Final "
-                           "válido.")
+            QStringLiteral("%1: o período aquisitivo iniciado em %2 não tem Período Final válido.")
+                .arg(ItemName())
                 .arg(DateText(periodStart)));
     }
     const int year = periodEnd.year();

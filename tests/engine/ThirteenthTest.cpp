@@ -225,6 +225,18 @@ TEST(ThirteenthCalculation, WeeklyRestAddsOneSixthToTheFixedSalary) {
     EXPECT_EQ(Calculate(c), Amount(933.33)); // 1,400.00 × 8 ÷ 12
 }
 
+TEST(ThirteenthCalculation, YearRowWithoutAYearStopsTheRun) {
+    AnnualCase c(kStart, kDismissal, kDismissal);
+    c.modules().dm13.CreateThirteenthDefaults(AnnualCase::kCaseId);
+    c.database().execute(QStringLiteral("UPDATE TAB_13_SALARIO SET ANO = 0 WHERE ANO = 2005"));
+    try {
+        Calculate(c);
+        FAIL() << "no error";
+    } catch (const CalculationError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("13º Salário: ano inválido (0)."));
+    }
+}
+
 // A claimed year outside the contract (a year the notice projects into, or a broken case file):
 // its reference month is the dismissal, its averaging window holds no month and counts 0, and
 // the statement month of the year is built with the dismissal pay.
