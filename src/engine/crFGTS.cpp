@@ -1,6 +1,7 @@
 #include "engine/crFGTS.h"
 
 #include "engine/ChargedEarnings.h"
+#include "engine/Fraction.h"
 #include "engine/ItemSupport.h"
 #include "engine/crComuns.h"
 #include "shell/Calendar.h"
@@ -75,11 +76,9 @@ Money TdmFGTS::CalculateFgts(qint64 caseId, const QDate& contractStart, const QD
             const int days = MonthDays(month->ano, month->mes, contractStart, contractEnd);
             const Money salary = month->salarioFixo + month->salarioVariavel;
             const Money earnings = ChargedEarningsOfMonth(*month, chosen);
-            // Each part as an exact fraction of the amount's ten-thousandths, rounded once.
+            // Each part exact, rounded once to the amount.
             const auto part = [](Money amount, qint64 numerator, qint64 denominator) {
-                return Money::fromCount(static_cast<long double>(amount.units()) *
-                                        static_cast<long double>(numerator) /
-                                        static_cast<long double>(denominator));
+                return (Fraction::of(amount) * Fraction(numerator, denominator)).rounded();
             };
             if (onRescission)
                 month->fgts += part(earnings, depositPercent, 100);

@@ -1,6 +1,7 @@
 #include "engine/crINSS.h"
 
 #include "engine/ChargedEarnings.h"
+#include "engine/Fraction.h"
 #include "engine/ItemSupport.h"
 #include "engine/crComuns.h"
 #include "shell/BrazilianFormat.h"
@@ -31,8 +32,7 @@ Money CentsOf(long double amount) {
 
 // base × a rate of a DECIMAL(7, 4) percentage column, kept to four decimals.
 Money ShareOf(Money base, qint64 percentTenThousandths) {
-    return Money::fromCount(static_cast<long double>(base.units()) *
-                            static_cast<long double>(percentTenThousandths) / 1'000'000.0L);
+    return (Fraction::of(base) * Fraction::decimal(percentTenThousandths, 4) / 100).rounded();
 }
 
 // The top band: the last of bands 1 to 4 that has a limit (the fifth never caps).

@@ -1,6 +1,7 @@
 #include "engine/crJuros.h"
 
 #include "engine/ChosenTotals.h"
+#include "engine/Fraction.h"
 #include "engine/ItemSupport.h"
 #include "shell/Error.h"
 #include "shell/Rounding.h"
@@ -105,8 +106,7 @@ InterestResult TdmJuros::InterestFactor(const QString& method, const QDate& star
 
     InterestResult result;
     result.rate = static_cast<long double>(rateTenThousandths) / 10000.0L;
-    result.interest = Money::fromCount(static_cast<long double>(base.units()) *
-                                       static_cast<long double>(rateTenThousandths) / 10000.0L);
+    result.interest = (Fraction::of(base) * Fraction::decimal(rateTenThousandths, 4)).rounded();
     return result;
 }
 

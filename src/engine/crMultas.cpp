@@ -2,6 +2,7 @@
 
 #include "engine/ChosenTotals.h"
 #include "engine/DataModules.h"
+#include "engine/Fraction.h"
 #include "engine/ItemSupport.h"
 #include "engine/cr.h"
 #include "shell/Error.h"
@@ -34,7 +35,7 @@ Money TdmQuorra::CalculateFines(const Row& caseRecord) {
                                          {ClaimItem::UnhealthyPremium, u"SOBRE_467_INSALUBRIDADE"},
                                          {ClaimItem::HazardPremium, u"SOBRE_467_PERICULOSIDADE"},
                                          {ClaimItem::WeeklyRest, u"SOBRE_467_RSR"}});
-        fine467 = Money::fromCount(static_cast<long double>(base.units()) / 2.0L);
+        fine467 = (Fraction::of(base) / 2).rounded();
     }
 
     Money fine477;
