@@ -1,5 +1,6 @@
 #include "engine/ItemBase.h"
 
+#include "engine/ItemSupport.h"
 #include "engine/Twelfths.h"
 #include "engine/crComuns.h"
 #include "engine/crHE.h"
@@ -9,7 +10,6 @@
 #include "engine/crPeric.h"
 #include "engine/crRSR.h"
 #include "shell/TextHelpers.h"
-#include "store/Database.h"
 #include "store/RowStore.h"
 
 namespace quorra {
@@ -120,7 +120,8 @@ Money CalculateItemRows(const ReflexSources& sources, const Row& caseRecord, con
                         const std::function<void(ItemBase&, Row&)>& compute) {
     const qint64 caseId = caseRecord.integer(u"PROCESSO_ID");
     const RowStore store(sources.database);
-    std::vector<Row> rows = store.select(table, condition, {QVariant::fromValue(caseId)});
+    std::vector<Row> rows = store.select(table, QStringLiteral("PROCESSO_ID = ? AND ") + condition,
+                                         {QVariant::fromValue(caseId)});
     ItemBase base(sources, caseRecord, !rows.empty() && IsYes(rows.front().text(u"SOBRE_RSR")),
                   item);
     for (Row& row : rows) {
@@ -128,15 +129,8 @@ Money CalculateItemRows(const ReflexSources& sources, const Row& caseRecord, con
         store.update(row);
         sources.comuns.ProcessPendingEvents();
     }
-    return SumAmountsDue(sources.database, table, condition, caseId);
-}
-
-Money SumAmountsDue(const Database& database, const TableDef& table, const QString& condition,
-                    qint64 caseId) {
-    const QVariant sum = database.scalar(
-        QStringLiteral("SELECT SUM(VALOR_DEVIDO) FROM %1 WHERE %2").arg(table.name, condition),
-        {QVariant::fromValue(caseId)});
-    return Money::fromUnits(sum.toLongLong());
+    return SumItemColumn(sources.database, table.name, QStringLiteral("VALOR_DEVIDO"), caseId,
+                         condition);
 }
 
 } // namespace quorra

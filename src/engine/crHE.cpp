@@ -1,0 +1,108 @@
+#include "engine/crHE.h"
+
+#include "engine/ItemSupport.h"
+#include "engine/crComuns.h"
+#include "engine/crMedia.h"
+#include "shell/TextHelpers.h"
+#include "store/RowStore.h"
+
+namespace quorra {
+
+namespace {
+
+const QString kItem = QStringLiteral("Horas Extras");
+const QString kTable = QStringLiteral("TAB_HORAS_EXTRAS");
+
+} // namespace
+
+Money TdmHorasExtras::CalculateOvertime(qint64 caseId) {
+    const std::vector<Row> periods = RowStore(m_database).caseRows(CaseTable(kTable), caseId);
+    // The first period decides for all of them.
+    const QString onlyReflexes =
+        periods.empty() ? QStringLiteral("N") : FlagOf(periods.front().text(u"IND_APENAS_REFLEXO"));
+    const long double fullHour =
+        periods.empty() || periods.front().text(u"IND_APENAS_ADICIONAL") == QLatin1String("N")
+            ? 1.0L
+            : 0.0L;
+
+    for (const Row& period : periods) {
+        const MonthBaseParts parts = HourBaseParts(period);
+        const long double divisor = HourDivisor(period);
+        const long double overtimeRate = period.decimal(u"PERCENTUAL") / 100.0L + fullHour;
+        const long double nightRate = period.decimal(u"ACRESCIMO_NOTURNO") / 100.0L + fullHour;
+        const qint64 dayHours = period.scaled(u"NUMERO_MEDIO_DIURNO");
+        const qint64 nightHours = period.scaled(u"NUMERO_MEDIO_NOTURNO");
+        for (const QDate& month : PeriodMonths(kItem, period)) {
+            const Money base = m_comuns.MonthBase(caseId, month, parts);
+            const long double hour = base.toReal() / divisor;
+            const long double dayOvertime = overtimeRate * hour;
+            const long double nightOvertime = overtimeRate * nightRate * hour;
+            // Hours are hundredths: hundredths × value × 10000 / 100 ten-thousandths.
+            const Money amount =
+                Money::fromCount(static_cast<long double>(dayHours) * dayOvertime * 100.0L) +
+                Money::fromCount(static_cast<long double>(nightHours) * nightOvertime * 100.0L);
+
+            StatementMonth& row = m_comuns.RequireStatementMonth(month.year(), month.month());
+            row.horaExtra += amount;
+            AddHours(row.numeroMedioHeDiurno, dayHours);
+            AddHours(row.numeroMedioHeNoturno, nightHours);
+            row.salarioHeDiurno = RunningMean(row.salarioHeDiurno, dayOvertime);
+            row.salarioHeNoturno = RunningMean(row.salarioHeNoturno, nightOvertime);
+            row.indApenasReflexoHe = onlyReflexes;
+            m_comuns.ProcessPendingEvents();
+        }
+    }
+
+    const Money total = onlyReflexes == QLatin1String("N")
+                            ? m_comuns.statement().correctedSum(&StatementMonth::horaExtra)
+                            : Money();
+    StoreItemResult(m_database, kTable, QStringLiteral("VALOR_APURADO"), caseId, total);
+    return total;
+}
+
+Money TdmHorasExtras::OvertimeReflex(bool caseComputesOvertime, bool rowAsksForOvertime,
+                                     OvertimeReflexDetail* detail, bool oneSixth, const QDate& end,
+                                     const QDate& start, qint64 caseId) {
+    if (detail)
+        *detail = {};
+    Money result;
+    if (!caseComputesOvertime || !rowAsksForOvertime)
+        return result;
+
+    AverageParts dayHoursParts;
+    dayHoursParts.dayOvertimeHours = true;
+    dayHoursParts.oneSixth = oneSixth;
+    const Money dayHours = m_media.StatementAverage(caseId, start, end, dayHoursParts);
+    if (dayHours > Money()) {
+        AverageParts valueParts;
+        valueParts.dayOvertimeHourValue = true;
+        const Money dayValue = m_media.StatementAverage(caseId, start, end, valueParts);
+        result += HoursTimesValue(dayHours, dayValue);
+        if (detail) {
+            detail->dayHours = dayHours;
+            detail->dayHourValue = dayValue;
+        }
+    }
+
+    AverageParts nightHoursParts;
+    nightHoursParts.nightOvertimeHours = true;
+    nightHoursParts.oneSixth = oneSixth;
+    const Money nightHours = m_media.StatementAverage(caseId, start, end, nightHoursParts);
+    if (nightHours > Money()) {
+        AverageParts valueParts;
+        valueParts.nightOvertimeHourValue = true;
+        const Money nightValue = m_media.StatementAverage(caseId, start, end, valueParts);
+        result += HoursTimesValue(nightHours, nightValue);
+        if (detail) {
+            detail->nightHours = nightHours;
+            detail->nightHourValue = nightValue;
+        }
+    }
+    return result;
+}
+
+Money TdmHorasExtras::OvertimeTotal(qint64 caseId) {
+    return FirstItemColumn(m_database, kTable, QStringLiteral("VALOR_APURADO"), caseId);
+}
+
+} // namespace quorra
