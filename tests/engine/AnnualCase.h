@@ -56,6 +56,7 @@ public:
     AnnualCase(const QDate& start, const QDate& end, const QDate& update,
                double updateIndex = 100.0, Money salary = Money::fromReal(1200));
 
+    TestProgram& program() { return m_program; }
     Database& database() { return m_program.database(); }
     DataModules& modules() { return m_modules; }
     RecordingPrompts& prompts() { return m_prompts; }

@@ -98,33 +98,61 @@ TEST(NoticeCalculation, VariableSalaryIsAveragedOverTheReferenceWindow) {
     EXPECT_EQ(Calculate(c), Amount(1920)); // (1,500 + 1,200 ÷ 12) × 1.2
 }
 
-TEST(NoticeCalculation, StoresTheOvertimeAveragesItsBaseUsed) {
+struct ReflexCase {
+    bool restOnOvertime;
+    qint64 dayHours; // hundredths, as stored
+    Money total;
+};
+
+class NoticeReflexes : public testing::TestWithParam<ReflexCase> {};
+
+TEST_P(NoticeReflexes, StoreTheAveragesTheirBaseUsed) {
+    const ReflexCase& param = GetParam();
     AnnualCase c(kStart, kDismissal, kUpdate, 120.0, Amount(1500));
     c.record().setText(u"CALCULA_HORAS_EXTRAS", QStringLiteral("S"));
+    c.record().setText(u"CALCULA_NOTURNO", QStringLiteral("S"));
+    c.record().setText(u"CALCULA_RSR", QStringLiteral("S"));
     Row notice = NoticeRow(30);
     notice.setText(u"SOBRE_HORA_EXTRA", QStringLiteral("S"));
+    notice.setText(u"SOBRE_NOTURNO", QStringLiteral("S"));
+    notice.setText(u"SOBRE_RSR", QStringLiteral("S"));
     c.insert(notice);
+    Row rest(CaseTable(u"TAB_RSR"));
+    rest.setInteger(u"PROCESSO_ID", AnnualCase::kCaseId);
+    rest.setText(u"SOBRE_HORA_EXTRA", QString::fromLatin1(param.restOnOvertime ? "S" : "N"));
+    c.insert(rest);
 
     const Money total = c.calculate([&](const Row& record) {
-        // Ten day hours at 15.00 in every month of the window, as the overtime item leaves them.
+        // Every month of the window as the overtime and night items leave it: ten day overtime
+        // hours at 15.00 and forty night hours at a premium of 2.00.
         TdmComuns& comuns = c.modules().dmComuns;
         comuns.EnsureStatementMonths(QDate(2005, 3, 1), QDate(2004, 4, 1), AnnualCase::kCaseId);
         for (StatementMonth* month : comuns.statement().months()) {
             month->numeroMedioHeDiurno = 1000;
             month->salarioHeDiurno = Amount(15);
+            month->numeroMedioHn = 4000;
+            month->salarioHoraNoturno = Amount(2);
         }
         return c.modules().dmAviso.CalculateNotice(record);
     });
 
-    EXPECT_EQ(total, Amount(1980)); // (1,500 + 10 × 15.00) × 1.2
+    EXPECT_EQ(total, param.total);
     const Row stored = StoredNotice(c);
-    EXPECT_EQ(stored.scaled(u"NUMERO_MEDIO_HE_DIURNAS"), 1000);
+    EXPECT_EQ(stored.scaled(u"NUMERO_MEDIO_HE_DIURNAS"), param.dayHours);
     EXPECT_EQ(stored.money(u"VALOR_HE_DIURNA"), Amount(15));
     EXPECT_EQ(stored.scaled(u"NUMERO_MEDIO_HE_NOTURNAS"), 0);
     EXPECT_EQ(stored.money(u"VALOR_HE_NOTURNA"), Amount(0));
-    EXPECT_EQ(stored.scaled(u"NUMERO_MEDIO_HN"), 0);
-    EXPECT_EQ(stored.money(u"VALOR_HN"), Amount(0));
+    EXPECT_EQ(stored.scaled(u"NUMERO_MEDIO_HN"), 4000);
+    EXPECT_EQ(stored.money(u"VALOR_HN"), Amount(2));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    OvertimeAndNight, NoticeReflexes,
+    testing::Values(
+        // (1,500 + 10 × 15.00 + 40 × 2.00) × 1.2
+        ReflexCase{false, 1000, Amount(2076)},
+        // The weekly rest raises the overtime hours by a sixth: 11.6667 × 15.00 = 175.0005.
+        ReflexCase{true, 1167, Money::fromUnits(21060006)}));
 
 TEST(NoticeCalculation, MissingContractDatesStopTheRunNamingTheItem) {
     AnnualCase c(kStart, kDismissal, kUpdate);
