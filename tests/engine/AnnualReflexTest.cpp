@@ -1,4 +1,4 @@
-#include "AnnualCase.h"
+#include "AnnualFixture.h"
 #include "store/RowStore.h"
 
 #include <gtest/gtest.h>
@@ -6,60 +6,54 @@
 namespace quorra::test {
 namespace {
 
+const QDate kStart(2003, 5, 10);
+const QDate kDismissal(2005, 8, 20);
+
 // The unhealthy-work premium on the minimum wage enters each base with the minimum wage of the
 // item's own month: December or the dismissal month for the 13th salary, the last month of each
 // acquisition period for vacation, the dismissal month for the notice.
-class UnhealthyReflex : public testing::Test {
+class UnhealthyReflex : public AnnualFixture {
 protected:
-    UnhealthyReflex()
-        : c(QDate(2003, 5, 10), QDate(2005, 8, 20), QDate(2005, 8, 20)) {
+    UnhealthyReflex() {
+        createCase(kStart, kDismissal, kDismissal);
         for (QDate month(2003, 5, 1); month <= QDate(2005, 8, 1); month = month.addMonths(1))
-            c.program().insertMinimumWage(month.year(), month.month(), 250.0);
-        c.program().insertMinimumWage(2004, 12, 260.0);
-        c.program().insertMinimumWage(2005, 5, 280.0);
-        c.program().insertMinimumWage(2005, 8, 300.0);
-        c.record().setText(u"CALCULA_INSALUBRIDADE", QStringLiteral("S"));
-        Row premium(CaseTable(u"TAB_INSALUBRIDADE"));
-        premium.setInteger(u"PROCESSO_ID", AnnualCase::kCaseId);
+            program.insertMinimumWage(month.year(), month.month(), 250.0);
+        program.insertMinimumWage(2004, 12, 260.0);
+        program.insertMinimumWage(2005, 5, 280.0);
+        program.insertMinimumWage(2005, 8, 300.0);
+        record.setText(u"CALCULA_INSALUBRIDADE", QStringLiteral("S"));
+        Row premium = newRow(QStringLiteral("TAB_INSALUBRIDADE"));
         premium.setInteger(u"GRAU", 2);
         premium.setText(u"BASE_CALCULO", QStringLiteral("M"));
-        c.insert(premium);
+        store(premium);
     }
 
     Money baseOf(const char16_t* table, const QString& condition) {
-        return RowStore(c.database())
-            .select(CaseTable(table), condition)
-            .at(0)
-            .money(u"BASE_CALCULO");
+        return RowStore(database).select(CaseTable(table), condition).at(0).money(u"BASE_CALCULO");
     }
-
-    AnnualCase c;
 };
 
 TEST_F(UnhealthyReflex, TakesTheMinimumWageOfTheItemsMonth) {
-    DataModules& modules = c.modules();
-    modules.dm13.CreateThirteenthDefaults(AnnualCase::kCaseId);
-    modules.dmFerias.CreateVacationDefaults(QDate(2005, 8, 20), QDate(2003, 5, 10),
-                                            AnnualCase::kCaseId);
-    c.database().execute(QStringLiteral("UPDATE TAB_13_SALARIO SET IND_CALCULA = 'S', "
-                                        "SOBRE_INSALUBRIDADE = 'S'"));
-    c.database().execute(QStringLiteral("UPDATE TAB_FERIAS SET IND_FERIAS = 'S', "
-                                        "SOBRE_INSALUBRIDADE = 'S'"));
-    Row notice(CaseTable(u"TAB_AVISO_PREVIO"));
-    notice.setInteger(u"PROCESSO_ID", AnnualCase::kCaseId);
+    modules.dm13.CreateThirteenthDefaults(kCase);
+    modules.dmFerias.CreateVacationDefaults(kDismissal, kStart, kCase);
+    database.execute(QStringLiteral("UPDATE TAB_13_SALARIO SET IND_CALCULA = 'S', "
+                                    "SOBRE_INSALUBRIDADE = 'S'"));
+    database.execute(QStringLiteral("UPDATE TAB_FERIAS SET IND_FERIAS = 'S', "
+                                    "SOBRE_INSALUBRIDADE = 'S'"));
+    Row notice = newRow(QStringLiteral("TAB_AVISO_PREVIO"));
     notice.setInteger(u"QUANTIDADE_DIAS", 30);
     notice.setText(u"SOBRE_SALARIO_FIXO", QStringLiteral("S"));
     notice.setText(u"SOBRE_INSALUBRIDADE", QStringLiteral("S"));
-    c.insert(notice);
+    store(notice);
 
-    c.calculate([&](const Row& record) {
-        modules.dmAviso.CalculateNotice(record);
-        modules.dm13.CalculateThirteenth(record);
-        return modules.dmFerias.CalculateVacation(record);
+    calculate([this](const Row& r) {
+        modules.dmAviso.CalculateNotice(r);
+        modules.dm13.CalculateThirteenth(r);
+        return modules.dmFerias.CalculateVacation(r);
     });
 
     // 20 % of the minimum wage on top of the fixed salary of 1,200.00 (factor 1 throughout).
-    EXPECT_EQ(modules.dmAviso.NoticeTotal(AnnualCase::kCaseId), Amount(1260));
+    EXPECT_EQ(modules.dmAviso.NoticeTotal(kCase), Amount(1260));
     EXPECT_EQ(baseOf(u"TAB_13_SALARIO", QStringLiteral("ANO = 2003")), Amount(1250));
     EXPECT_EQ(baseOf(u"TAB_13_SALARIO", QStringLiteral("ANO = 2004")), Amount(1252));
     EXPECT_EQ(baseOf(u"TAB_13_SALARIO", QStringLiteral("ANO = 2005")), Amount(1260));
