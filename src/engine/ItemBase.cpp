@@ -16,10 +16,15 @@ namespace quorra {
 
 BaseChoice BaseChoice::FromRow(const Row& row) {
     const auto flag = [&](const char16_t* column) { return IsYes(row.text(column)); };
-    return {flag(u"SOBRE_SALARIO_FIXO"),     flag(u"SOBRE_DIFERENCA_SALARIAL"),
-            flag(u"SOBRE_SALARIO_VARIAVEL"), flag(u"SOBRE_HORA_EXTRA"),
-            flag(u"SOBRE_NOTURNO"),          flag(u"SOBRE_INSALUBRIDADE"),
-            flag(u"SOBRE_PERICULOSIDADE"),   flag(u"SOBRE_RSR")};
+    BaseChoice choice;
+    choice.salary = {flag(u"SOBRE_SALARIO_FIXO"), flag(u"SOBRE_DIFERENCA_SALARIAL"),
+                     flag(u"SOBRE_SALARIO_VARIAVEL")};
+    choice.overtime = flag(u"SOBRE_HORA_EXTRA");
+    choice.night = flag(u"SOBRE_NOTURNO");
+    choice.unhealthy = flag(u"SOBRE_INSALUBRIDADE");
+    choice.hazard = flag(u"SOBRE_PERICULOSIDADE");
+    choice.rest = flag(u"SOBRE_RSR");
+    return choice;
 }
 
 void SetDefaultBaseChoice(Row& row) {
