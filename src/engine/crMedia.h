@@ -25,14 +25,30 @@ struct AverageParts {
     bool oneSixth = false;
 };
 
+// The averages behind a reflex of hours: the hours, the value of an hour and their product.
+struct HourAverages {
+    Money hours;
+    Money hourValue;
+    Money amount; // hours × hourValue, rounded to currency
+};
+
 // Averages over a range of statement months.
 class TdmMedia {
 public:
     explicit TdmMedia(TdmComuns& comuns)
         : m_comuns(comuns) {}
 
+    // The average over the statement months from the month of start to the month of end (built
+    // first): amounts over every month, hours (each month's rounded to a whole hour, ties to
+    // even) over every month, hour values over the months that have one. 0 for a range without
+    // a month, or for hour values without a month that has one.
     Money StatementAverage(qint64 caseId, const QDate& start, const QDate& end,
                            const AverageParts& parts);
+    // The average of an hours column (hours, with the one-sixth add-on when it asks for it) and,
+    // when it is above 0, the average of an hour-value column (hourValue) over the same range;
+    // all 0 when there are no hours.
+    HourAverages HoursTimesHourValue(qint64 caseId, const QDate& start, const QDate& end,
+                                     const AverageParts& hours, const AverageParts& hourValue);
 
 private:
     TdmComuns& m_comuns;
