@@ -19,6 +19,14 @@ bool IsValidMonth(int year, int month) {
     return month >= 1 && month <= 12 && year >= 1;
 }
 
+// "update <table> set <column> = :valor where processo_id = :processo_id".
+void StoreItemResult(const Database& database, const QString& table, const QString& column,
+                     qint64 caseId, Money value) {
+    database.execute(
+        QStringLiteral("UPDATE %1 SET %2 = ? WHERE PROCESSO_ID = ?").arg(table, column),
+        {QVariant::fromValue(value.units()), QVariant::fromValue(caseId)});
+}
+
 } // namespace
 
 QDate RequireItemMonth(const QString& item, int year, int month) {
@@ -48,21 +56,24 @@ MonthBaseParts HourBaseParts(const Row& period) {
     return parts;
 }
 
-int HourDivisor(const Row& period) {
-    const auto divisor = static_cast<int>(period.integer(u"IND_DIVISOR_HORA"));
-    return divisor == 0 ? kDefaultHourDivisor : divisor;
-}
-
-Money RunningMean(Money old, long double value) {
-    const long double count = value * 10000.0L;
+Money RunningMean(Money old, const Fraction& value) {
     if (old.isZero())
-        return Money::fromCount(count);
-    return Money::fromCount((static_cast<long double>(old.units()) + count) / 2.0L);
+        return value.rounded();
+    return ((Fraction::of(old) + value) / 2).rounded();
 }
 
-Money HoursTimesValue(Money hours, Money value) {
-    return Money::fromCount(static_cast<long double>(hours.units()) *
-                            static_cast<long double>(value.units()) / 10000.0L);
+Fraction HourValue(Money base, const Row& period) {
+    const auto divisor = static_cast<int>(period.integer(u"IND_DIVISOR_HORA"));
+    return Fraction::of(base) / (divisor == 0 ? kDefaultHourDivisor : divisor);
+}
+
+Fraction PercentRate(const Row& row, QStringView column, int whole) {
+    const int scale = row.table().column(column).scale;
+    return Fraction::decimal(row.scaled(column), scale) / 100 + Fraction(whole);
+}
+
+Money HoursTimes(qint64 hundredths, const Fraction& hourValue) {
+    return (Fraction(hundredths, 100) * hourValue).rounded();
 }
 
 void AddHours(std::optional<qint64>& column, qint64 hundredths) {
@@ -114,11 +125,12 @@ Row CaseItemRow(const Database& database, const QString& table, qint64 caseId) {
     return rows.empty() ? Row(definition) : std::move(rows.front());
 }
 
-void StoreItemResult(const Database& database, const QString& table, const QString& column,
-                     qint64 caseId, Money value) {
-    database.execute(
-        QStringLiteral("UPDATE %1 SET %2 = ? WHERE PROCESSO_ID = ?").arg(table, column),
-        {QVariant::fromValue(value.units()), QVariant::fromValue(caseId)});
+Money StoreCorrectedTotal(TdmComuns& comuns, const Database& database, bool claimed,
+                          StatementColumn column, const QString& table, const QString& resultColumn,
+                          qint64 caseId) {
+    const Money total = claimed ? comuns.statement().correctedSum(column) : Money();
+    StoreItemResult(database, table, resultColumn, caseId, total);
+    return total;
 }
 
 Money SumItemColumn(const Database& database, const QString& table, const QString& column,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Fraction.h"
 #include "engine/crComuns.h"
 #include "shell/Money.h"
 
@@ -29,15 +30,19 @@ std::vector<QDate> PeriodMonths(const QString& item, const Row& period);
 // IND_DIFERENCA_SALARIAL and IND_SALARIO_VARIAVEL of an overtime or night-premium period.
 MonthBaseParts HourBaseParts(const Row& period);
 
-// IND_DIVISOR_HORA of a period, 220 when it is 0 or empty.
-int HourDivisor(const Row& period);
-
 // An hour value column kept as the running mean of the values written into it: the value itself
 // while the column is 0, else the mean of the old value and the new one.
-Money RunningMean(Money old, long double value);
+Money RunningMean(Money old, const Fraction& value);
 
-// hours × the value of an hour, rounded to currency.
-Money HoursTimesValue(Money hours, Money value);
+// The value of an hour of a month: the month's base ÷ the period's divisor (IND_DIVISOR_HORA,
+// 220 when it is 0 or empty).
+Fraction HourValue(Money base, const Row& period);
+
+// A percentage column (a DECIMAL: 50,0000 for 50 %) as a rate (0.5), plus whole.
+Fraction PercentRate(const Row& row, QStringView column, int whole = 0);
+
+// hours (hundredths, as stored) × the value of an hour, rounded to currency.
+Money HoursTimes(qint64 hundredths, const Fraction& hourValue);
 
 // Hours (hundredths) added to a statement hour column that may still be empty.
 void AddHours(std::optional<qint64>& column, qint64 hundredths);
@@ -61,9 +66,12 @@ void ForEachPremiumMonth(TdmComuns& comuns, qint64 caseId, const QString& item, 
 // a missing row reads as a row of empty columns.
 Row CaseItemRow(const Database& database, const QString& table, qint64 caseId);
 
-// "update <table> set <column> = :valor where processo_id = :processo_id".
-void StoreItemResult(const Database& database, const QString& table, const QString& column,
-                     qint64 caseId, Money value);
+// The item's corrected total: when the item itself is claimed, the sum over the statement months
+// of its column times INDICE_CM (rounded once), else 0 (only its reflexes are claimed). Stored
+// into resultColumn of the case's rows of the item table and returned.
+Money StoreCorrectedTotal(TdmComuns& comuns, const Database& database, bool claimed,
+                          StatementColumn column, const QString& table, const QString& resultColumn,
+                          qint64 caseId);
 
 // The sum of a money column over the case's rows of an item table (0 when there is none);
 // condition, when given, narrows the rows ("IND_CALCULA = 'S'").

@@ -20,27 +20,23 @@ Money TdmHorasExtras::CalculateOvertime(qint64 caseId) {
     // The first period decides for all of them.
     const QString onlyReflexes =
         periods.empty() ? QStringLiteral("N") : FlagOf(periods.front().text(u"IND_APENAS_REFLEXO"));
-    const long double fullHour =
-        periods.empty() || periods.front().text(u"IND_APENAS_ADICIONAL") == QLatin1String("N")
-            ? 1.0L
-            : 0.0L;
+    // An overtime hour is paid in full, or only its premium is due (the hour itself was paid).
+    const int fullHour =
+        periods.empty() || periods.front().text(u"IND_APENAS_ADICIONAL") == QLatin1String("N") ? 1
+                                                                                               : 0;
 
     for (const Row& period : periods) {
         const MonthBaseParts parts = HourBaseParts(period);
-        const long double divisor = HourDivisor(period);
-        const long double overtimeRate = period.decimal(u"PERCENTUAL") / 100.0L + fullHour;
-        const long double nightRate = period.decimal(u"ACRESCIMO_NOTURNO") / 100.0L + fullHour;
+        const Fraction overtimeRate = PercentRate(period, u"PERCENTUAL", fullHour);
+        const Fraction nightRate = PercentRate(period, u"ACRESCIMO_NOTURNO", fullHour);
         const qint64 dayHours = period.scaled(u"NUMERO_MEDIO_DIURNO");
         const qint64 nightHours = period.scaled(u"NUMERO_MEDIO_NOTURNO");
         for (const QDate& month : PeriodMonths(kItem, period)) {
-            const Money base = m_comuns.MonthBase(caseId, month, parts);
-            const long double hour = base.toReal() / divisor;
-            const long double dayOvertime = overtimeRate * hour;
-            const long double nightOvertime = overtimeRate * nightRate * hour;
-            // Hours are hundredths: hundredths × value × 10000 / 100 ten-thousandths.
+            const Fraction hour = HourValue(m_comuns.MonthBase(caseId, month, parts), period);
+            const Fraction dayOvertime = overtimeRate * hour;
+            const Fraction nightOvertime = overtimeRate * nightRate * hour;
             const Money amount =
-                Money::fromCount(static_cast<long double>(dayHours) * dayOvertime * 100.0L) +
-                Money::fromCount(static_cast<long double>(nightHours) * nightOvertime * 100.0L);
+                HoursTimes(dayHours, dayOvertime) + HoursTimes(nightHours, nightOvertime);
 
             StatementMonth& row = m_comuns.RequireStatementMonth(month.year(), month.month());
             row.horaExtra += amount;
@@ -53,11 +49,9 @@ Money TdmHorasExtras::CalculateOvertime(qint64 caseId) {
         }
     }
 
-    const Money total = onlyReflexes == QLatin1String("N")
-                            ? m_comuns.statement().correctedSum(&StatementMonth::horaExtra)
-                            : Money();
-    StoreItemResult(m_database, kTable, QStringLiteral("VALOR_APURADO"), caseId, total);
-    return total;
+    return StoreCorrectedTotal(m_comuns, m_database, onlyReflexes == QLatin1String("N"),
+                               &StatementMonth::horaExtra, kTable, QStringLiteral("VALOR_APURADO"),
+                               caseId);
 }
 
 Money TdmHorasExtras::OvertimeReflex(bool caseComputesOvertime, bool rowAsksForOvertime,
@@ -65,40 +59,27 @@ Money TdmHorasExtras::OvertimeReflex(bool caseComputesOvertime, bool rowAsksForO
                                      const QDate& start, qint64 caseId) {
     if (detail)
         *detail = {};
-    Money result;
     if (!caseComputesOvertime || !rowAsksForOvertime)
-        return result;
+        return {};
 
-    AverageParts dayHoursParts;
-    dayHoursParts.dayOvertimeHours = true;
-    dayHoursParts.oneSixth = oneSixth;
-    const Money dayHours = m_media.StatementAverage(caseId, start, end, dayHoursParts);
-    if (dayHours > Money()) {
-        AverageParts valueParts;
-        valueParts.dayOvertimeHourValue = true;
-        const Money dayValue = m_media.StatementAverage(caseId, start, end, valueParts);
-        result += HoursTimesValue(dayHours, dayValue);
-        if (detail) {
-            detail->dayHours = dayHours;
-            detail->dayHourValue = dayValue;
-        }
-    }
+    AverageParts dayHours;
+    dayHours.dayOvertimeHours = true;
+    dayHours.oneSixth = oneSixth;
+    AverageParts dayValue;
+    dayValue.dayOvertimeHourValue = true;
+    const HourAverages day = m_media.HoursTimesHourValue(caseId, start, end, dayHours, dayValue);
 
-    AverageParts nightHoursParts;
-    nightHoursParts.nightOvertimeHours = true;
-    nightHoursParts.oneSixth = oneSixth;
-    const Money nightHours = m_media.StatementAverage(caseId, start, end, nightHoursParts);
-    if (nightHours > Money()) {
-        AverageParts valueParts;
-        valueParts.nightOvertimeHourValue = true;
-        const Money nightValue = m_media.StatementAverage(caseId, start, end, valueParts);
-        result += HoursTimesValue(nightHours, nightValue);
-        if (detail) {
-            detail->nightHours = nightHours;
-            detail->nightHourValue = nightValue;
-        }
-    }
-    return result;
+    AverageParts nightHours;
+    nightHours.nightOvertimeHours = true;
+    nightHours.oneSixth = oneSixth;
+    AverageParts nightValue;
+    nightValue.nightOvertimeHourValue = true;
+    const HourAverages night =
+        m_media.HoursTimesHourValue(caseId, start, end, nightHours, nightValue);
+
+    if (detail)
+        *detail = {day.hours, day.hourValue, night.hours, night.hourValue};
+    return day.amount + night.amount;
 }
 
 Money TdmHorasExtras::OvertimeTotal(qint64 caseId) {

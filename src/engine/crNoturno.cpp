@@ -23,16 +23,13 @@ Money TdmNoturno::CalculateNightPremium(qint64 caseId) {
 
     for (const Row& period : periods) {
         const MonthBaseParts parts = HourBaseParts(period);
-        const long double divisor = HourDivisor(period);
-        const long double premiumRate = period.decimal(u"ACRESCIMO_NOTURNO") / 100.0L;
+        const Fraction premiumRate = PercentRate(period, u"ACRESCIMO_NOTURNO");
         const qint64 hours = period.scaled(u"NUMERO_MEDIO");
         const std::optional<QString> periodFlag = FlagValue(period.text(u"IND_APENAS_REFLEXO"));
         for (const QDate& month : PeriodMonths(kItem, period)) {
-            const Money base = m_comuns.MonthBase(caseId, month, parts);
-            const long double hourPremium = premiumRate * (base.toReal() / divisor);
-            // Hours are hundredths: hundredths × value × 10000 / 100 ten-thousandths.
-            const Money amount =
-                Money::fromCount(static_cast<long double>(hours) * hourPremium * 100.0L);
+            const Fraction hourPremium =
+                premiumRate * HourValue(m_comuns.MonthBase(caseId, month, parts), period);
+            const Money amount = HoursTimes(hours, hourPremium);
 
             StatementMonth& row = m_comuns.RequireStatementMonth(month.year(), month.month());
             row.noturno += amount;
@@ -43,10 +40,8 @@ Money TdmNoturno::CalculateNightPremium(qint64 caseId) {
         }
     }
 
-    const Money total =
-        onlyReflexes ? Money() : m_comuns.statement().correctedSum(&StatementMonth::noturno);
-    StoreItemResult(m_database, kTable, QStringLiteral("VALOR_APURADO"), caseId, total);
-    return total;
+    return StoreCorrectedTotal(m_comuns, m_database, !onlyReflexes, &StatementMonth::noturno,
+                               kTable, QStringLiteral("VALOR_APURADO"), caseId);
 }
 
 Money TdmNoturno::NightReflex(bool caseComputesNight, bool rowAsksForNight,
@@ -57,18 +52,15 @@ Money TdmNoturno::NightReflex(bool caseComputesNight, bool rowAsksForNight,
     if (!caseComputesNight || !rowAsksForNight)
         return {};
 
-    AverageParts hoursParts;
-    hoursParts.nightHours = true;
-    hoursParts.oneSixth = oneSixth;
-    const Money hours = m_media.StatementAverage(caseId, start, end, hoursParts);
-    if (hours <= Money())
-        return {};
-    AverageParts valueParts;
-    valueParts.nightHourPremium = true;
-    const Money value = m_media.StatementAverage(caseId, start, end, valueParts);
+    AverageParts hours;
+    hours.nightHours = true;
+    hours.oneSixth = oneSixth;
+    AverageParts hourPremium;
+    hourPremium.nightHourPremium = true;
+    const HourAverages night = m_media.HoursTimesHourValue(caseId, start, end, hours, hourPremium);
     if (detail)
-        *detail = {hours, value};
-    return HoursTimesValue(hours, value);
+        *detail = {night.hours, night.hourValue};
+    return night.amount;
 }
 
 Money TdmNoturno::NightPremiumTotal(qint64 caseId) {

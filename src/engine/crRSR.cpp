@@ -50,12 +50,10 @@ Money TdmRSR::CalculateWeeklyRest(qint64 caseId, const QDate& contractStart,
         }
     }
 
-    const Money total = onlyReflexes == QLatin1String("N")
-                            ? m_comuns.statement().correctedSum(&StatementMonth::rsr)
-                            : Money();
-    StoreItemResult(m_database, kTable, QStringLiteral("VALOR_DEVIDO"), caseId, total);
     m_reflexRow.reset();
-    return total;
+    return StoreCorrectedTotal(m_comuns, m_database, onlyReflexes == QLatin1String("N"),
+                               &StatementMonth::rsr, kTable, QStringLiteral("VALOR_DEVIDO"),
+                               caseId);
 }
 
 void TdmRSR::OpenRestReflex(bool caseComputesRest, bool rowAsksForRest, qint64 caseId) {

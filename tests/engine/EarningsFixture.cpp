@@ -1,5 +1,6 @@
 #include "EarningsFixture.h"
 
+#include "shell/Error.h"
 #include "store/CaseTables.h"
 #include "store/RowStore.h"
 
@@ -55,9 +56,35 @@ void EarningsFixture::insertHistoryRange(const QDate& start, const QDate& end, M
         insertHistory(d.year(), d.month(), fixed);
 }
 
+void EarningsFixture::insertContract(const QDate& start, const QDate& end, const QDate& update,
+                                     Money salary) {
+    insertCase(start, end, update, salary);
+    insertHistoryRange(start, end, salary);
+}
+
+QString EarningsFixture::CalculationMessage(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const CalculationError& error) {
+        return error.message();
+    }
+    return {};
+}
+
 Row EarningsFixture::newRow(const QString& table) const {
     Row row(CaseTable(table));
     row.setInteger(u"PROCESSO_ID", kCase);
+    return row;
+}
+
+Row EarningsFixture::periodRow(const QString& table, int year, int firstMonth,
+                               int lastMonth) const {
+    Row row = newRow(table);
+    row.setInteger(u"ANO_INICIAL", year);
+    row.setInteger(u"MES_INICIAL", firstMonth);
+    row.setInteger(u"ANO_FINAL", year);
+    row.setInteger(u"MES_FINAL", lastMonth);
+    row.setText(u"IND_APENAS_REFLEXO", QStringLiteral("N"));
     return row;
 }
 

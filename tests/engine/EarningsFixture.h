@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -47,14 +48,22 @@ protected:
                        const QString& paradigmUnit = QStringLiteral("V"));
     // The case's salary history with the same pay in every month from start to end.
     void insertHistoryRange(const QDate& start, const QDate& end, Money fixed);
+    // insertCase with that salary in every month of the contract.
+    void insertContract(const QDate& start, const QDate& end, const QDate& update, Money salary);
     // A row of a case table for the case, filled by the test and then stored.
     Row newRow(const QString& table) const;
+    // A new row of an item with a period (ANO_INICIAL .. MES_FINAL) over months of one year and
+    // IND_APENAS_REFLEXO "N".
+    Row periodRow(const QString& table, int year, int firstMonth, int lastMonth) const;
     void store(const Row& row);
     std::vector<Row> rows(const QString& table) const;
 
     // Opens the statement session of the case (the contract dates of the case are set).
     void openStatement();
     StatementMonth& month(int year, int month);
+
+    // The message of the CalculationError that work ends with; empty when it ends without one.
+    static QString CalculationMessage(const std::function<void()>& work);
 
     TestProgram program;
     Database& database;

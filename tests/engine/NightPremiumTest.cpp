@@ -8,22 +8,16 @@ namespace {
 class NightPremiumTest : public EarningsFixture {
 protected:
     void SetUp() override {
-        insertCase(QDate(2005, 1, 1), QDate(2005, 12, 31), QDate(2006, 1, 1), Amount(2200));
-        insertHistoryRange(QDate(2005, 1, 1), QDate(2005, 12, 1), Amount(2200));
+        insertContract(QDate(2005, 1, 1), QDate(2005, 12, 31), QDate(2006, 1, 1), Amount(2200));
     }
 
     Row period(int sequence, int firstMonth, int lastMonth, int hours, int premium = 20) {
-        Row row = newRow(QStringLiteral("TAB_NOTURNO"));
+        Row row = periodRow(QStringLiteral("TAB_NOTURNO"), 2005, firstMonth, lastMonth);
         row.setInteger(u"SEQUENCIAL", sequence);
-        row.setInteger(u"ANO_INICIAL", 2005);
-        row.setInteger(u"MES_INICIAL", firstMonth);
-        row.setInteger(u"ANO_FINAL", 2005);
-        row.setInteger(u"MES_FINAL", lastMonth);
         row.setInteger(u"IND_DIVISOR_HORA", 220);
         row.setDecimal(u"ACRESCIMO_NOTURNO", premium);
         row.setDecimal(u"NUMERO_MEDIO", hours);
         row.setText(u"IND_SALARIO_FIXO", QStringLiteral("S"));
-        row.setText(u"IND_APENAS_REFLEXO", QStringLiteral("N"));
         return row;
     }
 

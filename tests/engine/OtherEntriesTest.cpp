@@ -9,8 +9,7 @@ namespace {
 class OtherEntriesTest : public EarningsFixture {
 protected:
     void SetUp() override {
-        insertCase(QDate(2005, 1, 1), QDate(2005, 12, 20), QDate(2006, 1, 1), Amount(1000));
-        insertHistoryRange(QDate(2005, 1, 1), QDate(2005, 12, 1), Amount(1000));
+        insertContract(QDate(2005, 1, 1), QDate(2005, 12, 20), QDate(2006, 1, 1), Amount(1000));
         program.insertIndex(QDate(2006, 1, 1), 123.456789);
     }
 
@@ -60,12 +59,8 @@ TEST_F(OtherEntriesTest, MonthAfterTheDismissalTakesTheDismissalPay) {
 TEST_F(OtherEntriesTest, MonthOutsideTheCalendarStopsTheRunNamingIt) {
     insertEntry(kDebits, QStringLiteral("Adiantamento"), 2005, 0, Amount(100));
     openStatement();
-    try {
-        others.CalculateOtherDebits(kCase);
-        FAIL();
-    } catch (const CalculationError& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("Outros (Débito): mês inválido (0/2005)."));
-    }
+    EXPECT_EQ(CalculationMessage([&] { others.CalculateOtherDebits(kCase); }),
+              QStringLiteral("Outros (Débito): mês inválido (0/2005)."));
 }
 
 } // namespace

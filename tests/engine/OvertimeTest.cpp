@@ -9,23 +9,17 @@ namespace {
 class OvertimeTest : public EarningsFixture {
 protected:
     void SetUp() override {
-        insertCase(QDate(2005, 1, 1), QDate(2005, 12, 31), QDate(2006, 1, 1), Amount(2200));
-        insertHistoryRange(QDate(2005, 1, 1), QDate(2005, 12, 1), Amount(2200));
+        insertContract(QDate(2005, 1, 1), QDate(2005, 12, 31), QDate(2006, 1, 1), Amount(2200));
     }
 
     Row period(int sequence, int firstMonth, int lastMonth, int dayHours, int nightHours) {
-        Row row = newRow(QStringLiteral("TAB_HORAS_EXTRAS"));
+        Row row = periodRow(QStringLiteral("TAB_HORAS_EXTRAS"), 2005, firstMonth, lastMonth);
         row.setInteger(u"SEQUENCIAL", sequence);
-        row.setInteger(u"ANO_INICIAL", 2005);
-        row.setInteger(u"MES_INICIAL", firstMonth);
-        row.setInteger(u"ANO_FINAL", 2005);
-        row.setInteger(u"MES_FINAL", lastMonth);
         row.setInteger(u"IND_DIVISOR_HORA", 220);
         row.setDecimal(u"PERCENTUAL", 50);
         row.setDecimal(u"ACRESCIMO_NOTURNO", 20);
         row.setText(u"IND_APENAS_ADICIONAL", QStringLiteral("N"));
         row.setText(u"IND_SALARIO_FIXO", QStringLiteral("S"));
-        row.setText(u"IND_APENAS_REFLEXO", QStringLiteral("N"));
         row.setDecimal(u"NUMERO_MEDIO_DIURNO", dayHours);
         row.setDecimal(u"NUMERO_MEDIO_NOTURNO", nightHours);
         return row;
@@ -80,6 +74,19 @@ INSTANTIATE_TEST_SUITE_P(
                  Money::fromUnits(183333), Money::fromUnits(220000)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(OvertimeTest, ExactHalvesRoundToEven) {
+    // 966.405 ÷ 180 × 1.5 × 1.2 is exactly 9.66405 for a night overtime hour.
+    database.execute(QStringLiteral(
+        "UPDATE TAB_VARIACAO_SALARIAL SET SALARIO_FIXO = 9664050 WHERE ANO = 2005 AND MES = 3"));
+    Row row = period(1, 3, 3, 0, 1);
+    row.setInteger(u"IND_DIVISOR_HORA", 180);
+    store(row);
+    openStatement();
+    overtime.CalculateOvertime(kCase);
+    EXPECT_EQ(month(2005, 3).salarioHeNoturno, Money::fromUnits(96640));
+    EXPECT_EQ(month(2005, 3).horaExtra, Money::fromUnits(96640));
+}
+
 TEST_F(OvertimeTest, PeriodsOverTheSameMonthAddUpAndAverageTheirHourValues) {
     store(period(1, 3, 4, 10, 0));
     Row second = period(2, 4, 4, 5, 0);
@@ -131,12 +138,8 @@ TEST_F(OvertimeTest, EmptyPeriodStopsTheRunNamingTheItem) {
     row.setNull(u"MES_INICIAL");
     store(row);
     openStatement();
-    try {
-        overtime.CalculateOvertime(kCase);
-        FAIL();
-    } catch (const CalculationError& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("Horas Extras: mês inválido (0/0)."));
-    }
+    EXPECT_EQ(CalculationMessage([&] { overtime.CalculateOvertime(kCase); }),
+              QStringLiteral("Horas Extras: mês inválido (0/0)."));
 }
 
 TEST_F(OvertimeTest, ReflexAveragesHoursAndHourValues) {

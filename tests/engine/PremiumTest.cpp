@@ -12,34 +12,25 @@ protected:
     void SetUp() override { startCase(QDate(2005, 3, 10), QDate(2005, 6, 15)); }
 
     void startCase(const QDate& start, const QDate& end) {
-        insertCase(start, end, QDate(2006, 1, 1), Amount(1000));
-        insertHistoryRange(start, end, Amount(1000));
+        insertContract(start, end, QDate(2006, 1, 1), Amount(1000));
         for (int m = 1; m <= 12; ++m)
             program.insertMinimumWage(2005, m, 300.0);
     }
 
     void insertUnhealthy(int grade, const QString& base, int firstMonth, int lastMonth,
                          const QString& onlyReflexes = QStringLiteral("N")) {
-        Row row = newRow(QStringLiteral("TAB_INSALUBRIDADE"));
+        Row row = periodRow(QStringLiteral("TAB_INSALUBRIDADE"), 2005, firstMonth, lastMonth);
+        row.setText(u"IND_APENAS_REFLEXO", onlyReflexes);
         row.setInteger(u"GRAU", grade);
         row.setText(u"BASE_CALCULO", base);
-        row.setInteger(u"ANO_INICIAL", 2005);
-        row.setInteger(u"MES_INICIAL", firstMonth);
-        row.setInteger(u"ANO_FINAL", 2005);
-        row.setInteger(u"MES_FINAL", lastMonth);
-        row.setText(u"IND_APENAS_REFLEXO", onlyReflexes);
         store(row);
     }
 
     void insertHazard(long double percent, int firstMonth, int lastMonth,
                       const QString& onlyReflexes = QStringLiteral("N")) {
-        Row row = newRow(QStringLiteral("TAB_PERICULOSIDADE"));
-        row.setDecimal(u"PERCENTUAL", percent);
-        row.setInteger(u"ANO_INICIAL", 2005);
-        row.setInteger(u"MES_INICIAL", firstMonth);
-        row.setInteger(u"ANO_FINAL", 2005);
-        row.setInteger(u"MES_FINAL", lastMonth);
+        Row row = periodRow(QStringLiteral("TAB_PERICULOSIDADE"), 2005, firstMonth, lastMonth);
         row.setText(u"IND_APENAS_REFLEXO", onlyReflexes);
+        row.setDecimal(u"PERCENTUAL", percent);
         store(row);
     }
 
@@ -151,18 +142,13 @@ TEST_F(PremiumTest, Reflexes) {
 }
 
 TEST_F(PremiumTest, EmptyPeriodStopsTheRunNamingTheItem) {
-    Row row = newRow(QStringLiteral("TAB_PERICULOSIDADE"));
-    row.setDecimal(u"PERCENTUAL", 30);
-    row.setInteger(u"ANO_INICIAL", 2005);
-    row.setInteger(u"MES_INICIAL", 4);
+    Row row = periodRow(QStringLiteral("TAB_PERICULOSIDADE"), 2005, 4, 4);
+    row.setNull(u"ANO_FINAL");
+    row.setNull(u"MES_FINAL");
     store(row);
     openStatement();
-    try {
-        hazard.CalculateHazardPremium(kCase);
-        FAIL();
-    } catch (const CalculationError& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("Periculosidade: mês inválido (0/0)."));
-    }
+    EXPECT_EQ(CalculationMessage([&] { hazard.CalculateHazardPremium(kCase); }),
+              QStringLiteral("Periculosidade: mês inválido (0/0)."));
 }
 
 } // namespace

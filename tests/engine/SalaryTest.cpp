@@ -73,8 +73,7 @@ TEST_F(SalaryTest, DefaultsLeaveExistingRowsAlone) {
 }
 
 TEST_F(SalaryTest, DueIsDaysOfTheBaseAndCorrectedToTheCent) {
-    insertCase(QDate(2005, 1, 10), QDate(2005, 3, 17), QDate(2005, 7, 1), Amount(1000));
-    insertHistoryRange(QDate(2005, 1, 1), QDate(2005, 3, 1), Amount(1000));
+    insertContract(QDate(2005, 1, 10), QDate(2005, 3, 17), QDate(2005, 7, 1), Amount(1000));
     program.insertIndex(QDate(2005, 7, 1), 150.0);
     insertSalaryMonth(2005, 3, 17, true);
     openStatement();
@@ -87,8 +86,7 @@ TEST_F(SalaryTest, DueIsDaysOfTheBaseAndCorrectedToTheCent) {
 }
 
 TEST_F(SalaryTest, StoredTotalCountsRowsNoLongerClaimed) {
-    insertCase(QDate(2005, 1, 10), QDate(2005, 3, 17), QDate(2005, 7, 1), Amount(1000));
-    insertHistoryRange(QDate(2005, 1, 1), QDate(2005, 3, 1), Amount(1000));
+    insertContract(QDate(2005, 1, 10), QDate(2005, 3, 17), QDate(2005, 7, 1), Amount(1000));
     insertSalaryMonth(2005, 2, 30, true);
     insertSalaryMonth(2005, 3, 15, true);
     openStatement();
@@ -100,16 +98,11 @@ TEST_F(SalaryTest, StoredTotalCountsRowsNoLongerClaimed) {
 }
 
 TEST_F(SalaryTest, MonthOutsideTheCalendarStopsTheRunNamingIt) {
-    insertCase(QDate(2005, 1, 10), QDate(2005, 3, 17), QDate(2005, 7, 1), Amount(1000));
-    insertHistoryRange(QDate(2005, 1, 1), QDate(2005, 3, 1), Amount(1000));
+    insertContract(QDate(2005, 1, 10), QDate(2005, 3, 17), QDate(2005, 7, 1), Amount(1000));
     insertSalaryMonth(2005, 13, 30, true);
     openStatement();
-    try {
-        quorra.CalculateSalary(kCase);
-        FAIL();
-    } catch (const CalculationError& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("Salário: mês inválido (13/2005)."));
-    }
+    EXPECT_EQ(CalculationMessage([&] { quorra.CalculateSalary(kCase); }),
+              QStringLiteral("Salário: mês inválido (13/2005)."));
 }
 
 } // namespace

@@ -15,22 +15,15 @@ TEST_F(StatementServicesTest, CorrectionFactorIsTheIndexRatioToNinePlaces) {
 }
 
 TEST_F(StatementServicesTest, MissingIndexNamesTheDay) {
-    try {
-        comuns.CorrectionFactor(1, QDate(1999, 3, 1), QDate(2005, 1, 1), Amount(1));
-        FAIL();
-    } catch (const CalculationError& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("Não Existe Índice para a data : 01/03/1999."));
-    }
+    EXPECT_EQ(CalculationMessage([&] {
+                  comuns.CorrectionFactor(1, QDate(1999, 3, 1), QDate(2005, 1, 1), Amount(1));
+              }),
+              QStringLiteral("Não Existe Índice para a data : 01/03/1999."));
 }
 
 TEST_F(StatementServicesTest, MissingMinimumWageNamesTheMonthUnpadded) {
-    try {
-        comuns.MinimumWage(3, 2005);
-        FAIL();
-    } catch (const CalculationError& error) {
-        EXPECT_EQ(error.message(),
-                  QStringLiteral("Não Existe Salário Mínimo para a data informada(3/2005)."));
-    }
+    EXPECT_EQ(CalculationMessage([&] { comuns.MinimumWage(3, 2005); }),
+              QStringLiteral("Não Existe Salário Mínimo para a data informada(3/2005)."));
 }
 
 TEST_F(StatementServicesTest, DaysInMonth) {
@@ -81,8 +74,7 @@ TEST_F(StatementServicesTest, MonthRowTakesPayFromTheHistory) {
 }
 
 TEST_F(StatementServicesTest, MonthsAfterAMidMonthUpdateDateAreNotCorrected) {
-    insertCase(QDate(2005, 1, 10), QDate(2005, 4, 20), QDate(2005, 3, 15), Amount(1000));
-    insertHistoryRange(QDate(2005, 1, 1), QDate(2005, 4, 1), Amount(1000));
+    insertContract(QDate(2005, 1, 10), QDate(2005, 4, 20), QDate(2005, 3, 15), Amount(1000));
     program.insertIndex(QDate(2005, 3, 15), 120.0);
     openStatement();
     EXPECT_DOUBLE_EQ(comuns.MonthIndex(2, 2005, kCase), 1.2);
@@ -94,17 +86,12 @@ TEST_F(StatementServicesTest, MonthWithoutHistoryStopsTheRun) {
     insertCase(QDate(2005, 1, 10), QDate(2005, 4, 20), QDate(2005, 7, 1), Amount(1000));
     insertHistory(2005, 1, Amount(1000));
     openStatement();
-    try {
-        comuns.EnsureStatementMonth(QDate(2005, 2, 1), kCase);
-        FAIL();
-    } catch (const CalculationError& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("Variação Salarial não encontrada."));
-    }
+    EXPECT_EQ(CalculationMessage([&] { comuns.EnsureStatementMonth(QDate(2005, 2, 1), kCase); }),
+              QStringLiteral("Variação Salarial não encontrada."));
 }
 
 TEST_F(StatementServicesTest, SetStatementColumnLeavesAMissingMonthAlone) {
-    insertCase(QDate(2005, 1, 10), QDate(2005, 4, 20), QDate(2005, 7, 1), Amount(1000));
-    insertHistoryRange(QDate(2005, 1, 1), QDate(2005, 4, 1), Amount(1000));
+    insertContract(QDate(2005, 1, 10), QDate(2005, 4, 20), QDate(2005, 7, 1), Amount(1000));
     openStatement();
     comuns.EnsureStatementMonth(QDate(2005, 2, 1), kCase);
     comuns.SetStatementColumn(2005, 3, &StatementMonth::salario, Amount(5), kCase);
@@ -114,8 +101,7 @@ TEST_F(StatementServicesTest, SetStatementColumnLeavesAMissingMonthAlone) {
 }
 
 TEST_F(StatementServicesTest, MonthZeroIsNoMonth) {
-    insertCase(QDate(2005, 1, 10), QDate(2005, 4, 20), QDate(2005, 7, 1), Amount(1000));
-    insertHistoryRange(QDate(2004, 12, 1), QDate(2005, 4, 1), Amount(1000));
+    insertContract(QDate(2005, 1, 10), QDate(2005, 4, 20), QDate(2005, 7, 1), Amount(1000));
     openStatement();
     comuns.EnsureStatementMonth(QDate(2004, 12, 1), kCase);
     // Month 0 of 2005 shares its key with December 2004; it must not find it.

@@ -6,10 +6,7 @@ namespace {
 // A contract from 10 March to 20 May 2005 with a fixed salary of 1,000.00.
 class WeeklyRestTest : public EarningsFixture {
 protected:
-    void SetUp() override {
-        insertCase(kStart, kEnd, QDate(2006, 1, 1), Amount(1000));
-        insertHistoryRange(kStart, kEnd, Amount(1000));
-    }
+    void SetUp() override { insertContract(kStart, kEnd, QDate(2006, 1, 1), Amount(1000)); }
 
     void insertRest(std::initializer_list<const char16_t*> covered,
                     const QString& onlyReflexes = QStringLiteral("N")) {
