@@ -149,18 +149,22 @@ TransferResult HttpClient::download(const QUrl& url, const QString& path,
     } else if (result.statusCode >= 400) {
         result.outcome = TransferResult::Outcome::HttpFailure;
         result.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-    } else if (error != QNetworkReply::NoError) {
+    } else if (error != QNetworkReply::NoError && result.statusCode == 0) {
         result.outcome = TransferResult::Outcome::ConnectionFailure;
         result.reason = ClientFailureText(error, reply->errorString());
     } else {
+        // The server answered: a body shorter than announced, or cut by a failure, is no file.
         bool announced = false;
         const qint64 length =
             reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
-        if (announced && length != received) {
+        if (error != QNetworkReply::NoError || (announced && length != received)) {
             result.outcome = TransferResult::Outcome::Incomplete;
-            result.reason = QStringLiteral("o arquivo chegou incompleto (%1 de %2 bytes)")
-                                .arg(received)
-                                .arg(length);
+            result.reason = announced
+                                ? QStringLiteral("o arquivo chegou incompleto (%1 de %2 bytes)")
+                                      .arg(received)
+                                      .arg(length)
+                                : QStringLiteral("o arquivo chegou incompleto (%1)")
+                                      .arg(ClientFailureText(error, reply->errorString()));
         }
     }
     if (result.completed() && !file.commit()) {

@@ -429,7 +429,8 @@ TEST_F(UpdateCheckTest, ATruncatedInssFileChangesNothing) {
     user.errors.clear();
     EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Failed);
     ASSERT_EQ(user.errors.size(), 1);
-    EXPECT_TRUE(user.errors[0].startsWith(QStringLiteral("Transferência interrompida!\nFalha : ")));
+    EXPECT_EQ(user.errors[0], QStringLiteral("Transferência interrompida!\nFalha : o arquivo "
+                                             "chegou incompleto (96 de 192 bytes)"));
     EXPECT_EQ(rows("FAIXASINSS"), 1);
 }
 
