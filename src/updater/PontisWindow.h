@@ -22,6 +22,8 @@ class TRegValues;
 // notification area where the platform has one. Its first showing runs the update; the program
 // ends when the update is done, unless the server could not be reached.
 class TfrmPontis : public QWidget, public SelfUpdateView, public UserPrompts {
+    Q_OBJECT
+
 public:
     TfrmPontis(TRegValues& settings, const QString& folder, QWidget* parent = nullptr);
 
