@@ -55,6 +55,11 @@ QNetworkRequest RequestFor(const QUrl& url, int timeoutSeconds) {
     return request;
 }
 
+[[noreturn]] void CannotWrite(const QSaveFile& file) {
+    throw Error(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.")
+                    .arg(file.fileName(), file.errorString()));
+}
+
 int StatusOf(const QNetworkReply& reply) {
     return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
@@ -98,8 +103,7 @@ TransferResult HttpClient::download(const QUrl& url, const QString& path,
                                     const Progress& progress) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.")
-                        .arg(path, file.errorString()));
+        CannotWrite(file);
     }
     m_abortRequested = false;
     QNetworkReply* reply = m_manager.get(RequestFor(url, m_timeoutSeconds));
@@ -133,8 +137,7 @@ TransferResult HttpClient::download(const QUrl& url, const QString& path,
     reply->deleteLater();
 
     if (writeFailed) {
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.")
-                        .arg(path, file.errorString()));
+        CannotWrite(file);
     }
     TransferResult result;
     result.bytes = received;
@@ -149,7 +152,8 @@ TransferResult HttpClient::download(const QUrl& url, const QString& path,
     } else if (result.statusCode >= 400) {
         result.outcome = TransferResult::Outcome::HttpFailure;
         result.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-    } else if (error != QNetworkReply::NoError && result.statusCode == 0) {
+    } else if (error != QNetworkReply::NoError &&
+               (result.statusCode < 200 || result.statusCode >= 300)) {
         result.outcome = TransferResult::Outcome::ConnectionFailure;
         result.reason = ClientFailureText(error, reply->errorString());
     } else {
@@ -168,8 +172,7 @@ TransferResult HttpClient::download(const QUrl& url, const QString& path,
         }
     }
     if (result.completed() && !file.commit()) {
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.")
-                        .arg(path, file.errorString()));
+        CannotWrite(file);
     }
     return result;
 }

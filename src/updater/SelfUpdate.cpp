@@ -66,13 +66,15 @@ SelfUpdate::Outcome SelfUpdate::RunSelfUpdate() {
     const QString url = location + CalculatorExecutableName();
 
     m_env.view.setTransferring(true);
-    TransferResult result;
-    try {
-        result = downloadExecutable(url);
-    } catch (const Error& error) {
-        result.outcome = TransferResult::Outcome::ConnectionFailure;
-        result.reason = error.message();
-    }
+    bool receiving = false;
+    const TransferResult result = fetch(url, kDownloadName, [&](qint64 received, qint64 total) {
+        if (!receiving) {
+            receiving = true;
+            m_env.view.setReceiving(true);
+        }
+        if (total > 0)
+            m_env.view.setGaugePosition(static_cast<int>(received * 100 / total));
+    });
     m_env.view.setReceiving(false);
     m_env.view.setGaugeVisible(false);
     m_env.view.setTransferring(false);
@@ -99,16 +101,17 @@ SelfUpdate::Outcome SelfUpdate::RunSelfUpdate() {
     return Outcome::Finished;
 }
 
-TransferResult SelfUpdate::downloadExecutable(const QString& url) {
-    bool receiving = false;
-    return m_http.download(QUrl(url), path(kDownloadName), [&](qint64 received, qint64 total) {
-        if (!receiving) {
-            receiving = true;
-            m_env.view.setReceiving(true);
-        }
-        if (total > 0)
-            m_env.view.setGaugePosition(static_cast<int>(received * 100 / total));
-    });
+TransferResult SelfUpdate::fetch(const QString& url, const QString& name,
+                                 const HttpClient::Progress& progress) {
+    try {
+        return m_http.download(QUrl(url), path(name), progress);
+    } catch (const Error& error) {
+        // The file could not be written here: as good as no answer.
+        TransferResult result;
+        result.outcome = TransferResult::Outcome::ConnectionFailure;
+        result.reason = error.message();
+        return result;
+    }
 }
 
 bool SelfUpdate::signatureVerifies(const QString& url) {
@@ -120,13 +123,7 @@ bool SelfUpdate::signatureVerifies(const QString& url) {
         return false;
     }
     const QString signatureName = SignatureNameOf(CalculatorExecutableName());
-    TransferResult result;
-    try {
-        result = m_http.download(QUrl(SignatureNameOf(url)), path(signatureName));
-    } catch (const Error& error) {
-        result.outcome = TransferResult::Outcome::ConnectionFailure;
-        result.reason = error.message();
-    }
+    const TransferResult result = fetch(SignatureNameOf(url), signatureName);
     if (!result.completed()) {
         log(QStringLiteral("Não foi possível obter a assinatura da atualização (%1); a "
                            "atualização não foi instalada.")

@@ -66,7 +66,10 @@ private:
     QString path(const QString& name) const { return m_env.folder + name; }
     void log(const QString& line);
     void saveLog();
-    TransferResult downloadExecutable(const QString& url);
+    // Downloads url into the file name of the folder; a file that cannot be written there
+    // counts as a connection failure.
+    TransferResult fetch(const QString& url, const QString& name,
+                         const HttpClient::Progress& progress = {});
     bool signatureVerifies(const QString& url);
     void install();
 

@@ -17,10 +17,14 @@ std::unique_ptr<QSettings> ProgramSettingsFile() {
 
 } // namespace
 
-void ClearProgramSettings() {
+void ClearSettingsFile() {
     const auto settings = ProgramSettingsFile();
     settings->clear();
     settings->sync();
+}
+
+void ClearProgramSettings() {
+    ClearSettingsFile();
     SecretStore(QStringLiteral("Meridel Pontis"))
         .remove(QStringLiteral("Configuracoes FTP/ProxySenha"));
 }

@@ -10,6 +10,8 @@ namespace quorra::test {
 
 // Empties the settings file and forgets the proxy password in the protected store.
 void ClearProgramSettings();
+// Empties the settings file only.
+void ClearSettingsFile();
 
 // A value as another program (or an earlier installation) left it in the settings file, and
 // what the file holds under key ("Configuracoes FTP/ProxySenha"); an invalid QVariant when
