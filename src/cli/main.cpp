@@ -1,6 +1,7 @@
 // quorra-cli: batch and administration commands over the calculator's core.
 #include "cli/CommandLine.h"
 #include "cli/Console.h"
+#include "cli/ReleaseCommand.h"
 #include "cli/TablesCommand.h"
 #include "shell/Error.h"
 
@@ -12,7 +13,7 @@ using namespace quorra::cli;
 namespace {
 
 QString Usage() {
-    return QStringLiteral("Uso:\n") + TablesUsage();
+    return QStringLiteral("Uso:\n") + TablesUsage() + QLatin1Char('\n') + ReleaseUsage();
 }
 
 int Dispatch(const QStringList& words) {
@@ -21,6 +22,8 @@ int Dispatch(const QStringList& words) {
     CommandLine arguments(words.mid(2));
     if (words[0] == QLatin1String("tables"))
         return RunTablesCommand(words[1], arguments);
+    if (words[0] == QLatin1String("release"))
+        return RunReleaseCommand(words[1], arguments);
     throw UsageError{QStringLiteral("Comando desconhecido: %1.").arg(words[0])};
 }
 
