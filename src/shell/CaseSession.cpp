@@ -177,13 +177,13 @@ void CaseSession::forgetCase() {
     m_view.showCasePanels(false);
 }
 
-bool CaseSession::ImportCaseFile(const QString& path) {
+bool CaseSession::ImportCaseFile(const QString& path, const QString& writeTo) {
     m_exportPending = false;
     const bool imported = act([&] {
         Transaction transaction(m_database);
         m_importing = true;
         ImportCaseFileRows(m_database, path, m_prompts, m_view);
-        m_rememberedPath = path;
+        m_rememberedPath = writeTo.isEmpty() ? path : writeTo;
         showRecord(*FirstCaseRecord(m_database));
         try {
             ValidateCaseTables();

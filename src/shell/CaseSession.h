@@ -59,9 +59,10 @@ public:
     bool postIfEditing();
 
     // --- Opening and creating cases
-    // "&Abrir": replaces the case tables by the case in the file and shows it. After a failure
-    // no case is shown.
-    bool ImportCaseFile(const QString& path);
+    // "&Abrir": replaces the case tables by the case in the file and shows it; from then on the
+    // case is written to writeTo (the file read when it is empty). After a failure no case is
+    // shown and nothing is written.
+    bool ImportCaseFile(const QString& path, const QString& writeTo = QString());
     // The form of "Novo Processo" for a new case.
     NewCaseForm newCaseForm() const;
     // The new case the form stored becomes the case shown.
@@ -71,8 +72,6 @@ public:
 
     // --- The case file
     QString CaseFilePath() const;
-    // The file the case is written to from now on (the file opened, or the one saved as).
-    void rememberCaseFilePath(const QString& path) { m_rememberedPath = path; }
     // "Salvar Como": the number as typed is stored and the case moves to it...
     bool renumber(const CaseNumberFields& fields);
     // ...the name proposed for the file, in the folder of the current file...
