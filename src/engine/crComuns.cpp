@@ -12,11 +12,34 @@ namespace quorra {
 
 namespace {
 
-const TableDef& StatementTable() { return CaseTable(u"TAB_DEMONSTRATIVO_MENSAL"); }
+const TableDef& StatementTable() {
+    return CaseTable(u"TAB_DEMONSTRATIVO_MENSAL");
+}
 
 } // namespace
 
-TdmComuns::TdmComuns(Database& database) : m_database(database), m_lookup(database) {}
+Money SumOfParts(const StatementMonth& month, const MonthBaseParts& parts) {
+    Money sum;
+    if (parts.fixedSalary)
+        sum += month.salarioFixo;
+    if (parts.salaryDifference)
+        sum += month.diferencaSalarial;
+    if (parts.variableSalary)
+        sum += month.salarioVariavel;
+    if (parts.overtime)
+        sum += month.horaExtra;
+    if (parts.night)
+        sum += month.noturno;
+    if (parts.unhealthy)
+        sum += month.insalubridade;
+    if (parts.hazard)
+        sum += month.periculosidade;
+    return sum;
+}
+
+TdmComuns::TdmComuns(Database& database)
+    : m_database(database)
+    , m_lookup(database) {}
 
 void TdmComuns::DeleteCaseRows(const QString& table, qint64 caseId) {
     const TableDef& definition = CaseTable(table);
@@ -29,8 +52,7 @@ void TdmComuns::DeleteCaseRows(const QString& table, qint64 caseId) {
     }
 }
 
-void TdmComuns::DeleteCaseRowsWithStatus(const QString& table, StatusSink* status,
-                                         qint64 caseId) {
+void TdmComuns::DeleteCaseRowsWithStatus(const QString& table, StatusSink* status, qint64 caseId) {
     if (status)
         status->showStatus(QStringLiteral("Excluindo da Tabela ") + table);
     DeleteCaseRows(table, caseId);
@@ -65,8 +87,8 @@ double TdmComuns::dailyIndex(const QDate& date, int seriesCode) {
     return *index;
 }
 
-double TdmComuns::CorrectionFactor(int seriesCode, const QDate& indexDate,
-                                   const QDate& updateDate, Money value) {
+double TdmComuns::CorrectionFactor(int seriesCode, const QDate& indexDate, const QDate& updateDate,
+                                   Money value) {
     const double base = dailyIndex(indexDate, seriesCode);
     const double current = dailyIndex(updateDate, seriesCode);
     if (value.isZero() || base == 0 || current == 0)
@@ -136,25 +158,11 @@ double TdmComuns::MonthIndex(int month, int year, qint64 caseId) {
 
 Money TdmComuns::MonthBase(qint64 caseId, const QDate& date, const MonthBaseParts& parts) {
     EnsureStatementMonth(date, caseId);
-    const StatementMonth* row = date.isValid() ? m_statement.find(date.year(), date.month())
-                                               : nullptr;
+    const StatementMonth* row =
+        date.isValid() ? m_statement.find(date.year(), date.month()) : nullptr;
     if (!row)
         return {};
-    Money sum;
-    if (parts.fixedSalary)
-        sum += row->salarioFixo;
-    if (parts.salaryDifference)
-        sum += row->diferencaSalarial;
-    if (parts.variableSalary)
-        sum += row->salarioVariavel;
-    if (parts.overtime)
-        sum += row->horaExtra;
-    if (parts.night)
-        sum += row->noturno;
-    if (parts.unhealthy)
-        sum += row->insalubridade;
-    if (parts.hazard)
-        sum += row->periculosidade;
+    Money sum = SumOfParts(*row, parts);
     if (parts.oneSixth) {
         const auto units = static_cast<long double>(sum.units());
         sum = Money::fromCount(units + units / 6.0L);
@@ -194,9 +202,8 @@ int TdmComuns::DaysInMonth(int month, int year) {
 StatementMonth& TdmComuns::RequireStatementMonth(int year, int month) {
     StatementMonth* row = m_statement.find(year, month);
     if (!row) {
-        throw CalculationError(QStringLiteral("Demonstrativo Mensal para %1/%2 não encontrado.")
-                                   .arg(month)
-                                   .arg(year));
+        throw CalculationError(
+            QStringLiteral("Demonstrativo Mensal para %1/%2 não encontrado.").arg(month).arg(year));
     }
     return *row;
 }
@@ -208,8 +215,8 @@ void TdmComuns::ProcessPendingEvents() {
 
 void TdmComuns::requireOpen(qint64 caseId) const {
     if (!m_open || m_caseId != caseId)
-        throw Error(QStringLiteral("O demonstrativo mensal do processo %1 não está aberto.")
-                        .arg(caseId));
+        throw Error(
+            QStringLiteral("O demonstrativo mensal do processo %1 não está aberto.").arg(caseId));
 }
 
 void TdmComuns::open(qint64 caseId, Feedback& feedback) {

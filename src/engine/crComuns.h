@@ -7,7 +7,6 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
-
 #include <map>
 
 namespace quorra {
@@ -28,6 +27,9 @@ struct MonthBaseParts {
     bool hazard = false;
     bool oneSixth = false;
 };
+
+// The sum of the chosen columns of a statement month, without the one-sixth add-on.
+Money SumOfParts(const StatementMonth& month, const MonthBaseParts& parts);
 
 // The statement services every calculation item uses: the monthly statement of the case being
 // calculated (kept in memory while a StatementSession is open and written back when it closes),
@@ -72,7 +74,9 @@ public:
 
     // The statement of the open session and its months by key.
     Statement& statement() { return m_statement; }
-    StatementMonth* FindStatementMonth(int year, int month) { return m_statement.find(year, month); }
+    StatementMonth* FindStatementMonth(int year, int month) {
+        return m_statement.find(year, month);
+    }
     // The month, or CalculationError "Demonstrativo Mensal para m/y não encontrado.".
     StatementMonth& RequireStatementMonth(int year, int month);
 

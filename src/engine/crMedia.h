@@ -14,24 +14,37 @@ struct AverageParts {
     bool fixedSalary = false;
     bool salaryDifference = false;
     bool variableSalary = false;
-    bool dayOvertimeHours = false;      // NUMERO_MEDIO_HE_DIURNO
-    bool dayOvertimeHourValue = false;  // SALARIO_HE_DIURNO
-    bool nightOvertimeHours = false;    // NUMERO_MEDIO_HE_NOTURNO
+    bool dayOvertimeHours = false;       // NUMERO_MEDIO_HE_DIURNO
+    bool dayOvertimeHourValue = false;   // SALARIO_HE_DIURNO
+    bool nightOvertimeHours = false;     // NUMERO_MEDIO_HE_NOTURNO
     bool nightOvertimeHourValue = false; // SALARIO_HE_NOTURNO
-    bool nightHours = false;            // NUMERO_MEDIO_HN
-    bool nightHourPremium = false;      // SALARIO_HORA_NOTURNO
+    bool nightHours = false;             // NUMERO_MEDIO_HN
+    bool nightHourPremium = false;       // SALARIO_HORA_NOTURNO
     bool unhealthy = false;
     bool hazard = false;
     bool oneSixth = false;
 };
 
+// The averages behind a reflex of hours: the hours, the value of an hour and their product.
+struct HourAverages {
+    Money hours;
+    Money hourValue;
+    Money amount; // hours × hourValue, rounded to currency
+};
+
 // Averages over a range of statement months.
 class TdmMedia {
 public:
-    explicit TdmMedia(TdmComuns& comuns) : m_comuns(comuns) {}
+    explicit TdmMedia(TdmComuns& comuns)
+        : m_comuns(comuns) {}
 
     Money StatementAverage(qint64 caseId, const QDate& start, const QDate& end,
                            const AverageParts& parts);
+    // The average of an hours column (hours, with the one-sixth add-on when it asks for it) and,
+    // when it is above 0, the average of an hour-value column (hourValue) over the same range;
+    // all 0 when there are no hours.
+    HourAverages HoursTimesHourValue(qint64 caseId, const QDate& start, const QDate& end,
+                                     const AverageParts& hours, const AverageParts& hourValue);
 
 private:
     TdmComuns& m_comuns;
