@@ -9,14 +9,10 @@
 #include "shell/Error.h"
 #include "shell/Feedback.h"
 #include "shell/ProgramFolder.h"
-#include "shell/TextHelpers.h"
-#include "shell/Windows1252.h"
-#include "store/CaseTables.h"
+#include "shell/UserPrompts.h"
+#include "store/CaseFileReader.h"
 #include "store/Database.h"
-#include "store/RowStore.h"
-#include "store/Schema.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -24,32 +20,35 @@ namespace quorra::cli {
 
 namespace {
 
-// Reads the case file into the case tables of the database and returns the case identifier.
-qint64 LoadCaseFile(Database& database, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Não foi possível ler o arquivo \"%1\".").arg(path));
-    const QString text = DecodeWindows1252(file.readAll());
-    const Element root = ParseElement(text);
-    Feedback silent;
-    CreateCaseTables(database, silent);
-    QStringView rest = root.content;
-    qint64 caseId = -1;
-    for (Element table = ParseElement(rest); !table.tag.isEmpty(); table = ParseElement(rest)) {
-        const TableDef& def = CaseTable(table.tag);
-        Row row(def);
-        QStringView columns = table.content;
-        for (Element column = ParseElement(columns); !column.tag.isEmpty();
-             column = ParseElement(columns)) {
-            row.setFromFileText(def.indexOf(column.tag), column.content);
-            columns = column.rest;
-        }
-        RowStore(database).insert(row);
-        if (def.name == QLatin1String("TAB_PROCESSO"))
-            caseId = row.integer(u"PROCESSO_ID");
-        rest = table.rest;
+// Messages of the import: a column the table does not know drops its row and is reported.
+class ImportWarnings : public UserPrompts {
+public:
+    explicit ImportWarnings(QString file)
+        : m_file(std::move(file)) {}
+    void showInfo(const QString& message) override { warn(message); }
+    void showMessage(const QString& message) override { warn(message); }
+    bool confirm(const QString& message) override {
+        warn(message);
+        return false;
     }
-    return caseId;
+    void showError(const QString& message) override { warn(message); }
+
+private:
+    void warn(const QString& message) const {
+        PrintError(QStringLiteral("%1: %2").arg(m_file, message));
+    }
+    QString m_file;
+};
+
+// Opens the case file as the calculator does and returns the identifier of its case.
+qint64 ImportCase(Database& database, const QString& path) {
+    ImportWarnings warnings(path);
+    StatusSink silent;
+    ImportCaseFileRows(database, path, warnings, silent);
+    const QVariant caseId = database.scalar(QStringLiteral("SELECT PROCESSO_ID FROM TAB_PROCESSO"));
+    if (caseId.isNull())
+        throw Error(QStringLiteral("O arquivo \"%1\" não contém um processo.").arg(path));
+    return caseId.toLongLong();
 }
 
 void WriteText(const QString& text, const QString& path) {
@@ -90,7 +89,7 @@ int RunReportCommand(CommandLine& arguments) {
     if (!folder.isValid())
         throw Error(QStringLiteral("Não foi possível criar uma pasta temporária."));
     Database database(DataDirectory(folder.path() + QLatin1Char('/')));
-    const CaseReportData data = ReadCaseReportData(database, LoadCaseFile(database, files[0]));
+    const CaseReportData data = ReadCaseReportData(database, ImportCase(database, files[0]));
 
     if (pdf) {
         WritePdfReport(CaseReports(data, choice, ReportDestination::PdfFile), *pdf);

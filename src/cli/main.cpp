@@ -1,4 +1,5 @@
 // quorra-cli: batch and administration commands over the calculator's core.
+#include "cli/CalcCommand.h"
 #include "cli/CommandLine.h"
 #include "cli/Console.h"
 #include "cli/ReportCommand.h"
@@ -15,7 +16,8 @@ using namespace quorra::cli;
 namespace {
 
 QString Usage() {
-    return QStringLiteral("Uso:\n") + TablesUsage() + QLatin1Char('\n') + ReportUsage();
+    return QStringLiteral("Uso:\n") + TablesUsage() + QLatin1Char('\n') + CalcUsage() +
+           QLatin1Char('\n') + ReportUsage();
 }
 
 bool IsReportCommand(const QStringList& words) {
@@ -38,6 +40,10 @@ int Dispatch(const QStringList& words) {
     if (IsReportCommand(words)) {
         CommandLine arguments(words.mid(1));
         return RunReportCommand(arguments);
+    }
+    if (!words.isEmpty() && words[0] == QLatin1String("calc")) {
+        CommandLine arguments(words.mid(1));
+        return RunCalcCommand(arguments);
     }
     if (words.size() < 2)
         throw UsageError{QStringLiteral("Informe um comando.")};

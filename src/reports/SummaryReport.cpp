@@ -3,7 +3,7 @@
 #include "reports/CaseReportData.h"
 #include "reports/ReportCells.h"
 #include "shell/BrazilianFormat.h"
-#include "shell/TextHelpers.h"
+#include "store/CaseRecord.h"
 
 #include <array>
 
@@ -56,18 +56,6 @@ QString MoneyOf(const Row& record, const char* column) {
     return FormatMoney(record.money(QString::fromLatin1(column)));
 }
 
-// The display key with check digit: NUMERO, ANO, VARA, REGIONAL, SEQUENCIAL as shown ("00000",
-// "0000", "000", "00", "00") and DV, joined by ".".
-QString CaseKey(const Row& record) {
-    const auto padded = [&](const char* column, int width) {
-        return PadLeftZeros(QString::number(record.integer(QString::fromLatin1(column))), width);
-    };
-    return QStringList{padded("NUMERO", 5),     padded("ANO", 4),
-                       padded("VARA", 3),       padded("REGIONAL", 2),
-                       padded("SEQUENCIAL", 2), QString::number(record.integer(u"DV"))}
-        .join(QLatin1Char('.'));
-}
-
 // The page header common to both layouts: the title, then the case key and the parties, each
 // with its caption in the first column and its value over the others.
 std::vector<ReportRow> PageHeader(const Row& record, const QString& title, CellStyle titleStyle,
@@ -75,8 +63,8 @@ std::vector<ReportRow> PageHeader(const Row& record, const QString& title, CellS
     const int valueSpan = columnCount - 1;
     return {
         ReportRow{{Cell(title, titleStyle, columnCount)}},
-        ReportRow{
-            {Cell(Text("PROCESSO:"), kCaptionRight), Cell(CaseKey(record), kValueLeft, valueSpan)}},
+        ReportRow{{Cell(Text("PROCESSO:"), kCaptionRight),
+                   Cell(DisplayKey(record), kValueLeft, valueSpan)}},
         ReportRow{{Cell(Text("RECLAMANTE:"), kCaptionRight),
                    Cell(record.text(u"RECLAMANTE_PRINCIPAL"), kValueLeft, valueSpan)}},
         ReportRow{{Cell(Text("RECLAMADO:"), kCaptionRight),
