@@ -12,8 +12,8 @@
 #include "shell/UserPrompts.h"
 #include "store/CaseFileReader.h"
 #include "store/Database.h"
+#include "store/TextFile.h"
 
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 namespace quorra::cli {
@@ -49,13 +49,6 @@ qint64 ImportCase(Database& database, const QString& path) {
     if (caseId.isNull())
         throw Error(QStringLiteral("O arquivo \"%1\" não contém um processo.").arg(path));
     return caseId.toLongLong();
-}
-
-void WriteText(const QString& text, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                        .arg(path, file.errorString()));
 }
 
 } // namespace
@@ -100,7 +93,8 @@ int RunReportCommand(CommandLine& arguments) {
         PrintLine(*rtf);
     }
     if (text) {
-        WriteText(PlainTextReport(CaseReports(data, choice, ReportDestination::PdfFile)), *text);
+        WriteFileAtomically(
+            *text, PlainTextReport(CaseReports(data, choice, ReportDestination::PdfFile)).toUtf8());
         PrintLine(*text);
     }
     return 0;

@@ -49,24 +49,23 @@ QString MonthYear(const Row& row) {
         .arg(row.integer(u"Ano"));
 }
 
-// Texts of a real column: as the field shows it ("1234,5"), with fixed decimals, or as an
+// The text of a real column: as the field shows it ("1234,5"), with fixed decimals, or as an
 // amount ("1.234,50").
+std::function<QString(const Row&)> Real(const char* column, std::function<QString(double)> text) {
+    return
+        [name = QString::fromLatin1(column), text](const Row& row) { return text(row.real(name)); };
+}
+
 auto General(const char* column) {
-    return [name = QString::fromLatin1(column)](const Row& row) {
-        return GeneralNumberText(row.real(name));
-    };
+    return Real(column, [](double value) { return GeneralNumberText(value); });
 }
 
 auto Fixed(const char* column, int decimals) {
-    return [name = QString::fromLatin1(column), decimals](const Row& row) {
-        return FormatFixed(row.real(name), decimals);
-    };
+    return Real(column, [decimals](double value) { return FormatFixed(value, decimals); });
 }
 
 auto Amount(const char* column) {
-    return [name = QString::fromLatin1(column)](const Row& row) {
-        return FormatFixed(row.real(name), 2, true);
-    };
+    return Real(column, [](double value) { return FormatFixed(value, 2, true); });
 }
 
 } // namespace

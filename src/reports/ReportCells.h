@@ -9,6 +9,11 @@ constexpr CellStyle Style(Typeface typeface, int pointSize, bool bold, Alignment
     return CellStyle{typeface, pointSize, bold, alignment};
 }
 
+// A caption written in the source as UTF-8.
+inline QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
 inline ReportCell Cell(QString text, CellStyle style, int span = 1) {
     return ReportCell{std::move(text), style, span, NoBorder};
 }

@@ -6,31 +6,29 @@
 #include "reports/ReportPages.h"
 #include "reports/RtfReport.h"
 #include "shell/Error.h"
+#include "store/TextFile.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 
 namespace quorra {
 
 void WritePdfReport(const ReportDocument& report, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                        .arg(path, file.errorString()));
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setTitle(report.title());
         writer.setCreator(QStringLiteral("Quorra"));
         PaintReport(report, writer);
     }
-    if (!file.commit())
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                        .arg(path, file.errorString()));
+    WriteFileAtomically(path, pdf);
 }
 
 void PrintReportOnDefaultPrinter(const ReportDocument& report) {

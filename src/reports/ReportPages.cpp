@@ -14,7 +14,7 @@ namespace {
 
 // Space above and below the text of a cell, and left and right of it, in points.
 constexpr qreal kCellPadding = 1;
-constexpr qreal kCellSidePadding = 3;
+constexpr qreal kCellSidePadding = 4;
 // Thickness of a rule, in points.
 constexpr qreal kRuleWidth = 0.75;
 
@@ -135,7 +135,8 @@ std::vector<qreal> ReportPages::columnEdges(const ReportSection& section) const 
     std::vector<qreal> needed(count, 0);
     for (size_t i = 0; i < count; ++i)
         wanted[i] = m_width * section.columnWidths[i] / 100.0;
-    const qreal sidePadding = 2 * kCellSidePadding * m_unitsPerPoint;
+    // The padding, and a point to spare so that rounding never wraps a text that fits.
+    const qreal sidePadding = (2 * kCellSidePadding + 1) * m_unitsPerPoint;
     for (const auto* part : {&section.pageHeader, &section.body}) {
         for (const ReportRow& row : *part) {
             ForEachCell(section, row, [&](const ReportCell& cell, int column, int span) {

@@ -3,9 +3,7 @@
 #include "reports/ReportDocument.h"
 #include "reports/ReportPage.h"
 #include "reports/RtfWriter.h"
-#include "shell/Error.h"
-
-#include <QSaveFile>
+#include "store/TextFile.h"
 
 namespace quorra {
 
@@ -87,20 +85,19 @@ void WriteHeader(RtfWriter& rtf, const ReportDocument& document) {
     rtf.controlWord("deff", 0);
     rtf.controlWord("uc", 1);
 
+    // Font 0 is Arial, font 1 Courier New (see WriteRow).
     rtf.beginGroup();
     rtf.controlWord("fonttbl");
-    rtf.beginGroup();
-    rtf.controlWord("f", 0);
-    rtf.controlWord("fswiss");
-    rtf.controlWord("fcharset", 0);
-    rtf.text(u"Arial;");
-    rtf.endGroup();
-    rtf.beginGroup();
-    rtf.controlWord("f", 1);
-    rtf.controlWord("fmodern");
-    rtf.controlWord("fcharset", 0);
-    rtf.text(u"Courier New;");
-    rtf.endGroup();
+    const std::pair<const char*, const char16_t*> fonts[] = {{"fswiss", u"Arial;"},
+                                                             {"fmodern", u"Courier New;"}};
+    for (int i = 0; i < 2; ++i) {
+        rtf.beginGroup();
+        rtf.controlWord("f", i);
+        rtf.controlWord(fonts[i].first);
+        rtf.controlWord("fcharset", 0);
+        rtf.text(QStringView(fonts[i].second));
+        rtf.endGroup();
+    }
     rtf.endGroup();
     rtf.lineBreak();
 
@@ -157,10 +154,7 @@ QByteArray RtfReport(const ReportDocument& document) {
 }
 
 void WriteRtfReport(const ReportDocument& document, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(RtfReport(document)) < 0 || !file.commit())
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                        .arg(path, file.errorString()));
+    WriteFileAtomically(path, RtfReport(document));
 }
 
 } // namespace quorra

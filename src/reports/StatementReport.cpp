@@ -62,10 +62,6 @@ constexpr Pass kSecondPass{{{
                            8,
                            true};
 
-QString Text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 QString Column(const char* name) {
     return QString::fromLatin1(name);
 }
@@ -80,16 +76,16 @@ std::vector<ReportRow> PageHeader(const CaseReportData& data, const Pass& pass) 
     const Row& record = data.caseRecord;
     const auto party = [](const char* caption, QString value) {
         return ReportRow{
-            {Cell(Text(caption), kCaption, 2), Cell(std::move(value), kText, kColumns - 2)}};
+            {Cell(Utf8(caption), kCaption, 2), Cell(std::move(value), kText, kColumns - 2)}};
     };
-    ReportRow headings{{Cell(Text("Ano/Mês"), kHeading), Cell(Text("Remunera."), kHeading),
-                        Cell(Text("Índice CM"), kHeading)}};
+    ReportRow headings{{Cell(Utf8("Ano/Mês"), kHeading), Cell(Utf8("Remunera."), kHeading),
+                        Cell(Utf8("Índice CM"), kHeading)}};
     for (const AmountColumn& amount : pass.amounts)
-        headings.cells.push_back(Cell(Text(amount.heading), kHeading));
+        headings.cells.push_back(Cell(Utf8(amount.heading), kHeading));
     for (ReportCell& cell : headings.cells)
         cell.borders = BottomBorder;
     return {
-        ReportRow{{Cell(Text("D E M ON S T R A T I VO  D E  C Á L C U L O"), kTitle, kColumns)}},
+        ReportRow{{Cell(Utf8("D E M ON S T R A T I VO  D E  C Á L C U L O"), kTitle, kColumns)}},
         party("Processo:", QString::number(data.caseId())),
         party("Reclamante:", record.text(u"RECLAMANTE_PRINCIPAL")),
         party("Reclamado:", record.text(u"RECLAMADO_PRINCIPAL")),
@@ -99,7 +95,7 @@ std::vector<ReportRow> PageHeader(const CaseReportData& data, const Pass& pass) 
 
 ReportSection PassSection(const CaseReportData& data, const Pass& pass) {
     ReportSection section;
-    section.title = Text("Demonstrativo Mensal");
+    section.title = Utf8("Demonstrativo Mensal");
     section.columnWidths = {8, 11, 11, 12, 12, 12, 12, 11, 11};
     section.startsOnNewPage = true;
     section.pageHeader = PageHeader(data, pass);
@@ -122,8 +118,8 @@ ReportSection PassSection(const CaseReportData& data, const Pass& pass) {
         section.body.push_back(std::move(line));
     }
 
-    ReportRow epoch{{Cell(Text("Total Época:"), kCaption, kLeadingColumns)}};
-    ReportRow corrected{{Cell(Text("Total Atualizado:"), kCaption, kLeadingColumns)}};
+    ReportRow epoch{{Cell(Utf8("Total Época:"), kCaption, kLeadingColumns)}};
+    ReportRow corrected{{Cell(Utf8("Total Atualizado:"), kCaption, kLeadingColumns)}};
     for (int i = 0; i < kAmountColumns; ++i) {
         epoch.cells.push_back(Cell(FormatMoney(sums[i]), kSum));
         corrected.cells.push_back(Cell(

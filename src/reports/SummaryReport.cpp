@@ -48,10 +48,6 @@ constexpr std::array<MoneyLine, 16> kItemLines{{
     {"Outros (débito):", "VALOR_OUTROS_DEB"},
 }};
 
-QString Text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 QString MoneyOf(const Row& record, const char* column) {
     return FormatMoney(record.money(QString::fromLatin1(column)));
 }
@@ -63,11 +59,11 @@ std::vector<ReportRow> PageHeader(const Row& record, const QString& title, CellS
     const int valueSpan = columnCount - 1;
     return {
         ReportRow{{Cell(title, titleStyle, columnCount)}},
-        ReportRow{{Cell(Text("PROCESSO:"), kCaptionRight),
+        ReportRow{{Cell(Utf8("PROCESSO:"), kCaptionRight),
                    Cell(DisplayKey(record), kValueLeft, valueSpan)}},
-        ReportRow{{Cell(Text("RECLAMANTE:"), kCaptionRight),
+        ReportRow{{Cell(Utf8("RECLAMANTE:"), kCaptionRight),
                    Cell(record.text(u"RECLAMANTE_PRINCIPAL"), kValueLeft, valueSpan)}},
-        ReportRow{{Cell(Text("RECLAMADO:"), kCaptionRight),
+        ReportRow{{Cell(Utf8("RECLAMADO:"), kCaptionRight),
                    Cell(record.text(u"RECLAMADO_PRINCIPAL"), kValueLeft, valueSpan)}},
     };
 }
@@ -101,21 +97,21 @@ ReportSection SummaryPrintLayout(const CaseReportData& data) {
     const Row& record = data.caseRecord;
     constexpr int kColumns = 4;
     ReportSection section;
-    section.title = Text("Resumo de Cálculo");
+    section.title = Utf8("Resumo de Cálculo");
     section.columnWidths = {30, 20, 30, 20};
     section.pageHeader =
-        PageHeader(record, Text("R E S U M O   D E   C Á L C U L O"), kTitle, kColumns);
+        PageHeader(record, Utf8("R E S U M O   D E   C Á L C U L O"), kTitle, kColumns);
     section.pageHeader.push_back(SpacerRow(kColumns, kValueLeft));
 
     // The date of filing has its place beside the contract start but is not printed.
-    AddBox(section.body, Text("I N F O R M A Ç Õ E S       B Á S I C A S"),
+    AddBox(section.body, Utf8("I N F O R M A Ç Õ E S       B Á S I C A S"),
            {
-               ReportRow{{Cell(Text("Data Início do Pacto:"), kCaptionRight),
+               ReportRow{{Cell(Utf8("Data Início do Pacto:"), kCaptionRight),
                           Cell(DateText(record.date(u"DATA_INICIO_PACTO")), kValueLeft),
                           Cell(QString(), kCaptionRight), Cell(QString(), kValueLeft)}},
-               ReportRow{{Cell(Text("Data da Dispensa:"), kCaptionRight),
+               ReportRow{{Cell(Utf8("Data da Dispensa:"), kCaptionRight),
                           Cell(DateText(record.date(u"DATA_FIM_PACTO")), kValueLeft),
-                          Cell(Text("Data de Atualização:"), kCaptionRight),
+                          Cell(Utf8("Data de Atualização:"), kCaptionRight),
                           Cell(DateText(record.date(u"DATA_ATUALIZACAO")), kValueLeft)}},
            },
            kColumns);
@@ -126,22 +122,22 @@ ReportSection SummaryPrintLayout(const CaseReportData& data) {
     for (size_t i = 0; i < kHalf; ++i) {
         const MoneyLine& left = kItemLines[i];
         const MoneyLine& right = kItemLines[i + kHalf];
-        items.push_back(ReportRow{{Cell(Text(left.caption), kCaptionLeft),
+        items.push_back(ReportRow{{Cell(Utf8(left.caption), kCaptionLeft),
                                    Cell(MoneyOf(record, left.column), kValueRight),
-                                   Cell(Text(right.caption), kCaptionLeft),
+                                   Cell(Utf8(right.caption), kCaptionLeft),
                                    Cell(MoneyOf(record, right.column), kValueRight)}});
     }
-    AddBox(section.body, Text("I T E N S        D E       C Á L C U L O"), std::move(items),
+    AddBox(section.body, Utf8("I T E N S        D E       C Á L C U L O"), std::move(items),
            kColumns, 1);
     section.body.push_back(SpacerRow(kColumns, kValueLeft));
 
     const auto line = [&](const char* leftCaption, QString leftValue, CellStyle leftStyle,
                           const char* rightCaption, QString rightValue, CellStyle rightStyle) {
-        return ReportRow{{Cell(Text(leftCaption), kCaptionLeft), Cell(leftValue, leftStyle),
-                          Cell(Text(rightCaption), kCaptionLeft), Cell(rightValue, rightStyle)}};
+        return ReportRow{{Cell(Utf8(leftCaption), kCaptionLeft), Cell(leftValue, leftStyle),
+                          Cell(Utf8(rightCaption), kCaptionLeft), Cell(rightValue, rightStyle)}};
     };
     AddBox(
-        section.body, Text("R E S U M O"),
+        section.body, Utf8("R E S U M O"),
         {
             line("Total Reclamado:", MoneyOf(record, "TOTAL_CALCULO"), kBoldValueRight,
                  "Data do Cálculo:", DateTimeToMinuteText(record.timestamp(u"DATA_CALCULO")),
@@ -161,18 +157,18 @@ ReportSection SummaryRtfLayout(const CaseReportData& data) {
     const Row& record = data.caseRecord;
     constexpr int kColumns = 2;
     ReportSection section;
-    section.title = Text("Resumo de Cálculo");
+    section.title = Utf8("Resumo de Cálculo");
     section.columnWidths = {40, 25};
     section.pageHeader =
-        PageHeader(record, Text("R E S U M O    D E    C Á L C U L O"), kLeftTitle, kColumns);
+        PageHeader(record, Utf8("R E S U M O    D E    C Á L C U L O"), kLeftTitle, kColumns);
     std::vector<ReportRow>& body = section.body;
 
     const auto group = [&](const char* title) {
         body.push_back(SpacerRow(kColumns, kValueLeft));
-        body.push_back(ReportRow{{Cell(Text(title), kGroupTitle, kColumns)}});
+        body.push_back(ReportRow{{Cell(Utf8(title), kGroupTitle, kColumns)}});
     };
     const auto line = [&](const char* caption, QString value, bool bold = false) {
-        body.push_back(ReportRow{{Cell(Text(caption), bold ? kCaptionLeft : kPlainCaption),
+        body.push_back(ReportRow{{Cell(Utf8(caption), bold ? kCaptionLeft : kPlainCaption),
                                   Cell(std::move(value), bold ? kBoldValueRight : kValueRight)}});
     };
 

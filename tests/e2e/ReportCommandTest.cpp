@@ -94,7 +94,10 @@ TEST(ReportCommand, PdfPagesCarryTheTextWithTheHeaderOnEveryPage) {
         joined << (header == lastHeader ? lines.mid(header.size()) : lines);
         lastHeader = header;
     }
-    EXPECT_EQ(joined, Words(QString::fromUtf8(ReadAll(text))));
+    const QStringList expected = Words(QString::fromUtf8(ReadAll(text)));
+    for (qsizetype i = 0; i < std::min(joined.size(), expected.size()); ++i)
+        ASSERT_EQ(joined[i], expected[i]) << "line " << i;
+    EXPECT_EQ(joined.size(), expected.size());
 }
 
 TEST(ReportCommand, BadArgumentsAndFilesAreReported) {

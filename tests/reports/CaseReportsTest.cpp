@@ -252,13 +252,12 @@ protected:
         Feedback silent;
         CreateCaseTables(program.database(), silent);
         Row record(CaseTable(u"TAB_PROCESSO"));
-        record.setInteger(u"PROCESSO_ID", 123);
-        record.setInteger(u"NUMERO", 123);
-        record.setInteger(u"ANO", 2005);
-        record.setInteger(u"VARA", 1);
-        record.setInteger(u"REGIONAL", 10);
-        record.setInteger(u"SEQUENCIAL", 0);
-        record.setInteger(u"DV", 5);
+        // The case 00123.2005.001.10.00 with its check digit 5.
+        const std::pair<const char16_t*, int> number[] = {
+            {u"PROCESSO_ID", 123}, {u"NUMERO", 123},   {u"ANO", 2005}, {u"VARA", 1},
+            {u"REGIONAL", 10},     {u"SEQUENCIAL", 0}, {u"DV", 5}};
+        for (const auto& [column, value] : number)
+            record.setInteger(QStringView(column), value);
         record.setMoney(u"VALOR_HORAS_EXTRAS", Money::fromUnits(12345678900));
         RowStore(program.database()).insert(record);
     }
