@@ -76,7 +76,8 @@ QString ResultLine(const Row& record) {
 } // namespace
 
 QString CalcUsage() {
-    return QStringLiteral("  quorra-cli calc [--home PASTA] PROCESSO.QRA.XML... [-o SAIDA.QRA.XML]");
+    return QStringLiteral(
+        "  quorra-cli calc [--home PASTA] PROCESSO.QRA.XML... [-o SAIDA.QRA.XML]");
 }
 
 int RunCalcCommand(CommandLine& arguments) {

@@ -56,16 +56,24 @@ MonthBaseParts HourBaseParts(const Row& period) {
     return parts;
 }
 
-int HourDivisor(const Row& period) {
-    const auto divisor = static_cast<int>(period.integer(u"IND_DIVISOR_HORA"));
-    return divisor == 0 ? kDefaultHourDivisor : divisor;
+Money RunningMean(Money old, const Fraction& value) {
+    if (old.isZero())
+        return value.rounded();
+    return ((Fraction::of(old) + value) / 2).rounded();
 }
 
-Money RunningMean(Money old, long double value) {
-    const long double count = value * 10000.0L;
-    if (old.isZero())
-        return Money::fromCount(count);
-    return Money::fromCount((static_cast<long double>(old.units()) + count) / 2.0L);
+Fraction HourValue(Money base, const Row& period) {
+    const auto divisor = static_cast<int>(period.integer(u"IND_DIVISOR_HORA"));
+    return Fraction::of(base) / (divisor == 0 ? kDefaultHourDivisor : divisor);
+}
+
+Fraction PercentRate(const Row& row, QStringView column, int whole) {
+    const int scale = row.table().column(column).scale;
+    return Fraction::decimal(row.scaled(column), scale) / 100 + Fraction(whole);
+}
+
+Money HoursTimes(qint64 hundredths, const Fraction& hourValue) {
+    return (Fraction(hundredths, 100) * hourValue).rounded();
 }
 
 void AddHours(std::optional<qint64>& column, qint64 hundredths) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Fraction.h"
 #include "engine/crComuns.h"
 #include "shell/Money.h"
 
@@ -29,12 +30,19 @@ std::vector<QDate> PeriodMonths(const QString& item, const Row& period);
 // IND_DIFERENCA_SALARIAL and IND_SALARIO_VARIAVEL of an overtime or night-premium period.
 MonthBaseParts HourBaseParts(const Row& period);
 
-// IND_DIVISOR_HORA of a period, 220 when it is 0 or empty.
-int HourDivisor(const Row& period);
-
 // An hour value column kept as the running mean of the values written into it: the value itself
 // while the column is 0, else the mean of the old value and the new one.
-Money RunningMean(Money old, long double value);
+Money RunningMean(Money old, const Fraction& value);
+
+// The value of an hour of a month: the month's base ÷ the period's divisor (IND_DIVISOR_HORA,
+// 220 when it is 0 or empty).
+Fraction HourValue(Money base, const Row& period);
+
+// A percentage column (a DECIMAL: 50,0000 for 50 %) as a rate (0.5), plus whole.
+Fraction PercentRate(const Row& row, QStringView column, int whole = 0);
+
+// hours (hundredths, as stored) × the value of an hour, rounded to currency.
+Money HoursTimes(qint64 hundredths, const Fraction& hourValue);
 
 // Hours (hundredths) added to a statement hour column that may still be empty.
 void AddHours(std::optional<qint64>& column, qint64 hundredths);

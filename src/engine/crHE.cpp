@@ -20,27 +20,23 @@ Money TdmHorasExtras::CalculateOvertime(qint64 caseId) {
     // The first period decides for all of them.
     const QString onlyReflexes =
         periods.empty() ? QStringLiteral("N") : FlagOf(periods.front().text(u"IND_APENAS_REFLEXO"));
-    const long double fullHour =
-        periods.empty() || periods.front().text(u"IND_APENAS_ADICIONAL") == QLatin1String("N")
-            ? 1.0L
-            : 0.0L;
+    // An overtime hour is paid in full, or only its premium is due (the hour itself was paid).
+    const int fullHour =
+        periods.empty() || periods.front().text(u"IND_APENAS_ADICIONAL") == QLatin1String("N") ? 1
+                                                                                               : 0;
 
     for (const Row& period : periods) {
         const MonthBaseParts parts = HourBaseParts(period);
-        const long double divisor = HourDivisor(period);
-        const long double overtimeRate = period.decimal(u"PERCENTUAL") / 100.0L + fullHour;
-        const long double nightRate = period.decimal(u"ACRESCIMO_NOTURNO") / 100.0L + fullHour;
+        const Fraction overtimeRate = PercentRate(period, u"PERCENTUAL", fullHour);
+        const Fraction nightRate = PercentRate(period, u"ACRESCIMO_NOTURNO", fullHour);
         const qint64 dayHours = period.scaled(u"NUMERO_MEDIO_DIURNO");
         const qint64 nightHours = period.scaled(u"NUMERO_MEDIO_NOTURNO");
         for (const QDate& month : PeriodMonths(kItem, period)) {
-            const Money base = m_comuns.MonthBase(caseId, month, parts);
-            const long double hour = base.toReal() / divisor;
-            const long double dayOvertime = overtimeRate * hour;
-            const long double nightOvertime = overtimeRate * nightRate * hour;
-            // Hours are hundredths: hundredths × value × 10000 / 100 ten-thousandths.
+            const Fraction hour = HourValue(m_comuns.MonthBase(caseId, month, parts), period);
+            const Fraction dayOvertime = overtimeRate * hour;
+            const Fraction nightOvertime = overtimeRate * nightRate * hour;
             const Money amount =
-                Money::fromCount(static_cast<long double>(dayHours) * dayOvertime * 100.0L) +
-                Money::fromCount(static_cast<long double>(nightHours) * nightOvertime * 100.0L);
+                HoursTimes(dayHours, dayOvertime) + HoursTimes(nightHours, nightOvertime);
 
             StatementMonth& row = m_comuns.RequireStatementMonth(month.year(), month.month());
             row.horaExtra += amount;

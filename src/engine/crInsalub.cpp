@@ -12,7 +12,7 @@ namespace {
 const QString kItem = QStringLiteral("Insalubridade");
 const QString kTable = QStringLiteral("TAB_INSALUBRIDADE");
 
-// The rate of a grade in tenths: exact, so that the amounts round once.
+// The rate of a grade in tenths.
 int RateTenths(int grade) {
     switch (grade) {
     case 1:
@@ -24,6 +24,10 @@ int RateTenths(int grade) {
     default:
         return 0;
     }
+}
+
+Fraction GradeRate(const Row& premium) {
+    return Fraction(RateTenths(static_cast<int>(premium.integer(u"GRAU"))), 10);
 }
 
 bool OnMinimumWage(const Row& premium) {
@@ -38,14 +42,13 @@ long double TdmInsalubridade::UnhealthyRate(int grade) {
 
 Money TdmInsalubridade::CalculateUnhealthyPremium(qint64 caseId) {
     const Row premium = CaseItemRow(m_database, kTable, caseId);
-    const int tenths = RateTenths(static_cast<int>(premium.integer(u"GRAU")));
+    const Fraction rate = GradeRate(premium);
     const bool onMinimumWage = OnMinimumWage(premium);
     const QString onlyReflexes = premium.text(u"IND_APENAS_REFLEXO");
 
     ForEachPremiumMonth(m_comuns, caseId, kItem, premium, [&](StatementMonth& row, int days) {
         const Money base = onMinimumWage ? m_comuns.MinimumWage(row.mes, row.ano) : row.salarioFixo;
-        row.insalubridade = Money::fromCount(static_cast<long double>(base.units()) * tenths *
-                                             days / (10.0L * 30.0L));
+        row.insalubridade = (Fraction::of(base) * rate * Fraction(days, 30)).rounded();
         row.indApenasReflexoAi = FlagValue(onlyReflexes);
     });
 
@@ -60,14 +63,14 @@ Money TdmInsalubridade::UnhealthyReflex(bool caseComputesUnhealthy, bool rowAsks
     if (!caseComputesUnhealthy || !rowAsksForUnhealthy)
         return {};
     const Row premium = CaseItemRow(m_database, kTable, caseId);
-    // The rate in sixtieths: with the add-on it is rate + rate / 6, 7 / 6 of it.
-    const long double sixtieths =
-        RateTenths(static_cast<int>(premium.integer(u"GRAU"))) * (oneSixth ? 7.0L : 6.0L);
+    Fraction rate = GradeRate(premium);
+    if (oneSixth)
+        rate = rate + rate / 6;
     MonthBaseParts fixedSalary;
     fixedSalary.fixedSalary = true;
     const Money base = OnMinimumWage(premium) ? m_comuns.MinimumWage(month, year)
                                               : m_comuns.MonthBase(caseId, date, fixedSalary);
-    return Money::fromCount(static_cast<long double>(base.units()) * sixtieths / 60.0L);
+    return (Fraction::of(base) * rate).rounded();
 }
 
 Money TdmInsalubridade::UnhealthyTotal(qint64 caseId) {

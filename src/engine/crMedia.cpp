@@ -1,5 +1,6 @@
 #include "engine/crMedia.h"
 
+#include "engine/Fraction.h"
 #include "engine/crComuns.h"
 #include "shell/Calendar.h"
 
@@ -23,8 +24,7 @@ qint64 WholeHours(qint64 hundredths) {
 
 // hours × the value of an hour, rounded to currency.
 Money HoursTimesValue(Money hours, Money value) {
-    return Money::fromCount(static_cast<long double>(hours.units()) *
-                            static_cast<long double>(value.units()) / 10000.0L);
+    return (Fraction::of(hours) * Fraction::of(value) / 10000).rounded();
 }
 
 bool AnyHours(const AverageParts& parts) {
@@ -87,20 +87,19 @@ Money TdmMedia::StatementAverage(qint64 caseId, const QDate& start, const QDate&
     }
 
     // A range without months has nothing to average: its average is 0.
-    long double average = 0; // in ten-thousandths
+    Fraction average(0);
     if (AnyHours(parts)) {
         if (months > 0)
-            average = static_cast<long double>(hours) * 10000.0L / static_cast<long double>(months);
+            average = Fraction(static_cast<Fraction::Integer>(hours) * 10000, months);
     } else if (!AnyHourValue(parts)) {
         if (months > 0)
-            average = static_cast<long double>(amounts.units()) / static_cast<long double>(months);
+            average = Fraction(amounts.units(), months);
     } else if (nonZeroMonths > 0) {
-        average =
-            static_cast<long double>(amounts.units()) / static_cast<long double>(nonZeroMonths);
+        average = Fraction(amounts.units(), nonZeroMonths);
     }
     if (parts.oneSixth)
-        average += average / 6.0L;
-    return Money::fromCount(average);
+        average = average + average / 6;
+    return average.rounded();
 }
 
 HourAverages TdmMedia::HoursTimesHourValue(qint64 caseId, const QDate& start, const QDate& end,

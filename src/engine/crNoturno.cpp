@@ -23,16 +23,13 @@ Money TdmNoturno::CalculateNightPremium(qint64 caseId) {
 
     for (const Row& period : periods) {
         const MonthBaseParts parts = HourBaseParts(period);
-        const long double divisor = HourDivisor(period);
-        const long double premiumRate = period.decimal(u"ACRESCIMO_NOTURNO") / 100.0L;
+        const Fraction premiumRate = PercentRate(period, u"ACRESCIMO_NOTURNO");
         const qint64 hours = period.scaled(u"NUMERO_MEDIO");
         const std::optional<QString> periodFlag = FlagValue(period.text(u"IND_APENAS_REFLEXO"));
         for (const QDate& month : PeriodMonths(kItem, period)) {
-            const Money base = m_comuns.MonthBase(caseId, month, parts);
-            const long double hourPremium = premiumRate * (base.toReal() / divisor);
-            // Hours are hundredths: hundredths × value × 10000 / 100 ten-thousandths.
-            const Money amount =
-                Money::fromCount(static_cast<long double>(hours) * hourPremium * 100.0L);
+            const Fraction hourPremium =
+                premiumRate * HourValue(m_comuns.MonthBase(caseId, month, parts), period);
+            const Money amount = HoursTimes(hours, hourPremium);
 
             StatementMonth& row = m_comuns.RequireStatementMonth(month.year(), month.month());
             row.noturno += amount;

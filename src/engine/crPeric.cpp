@@ -11,22 +11,15 @@ namespace {
 const QString kItem = QStringLiteral("Periculosidade");
 const QString kTable = QStringLiteral("TAB_PERICULOSIDADE");
 
-// PERCENTUAL is DECIMAL(4, 2): its stored count is hundredths of a percent, so an amount is
-// base × count ÷ 10000.
-long double PercentHundredths(const Row& premium) {
-    return static_cast<long double>(premium.scaled(u"PERCENTUAL"));
-}
-
 } // namespace
 
 Money TdmPericulosidade::CalculateHazardPremium(qint64 caseId) {
     const Row premium = CaseItemRow(m_database, kTable, caseId);
-    const long double percent = PercentHundredths(premium);
+    const Fraction rate = PercentRate(premium, u"PERCENTUAL");
     const QString onlyReflexes = premium.text(u"IND_APENAS_REFLEXO");
 
     ForEachPremiumMonth(m_comuns, caseId, kItem, premium, [&](StatementMonth& row, int days) {
-        row.periculosidade = Money::fromCount(static_cast<long double>(row.salarioFixo.units()) *
-                                              percent * days / (10000.0L * 30.0L));
+        row.periculosidade = (Fraction::of(row.salarioFixo) * rate * Fraction(days, 30)).rounded();
         row.indApenasReflexoAp = FlagValue(onlyReflexes);
     });
 
@@ -43,8 +36,9 @@ Money TdmPericulosidade::HazardReflex(bool caseComputesHazard, bool rowAsksForHa
     parts.fixedSalary = true;
     parts.oneSixth = oneSixth;
     const Money base = m_comuns.MonthBase(caseId, date, parts);
-    return Money::fromCount(static_cast<long double>(base.units()) *
-                            PercentHundredths(CaseItemRow(m_database, kTable, caseId)) / 10000.0L);
+    return (Fraction::of(base) *
+            PercentRate(CaseItemRow(m_database, kTable, caseId), u"PERCENTUAL"))
+        .rounded();
 }
 
 Money TdmPericulosidade::HazardTotal(qint64 caseId) {

@@ -74,6 +74,19 @@ INSTANTIATE_TEST_SUITE_P(
                  Money::fromUnits(183333), Money::fromUnits(220000)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(OvertimeTest, ExactHalvesRoundToEven) {
+    // 966.405 ÷ 180 × 1.5 × 1.2 is exactly 9.66405 for a night overtime hour.
+    database.execute(QStringLiteral(
+        "UPDATE TAB_VARIACAO_SALARIAL SET SALARIO_FIXO = 9664050 WHERE ANO = 2005 AND MES = 3"));
+    Row row = period(1, 3, 3, 0, 1);
+    row.setInteger(u"IND_DIVISOR_HORA", 180);
+    store(row);
+    openStatement();
+    overtime.CalculateOvertime(kCase);
+    EXPECT_EQ(month(2005, 3).salarioHeNoturno, Money::fromUnits(96640));
+    EXPECT_EQ(month(2005, 3).horaExtra, Money::fromUnits(96640));
+}
+
 TEST_F(OvertimeTest, PeriodsOverTheSameMonthAddUpAndAverageTheirHourValues) {
     store(period(1, 3, 4, 10, 0));
     Row second = period(2, 4, 4, 5, 0);
