@@ -11,8 +11,8 @@
 // "." between thousands where a display format asks for it, dd/mm/yyyy.
 namespace quorra {
 
-// Display format "#,##0.00": 1.234,56 (half away from zero at the cent).
-QString FormatMoney(Money value);
+// Display format "#,##0.00": 1.234,56 (half away from zero at the cent); ungrouped 1234,56.
+QString FormatMoney(Money value, bool grouped = true);
 // A real number with a fixed number of decimals, optionally grouped ("#,##0.000000000").
 QString FormatFixed(long double value, int decimals, bool grouped = false);
 
@@ -25,6 +25,8 @@ QString GeneralScaledText(qint64 scaled, int scale);
 QString DateText(const QDate& date);
 // The date, a space and hh:mm:ss; the time is left out when it is exactly midnight.
 QString TimestampText(const QDateTime& dateTime);
+// Display format "DD/MM/YYYY HH:NN": the date and the time to the minute; empty for a null value.
+QString DateTimeToMinuteText(const QDateTime& dateTime);
 
 enum class Grouping { Refuse, Accept };
 // An exact decimal text ("-1234,5678", "1,5E3"; with Grouping::Accept also "1.234,56") as an

@@ -14,6 +14,7 @@ TEST(BrazilianFormat, MoneyDisplay) {
     EXPECT_EQ(FormatMoney(Money::fromUnits(12345649)), QStringLiteral("1.234,56"));
     EXPECT_EQ(FormatMoney(Money::fromUnits(-49)), QStringLiteral("0,00"));
     EXPECT_EQ(FormatMoney(Money::fromUnits(10000000000000)), QStringLiteral("1.000.000.000,00"));
+    EXPECT_EQ(FormatMoney(Money::fromUnits(-123456789), false), QStringLiteral("-12345,68"));
 }
 
 TEST(BrazilianFormat, FixedDecimals) {
@@ -51,6 +52,9 @@ TEST(BrazilianFormat, Dates) {
               QStringLiteral("15/12/2026 04:27:05"));
     EXPECT_EQ(TimestampText(QDateTime(QDate(2026, 12, 15), QTime(0, 0))),
               QStringLiteral("15/12/2026"));
+    EXPECT_EQ(DateTimeToMinuteText(QDateTime(QDate(2026, 12, 15), QTime(0, 0, 59))),
+              QStringLiteral("15/12/2026 00:00"));
+    EXPECT_EQ(DateTimeToMinuteText(QDateTime()), QString());
     EXPECT_EQ(ParseDate(u"09/03/2005"), QDate(2005, 3, 9));
     EXPECT_EQ(ParseDate(u"9/3/2005"), QDate(2005, 3, 9));
     EXPECT_EQ(ParseDate(u"09/03/49"), QDate(2049, 3, 9));
