@@ -43,6 +43,7 @@ Element ParseElement(QStringView text) {
     if (end > close) {
         element.content = text.mid(close + 1, end - close - 1);
         element.rest = text.mid(end + closingTag.size());
+        element.closed = true;
     }
     return element;
 }

@@ -29,6 +29,7 @@ struct Element {
     QStringView tag;
     QStringView content;
     QStringView rest;
+    bool closed = false; // the closing tag was found
 };
 Element ParseElement(QStringView text);
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shell/UserPrompts.h"
+
+#include <QStringList>
+#include <deque>
+
+namespace quorra::test {
+
+// Message boxes for tests: what was shown is recorded, confirmations are answered from a queue
+// (No when it is empty).
+class RecordingPrompts : public UserPrompts {
+public:
+    void showInfo(const QString& message) override { infos << message; }
+    void showMessage(const QString& message) override { messages << message; }
+    bool confirm(const QString& message) override {
+        questions << message;
+        if (answers.empty())
+            return false;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void showError(const QString& message) override { errors << message; }
+
+    QStringList infos;
+    QStringList messages;
+    QStringList questions;
+    QStringList errors;
+    std::deque<bool> answers;
+};
+
+} // namespace quorra::test
