@@ -1,0 +1,407 @@
+#include "TestDialogs.h"
+
+#include "entry/CaseRowsModel.h"
+#include "entry/DataControls.h"
+#include "entry/ItemGrid.h"
+#include "entry/PeriodEditor.h"
+#include "entry/RecordNavigator.h"
+#include "support/CaseFixture.h"
+#include "support/RecordingPrompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+namespace quorra::test {
+
+namespace {
+
+constexpr qint64 kCase = CaseFixture::kCase;
+
+// A case with its tables, the recorded message boxes and the dialogs' context.
+struct Harness {
+    explicit Harness(std::initializer_list<const char*> itemSwitches = {})
+        : fixture(itemSwitches) {}
+    CaseFixture fixture;
+    RecordingPrompts prompts;
+    ItemDialogContext context{fixture.database(), prompts};
+};
+
+bool ShowActive(QDialog& dialog) {
+    dialog.show();
+    dialog.activateWindow();
+    return QTest::qWaitForWindowActive(&dialog);
+}
+
+QStringList Credits(Harness& harness) {
+    return harness.fixture.stored("TAB_OUTROS_CREDITO", {"DESCRICAO", "MES", "ANO", "VALOR"});
+}
+
+QStringList FgtsPeriod(Harness& harness) {
+    return harness.fixture.stored(
+        "TAB_FGTS", {"MES_INICIAL", "ANO_INICIAL", "MES_FINAL", "ANO_FINAL", "IND_SALARIO"});
+}
+
+void InsertCredits(Harness& harness) {
+    harness.fixture.insert("TAB_OUTROS_CREDITO",
+                           {{"DESCRICAO", "Bônus"}, {"ANO", "2019"}, {"MES", "1"}, {"VALOR", "100"}});
+    harness.fixture.insert("TAB_OUTROS_CREDITO",
+                           {{"DESCRICAO", "Bônus"}, {"ANO", "2019"}, {"MES", "2"}, {"VALOR", "200"}});
+    harness.fixture.insert(
+        "TAB_OUTROS_CREDITO",
+        {{"DESCRICAO", "Prêmio"}, {"ANO", "2019"}, {"MES", "3"}, {"VALOR", "300"}});
+}
+
+QModelIndex Cell(ItemGrid* grid, int row, const char* column) {
+    return grid->rows().index(row, grid->rows().section(QString::fromLatin1(column)));
+}
+
+// Types into a grid cell as a user does: F2 opens the cell's editor, Enter stores it.
+void TypeInCell(ItemGrid* grid, int row, const char* column, const QString& text) {
+    grid->setFocus();
+    grid->setCurrentIndex(Cell(grid, row, column));
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != grid);
+    if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        edit->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(grid->state(), QAbstractItemView::NoState);
+}
+
+} // namespace
+
+class ItemDialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void singleRowWritesItsDefaultRowAtOnceAndKeepsItOnCancel();
+    void singleRowOkStoresTheEditedRow();
+    void yearsAreExpandedAndCompleteYearsMoveTheFocusOn();
+    void aFailingPeriodCheckKeepsTheDialogOpenOnItsControl();
+    void executeForCaseIsTrueExactlyOnOk();
+    void gridOnAnEmptyTableShowsOneNewUnpostedRow();
+    void gridStoresEditsInsertsAndDeletesOnlyOnOk_data();
+    void gridStoresEditsInsertsAndDeletesOnlyOnOk();
+    void moneyIsTypedTheBrazilianWay();
+    void aRefusedRowKeepsTheDialogOpenOnItsColumn();
+    void markAllChangesTheUncheckedRowsUntilOk();
+    void readOnlyCellsArePaintedInTheButtonFaceColour();
+    void theNavigatorShowsItsButtonsWithTheirHints();
+};
+
+void ItemDialogsTest::singleRowWritesItsDefaultRowAtOnceAndKeepsItOnCancel() {
+    Harness harness;
+    const QStringList defaults = {
+        QStringLiteral("MES_INICIAL=3 ANO_INICIAL=2018 MES_FINAL=12 ANO_FINAL=2019 IND_SALARIO=S")};
+    {
+        PeriodDialog dialog(harness.context);
+        QVERIFY(dialog.openForCase(kCase));
+        QCOMPARE(FgtsPeriod(harness), defaults);
+        QVERIFY(ShowActive(dialog));
+        QCOMPARE(dialog.period->initialMonth()->currentText(), QStringLiteral("3"));
+        QCOMPARE(dialog.period->finalYear()->text(), QStringLiteral("2019"));
+        QVERIFY(dialog.chkSalario->isChecked());
+        dialog.chkSalario->click();
+        QCOMPARE(dialog.rows().state(), RowState::Edit);
+        QTest::mouseClick(dialog.btnCancelar, Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+    QCOMPARE(FgtsPeriod(harness), defaults);
+    PeriodDialog again(harness.context);
+    QVERIFY(again.openForCase(kCase));
+    QCOMPARE(FgtsPeriod(harness).size(), 1);
+}
+
+void ItemDialogsTest::singleRowOkStoresTheEditedRow() {
+    Harness harness;
+    PeriodDialog dialog(harness.context);
+    QVERIFY(dialog.openForCase(kCase));
+    QVERIFY(ShowActive(dialog));
+    dialog.chkSalario->click();
+    dialog.period->finalMonth()->setFocus();
+    QTest::keyClicks(dialog.period->finalMonth(), QStringLiteral("6"));
+    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(FgtsPeriod(harness),
+             QStringList{QStringLiteral(
+                 "MES_INICIAL=3 ANO_INICIAL=2018 MES_FINAL=6 ANO_FINAL=2019 IND_SALARIO=N")});
+    QVERIFY(harness.prompts.infos.isEmpty());
+}
+
+void ItemDialogsTest::yearsAreExpandedAndCompleteYearsMoveTheFocusOn() {
+    Harness harness;
+    PeriodDialog dialog(harness.context);
+    QVERIFY(dialog.openForCase(kCase));
+    QVERIFY(ShowActive(dialog));
+    YearEdit* initialYear = dialog.period->initialYear();
+    initialYear->setFocus();
+    initialYear->selectAll();
+    QTest::keyClicks(initialYear, QStringLiteral("2019"));
+    QCOMPARE(QApplication::focusWidget(), dialog.period->finalMonth());
+    QCOMPARE(dialog.rows().current().integer(u"ANO_INICIAL"), 2019);
+
+    initialYear->setFocus();
+    initialYear->selectAll();
+    QTest::keyClicks(initialYear, QStringLiteral("7"));
+    QTest::keyClick(initialYear, Qt::Key_Tab);
+    QCOMPARE(initialYear->text(), QStringLiteral("2007"));
+    QCOMPARE(dialog.rows().current().integer(u"ANO_INICIAL"), 2007);
+
+    YearEdit* finalYear = dialog.period->finalYear();
+    finalYear->setFocus();
+    finalYear->selectAll();
+    QTest::keyClicks(finalYear, QStringLiteral("2031"));
+    QCOMPARE(QApplication::focusWidget(), dialog.chkSalario);
+    QCOMPARE(finalYear->text(), QStringLiteral("2031"));
+    QCOMPARE(dialog.rows().current().integer(u"ANO_FINAL"), 2031);
+}
+
+void ItemDialogsTest::aFailingPeriodCheckKeepsTheDialogOpenOnItsControl() {
+    Harness harness;
+    PeriodDialog dialog(harness.context);
+    QVERIFY(dialog.openForCase(kCase));
+    QVERIFY(ShowActive(dialog));
+    const QStringList stored = FgtsPeriod(harness);
+    dialog.period->finalYear()->setFocus();
+    dialog.period->finalYear()->selectAll();
+    QTest::keyClicks(dialog.period->finalYear(), QStringLiteral("2020"));
+    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QCOMPARE(harness.prompts.infos,
+             QStringList{QStringLiteral("Mês/Ano Final deve ser menor ou igual a data da Dispensa.")});
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(QApplication::focusWidget(), dialog.period->finalMonth());
+    QCOMPARE(dialog.rows().state(), RowState::Edit);
+    QCOMPARE(dialog.period->finalYear()->text(), QStringLiteral("2020"));
+    QCOMPARE(FgtsPeriod(harness), stored);
+
+    dialog.period->finalYear()->setFocus();
+    dialog.period->finalYear()->selectAll();
+    QTest::keyClicks(dialog.period->finalYear(), QStringLiteral("2019"));
+    dialog.period->initialYear()->setFocus();
+    dialog.period->initialYear()->selectAll();
+    QTest::keyClicks(dialog.period->initialYear(), QStringLiteral("17"));
+    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QCOMPARE(harness.prompts.infos.last(),
+             QStringLiteral("Mês/Ano Inicial deve ser maior ou igual ao Inicio do Pacto."));
+    QCOMPARE(dialog.period->initialYear()->text(), QStringLiteral("2017"));
+    QCOMPARE(QApplication::focusWidget(), dialog.period->initialMonth());
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(FgtsPeriod(harness), stored);
+}
+
+void ItemDialogsTest::executeForCaseIsTrueExactlyOnOk() {
+    Harness harness;
+    for (const auto key : {Qt::Key_Return, Qt::Key_Escape}) {
+        PeriodDialog dialog(harness.context);
+        ItemDialog& item = dialog;
+        QTimer::singleShot(0, &dialog, [&dialog, key] {
+            dialog.period->initialYear()->setFocus();
+            QTest::keyClick(dialog.period->initialYear(), key);
+        });
+        QCOMPARE(item.executeForCase(kCase), key == Qt::Key_Return);
+        QVERIFY(!item.hasNoRows() || key == Qt::Key_Escape);
+    }
+}
+
+void ItemDialogsTest::gridOnAnEmptyTableShowsOneNewUnpostedRow() {
+    Harness harness;
+    CreditsDialog dialog(harness.context);
+    QVERIFY(dialog.openForCase(kCase));
+    QVERIFY(ShowActive(dialog));
+    QCOMPARE(dialog.gri1->model()->rowCount(), 1);
+    QCOMPARE(dialog.rows().state(), RowState::Insert);
+    QCOMPARE(dialog.gri1->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("*"));
+    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QCOMPARE(harness.prompts.infos,
+             QStringList{QStringLiteral("Mês/Ano deve ser maior ou igual ao Inicio do Pacto.")});
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.gri1->currentIndex(), Cell(dialog.gri1, 0, "MES"));
+    QVERIFY(Credits(harness).isEmpty());
+}
+
+void ItemDialogsTest::gridStoresEditsInsertsAndDeletesOnlyOnOk_data() {
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Cancelar") << false;
+}
+
+void ItemDialogsTest::gridStoresEditsInsertsAndDeletesOnlyOnOk() {
+    QFETCH(bool, ok);
+    Harness harness;
+    InsertCredits(harness);
+    const QStringList before = Credits(harness);
+    CreditsDialog dialog(harness.context);
+    QVERIFY(dialog.openForCase(kCase));
+    QVERIFY(ShowActive(dialog));
+    ItemGrid* grid = dialog.gri1;
+
+    TypeInCell(grid, 0, "VALOR", QStringLiteral("1.234,56"));
+    grid->setCurrentIndex(Cell(grid, 2, "DESCRICAO"));
+    harness.prompts.answers = {true};
+    QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(harness.prompts.questions, QStringList{QStringLiteral("Excluir registro?")});
+    QCOMPARE(grid->model()->rowCount(), 2);
+    dialog.nav1->button(RecordNavigator::Insert)->click();
+    const int added = dialog.rows().currentRow();
+    QCOMPARE(dialog.rows().state(), RowState::Insert);
+    TypeInCell(grid, added, "DESCRICAO", QStringLiteral("Comissão"));
+    TypeInCell(grid, added, "MES", QStringLiteral("4"));
+    TypeInCell(grid, added, "ANO", QStringLiteral("2019"));
+    TypeInCell(grid, added, "VALOR", QStringLiteral("50,5"));
+    QCOMPARE(Credits(harness), before);
+
+    QTest::mouseClick(ok ? dialog.btnOk : dialog.btnCancelar, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(ok ? QDialog::Accepted : QDialog::Rejected));
+    QVERIFY(harness.prompts.infos.isEmpty());
+    if (!ok) {
+        QCOMPARE(Credits(harness), before);
+        return;
+    }
+    QCOMPARE(Credits(harness),
+             QStringList({QStringLiteral("DESCRICAO=Bônus MES=1 ANO=2019 VALOR=1234,56"),
+                          QStringLiteral("DESCRICAO=Bônus MES=2 ANO=2019 VALOR=200"),
+                          QStringLiteral("DESCRICAO=Comissão MES=4 ANO=2019 VALOR=50,5")}));
+}
+
+void ItemDialogsTest::moneyIsTypedTheBrazilianWay() {
+    Harness harness;
+    InsertCredits(harness);
+    CreditsDialog dialog(harness.context);
+    QVERIFY(dialog.openForCase(kCase));
+    QVERIFY(ShowActive(dialog));
+    ItemGrid* grid = dialog.gri1;
+    const auto shown = [&] { return Cell(grid, 0, "VALOR").data().toString(); };
+    TypeInCell(grid, 0, "VALOR", QStringLiteral("1234,56"));
+    QCOMPARE(shown(), QStringLiteral("1.234,56"));
+    TypeInCell(grid, 0, "VALOR", QStringLiteral("2.345,6"));
+    QCOMPARE(shown(), QStringLiteral("2.345,60"));
+    TypeInCell(grid, 0, "VALOR", QStringLiteral("1.5"));
+    QTRY_COMPARE(harness.prompts.errors,
+                 QStringList{QStringLiteral("\"1.5\" não é um valor válido para Valor.")});
+    QCOMPARE(shown(), QStringLiteral("2.345,60"));
+    TypeInCell(grid, 0, "VALOR", QStringLiteral("0"));
+    QTRY_COMPARE(harness.prompts.errors.last(),
+                 QStringLiteral("Valor deve estar entre 0,01 e 999.999.999,00."));
+    QCOMPARE(shown(), QStringLiteral("2.345,60"));
+}
+
+void ItemDialogsTest::aRefusedRowKeepsTheDialogOpenOnItsColumn() {
+    Harness harness;
+    InsertCredits(harness);
+    const QStringList before = Credits(harness);
+    CreditsDialog dialog(harness.context);
+    QVERIFY(dialog.openForCase(kCase));
+    QVERIFY(ShowActive(dialog));
+    ItemGrid* grid = dialog.gri1;
+    const QString afterDismissal =
+        QStringLiteral("Mês/Ano deve ser menor ou igual a data da Dispensa.");
+
+    TypeInCell(grid, 0, "ANO", QStringLiteral("2020"));
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTRY_COMPARE(harness.prompts.infos, QStringList{afterDismissal});
+    QCOMPARE(dialog.rows().currentRow(), 0);
+    QCOMPARE(grid->currentIndex(), Cell(grid, 0, "MES"));
+
+    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QCOMPARE(harness.prompts.infos, QStringList({afterDismissal, afterDismissal}));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.rows().state(), RowState::Edit);
+    QCOMPARE(Cell(grid, 0, "ANO").data().toString(), QStringLiteral("2020"));
+    QCOMPARE(grid->currentIndex(), Cell(grid, 0, "MES"));
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QCOMPARE(Credits(harness), before);
+}
+
+void ItemDialogsTest::markAllChangesTheUncheckedRowsUntilOk() {
+    Harness harness;
+    for (const char* year : {"2018", "2019"})
+        harness.fixture.insert("TAB_13_SALARIO",
+                               {{"ANO", year}, {"IND_CALCULA", "N"}, {"NUMERO_MESES", "12"}});
+    harness.fixture.insert("TAB_13_SALARIO",
+                           {{"ANO", "2020"}, {"IND_CALCULA", "S"}, {"NUMERO_MESES", "5"}});
+    const auto stored = [&] {
+        return harness.fixture.stored("TAB_13_SALARIO", {"IND_CALCULA", "SOBRE_SALARIO_FIXO"});
+    };
+    const QStringList before = stored();
+    ThirteenthDialog dialog(harness.context);
+    QVERIFY(dialog.openForCase(kCase));
+    QVERIFY(ShowActive(dialog));
+    QCOMPARE(Cell(dialog.gri1, 0, "ANO").data().toString(), QStringLiteral("2020"));
+    dialog.gri1->setFocus();
+    QTest::keyClick(dialog.gri1, Qt::Key_F9);
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(Cell(dialog.gri1, row, "IND_CALCULA").data(Qt::CheckStateRole).toInt(),
+                 int(Qt::Checked));
+    QCOMPARE(stored(), before);
+    QCOMPARE(dialog.actMarcarTodos->text(), QStringLiteral("&Marcar Todos"));
+    QCOMPARE(dialog.actDesmarcarTodos->shortcut(), QKeySequence(Qt::Key_F10));
+
+    dialog.chkSalFix->setChecked(true);
+    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const QString marked = QStringLiteral("IND_CALCULA=S SOBRE_SALARIO_FIXO=S");
+    QCOMPARE(stored(), QStringList({marked, marked, marked}));
+}
+
+void ItemDialogsTest::readOnlyCellsArePaintedInTheButtonFaceColour() {
+    Harness harness;
+    for (const char* year : {"2018", "2019"})
+        harness.fixture.insert("TAB_13_SALARIO", {{"ANO", year}, {"IND_CALCULA", "S"}});
+    ThirteenthDialog dialog(harness.context);
+    QVERIFY(dialog.openForCase(kCase));
+    QVERIFY(ShowActive(dialog));
+    ItemGrid* grid = dialog.gri1;
+    const QImage image = grid->viewport()->grab().toImage();
+    const auto colourAt = [&](const char* column) {
+        const QRect cell = grid->visualRect(Cell(grid, 1, column));
+        return image.pixelColor(cell.topLeft() + QPoint(3, 3));
+    };
+    const QColor buttonFace = grid->palette().color(QPalette::Button);
+    QCOMPARE(colourAt("ANO"), buttonFace);
+    QCOMPARE(colourAt("VALOR_DEVIDO"), buttonFace);
+    QVERIFY(colourAt("NUMERO_MESES") != buttonFace);
+}
+
+void ItemDialogsTest::theNavigatorShowsItsButtonsWithTheirHints() {
+    Harness harness;
+    CreditsDialog credits(harness.context);
+    ThirteenthDialog thirteenth(harness.context);
+    const QStringList hints = {
+        QStringLiteral("Primeiro registro"),  QStringLiteral("Registro anterior"),
+        QStringLiteral("Próximo registro"),   QStringLiteral("Último registro"),
+        QStringLiteral("Novo registro"),      QStringLiteral("Excluir registro"),
+        QStringLiteral("Alterar registro"),   QStringLiteral("Gravar registro"),
+        QStringLiteral("Cancelar alterações"), QStringLiteral("Recarregar registros")};
+    QStringList creditsShown;
+    QStringList thirteenthShown;
+    for (int i = 0; i < hints.size(); ++i) {
+        const auto which = static_cast<RecordNavigator::Button>(i);
+        QCOMPARE(credits.nav1->button(which)->toolTip(), hints[i]);
+        if (!credits.nav1->button(which)->isHidden())
+            creditsShown << hints[i];
+        if (!thirteenth.nav1->button(which)->isHidden())
+            thirteenthShown << hints[i];
+    }
+    QStringList generated = hints.mid(0, 4) + hints.mid(7, 2);
+    QCOMPARE(creditsShown, hints.mid(0, 6) + hints.mid(7, 2));
+    QCOMPARE(thirteenthShown, generated);
+    QStringList reminders;
+    for (const QLabel* label : thirteenth.panBotoes->findChildren<QLabel*>())
+        reminders << label->text();
+    QCOMPARE(reminders, QStringList({QStringLiteral("F9"), QStringLiteral("- Marcar Todos"),
+                                     QStringLiteral("F10"), QStringLiteral("- Desmarcar Todos")}));
+    QVERIFY(credits.panBotoes->findChildren<QLabel*>().isEmpty());
+}
+
+} // namespace quorra::test
+
+QTEST_MAIN(quorra::test::ItemDialogsTest)
+#include "ItemDialogsTest.moc"
