@@ -41,7 +41,7 @@ DataCheckBox* TfrmBaseDados::addBaseCheckBox(const QString& caption) {
     return box;
 }
 
-std::optional<RecordFailure> TfrmBaseDados::open() {
+std::optional<RecordFailure> TfrmBaseDados::openRows() {
     return rows().openSingleRow(caseId());
 }
 

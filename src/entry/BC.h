@@ -34,7 +34,7 @@ public:
 
 protected:
     // OpenForCase.
-    std::optional<RecordFailure> open() override;
+    std::optional<RecordFailure> openRows() override;
     // A further box of the base group.
     DataCheckBox* addBaseCheckBox(const QString& caption);
 

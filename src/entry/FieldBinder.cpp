@@ -8,14 +8,30 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMetaProperty>
+#include <QStyledItemDelegate>
 
 namespace quorra {
+
+namespace {
+
+// Fills the controls from the row and leaves their keys alone: Esc reaches the dialog, Tab
+// moves on and Enter presses the default button, as in any dialog.
+class ControlFiller : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override { return false; }
+};
+
+} // namespace
 
 FieldBinder::FieldBinder(CaseRowsModel& model, QObject* parent)
     : QObject(parent)
     , m_model(model)
     , m_mapper(new QDataWidgetMapper(this)) {
     m_mapper->setModel(&model);
+    m_mapper->setItemDelegate(new ControlFiller(m_mapper));
     // Commits are made here, control by control, so that a refused text names its control.
     m_mapper->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
     connect(&model, &CaseRowsModel::currentRowChanged, this, &FieldBinder::showCurrentRow);

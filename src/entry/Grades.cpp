@@ -54,7 +54,7 @@ bool TfrmGrades::focusField(QStringView column) {
     return gri1->focusColumn(column) || TfrmOkCan::focusField(column);
 }
 
-std::optional<RecordFailure> TfrmGrades::open() {
+std::optional<RecordFailure> TfrmGrades::openRows() {
     rows().open(caseId());
     if (rows().isEmpty())
         rows().append();

@@ -32,7 +32,7 @@ public:
     QAction* actDesmarcarTodos = nullptr;
 
 protected:
-    std::optional<RecordFailure> open() override;
+    std::optional<RecordFailure> openRows() override;
     bool storeOnOk() override;
     // Runs inside OK's unit of work after the rows are stored: updates over all the case's rows.
     virtual void storeAfterRows() {}

@@ -91,7 +91,6 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     case ColumnKind::Month: {
         auto* months = new MonthComboBox(parent);
         months->setFrame(false);
-        connect(months, &QComboBox::activated, this, &GridCellDelegate::commitAndCloseEditor);
         return months;
     }
     case ColumnKind::Plain:
@@ -131,12 +130,6 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     const QString message = rows ? rows->lastInputError() : QString();
     // The editor is closing: the message waits for the event loop.
     QTimer::singleShot(0, this, [handler = m_inputRefused, message] { handler(message); });
-}
-
-void GridCellDelegate::commitAndCloseEditor() {
-    auto* editor = qobject_cast<QWidget*>(sender());
-    emit commitData(editor);
-    emit closeEditor(editor);
 }
 
 bool GridCellDelegate::eventFilter(QObject* editor, QEvent* event) {

@@ -36,9 +36,6 @@ protected:
                      const QModelIndex& index) override;
     bool eventFilter(QObject* editor, QEvent* event) override;
 
-private slots:
-    void commitAndCloseEditor();
-
 private:
     QHash<int, QColor> m_textColors;
     std::function<void(const QString&)> m_inputRefused;

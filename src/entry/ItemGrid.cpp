@@ -27,7 +27,7 @@ ItemGrid::ItemGrid(CaseRowsModel& rows, UserPrompts& prompts, QWidget* parent)
     setTabKeyNavigation(true);
     setWordWrap(true);
     setAlternatingRowColors(true);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::TextWordWrap);
+    horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setMinimumHeight(2 * fontMetrics().height() + 8);

@@ -81,7 +81,7 @@ bool TfrmOkCan::openForCase(qint64 caseId) {
     m_caseId = caseId;
     std::optional<RecordFailure> failure;
     try {
-        failure = open();
+        failure = openRows();
     } catch (const Error& error) {
         m_context.prompts.showError(error.message());
         return false;
@@ -91,7 +91,7 @@ bool TfrmOkCan::openForCase(qint64 caseId) {
     return true;
 }
 
-std::optional<RecordFailure> TfrmOkCan::open() {
+std::optional<RecordFailure> TfrmOkCan::openRows() {
     return std::nullopt;
 }
 

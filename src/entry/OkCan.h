@@ -66,7 +66,7 @@ protected:
     CaseRowsModel& createQuery(const TableDef& table, WriteMode mode);
     // What showing the dialog opens; a failure is reported once the opening is done. The base
     // opens nothing.
-    virtual std::optional<RecordFailure> open();
+    virtual std::optional<RecordFailure> openRows();
     // What OK stores; false keeps the dialog open. May throw Error.
     virtual bool storeOnOk();
     virtual void discardOnCancel();

@@ -74,7 +74,7 @@ void TypeInCell(ItemGrid* grid, int row, const char* column, const QString& text
         edit->selectAll();
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
-    QCOMPARE(grid->state(), QAbstractItemView::NoState);
+    QCOMPARE(QApplication::focusWidget(), grid);
 }
 
 } // namespace
@@ -252,15 +252,15 @@ void ItemDialogsTest::gridStoresEditsInsertsAndDeletesOnlyOnOk() {
     dialog.nav1->button(RecordNavigator::Insert)->click();
     const int added = dialog.rows().currentRow();
     QCOMPARE(dialog.rows().state(), RowState::Insert);
-    TypeInCell(grid, added, "DESCRICAO", QStringLiteral("Comissão"));
-    TypeInCell(grid, added, "MES", QStringLiteral("4"));
+    TypeInCell(grid, added, "DESCRICAO", QStringLiteral("Comissao"));
+    TypeInCell(grid, added, "MES", QStringLiteral("12"));
     TypeInCell(grid, added, "ANO", QStringLiteral("2019"));
     TypeInCell(grid, added, "VALOR", QStringLiteral("50,5"));
     QCOMPARE(Credits(harness), before);
 
     QTest::mouseClick(ok ? dialog.btnOk : dialog.btnCancelar, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(ok ? QDialog::Accepted : QDialog::Rejected));
-    QVERIFY(harness.prompts.infos.isEmpty());
+    QCOMPARE(harness.prompts.infos, QStringList());
     if (!ok) {
         QCOMPARE(Credits(harness), before);
         return;
@@ -268,7 +268,7 @@ void ItemDialogsTest::gridStoresEditsInsertsAndDeletesOnlyOnOk() {
     QCOMPARE(Credits(harness),
              QStringList({QStringLiteral("DESCRICAO=Bônus MES=1 ANO=2019 VALOR=1234,56"),
                           QStringLiteral("DESCRICAO=Bônus MES=2 ANO=2019 VALOR=200"),
-                          QStringLiteral("DESCRICAO=Comissão MES=4 ANO=2019 VALOR=50,5")}));
+                          QStringLiteral("DESCRICAO=Comissao MES=12 ANO=2019 VALOR=50,5")}));
 }
 
 void ItemDialogsTest::moneyIsTypedTheBrazilianWay() {

@@ -27,9 +27,9 @@ PeriodDialog::PeriodDialog(ItemDialogContext& context)
     rows().setBeforePost([this](Row& row) { return CheckPeriod(row, m_contract); });
 }
 
-std::optional<RecordFailure> PeriodDialog::open() {
+std::optional<RecordFailure> PeriodDialog::openRows() {
     m_contract = ReadContractDates(context().database, caseId());
-    return TfrmBaseDados::open();
+    return TfrmBaseDados::openRows();
 }
 
 CreditsDialog::CreditsDialog(ItemDialogContext& context)
@@ -48,9 +48,9 @@ CreditsDialog::CreditsDialog(ItemDialogContext& context)
                        QStringLiteral("VALOR")});
 }
 
-std::optional<RecordFailure> CreditsDialog::open() {
+std::optional<RecordFailure> CreditsDialog::openRows() {
     m_contract = ReadContractDates(context().database, caseId());
-    return TfrmGrades::open();
+    return TfrmGrades::openRows();
 }
 
 ThirteenthDialog::ThirteenthDialog(ItemDialogContext& context)

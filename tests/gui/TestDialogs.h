@@ -22,7 +22,7 @@ public:
     PeriodEditor* period;
 
 protected:
-    std::optional<RecordFailure> open() override;
+    std::optional<RecordFailure> openRows() override;
 
 private:
     ContractDates m_contract;
@@ -35,7 +35,7 @@ public:
     explicit CreditsDialog(ItemDialogContext& context);
 
 protected:
-    std::optional<RecordFailure> open() override;
+    std::optional<RecordFailure> openRows() override;
 
 private:
     ContractDates m_contract;
