@@ -29,9 +29,9 @@ void Tfrm1BaseNLinhas::updateAllCaseRows(const std::vector<std::pair<QString, QV
     QStringList assignments;
     for (const auto& [column, value] : values)
         assignments << table.column(column).name + QStringLiteral(" = ?");
-    QSqlQuery query = context().database.prepare(
-        QStringLiteral("UPDATE %1 SET %2 WHERE PROCESSO_ID = ?")
-            .arg(table.name, assignments.join(QStringLiteral(", "))));
+    QSqlQuery query =
+        context().database.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE PROCESSO_ID = ?")
+                                       .arg(table.name, assignments.join(QStringLiteral(", "))));
     for (const auto& [column, value] : values)
         query.addBindValue(value);
     query.addBindValue(QVariant::fromValue(caseId()));

@@ -18,9 +18,11 @@ TfrmBaseDados::TfrmBaseDados(ItemDialogContext& context, CalculationItem item, Q
     , m_item(item)
     , m_baseLayout(new QVBoxLayout(grbBaseCalc)) {
     setWindowTitle(QStringLiteral("Base Dados"));
-    CaseRowsModel& que1 = createQuery(CaseTable(ItemInfo(item).tables.front()), WriteMode::Immediate);
-    que1.setNewRowInitializer(
-        [this](Row& row) { row = ItemDefaults(this->context().database).NewItemRow(m_item, caseId()); });
+    CaseRowsModel& que1 =
+        createQuery(CaseTable(ItemInfo(item).tables.front()), WriteMode::Immediate);
+    que1.setNewRowInitializer([this](Row& row) {
+        row = ItemDefaults(this->context().database).NewItemRow(m_item, caseId());
+    });
 
     auto* layout = new QHBoxLayout(panDados);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -192,15 +192,22 @@ std::optional<RecordFailure> CaseRowsModel::leaveCurrent() {
     return std::nullopt;
 }
 
-std::optional<RecordFailure> CaseRowsModel::moveTo(int index) {
-    if (index == m_current || index < 0 || index >= count())
-        return std::nullopt;
+std::optional<RecordFailure> CaseRowsModel::leaveCurrentFor(int& index) {
     const bool dropsNewRow = m_state == RowState::Insert && !m_modified;
     const int from = m_current;
     if (auto failure = leaveCurrent())
         return failure;
+    // The rows after a dropped new row move up by one.
     if (dropsNewRow && index > from)
         --index;
+    return std::nullopt;
+}
+
+std::optional<RecordFailure> CaseRowsModel::moveTo(int index) {
+    if (index == m_current || index < 0 || index >= count())
+        return std::nullopt;
+    if (auto failure = leaveCurrentFor(index))
+        return failure;
     setCurrent(index);
     return std::nullopt;
 }
@@ -216,12 +223,8 @@ void CaseRowsModel::edit() {
 std::optional<RecordFailure> CaseRowsModel::insertAt(int index) {
     if (!canInsert())
         return std::nullopt;
-    const bool dropsNewRow = m_state == RowState::Insert && !m_modified;
-    const int from = m_current;
-    if (auto failure = leaveCurrent())
+    if (auto failure = leaveCurrentFor(index))
         return failure;
-    if (dropsNewRow && index > from)
-        --index;
     index = std::clamp(index, 0, count());
     if (m_beforeInsert)
         m_beforeInsert();
@@ -353,7 +356,8 @@ std::optional<QString> CaseRowsModel::setTypedText(int section, const QString& t
         return QStringLiteral("%1 não pode ser alterado.").arg(column.title);
     Row changed = row(m_current);
     if (!SetTypedText(changed, section, text))
-        return QStringLiteral("\"%1\" não é um valor válido para %2.").arg(text.trimmed(), column.title);
+        return QStringLiteral("\"%1\" não é um valor válido para %2.")
+            .arg(text.trimmed(), column.title);
     if (auto message = checkRange(section, changed))
         return message;
     setField(column.name, changed.value(section));
@@ -404,7 +408,8 @@ std::optional<RecordFailure> CaseRowsModel::markAll(QStringView column, const QS
 // --- Cached changes ---
 
 bool CaseRowsModel::hasChanges() const {
-    return !m_removed.empty() || std::any_of(m_entries.begin(), m_entries.end(), [](const Entry& e) {
+    return !m_removed.empty() ||
+           std::any_of(m_entries.begin(), m_entries.end(), [](const Entry& e) {
                return !e.stored || !ChangedColumns(*e.stored, e.row).empty();
            });
 }

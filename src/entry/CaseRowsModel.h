@@ -66,7 +66,9 @@ public:
     void setInsertAllowed(bool allowed) { m_insertAllowed = allowed; }
     void setDeleteAllowed(bool allowed) { m_deleteAllowed = allowed; }
     // Runs on a new row after PROCESSO_ID is set; what it sets does not count as a change.
-    void setNewRowInitializer(RowInitializer initializer) { m_initializer = std::move(initializer); }
+    void setNewRowInitializer(RowInitializer initializer) {
+        m_initializer = std::move(initializer);
+    }
     // Runs before a new row is made, while the row it will follow is still current.
     void setBeforeInsert(std::function<void()> hook) { m_beforeInsert = std::move(hook); }
     void setBeforePost(BeforePost check) { m_beforePost = std::move(check); }
@@ -174,8 +176,12 @@ private:
     int requireSection(QStringView name) const; // throws Error when absent
     Column& columnSpec(QStringView name);
     void eraseCurrent();
-    bool isTableSection(int section) const { return section < static_cast<int>(m_table.columns.size()); }
+    bool isTableSection(int section) const {
+        return section < static_cast<int>(m_table.columns.size());
+    }
     std::optional<RecordFailure> leaveCurrent();
+    // Leaves the current row for the row at index, which is corrected when a new row is dropped.
+    std::optional<RecordFailure> leaveCurrentFor(int& index);
     std::optional<RecordFailure> checkRequired(const Row& row) const;
     std::optional<QString> checkRange(int section, const Row& row) const;
     void writeRow(Entry& entry, const Row& row);

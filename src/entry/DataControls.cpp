@@ -81,7 +81,8 @@ void DataRadioGroup::setValue(const QString& value) {
 }
 
 QRadioButton* DataRadioGroup::button(const QString& value) const {
-    return qobject_cast<QRadioButton*>(m_buttons->button(static_cast<int>(m_values.indexOf(value))));
+    return qobject_cast<QRadioButton*>(
+        m_buttons->button(static_cast<int>(m_values.indexOf(value))));
 }
 
 } // namespace quorra

@@ -46,8 +46,8 @@ void FieldBinder::showCurrentRow() {
 void FieldBinder::bind(QWidget* control, QStringView column, Normaliser normalise) {
     const int section = m_model.section(column);
     if (section < 0)
-        throw Error(QStringLiteral("Coluna %1 não existe na tabela %2.")
-                        .arg(column, m_model.table().name));
+        throw Error(
+            QStringLiteral("Coluna %1 não existe na tabela %2.").arg(column, m_model.table().name));
     m_bindings.push_back(Binding{control, section, std::move(normalise)});
     m_mapper->addMapping(control, section);
     showCurrentRow();
@@ -63,7 +63,7 @@ void FieldBinder::bind(QWidget* control, QStringView column, Normaliser normalis
 
 void FieldBinder::commitChangedControl() {
     if (const Binding* binding = bindingOf(sender()))
-        commit(*binding);
+        commit(*binding, false);
 }
 
 QWidget* FieldBinder::control(QStringView column) const {
@@ -77,7 +77,7 @@ QWidget* FieldBinder::control(QStringView column) const {
 
 bool FieldBinder::commitAll() {
     for (const Binding& binding : m_bindings) {
-        if (!commit(binding))
+        if (!commit(binding, false))
             return false;
     }
     return true;
@@ -91,11 +91,13 @@ const FieldBinder::Binding* FieldBinder::bindingOf(const QObject* control) const
     return nullptr;
 }
 
-bool FieldBinder::commit(const Binding& binding) {
+bool FieldBinder::commit(const Binding& binding, bool leaving) {
     if (m_committing || m_model.currentRow() < 0)
         return true;
     m_committing = true;
-    if (auto* edit = qobject_cast<QLineEdit*>(binding.control); edit && binding.normalise) {
+    // A text is rewritten when the user leaves its edit, or types in it and presses OK.
+    auto* edit = qobject_cast<QLineEdit*>(binding.control);
+    if (edit && binding.normalise && (leaving || edit->isModified())) {
         const QString normalised = binding.normalise(edit->text());
         if (normalised != edit->text())
             edit->setText(normalised);
@@ -115,7 +117,7 @@ bool FieldBinder::eventFilter(QObject* watched, QEvent* event) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             if (const Binding* binding = bindingOf(watched))
-                commit(*binding);
+                commit(*binding, true);
         }
     }
     return QObject::eventFilter(watched, event);

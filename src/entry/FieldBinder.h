@@ -48,7 +48,7 @@ private:
         int section;
         Normaliser normalise;
     };
-    bool commit(const Binding& binding);
+    bool commit(const Binding& binding, bool leaving);
     const Binding* bindingOf(const QObject* control) const;
     void showCurrentRow();
 

@@ -45,9 +45,8 @@ bool IsTypedNumber(const QString& text, bool whole) {
         QStringLiteral("^[+-]?(\\d{1,3}(\\.\\d{3})+|\\d*)(,\\d*)?$"));
     if (whole)
         return wholeNumber.match(text).hasMatch();
-    return decimal.match(text).hasMatch() && std::any_of(text.cbegin(), text.cend(), [](QChar c) {
-               return c.isDigit();
-           });
+    return decimal.match(text).hasMatch() &&
+           std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
 }
 
 } // namespace
@@ -69,7 +68,8 @@ QString DisplayText(const Row& row, int column, const FieldFormat& format) {
     case ColumnType::Money:
         return FormatMoney(Money::fromUnits(std::get<qint64>(value)));
     case ColumnType::Decimal:
-        return FormatFixed(row.decimal(def.name), format.decimals < 0 ? def.scale : format.decimals);
+        return FormatFixed(row.decimal(def.name),
+                           format.decimals < 0 ? def.scale : format.decimals);
     case ColumnType::Timestamp:
         return std::get<QDateTime>(value).toString(QStringLiteral("dd/MM/yyyy HH:mm"));
     default:

@@ -58,7 +58,7 @@ std::optional<RecordFailure> TfrmGrades::openRows() {
     rows().open(caseId());
     if (rows().isEmpty())
         rows().append();
-    gri1->resizeColumnsToContents();
+    gri1->fitColumns();
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "entry/ItemGrid.h"
 
 #include "entry/CaseRowsModel.h"
+#include "entry/DataControls.h"
 #include "entry/GridCellDelegate.h"
 #include "shell/Error.h"
 #include "shell/UserPrompts.h"
@@ -30,6 +31,7 @@ ItemGrid::ItemGrid(CaseRowsModel& rows, UserPrompts& prompts, QWidget* parent)
     horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setMinimumHeight(2 * fontMetrics().height() + 8);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 10);
@@ -52,6 +54,15 @@ void ItemGrid::showColumns(const QStringList& columns) {
 
 void ItemGrid::setColumnTextColor(QStringView column, const QColor& color) {
     m_delegate->setTextColor(m_rows.section(column), color);
+}
+
+void ItemGrid::fitColumns() {
+    resizeColumnsToContents();
+    const int monthWidth = MonthComboBox().sizeHint().width();
+    for (int section = 0; section < m_rows.columnCount(); ++section) {
+        if (m_rows.kind(section) == ColumnKind::Month)
+            setColumnWidth(section, std::max(columnWidth(section), monthWidth));
+    }
 }
 
 int ItemGrid::firstShownColumn() const {
@@ -91,10 +102,9 @@ void ItemGrid::followRows() {
     const int row = m_rows.currentRow();
     if (row < 0 || m_following)
         return;
-    const int section =
-        currentIndex().isValid() && !isColumnHidden(currentIndex().column())
-            ? currentIndex().column()
-            : firstShownColumn();
+    const int section = currentIndex().isValid() && !isColumnHidden(currentIndex().column())
+                            ? currentIndex().column()
+                            : firstShownColumn();
     const QModelIndex target = m_rows.index(row, section);
     if (currentIndex() == target)
         return;

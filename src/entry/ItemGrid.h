@@ -29,6 +29,9 @@ public:
     // Shows these columns in this order and hides the others.
     void showColumns(const QStringList& columns);
     void setColumnTextColor(QStringView column, const QColor& color);
+    // Sizes the columns to their titles and contents, month columns wide enough for their
+    // drop-down.
+    void fitColumns();
     // Puts the focus on the current row's cell of the column; false when the grid does not
     // show the column.
     bool focusColumn(QStringView column);

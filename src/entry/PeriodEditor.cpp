@@ -33,7 +33,8 @@ PeriodEditor::PeriodEditor(const QString& initialLabel, const QString& finalLabe
     layout->addWidget(new QLabel(QStringLiteral("/"), this), 1, 5);
     layout->addWidget(m_finalYear, 1, 6);
     layout->setColumnStretch(7, 1);
-    const int yearWidth = m_initialYear->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12;
+    const int yearWidth =
+        m_initialYear->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12;
     m_initialYear->setFixedWidth(yearWidth);
     m_finalYear->setFixedWidth(yearWidth);
     setTabOrder(m_initialMonth, m_initialYear);

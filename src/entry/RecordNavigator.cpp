@@ -5,7 +5,6 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 #include <QToolButton>
 
 namespace quorra {
@@ -23,13 +22,13 @@ QIcon PaintedIcon(RecordNavigator::Button button, const QColor& ink) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
-    const auto triangle = [&p](qreal tipX, qreal baseX) {
-        QPainterPath path;
-        path.moveTo(baseX, 3);
-        path.lineTo(tipX, 8);
-        path.lineTo(baseX, 13);
-        path.closeSubpath();
-        p.drawPath(path);
+    const auto fill = [&p, &ink](std::initializer_list<QPointF> corners) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawPolygon(QPolygonF(corners));
+    };
+    const auto triangle = [&fill](qreal tipX, qreal baseX) {
+        fill({{baseX, 3}, {tipX, 8}, {baseX, 13}});
     };
     const QPen stroke(ink, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     switch (button) {
@@ -54,15 +53,9 @@ QIcon PaintedIcon(RecordNavigator::Button button, const QColor& ink) {
     case RecordNavigator::Delete:
         p.drawRect(QRectF(2.5, 7, 11, 2));
         break;
-    case RecordNavigator::Edit: {
-        QPainterPath path;
-        path.moveTo(3, 11.5);
-        path.lineTo(8, 4.5);
-        path.lineTo(13, 11.5);
-        path.closeSubpath();
-        p.drawPath(path);
+    case RecordNavigator::Edit:
+        fill({{3, 11.5}, {8, 4.5}, {13, 11.5}});
         break;
-    }
     case RecordNavigator::Post:
         p.setPen(stroke);
         p.setBrush(Qt::NoBrush);
@@ -73,20 +66,12 @@ QIcon PaintedIcon(RecordNavigator::Button button, const QColor& ink) {
         p.drawLine(QPointF(4, 4), QPointF(12, 12));
         p.drawLine(QPointF(12, 4), QPointF(4, 12));
         break;
-    case RecordNavigator::Refresh: {
+    case RecordNavigator::Refresh:
         p.setPen(stroke);
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(3, 3, 10, 10), 60 * 16, 280 * 16);
-        p.setPen(Qt::NoPen);
-        p.setBrush(ink);
-        QPainterPath head;
-        head.moveTo(9.5, 1.5);
-        head.lineTo(13.5, 4);
-        head.lineTo(9.5, 6.5);
-        head.closeSubpath();
-        p.drawPath(head);
+        fill({{9.5, 1.5}, {13.5, 4}, {9.5, 6.5}});
         break;
-    }
     }
     return QIcon(pixmap);
 }

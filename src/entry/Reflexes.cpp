@@ -111,10 +111,9 @@ void Reflexes::spreadOnlyReflexes(const QString& flag) {
     const char* table = FindItem(m_item).onlyReflexesTable;
     if (!table)
         return;
-    m_database.execute(
-        QStringLiteral("UPDATE %1 SET IND_APENAS_REFLEXO = ? WHERE PROCESSO_ID = ?")
-            .arg(QString::fromLatin1(table)),
-        {flag, QVariant::fromValue(m_caseId)});
+    m_database.execute(QStringLiteral("UPDATE %1 SET IND_APENAS_REFLEXO = ? WHERE PROCESSO_ID = ?")
+                           .arg(QString::fromLatin1(table)),
+                       {flag, QVariant::fromValue(m_caseId)});
 }
 
 } // namespace quorra

@@ -12,9 +12,8 @@ class Database;
 
 // The items on whose bases an earning item may reflect, in the order of the reflexes dialog.
 enum class ReflexTarget { Notice, Thirteenth, Vacation };
-constexpr std::array<ReflexTarget, 3> kReflexTargets = {ReflexTarget::Notice,
-                                                        ReflexTarget::Thirteenth,
-                                                        ReflexTarget::Vacation};
+constexpr std::array<ReflexTarget, 3> kReflexTargets = {
+    ReflexTarget::Notice, ReflexTarget::Thirteenth, ReflexTarget::Vacation};
 
 // What the reflexes dialog reads and stores for one earning item of a case: whether the item
 // enters the bases of the notice, the 13th salary and vacation (their SOBRE_<item> flags), and
@@ -47,9 +46,7 @@ private:
         bool enabled = false;
         std::optional<Row> firstRow;
     };
-    const Target& target(ReflexTarget which) const {
-        return m_targets[static_cast<size_t>(which)];
-    }
+    const Target& target(ReflexTarget which) const { return m_targets[static_cast<size_t>(which)]; }
     QString itemColumn() const { return QStringLiteral("SOBRE_") + m_item; }
 
     Database& m_database;

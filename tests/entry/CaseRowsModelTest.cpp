@@ -31,9 +31,9 @@ protected:
     }
 
     void type(const char* column, const char* text) {
-        ASSERT_EQ(rows.setTypedText(rows.section(QString::fromLatin1(column)),
-                                    QString::fromUtf8(text)),
-                  std::nullopt)
+        ASSERT_EQ(
+            rows.setTypedText(rows.section(QString::fromLatin1(column)), QString::fromUtf8(text)),
+            std::nullopt)
             << column;
     }
 
@@ -146,7 +146,8 @@ TEST_F(CachedRowsTest, MovingAwayPostsAChangedRowAndDropsAnUntouchedNewOne) {
     type("MES", "4");
     const auto failure = rows.moveTo(1);
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->message, QStringLiteral("Mês/Ano deve ser menor ou igual a data da Dispensa."));
+    EXPECT_EQ(failure->message,
+              QStringLiteral("Mês/Ano deve ser menor ou igual a data da Dispensa."));
     EXPECT_EQ(failure->field, QStringLiteral("MES"));
     EXPECT_EQ(rows.currentRow(), 0);
     EXPECT_EQ(rows.state(), RowState::Edit);
@@ -175,16 +176,16 @@ TEST_F(CachedRowsTest, TypedTextsAreReadTheBrazilianWay) {
         const char* stored; // nullptr: refused
     };
     const Case cases[] = {
-        {"1.234,56", "1234,56"}, {"1234,56", "1234,56"}, {" 12 ", "12"},
-        {"0,125", "0,125"},      {"1,23456", "1,2346"},  {"1.000.000", "1000000"},
-        {"1.5", nullptr},        {"12.34,5", nullptr},   {"1,2,3", nullptr},
-        {"abc", nullptr},        {"1e3", nullptr},       {",", nullptr},
+        {"1.234,56", "1234,56"}, {"1234,56", "1234,56"},   {" 12 ", "12"},   {"0,125", "0,125"},
+        {"1,23456", "1,2346"},   {"1.000.000", "1000000"}, {"1.5", nullptr}, {"12.34,5", nullptr},
+        {"1,2,3", nullptr},      {"abc", nullptr},         {"1e3", nullptr}, {",", nullptr},
     };
     for (const Case& c : cases) {
         const auto refused = rows.setTypedText(rows.section(u"VALOR"), QString::fromUtf8(c.typed));
         if (c.stored) {
             EXPECT_EQ(refused, std::nullopt) << c.typed;
-            EXPECT_EQ(rows.current().fileText(rows.section(u"VALOR")), QString::fromLatin1(c.stored))
+            EXPECT_EQ(rows.current().fileText(rows.section(u"VALOR")),
+                      QString::fromLatin1(c.stored))
                 << c.typed;
         } else {
             EXPECT_EQ(refused, QStringLiteral("\"%1\" não é um valor válido para Valor.")

@@ -17,7 +17,8 @@ TEST(PeriodChecks, ThePeriodLiesInsideTheContractInItsOwnOrder) {
     EXPECT_EQ(contract.end, QDate(2019, 12, 20));
     EXPECT_EQ(contract.update, QDate(2020, 5, 31));
 
-    const QString beforeInitial = QStringLiteral("Mês/Ano Final deve ser maior que Mês/Ano Inicial.");
+    const QString beforeInitial =
+        QStringLiteral("Mês/Ano Final deve ser maior que Mês/Ano Inicial.");
     const QString afterDismissal =
         QStringLiteral("Mês/Ano Final deve ser menor ou igual a data da Dispensa.");
     const QString beforeStart =

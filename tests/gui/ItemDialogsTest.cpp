@@ -1,12 +1,9 @@
 #include "TestDialogs.h"
-
 #include "entry/CaseRowsModel.h"
 #include "entry/DataControls.h"
 #include "entry/ItemGrid.h"
 #include "entry/PeriodEditor.h"
 #include "entry/RecordNavigator.h"
-#include "support/CaseFixture.h"
-#include "support/RecordingPrompts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,21 +22,6 @@ namespace {
 
 constexpr qint64 kCase = CaseFixture::kCase;
 
-// A case with its tables, the recorded message boxes and the dialogs' context.
-struct Harness {
-    explicit Harness(std::initializer_list<const char*> itemSwitches = {})
-        : fixture(itemSwitches) {}
-    CaseFixture fixture;
-    RecordingPrompts prompts;
-    ItemDialogContext context{fixture.database(), prompts};
-};
-
-bool ShowActive(QDialog& dialog) {
-    dialog.show();
-    dialog.activateWindow();
-    return QTest::qWaitForWindowActive(&dialog);
-}
-
 QStringList Credits(Harness& harness) {
     return harness.fixture.stored("TAB_OUTROS_CREDITO", {"DESCRICAO", "MES", "ANO", "VALOR"});
 }
@@ -50,10 +32,12 @@ QStringList FgtsPeriod(Harness& harness) {
 }
 
 void InsertCredits(Harness& harness) {
-    harness.fixture.insert("TAB_OUTROS_CREDITO",
-                           {{"DESCRICAO", "Bônus"}, {"ANO", "2019"}, {"MES", "1"}, {"VALOR", "100"}});
-    harness.fixture.insert("TAB_OUTROS_CREDITO",
-                           {{"DESCRICAO", "Bônus"}, {"ANO", "2019"}, {"MES", "2"}, {"VALOR", "200"}});
+    harness.fixture.insert(
+        "TAB_OUTROS_CREDITO",
+        {{"DESCRICAO", "Bônus"}, {"ANO", "2019"}, {"MES", "1"}, {"VALOR", "100"}});
+    harness.fixture.insert(
+        "TAB_OUTROS_CREDITO",
+        {{"DESCRICAO", "Bônus"}, {"ANO", "2019"}, {"MES", "2"}, {"VALOR", "200"}});
     harness.fixture.insert(
         "TAB_OUTROS_CREDITO",
         {{"DESCRICAO", "Prêmio"}, {"ANO", "2019"}, {"MES", "3"}, {"VALOR", "300"}});
@@ -90,6 +74,7 @@ private slots:
     void gridOnAnEmptyTableShowsOneNewUnpostedRow();
     void gridStoresEditsInsertsAndDeletesOnlyOnOk_data();
     void gridStoresEditsInsertsAndDeletesOnlyOnOk();
+    void theGridIsUsedFromTheKeyboard();
     void moneyIsTypedTheBrazilianWay();
     void aRefusedRowKeepsTheDialogOpenOnItsColumn();
     void markAllChangesTheUncheckedRowsUntilOk();
@@ -103,9 +88,8 @@ void ItemDialogsTest::singleRowWritesItsDefaultRowAtOnceAndKeepsItOnCancel() {
         QStringLiteral("MES_INICIAL=3 ANO_INICIAL=2018 MES_FINAL=12 ANO_FINAL=2019 IND_SALARIO=S")};
     {
         PeriodDialog dialog(harness.context);
-        QVERIFY(dialog.openForCase(kCase));
+        QVERIFY(OpenAndShow(dialog));
         QCOMPARE(FgtsPeriod(harness), defaults);
-        QVERIFY(ShowActive(dialog));
         QCOMPARE(dialog.period->initialMonth()->currentText(), QStringLiteral("3"));
         QCOMPARE(dialog.period->finalYear()->text(), QStringLiteral("2019"));
         QVERIFY(dialog.chkSalario->isChecked());
@@ -123,8 +107,7 @@ void ItemDialogsTest::singleRowWritesItsDefaultRowAtOnceAndKeepsItOnCancel() {
 void ItemDialogsTest::singleRowOkStoresTheEditedRow() {
     Harness harness;
     PeriodDialog dialog(harness.context);
-    QVERIFY(dialog.openForCase(kCase));
-    QVERIFY(ShowActive(dialog));
+    QVERIFY(OpenAndShow(dialog));
     dialog.chkSalario->click();
     dialog.period->finalMonth()->setFocus();
     QTest::keyClicks(dialog.period->finalMonth(), QStringLiteral("6"));
@@ -139,8 +122,7 @@ void ItemDialogsTest::singleRowOkStoresTheEditedRow() {
 void ItemDialogsTest::yearsAreExpandedAndCompleteYearsMoveTheFocusOn() {
     Harness harness;
     PeriodDialog dialog(harness.context);
-    QVERIFY(dialog.openForCase(kCase));
-    QVERIFY(ShowActive(dialog));
+    QVERIFY(OpenAndShow(dialog));
     YearEdit* initialYear = dialog.period->initialYear();
     initialYear->setFocus();
     initialYear->selectAll();
@@ -167,15 +149,15 @@ void ItemDialogsTest::yearsAreExpandedAndCompleteYearsMoveTheFocusOn() {
 void ItemDialogsTest::aFailingPeriodCheckKeepsTheDialogOpenOnItsControl() {
     Harness harness;
     PeriodDialog dialog(harness.context);
-    QVERIFY(dialog.openForCase(kCase));
-    QVERIFY(ShowActive(dialog));
+    QVERIFY(OpenAndShow(dialog));
     const QStringList stored = FgtsPeriod(harness);
     dialog.period->finalYear()->setFocus();
     dialog.period->finalYear()->selectAll();
     QTest::keyClicks(dialog.period->finalYear(), QStringLiteral("2020"));
     QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
-    QCOMPARE(harness.prompts.infos,
-             QStringList{QStringLiteral("Mês/Ano Final deve ser menor ou igual a data da Dispensa.")});
+    QCOMPARE(
+        harness.prompts.infos,
+        QStringList{QStringLiteral("Mês/Ano Final deve ser menor ou igual a data da Dispensa.")});
     QVERIFY(dialog.isVisible());
     QCOMPARE(QApplication::focusWidget(), dialog.period->finalMonth());
     QCOMPARE(dialog.rows().state(), RowState::Edit);
@@ -214,8 +196,7 @@ void ItemDialogsTest::executeForCaseIsTrueExactlyOnOk() {
 void ItemDialogsTest::gridOnAnEmptyTableShowsOneNewUnpostedRow() {
     Harness harness;
     CreditsDialog dialog(harness.context);
-    QVERIFY(dialog.openForCase(kCase));
-    QVERIFY(ShowActive(dialog));
+    QVERIFY(OpenAndShow(dialog));
     QCOMPARE(dialog.gri1->model()->rowCount(), 1);
     QCOMPARE(dialog.rows().state(), RowState::Insert);
     QCOMPARE(dialog.gri1->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("*"));
@@ -239,8 +220,7 @@ void ItemDialogsTest::gridStoresEditsInsertsAndDeletesOnlyOnOk() {
     InsertCredits(harness);
     const QStringList before = Credits(harness);
     CreditsDialog dialog(harness.context);
-    QVERIFY(dialog.openForCase(kCase));
-    QVERIFY(ShowActive(dialog));
+    QVERIFY(OpenAndShow(dialog));
     ItemGrid* grid = dialog.gri1;
 
     TypeInCell(grid, 0, "VALOR", QStringLiteral("1.234,56"));
@@ -271,12 +251,40 @@ void ItemDialogsTest::gridStoresEditsInsertsAndDeletesOnlyOnOk() {
                           QStringLiteral("DESCRICAO=Comissao MES=12 ANO=2019 VALOR=50,5")}));
 }
 
+void ItemDialogsTest::theGridIsUsedFromTheKeyboard() {
+    Harness harness;
+    InsertCredits(harness);
+    CreditsDialog dialog(harness.context);
+    QVERIFY(OpenAndShow(dialog));
+    ItemGrid* grid = dialog.gri1;
+    grid->setFocus();
+    grid->setCurrentIndex(Cell(grid, 2, "DESCRICAO"));
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->model()->rowCount(), 4);
+    QCOMPARE(dialog.rows().state(), RowState::Insert);
+    QCOMPARE(grid->currentIndex(), Cell(grid, 3, "DESCRICAO"));
+    QTest::keyClick(grid, Qt::Key_Down); // no second new row below an untouched one
+    QCOMPARE(grid->model()->rowCount(), 4);
+    QTest::keyClick(grid, Qt::Key_Up); // the untouched new row goes
+    QCOMPARE(grid->model()->rowCount(), 3);
+    QCOMPARE(dialog.rows().state(), RowState::Browse);
+    QCOMPARE(grid->currentIndex(), Cell(grid, 2, "DESCRICAO"));
+
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QCOMPARE(grid->currentIndex(), Cell(grid, 2, "MES"));
+    QCOMPARE(QApplication::focusWidget(), grid);
+    grid->setCurrentIndex(Cell(grid, 2, "VALOR"));
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != grid);
+    QCOMPARE(dialog.rows().currentRow(), 2);
+    QVERIFY(harness.prompts.infos.isEmpty());
+}
+
 void ItemDialogsTest::moneyIsTypedTheBrazilianWay() {
     Harness harness;
     InsertCredits(harness);
     CreditsDialog dialog(harness.context);
-    QVERIFY(dialog.openForCase(kCase));
-    QVERIFY(ShowActive(dialog));
+    QVERIFY(OpenAndShow(dialog));
     ItemGrid* grid = dialog.gri1;
     const auto shown = [&] { return Cell(grid, 0, "VALOR").data().toString(); };
     TypeInCell(grid, 0, "VALOR", QStringLiteral("1234,56"));
@@ -298,8 +306,7 @@ void ItemDialogsTest::aRefusedRowKeepsTheDialogOpenOnItsColumn() {
     InsertCredits(harness);
     const QStringList before = Credits(harness);
     CreditsDialog dialog(harness.context);
-    QVERIFY(dialog.openForCase(kCase));
-    QVERIFY(ShowActive(dialog));
+    QVERIFY(OpenAndShow(dialog));
     ItemGrid* grid = dialog.gri1;
     const QString afterDismissal =
         QStringLiteral("Mês/Ano deve ser menor ou igual a data da Dispensa.");
@@ -332,8 +339,7 @@ void ItemDialogsTest::markAllChangesTheUncheckedRowsUntilOk() {
     };
     const QStringList before = stored();
     ThirteenthDialog dialog(harness.context);
-    QVERIFY(dialog.openForCase(kCase));
-    QVERIFY(ShowActive(dialog));
+    QVERIFY(OpenAndShow(dialog));
     QCOMPARE(Cell(dialog.gri1, 0, "ANO").data().toString(), QStringLiteral("2020"));
     dialog.gri1->setFocus();
     QTest::keyClick(dialog.gri1, Qt::Key_F9);
@@ -356,8 +362,7 @@ void ItemDialogsTest::readOnlyCellsArePaintedInTheButtonFaceColour() {
     for (const char* year : {"2018", "2019"})
         harness.fixture.insert("TAB_13_SALARIO", {{"ANO", year}, {"IND_CALCULA", "S"}});
     ThirteenthDialog dialog(harness.context);
-    QVERIFY(dialog.openForCase(kCase));
-    QVERIFY(ShowActive(dialog));
+    QVERIFY(OpenAndShow(dialog));
     ItemGrid* grid = dialog.gri1;
     const QImage image = grid->viewport()->grab().toImage();
     const auto colourAt = [&](const char* column) {
@@ -375,10 +380,10 @@ void ItemDialogsTest::theNavigatorShowsItsButtonsWithTheirHints() {
     CreditsDialog credits(harness.context);
     ThirteenthDialog thirteenth(harness.context);
     const QStringList hints = {
-        QStringLiteral("Primeiro registro"),  QStringLiteral("Registro anterior"),
-        QStringLiteral("Próximo registro"),   QStringLiteral("Último registro"),
-        QStringLiteral("Novo registro"),      QStringLiteral("Excluir registro"),
-        QStringLiteral("Alterar registro"),   QStringLiteral("Gravar registro"),
+        QStringLiteral("Primeiro registro"),   QStringLiteral("Registro anterior"),
+        QStringLiteral("Próximo registro"),    QStringLiteral("Último registro"),
+        QStringLiteral("Novo registro"),       QStringLiteral("Excluir registro"),
+        QStringLiteral("Alterar registro"),    QStringLiteral("Gravar registro"),
         QStringLiteral("Cancelar alterações"), QStringLiteral("Recarregar registros")};
     QStringList creditsShown;
     QStringList thirteenthShown;

@@ -1,11 +1,8 @@
 #include "TestDialogs.h"
-
 #include "entry/CaseRowsModel.h"
 #include "entry/DataControls.h"
 #include "entry/Reflexo.h"
 #include "store/Schema.h"
-#include "support/CaseFixture.h"
-#include "support/RecordingPrompts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,14 +16,6 @@ namespace quorra::test {
 namespace {
 
 constexpr qint64 kCase = CaseFixture::kCase;
-
-struct Harness {
-    explicit Harness(std::initializer_list<const char*> itemSwitches = {})
-        : fixture(itemSwitches) {}
-    CaseFixture fixture;
-    RecordingPrompts prompts;
-    ItemDialogContext context{fixture.database(), prompts};
-};
 
 // Runs the user's part on the reflexes dialog once it is shown modally.
 void WhenShown(const std::function<void(TfrmReflexos&)>& user) {
@@ -83,10 +72,10 @@ void ReflexesDialogTest::boxesFollowTheCaseAndOkStoresThemWithTheOption() {
     });
     QVERIFY(ShowReflexes(rest, QStringLiteral("RSR")));
     QCOMPARE(caption, QStringLiteral("Reflexos - Descanso Semanal Remunerado"));
-    QCOMPARE(RestFlags(harness),
-             QStringList({QStringLiteral("SOBRE_RSR=S SOBRE_NOTURNO=S"),
-                          QStringLiteral("SOBRE_RSR=N"), QStringLiteral("SOBRE_RSR=N"),
-                          QStringLiteral("SOBRE_RSR=S")}));
+    QCOMPARE(
+        RestFlags(harness),
+        QStringList({QStringLiteral("SOBRE_RSR=S SOBRE_NOTURNO=S"), QStringLiteral("SOBRE_RSR=N"),
+                     QStringLiteral("SOBRE_RSR=N"), QStringLiteral("SOBRE_RSR=S")}));
     // The single row takes the option at once.
     QCOMPARE(rest.rows().state(), RowState::Browse);
     QCOMPARE(harness.fixture.stored("TAB_RSR", {"IND_APENAS_REFLEXO"}),
@@ -130,8 +119,8 @@ void ReflexesDialogTest::onGridItemsTheOptionReachesEveryRow() {
     });
     QVERIFY(ShowReflexes(overtime, QStringLiteral("HORA_EXTRA")));
     QCOMPARE(harness.fixture.stored("TAB_HORAS_EXTRAS", {"IND_APENAS_REFLEXO"}),
-             QStringList({QStringLiteral("IND_APENAS_REFLEXO=S"),
-                          QStringLiteral("IND_APENAS_REFLEXO=S")}));
+             QStringList(
+                 {QStringLiteral("IND_APENAS_REFLEXO=S"), QStringLiteral("IND_APENAS_REFLEXO=S")}));
     QCOMPARE(overtime.rows().state(), RowState::Browse);
     QCOMPARE(overtime.rows().current().text(u"IND_APENAS_REFLEXO"), QStringLiteral("S"));
     QVERIFY(harness.fixture.stored("TAB_AVISO_PREVIO", {"SOBRE_HORA_EXTRA"}).isEmpty());

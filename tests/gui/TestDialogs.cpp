@@ -9,14 +9,22 @@
 #include "store/Schema.h"
 
 #include <QCheckBox>
+#include <QTest>
 #include <QVBoxLayout>
 
 namespace quorra::test {
 
+bool OpenAndShow(TfrmOkCan& dialog) {
+    if (!dialog.openForCase(CaseFixture::kCase))
+        return false;
+    dialog.show();
+    dialog.activateWindow();
+    return QTest::qWaitForWindowActive(&dialog);
+}
+
 PeriodDialog::PeriodDialog(ItemDialogContext& context)
     : TfrmBaseDados(context, CalculationItem::Fgts)
-    , period(new PeriodEditor(QStringLiteral("&Inicial"), QStringLiteral("&Final"),
-                                      panCampos)) {
+    , period(new PeriodEditor(QStringLiteral("&Inicial"), QStringLiteral("&Final"), panCampos)) {
     auto* layout = new QVBoxLayout(panCampos);
     layout->addWidget(period);
     layout->addStretch();

@@ -3,6 +3,8 @@
 #include "entry/1BaseNLinhas.h"
 #include "entry/BC.h"
 #include "entry/PeriodChecks.h"
+#include "support/CaseFixture.h"
+#include "support/RecordingPrompts.h"
 
 class QCheckBox;
 
@@ -12,6 +14,18 @@ class PeriodEditor;
 
 // Small dialogs built on the framework the way the item dialogs are, for the tests only.
 namespace quorra::test {
+
+// A case with its tables, the recorded message boxes and the dialogs' context.
+struct Harness {
+    explicit Harness(std::initializer_list<const char*> itemSwitches = {})
+        : fixture(itemSwitches) {}
+    CaseFixture fixture;
+    RecordingPrompts prompts;
+    ItemDialogContext context{fixture.database(), prompts};
+};
+
+// Opens the dialog for the fixture's case and shows it as the active window.
+bool OpenAndShow(TfrmOkCan& dialog);
 
 // A single-row dialog on the FGTS row: its period editor (a complete final year moves on to
 // "Salário") and two base boxes, with the period checks before every post.

@@ -40,7 +40,8 @@ public:
     Database& database() { return m_program.database(); }
 
     // A row of the case in the table, with the columns given as case-file texts.
-    Row caseRow(const char* table, std::initializer_list<std::pair<const char*, const char*>> values) {
+    Row caseRow(const char* table,
+                std::initializer_list<std::pair<const char*, const char*>> values) {
         Row row(CaseTable(QString::fromLatin1(table)));
         row.setInteger(u"PROCESSO_ID", kCase);
         for (const auto& [column, text] : values)
@@ -48,7 +49,8 @@ public:
                                 QString::fromUtf8(text));
         return row;
     }
-    void insert(const char* table, std::initializer_list<std::pair<const char*, const char*>> values) {
+    void insert(const char* table,
+                std::initializer_list<std::pair<const char*, const char*>> values) {
         RowStore(database()).insert(caseRow(table, values));
     }
 
