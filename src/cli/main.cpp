@@ -1,4 +1,5 @@
 // quorra-cli: batch and administration commands over the calculator's core.
+#include "cli/CalcCommand.h"
 #include "cli/CommandLine.h"
 #include "cli/Console.h"
 #include "cli/TablesCommand.h"
@@ -12,10 +13,14 @@ using namespace quorra::cli;
 namespace {
 
 QString Usage() {
-    return QStringLiteral("Uso:\n") + TablesUsage();
+    return QStringLiteral("Uso:\n") + TablesUsage() + QLatin1Char('\n') + CalcUsage();
 }
 
 int Dispatch(const QStringList& words) {
+    if (!words.isEmpty() && words[0] == QLatin1String("calc")) {
+        CommandLine arguments(words.mid(1));
+        return RunCalcCommand(arguments);
+    }
     if (words.size() < 2)
         throw UsageError{QStringLiteral("Informe um comando.")};
     CommandLine arguments(words.mid(2));

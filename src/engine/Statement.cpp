@@ -60,14 +60,23 @@ QStringView Name(const char16_t* name) {
     return QStringView(name);
 }
 
+// Month 0 of a year would otherwise share its key with December of the year before.
+bool IsMonthNumber(int month) {
+    return month >= 1 && month <= 12;
+}
+
 } // namespace
 
 StatementMonth* Statement::find(int year, int month) {
+    if (!IsMonthNumber(month))
+        return nullptr;
     const auto it = m_months.find(year * 12 + month);
     return it == m_months.end() ? nullptr : &it->second;
 }
 
 const StatementMonth* Statement::find(int year, int month) const {
+    if (!IsMonthNumber(month))
+        return nullptr;
     const auto it = m_months.find(year * 12 + month);
     return it == m_months.end() ? nullptr : &it->second;
 }

@@ -10,8 +10,8 @@ class DataModules;
 class Feedback;
 class Row;
 
-// The calculation driver: the salary history before a run, the run itself, the salary item and
-// the fines of articles 467 and 477.
+// The calculation driver: the salary history before a run, the run itself (cr.cpp), the salary
+// item (crSalario.cpp) and the fines of articles 467 and 477 (crMultas.cpp).
 class TdmQuorra {
 public:
     explicit TdmQuorra(DataModules& modules)

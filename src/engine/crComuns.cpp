@@ -18,6 +18,25 @@ const TableDef& StatementTable() {
 
 } // namespace
 
+Money SumOfParts(const StatementMonth& month, const MonthBaseParts& parts) {
+    Money sum;
+    if (parts.fixedSalary)
+        sum += month.salarioFixo;
+    if (parts.salaryDifference)
+        sum += month.diferencaSalarial;
+    if (parts.variableSalary)
+        sum += month.salarioVariavel;
+    if (parts.overtime)
+        sum += month.horaExtra;
+    if (parts.night)
+        sum += month.noturno;
+    if (parts.unhealthy)
+        sum += month.insalubridade;
+    if (parts.hazard)
+        sum += month.periculosidade;
+    return sum;
+}
+
 TdmComuns::TdmComuns(Database& database)
     : m_database(database)
     , m_lookup(database) {}
@@ -143,21 +162,7 @@ Money TdmComuns::MonthBase(qint64 caseId, const QDate& date, const MonthBasePart
         date.isValid() ? m_statement.find(date.year(), date.month()) : nullptr;
     if (!row)
         return {};
-    Money sum;
-    if (parts.fixedSalary)
-        sum += row->salarioFixo;
-    if (parts.salaryDifference)
-        sum += row->diferencaSalarial;
-    if (parts.variableSalary)
-        sum += row->salarioVariavel;
-    if (parts.overtime)
-        sum += row->horaExtra;
-    if (parts.night)
-        sum += row->noturno;
-    if (parts.unhealthy)
-        sum += row->insalubridade;
-    if (parts.hazard)
-        sum += row->periculosidade;
+    Money sum = SumOfParts(*row, parts);
     if (parts.oneSixth) {
         const auto units = static_cast<long double>(sum.units());
         sum = Money::fromCount(units + units / 6.0L);

@@ -28,6 +28,9 @@ struct MonthBaseParts {
     bool oneSixth = false;
 };
 
+// The sum of the chosen columns of a statement month, without the one-sixth add-on.
+Money SumOfParts(const StatementMonth& month, const MonthBaseParts& parts);
+
 // The statement services every calculation item uses: the monthly statement of the case being
 // calculated (kept in memory while a StatementSession is open and written back when it closes),
 // the month row builder, the minimum wage, the correction factor and the deletion of case rows.

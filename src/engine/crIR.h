@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Money.h"
+#include "tables/ReferenceLookup.h"
 
 #include <QDate>
 
@@ -22,14 +23,21 @@ class TdmIR {
 public:
     TdmIR(Database& database, ItemTotals& totals)
         : m_database(database)
-        , m_totals(totals) {}
+        , m_totals(totals)
+        , m_lookup(database) {}
 
+    // Taxes the chosen totals less the claimant's INSS, and the 13th salary and the interest
+    // apart, by the table of the month of the contract end; stores the results in TAB_IR and
+    // returns the whole tax.
     Money CalculateIncomeTax(const Row& caseRecord);
+    // The whole base at the rate of its band less the band's deduction, rounded to cents and
+    // never negative; a base not above 0 pays nothing without reading the table.
     BandTax TaxByBand(Money base, const QDate& date);
 
 private:
     Database& m_database;
     ItemTotals& m_totals;
+    ReferenceLookup m_lookup;
 };
 
 } // namespace quorra

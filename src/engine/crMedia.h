@@ -25,6 +25,13 @@ struct AverageParts {
     bool oneSixth = false;
 };
 
+// The averages behind a reflex of hours: the hours, the value of an hour and their product.
+struct HourAverages {
+    Money hours;
+    Money hourValue;
+    Money amount; // hours × hourValue, rounded to currency
+};
+
 // Averages over a range of statement months.
 class TdmMedia {
 public:
@@ -33,6 +40,11 @@ public:
 
     Money StatementAverage(qint64 caseId, const QDate& start, const QDate& end,
                            const AverageParts& parts);
+    // The average of an hours column (hours, with the one-sixth add-on when it asks for it) and,
+    // when it is above 0, the average of an hour-value column (hourValue) over the same range;
+    // all 0 when there are no hours.
+    HourAverages HoursTimesHourValue(qint64 caseId, const QDate& start, const QDate& end,
+                                     const AverageParts& hours, const AverageParts& hourValue);
 
 private:
     TdmComuns& m_comuns;

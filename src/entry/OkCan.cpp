@@ -67,13 +67,13 @@ FieldBinder& TfrmOkCan::binder() {
     return *m_binder;
 }
 
-bool TfrmOkCan::executeForCase(qint64 caseId) {
+bool TfrmOkCan::ExecuteForCase(qint64 caseId) {
     if (!openForCase(caseId))
         return false;
     return exec() == QDialog::Accepted;
 }
 
-bool TfrmOkCan::hasNoRows() const {
+bool TfrmOkCan::HasNoRows() const {
     return !m_que1 || m_que1->isEmpty();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "entry/ItemDialog.h"
 #include "entry/ItemDialogContext.h"
+#include "shell/ItemDialogs.h"
 #include "store/CaseRecord.h"
 
 #include <QDialog>
@@ -34,12 +34,14 @@ public:
     explicit TfrmOkCan(ItemDialogContext& context, QWidget* parent = nullptr);
     ~TfrmOkCan() override;
 
-    // ItemDialog: openForCase, then shown modally.
-    bool executeForCase(qint64 caseId) override;
-    bool hasNoRows() const override;
+    // ItemDialog: openForCase, then shown modally. The dialogs that read the case record
+    // override the overload with the record.
+    using ItemDialog::ExecuteForCase;
+    bool ExecuteForCase(qint64 caseId) override;
+    bool HasNoRows() const override;
 
     // Binds the case and runs the dialog's opening; false, with the error shown, when the
-    // database fails. executeForCase calls it before showing the dialog.
+    // database fails. ExecuteForCase calls it before showing the dialog.
     bool openForCase(qint64 caseId);
     qint64 caseId() const { return m_caseId; }
 

@@ -18,6 +18,8 @@ public:
     virtual void setProgressMaximum(int maximum) { (void)maximum; }
     virtual void setProgress(int position) { (void)position; }
     virtual void advanceProgress() {}
+    // Sets the gauge to its maximum.
+    virtual void completeProgress() {}
     // Lets pending user-interface events run between the steps of a long operation.
     virtual void processPendingEvents() {}
 };

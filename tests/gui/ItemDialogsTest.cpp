@@ -43,6 +43,18 @@ void InsertCredits(Harness& harness) {
         {{"DESCRICAO", "Prêmio"}, {"ANO", "2019"}, {"MES", "3"}, {"VALOR", "300"}});
 }
 
+// The credits dialog over three stored credits of the case.
+struct StoredCredits {
+    StoredCredits() {
+        InsertCredits(harness);
+        before = Credits(harness);
+    }
+    Harness harness;
+    CreditsDialog dialog{harness.context};
+    ItemGrid* grid = dialog.gri1;
+    QStringList before;
+};
+
 QModelIndex Cell(ItemGrid* grid, int row, const char* column) {
     return grid->rows().index(row, grid->rows().section(QString::fromLatin1(column)));
 }
@@ -188,8 +200,8 @@ void ItemDialogsTest::executeForCaseIsTrueExactlyOnOk() {
             dialog.period->initialYear()->setFocus();
             QTest::keyClick(dialog.period->initialYear(), key);
         });
-        QCOMPARE(item.executeForCase(kCase), key == Qt::Key_Return);
-        QVERIFY(!item.hasNoRows() || key == Qt::Key_Escape);
+        QCOMPARE(item.ExecuteForCase(kCase), key == Qt::Key_Return);
+        QVERIFY(!item.HasNoRows() || key == Qt::Key_Escape);
     }
 }
 
@@ -216,115 +228,101 @@ void ItemDialogsTest::gridStoresEditsInsertsAndDeletesOnlyOnOk_data() {
 
 void ItemDialogsTest::gridStoresEditsInsertsAndDeletesOnlyOnOk() {
     QFETCH(bool, ok);
-    Harness harness;
-    InsertCredits(harness);
-    const QStringList before = Credits(harness);
-    CreditsDialog dialog(harness.context);
-    QVERIFY(OpenAndShow(dialog));
-    ItemGrid* grid = dialog.gri1;
+    StoredCredits c;
+    QVERIFY(OpenAndShow(c.dialog));
 
-    TypeInCell(grid, 0, "VALOR", QStringLiteral("1.234,56"));
-    grid->setCurrentIndex(Cell(grid, 2, "DESCRICAO"));
-    harness.prompts.answers = {true};
-    QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
-    QCOMPARE(harness.prompts.questions, QStringList{QStringLiteral("Excluir registro?")});
-    QCOMPARE(grid->model()->rowCount(), 2);
-    dialog.nav1->button(RecordNavigator::Insert)->click();
-    const int added = dialog.rows().currentRow();
-    QCOMPARE(dialog.rows().state(), RowState::Insert);
-    TypeInCell(grid, added, "DESCRICAO", QStringLiteral("Comissao"));
-    TypeInCell(grid, added, "MES", QStringLiteral("12"));
-    TypeInCell(grid, added, "ANO", QStringLiteral("2019"));
-    TypeInCell(grid, added, "VALOR", QStringLiteral("50,5"));
-    QCOMPARE(Credits(harness), before);
+    TypeInCell(c.grid, 0, "VALOR", QStringLiteral("1.234,56"));
+    c.grid->setCurrentIndex(Cell(c.grid, 2, "DESCRICAO"));
+    c.harness.prompts.answers = {true};
+    QTest::keyClick(c.grid, Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(c.harness.prompts.questions, QStringList{QStringLiteral("Excluir registro?")});
+    QCOMPARE(c.grid->model()->rowCount(), 2);
+    c.dialog.nav1->button(RecordNavigator::Insert)->click();
+    const int added = c.dialog.rows().currentRow();
+    QCOMPARE(c.dialog.rows().state(), RowState::Insert);
+    TypeInCell(c.grid, added, "DESCRICAO", QStringLiteral("Comissao"));
+    TypeInCell(c.grid, added, "MES", QStringLiteral("12"));
+    TypeInCell(c.grid, added, "ANO", QStringLiteral("2019"));
+    TypeInCell(c.grid, added, "VALOR", QStringLiteral("50,5"));
+    QCOMPARE(Credits(c.harness), c.before);
 
-    QTest::mouseClick(ok ? dialog.btnOk : dialog.btnCancelar, Qt::LeftButton);
-    QCOMPARE(dialog.result(), int(ok ? QDialog::Accepted : QDialog::Rejected));
-    QCOMPARE(harness.prompts.infos, QStringList());
+    QTest::mouseClick(ok ? c.dialog.btnOk : c.dialog.btnCancelar, Qt::LeftButton);
+    QCOMPARE(c.dialog.result(), int(ok ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(c.harness.prompts.infos, QStringList());
     if (!ok) {
-        QCOMPARE(Credits(harness), before);
+        QCOMPARE(Credits(c.harness), c.before);
         return;
     }
-    QCOMPARE(Credits(harness),
+    QCOMPARE(Credits(c.harness),
              QStringList({QStringLiteral("DESCRICAO=Bônus MES=1 ANO=2019 VALOR=1234,56"),
                           QStringLiteral("DESCRICAO=Bônus MES=2 ANO=2019 VALOR=200"),
                           QStringLiteral("DESCRICAO=Comissao MES=12 ANO=2019 VALOR=50,5")}));
 }
 
 void ItemDialogsTest::theGridIsUsedFromTheKeyboard() {
-    Harness harness;
-    InsertCredits(harness);
-    CreditsDialog dialog(harness.context);
-    QVERIFY(OpenAndShow(dialog));
-    ItemGrid* grid = dialog.gri1;
-    grid->setFocus();
-    grid->setCurrentIndex(Cell(grid, 2, "DESCRICAO"));
-    QTest::keyClick(grid, Qt::Key_Down);
-    QCOMPARE(grid->model()->rowCount(), 4);
-    QCOMPARE(dialog.rows().state(), RowState::Insert);
-    QCOMPARE(grid->currentIndex(), Cell(grid, 3, "DESCRICAO"));
-    QTest::keyClick(grid, Qt::Key_Down); // no second new row below an untouched one
-    QCOMPARE(grid->model()->rowCount(), 4);
-    QTest::keyClick(grid, Qt::Key_Up); // the untouched new row goes
-    QCOMPARE(grid->model()->rowCount(), 3);
-    QCOMPARE(dialog.rows().state(), RowState::Browse);
-    QCOMPARE(grid->currentIndex(), Cell(grid, 2, "DESCRICAO"));
+    StoredCredits c;
+    QVERIFY(OpenAndShow(c.dialog));
+    c.grid->setFocus();
+    c.grid->setCurrentIndex(Cell(c.grid, 2, "DESCRICAO"));
+    QTest::keyClick(c.grid, Qt::Key_Down);
+    QCOMPARE(c.grid->model()->rowCount(), 4);
+    QCOMPARE(c.dialog.rows().state(), RowState::Insert);
+    QCOMPARE(c.grid->currentIndex(), Cell(c.grid, 3, "DESCRICAO"));
+    QTest::keyClick(c.grid, Qt::Key_Down); // no second new row below an untouched one
+    QCOMPARE(c.grid->model()->rowCount(), 4);
+    QTest::keyClick(c.grid, Qt::Key_Up); // the untouched new row goes
+    QCOMPARE(c.grid->model()->rowCount(), 3);
+    QCOMPARE(c.dialog.rows().state(), RowState::Browse);
+    QCOMPARE(c.grid->currentIndex(), Cell(c.grid, 2, "DESCRICAO"));
 
-    QTest::keyClick(grid, Qt::Key_Tab);
-    QCOMPARE(grid->currentIndex(), Cell(grid, 2, "MES"));
-    QCOMPARE(QApplication::focusWidget(), grid);
-    grid->setCurrentIndex(Cell(grid, 2, "VALOR"));
-    QTest::keyClick(grid, Qt::Key_Tab);
-    QVERIFY(QApplication::focusWidget() != grid);
-    QCOMPARE(dialog.rows().currentRow(), 2);
-    QVERIFY(harness.prompts.infos.isEmpty());
+    QTest::keyClick(c.grid, Qt::Key_Tab);
+    QCOMPARE(c.grid->currentIndex(), Cell(c.grid, 2, "MES"));
+    QCOMPARE(QApplication::focusWidget(), c.grid);
+    c.grid->setCurrentIndex(Cell(c.grid, 2, "VALOR"));
+    QTest::keyClick(c.grid, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != c.grid);
+    QCOMPARE(c.dialog.rows().currentRow(), 2);
+    QVERIFY(c.harness.prompts.infos.isEmpty());
 }
 
 void ItemDialogsTest::moneyIsTypedTheBrazilianWay() {
-    Harness harness;
-    InsertCredits(harness);
-    CreditsDialog dialog(harness.context);
-    QVERIFY(OpenAndShow(dialog));
-    ItemGrid* grid = dialog.gri1;
-    const auto shown = [&] { return Cell(grid, 0, "VALOR").data().toString(); };
-    TypeInCell(grid, 0, "VALOR", QStringLiteral("1234,56"));
+    StoredCredits c;
+    QVERIFY(OpenAndShow(c.dialog));
+    const auto shown = [&] { return Cell(c.grid, 0, "VALOR").data().toString(); };
+    TypeInCell(c.grid, 0, "VALOR", QStringLiteral("1234,56"));
     QCOMPARE(shown(), QStringLiteral("1.234,56"));
-    TypeInCell(grid, 0, "VALOR", QStringLiteral("2.345,6"));
+    TypeInCell(c.grid, 0, "VALOR", QStringLiteral("2.345,6"));
     QCOMPARE(shown(), QStringLiteral("2.345,60"));
-    TypeInCell(grid, 0, "VALOR", QStringLiteral("1.5"));
-    QTRY_COMPARE(harness.prompts.errors,
+    TypeInCell(c.grid, 0, "VALOR", QStringLiteral("1.5"));
+    QTRY_COMPARE(c.harness.prompts.errors,
                  QStringList{QStringLiteral("\"1.5\" não é um valor válido para Valor.")});
     QCOMPARE(shown(), QStringLiteral("2.345,60"));
-    TypeInCell(grid, 0, "VALOR", QStringLiteral("0"));
-    QTRY_COMPARE(harness.prompts.errors.last(),
+    TypeInCell(c.grid, 0, "VALOR", QStringLiteral("0"));
+    QTRY_COMPARE(c.harness.prompts.errors.last(),
                  QStringLiteral("Valor deve estar entre 0,01 e 999.999.999,00."));
     QCOMPARE(shown(), QStringLiteral("2.345,60"));
 }
 
 void ItemDialogsTest::aRefusedRowKeepsTheDialogOpenOnItsColumn() {
-    Harness harness;
-    InsertCredits(harness);
-    const QStringList before = Credits(harness);
-    CreditsDialog dialog(harness.context);
-    QVERIFY(OpenAndShow(dialog));
-    ItemGrid* grid = dialog.gri1;
+    StoredCredits c;
+    QVERIFY(OpenAndShow(c.dialog));
     const QString afterDismissal =
         QStringLiteral("Mês/Ano deve ser menor ou igual a data da Dispensa.");
 
-    TypeInCell(grid, 0, "ANO", QStringLiteral("2020"));
-    QTest::keyClick(grid, Qt::Key_Down);
-    QTRY_COMPARE(harness.prompts.infos, QStringList{afterDismissal});
-    QCOMPARE(dialog.rows().currentRow(), 0);
-    QCOMPARE(grid->currentIndex(), Cell(grid, 0, "MES"));
+    TypeInCell(c.grid, 0, "ANO", QStringLiteral("2020"));
+    QTest::keyClick(c.grid, Qt::Key_Down);
+    QTRY_COMPARE(c.harness.prompts.infos, QStringList{afterDismissal});
+    QCOMPARE(c.dialog.rows().currentRow(), 0);
+    QCOMPARE(c.grid->currentIndex(), Cell(c.grid, 0, "MES"));
 
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
-    QCOMPARE(harness.prompts.infos, QStringList({afterDismissal, afterDismissal}));
-    QVERIFY(dialog.isVisible());
-    QCOMPARE(dialog.rows().state(), RowState::Edit);
-    QCOMPARE(Cell(grid, 0, "ANO").data().toString(), QStringLiteral("2020"));
-    QCOMPARE(grid->currentIndex(), Cell(grid, 0, "MES"));
-    QCOMPARE(QApplication::focusWidget(), grid);
-    QCOMPARE(Credits(harness), before);
+    QTest::mouseClick(c.dialog.btnOk, Qt::LeftButton);
+    QCOMPARE(c.harness.prompts.infos, QStringList({afterDismissal, afterDismissal}));
+    QVERIFY(c.dialog.isVisible());
+    QCOMPARE(c.dialog.rows().state(), RowState::Edit);
+    QCOMPARE(Cell(c.grid, 0, "ANO").data().toString(), QStringLiteral("2020"));
+    QCOMPARE(c.grid->currentIndex(), Cell(c.grid, 0, "MES"));
+    QCOMPARE(QApplication::focusWidget(), c.grid);
+    QCOMPARE(Credits(c.harness), c.before);
 }
 
 void ItemDialogsTest::markAllChangesTheUncheckedRowsUntilOk() {

@@ -1,0 +1,114 @@
+#include "cli/CalcCommand.h"
+
+#include "cli/Console.h"
+#include "shell/BrazilianFormat.h"
+#include "shell/CaseSession.h"
+#include "shell/CaseView.h"
+#include "shell/ItemDialogs.h"
+#include "shell/ModulesEngine.h"
+#include "shell/ProgramDatabase.h"
+#include "shell/ProgramFolder.h"
+#include "shell/UserPrompts.h"
+#include "store/CaseRecord.h"
+
+namespace quorra::cli {
+
+namespace {
+
+// The message boxes of a batch: plain messages are printed as warnings at once; the last
+// information or error box is what stopped the file when its action fails.
+class ConsolePrompts : public UserPrompts {
+public:
+    void beginFile(const QString& file) {
+        m_file = file;
+        m_last.clear();
+    }
+    void showInfo(const QString& message) override { m_last = message; }
+    void showMessage(const QString& message) override { warn(message); }
+    bool confirm(const QString& message) override {
+        warn(message);
+        return false;
+    }
+    void showError(const QString& message) override { m_last = message; }
+
+    // Why the file failed; a refusal without a box (none is known) gets a general text.
+    QString failure() const {
+        return m_last.isEmpty() ? QStringLiteral("o cálculo não foi concluído.") : m_last;
+    }
+    // Information boxes of a file that went through are only warnings.
+    void flushInformation() {
+        if (!m_last.isEmpty())
+            warn(m_last);
+        m_last.clear();
+    }
+
+private:
+    void warn(const QString& message) const {
+        PrintError(QStringLiteral("%1: %2").arg(m_file, message));
+    }
+
+    QString m_file;
+    QString m_last;
+};
+
+// A batch opens no item dialog: the calculation only prepares rows, which needs none.
+class NoDialog : public ItemDialog {
+public:
+    bool ExecuteForCase(qint64) override { return false; }
+};
+
+class NoDialogs : public ItemDialogFactory {
+public:
+    std::unique_ptr<ItemDialog> CreateItemDialog(CalculationItem) override {
+        return std::make_unique<NoDialog>();
+    }
+    std::unique_ptr<ItemDialog> CreateSalaryHistoryDialog() override {
+        return std::make_unique<NoDialog>();
+    }
+};
+
+QString ResultLine(const Row& record) {
+    return QStringLiteral("%1  Total Reclamado: %2  Líquido Reclamante: %3")
+        .arg(DisplayKey(record), FormatMoney(record.money(u"TOTAL_CALCULO")),
+             FormatMoney(record.money(u"LIQUIDO_RECLAMANTE")));
+}
+
+} // namespace
+
+QString CalcUsage() {
+    return QStringLiteral(
+        "  quorra-cli calc [--home PASTA] PROCESSO.QRA.XML... [-o SAIDA.QRA.XML]");
+}
+
+int RunCalcCommand(CommandLine& arguments) {
+    const auto home = arguments.takeValue(QStringLiteral("--home"));
+    const auto out = arguments.takeValue(QStringLiteral("-o"));
+    const QStringList files = arguments.positional();
+    if (files.isEmpty())
+        throw UsageError{QStringLiteral("Informe os arquivos de processo.")};
+    if (out && files.size() != 1)
+        throw UsageError{QStringLiteral("A opção -o pede um único arquivo de processo.")};
+
+    const QString programFolder = ResolveProgramFolder(home.value_or(QString()));
+    auto database = OpenProgramDatabase(programFolder);
+    ConsolePrompts prompts;
+    ModulesEngine engine(*database, prompts);
+    NoDialogs dialogs;
+    CaseView view;
+    CaseSession session(*database, engine, dialogs, prompts, view,
+                        {programFolder, programFolder + QStringLiteral("Calculos/")});
+    int status = 0;
+    for (const QString& file : files) {
+        prompts.beginFile(file);
+        if (session.ImportCaseFile(file, out.value_or(QString())) && session.Calculate()) {
+            prompts.flushInformation();
+            PrintLine(ResultLine(session.record()));
+        } else {
+            PrintError(QStringLiteral("%1: %2").arg(file, prompts.failure()));
+            status = 1;
+        }
+    }
+    return status;
+}
+
+} // namespace quorra::cli

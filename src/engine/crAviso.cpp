@@ -1,0 +1,132 @@
+#include "engine/crAviso.h"
+
+#include "engine/ItemBase.h"
+#include "engine/Twelfths.h"
+#include "engine/cr13.h"
+#include "engine/crComuns.h"
+#include "engine/crFerias.h"
+#include "engine/crHE.h"
+#include "engine/crNoturno.h"
+#include "shell/TextHelpers.h"
+#include "shell/UserPrompts.h"
+#include "store/Database.h"
+#include "store/RowStore.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace quorra {
+
+namespace {
+
+const TableDef& NoticeTable() {
+    return CaseTable(u"TAB_AVISO_PREVIO");
+}
+
+std::optional<Row> StoredNotice(const Database& database, qint64 caseId) {
+    std::vector<Row> rows = RowStore(database).caseRows(NoticeTable(), caseId);
+    if (rows.empty())
+        return std::nullopt;
+    return std::move(rows.front());
+}
+
+// The case's notice row; a case without one reads as a row whose flags and days are all empty.
+Row CaseNotice(const std::optional<Row>& stored) {
+    return stored.value_or(Row(NoticeTable()));
+}
+
+} // namespace
+
+QDate TdmAviso::ReferenceWindowStart(const QDate& contractStart, const QDate& dismissal) {
+    const QDate twelveMonths = QDate(dismissal.year(), dismissal.month(), 1).addMonths(-11);
+    return std::max(twelveMonths, contractStart);
+}
+
+Money TdmAviso::CalculateNotice(const Row& caseRecord) {
+    TdmComuns& comuns = m_sources.comuns;
+    const std::optional<Row> stored =
+        StoredNotice(m_sources.database, caseRecord.integer(u"PROCESSO_ID"));
+    Row notice = CaseNotice(stored);
+    const BaseChoice choice = BaseChoice::FromRow(notice);
+    ItemBase base(m_sources, caseRecord, choice.rest, QStringLiteral("Aviso Prévio"));
+    const qint64 caseId = base.caseId();
+    const QDate dismissal = base.contractEnd();
+    const QDate windowStart = ReferenceWindowStart(base.contractStart(), dismissal);
+
+    OvertimeReflexDetail overtime;
+    NightReflexDetail night;
+    const Money amount = base.referenceMonthBase(choice, windowStart, dismissal, dismissal.year(),
+                                                 &overtime, &night);
+
+    const auto days = static_cast<long double>(notice.integer(u"QUANTIDADE_DIAS"));
+    const Money due = Money::fromCount(days * static_cast<long double>(amount.units()) / 30.0L);
+    const double factor = comuns.MonthIndex(dismissal.month(), dismissal.year(), caseId);
+    const Money total = Money::fromCount(static_cast<long double>(due.units()) * factor);
+
+    if (stored) {
+        notice.setDecimal(u"NUMERO_MEDIO_HE_DIURNAS", overtime.dayHours.toReal());
+        notice.setMoney(u"VALOR_HE_DIURNA", overtime.dayHourValue);
+        notice.setDecimal(u"NUMERO_MEDIO_HE_NOTURNAS", overtime.nightHours.toReal());
+        notice.setMoney(u"VALOR_HE_NOTURNA", overtime.nightHourValue);
+        notice.setDecimal(u"NUMERO_MEDIO_HN", night.hours.toReal());
+        notice.setMoney(u"VALOR_HN", night.hourPremium);
+        notice.setMoney(u"VALOR_DEVIDO", total);
+        RowStore(m_sources.database).update(notice);
+    }
+    comuns.SetStatementColumn(dismissal.year(), dismissal.month(), &StatementMonth::avisoPrevio,
+                              due, caseId);
+    return total;
+}
+
+Money TdmAviso::NoticeTotal(qint64 caseId) {
+    return Money::fromUnits(m_sources.database
+                                .scalar(QStringLiteral("SELECT VALOR_DEVIDO FROM TAB_AVISO_PREVIO "
+                                                       "WHERE PROCESSO_ID = ?"),
+                                        {QVariant::fromValue(caseId)})
+                                .toLongLong());
+}
+
+void TdmAviso::NoticeProjectionMessage(bool onThirteenth, bool onVacation, int days) {
+    QString subject;
+    if (onThirteenth && onVacation) {
+        subject = QStringLiteral("o 13º Salário e Férias,\r"
+                                 "os períodos de 13º Salário e Férias serão gerados");
+    } else if (onThirteenth) {
+        subject = QStringLiteral("o 13º Salário,\ro período de 13º Salário será gerado");
+    } else if (onVacation) {
+        subject = QStringLiteral("Férias,\ro período de Férias será gerado");
+    } else {
+        return;
+    }
+    m_prompts.showMessage(QStringLiteral("Devido a incidência do aviso prévio sobre %1 "
+                                         "automaticamente\r(Adição ou Exclusão de %2 Mês(es) ).")
+                              .arg(subject)
+                              .arg(NoticeProjectionMonths(days)));
+}
+
+void TdmAviso::RemoveNoticePeriod(bool thirteenthTicked, bool vacationTicked,
+                                  const QDate& contractEnd, const QDate& contractStart,
+                                  qint64 caseId) {
+    Database& database = m_sources.database;
+    TdmComuns& comuns = m_sources.comuns;
+    const Row notice = CaseNotice(StoredNotice(database, caseId));
+    const bool onThirteenth = thirteenthTicked && IsYes(notice.text(u"IND_REFLEXO_13_SALARIO"));
+    const bool onVacation = vacationTicked && IsYes(notice.text(u"IND_REFLEXO_FERIAS"));
+    NoticeProjectionMessage(onThirteenth, onVacation,
+                            static_cast<int>(notice.integer(u"QUANTIDADE_DIAS")));
+
+    // The rows the notice projected onto are regenerated without it, all or nothing.
+    Transaction transaction(database);
+    comuns.DeleteCaseRows(QStringLiteral("tab_aviso_previo"), caseId);
+    if (onThirteenth) {
+        comuns.DeleteCaseRows(QStringLiteral("tab_13_salario"), caseId);
+        m_thirteenth.CreateThirteenthDefaults(caseId);
+    }
+    if (onVacation) {
+        comuns.DeleteCaseRows(QStringLiteral("tab_ferias"), caseId);
+        m_vacation.CreateVacationDefaults(contractEnd, contractStart, caseId);
+    }
+    transaction.commit();
+}
+
+} // namespace quorra

@@ -1,0 +1,135 @@
+#include "e2e/CliRunner.h"
+#include "support/QtPrinters.h"
+#include "support/TestFolders.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace quorra::test {
+namespace {
+
+// A claim of the salary balance of March 2008 (20 days of 3.000,00) corrected to 31/03/2008 by
+// the factor 3 / 2: 3.000,00.
+const QByteArray kCase =
+    "<PROCESSO>\r\n"
+    " <TAB_PROCESSO>\r\n"
+    "  <PROCESSO_ID>123</PROCESSO_ID>\r\n"
+    "  <NUMERO>123</NUMERO>\r\n"
+    "  <ANO>2008</ANO>\r\n"
+    "  <VARA>1</VARA>\r\n"
+    "  <REGIONAL>10</REGIONAL>\r\n"
+    "  <SEQUENCIAL>0</SEQUENCIAL>\r\n"
+    "  <DV>4</DV>\r\n"
+    "  <RECLAMANTE_PRINCIPAL>Jo\xe3o &lt;Z\xe9&gt; &amp; Cia</RECLAMANTE_PRINCIPAL>\r\n"
+    "  <DATA_ATUALIZACAO>31/03/2008</DATA_ATUALIZACAO>\r\n"
+    "  <DATA_INICIO_PACTO>01/02/2008</DATA_INICIO_PACTO>\r\n"
+    "  <DATA_FIM_PACTO>20/03/2008</DATA_FIM_PACTO>\r\n"
+    "  <CALCULA_SALARIO>S</CALCULA_SALARIO>\r\n"
+    "  <UNIDADE_SALARIO_FIXO>V</UNIDADE_SALARIO_FIXO>\r\n"
+    "  <SALARIO_FIXO>3000</SALARIO_FIXO>\r\n"
+    " </TAB_PROCESSO>\r\n"
+    "</PROCESSO>\r\n";
+const QString kResult = QStringLiteral(
+    "00123.2008.001.10.00.4  Total Reclamado: 3.000,00  Líquido Reclamante: 3.000,00\n");
+
+class CalcCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        program.insertIndex(QDate(2008, 2, 1), 2.0);
+        program.insertIndex(QDate(2008, 3, 1), 2.0);
+        program.insertIndex(QDate(2008, 3, 20), 2.5);
+        program.insertIndex(QDate(2008, 3, 31), 3.0);
+    }
+
+    QString write(const QString& name, const QByteArray& bytes) {
+        const QString path = program.folder() + name;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    static QByteArray read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The file without its calculation time, which changes from run to run.
+    static QByteArray withoutTime(QByteArray bytes) {
+        const qsizetype start = bytes.indexOf("  <DATA_CALCULO>");
+        if (start >= 0)
+            bytes.remove(start, bytes.indexOf('\n', start) + 1 - start);
+        return bytes;
+    }
+    CliRun calc(const QStringList& arguments) {
+        return RunCli(
+            QStringList{QStringLiteral("calc"), QStringLiteral("--home"), program.folder()} +
+            arguments);
+    }
+
+    TestProgram program;
+};
+
+TEST_F(CalcCommandTest, CalculatesACaseAndWritesItToTheOutput) {
+    const QString input = write(QStringLiteral("entrada.QRA.XML"), kCase);
+    const QString output = program.folder() + QStringLiteral("saida.QRA.XML");
+    const CliRun run = calc({input, QStringLiteral("-o"), output});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, kResult);
+    EXPECT_EQ(run.err, QString());
+    EXPECT_EQ(read(input), kCase) << "the file read stays as it was";
+
+    const QByteArray calculated = read(output);
+    for (const char* line :
+         {"  <VALOR_SALARIO>3000</VALOR_SALARIO>\r\n", "  <TOTAL_CALCULO>3000</TOTAL_CALCULO>\r\n",
+          "  <LIQUIDO_RECLAMANTE>3000</LIQUIDO_RECLAMANTE>\r\n",
+          "  <RECLAMANTE_PRINCIPAL>Jo\xe3o &lt;Z\xe9&gt; &amp; Cia</RECLAMANTE_PRINCIPAL>\r\n",
+          " <TAB_SALARIO>\r\n", " <TAB_DEMONSTRATIVO_MENSAL>\r\n"})
+        EXPECT_TRUE(calculated.contains(line)) << line;
+
+    // Reopened and calculated again in place: the same totals and the same file.
+    const CliRun again = calc({output});
+    EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_EQ(again.out, kResult);
+    EXPECT_EQ(withoutTime(read(output)), withoutTime(calculated));
+}
+
+TEST_F(CalcCommandTest, OneFailureDoesNotStopTheOthers) {
+    const QString good = write(QStringLiteral("bom.QRA.XML"), kCase);
+    const QString broken = write(QStringLiteral("quebrado.QRA.XML"),
+                                 "<PROCESSO>\r\n <TAB_XPTO>\r\n </TAB_XPTO>\r\n</PROCESSO>\r\n");
+    // Nothing ticked: the default run stores the record, whose update date has no index.
+    QByteArray noIndex = kCase;
+    noIndex.replace("31/03/2008", "30/03/2008")
+        .replace(">S</CALCULA_SALARIO>", ">N</CALCULA_SALARIO>");
+    const QString refused = write(QStringLiteral("sem_indice.QRA.XML"), noIndex);
+    const QString missing = program.folder() + QStringLiteral("nao_existe.QRA.XML");
+
+    const CliRun run = calc({broken, good, refused, missing});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, kResult);
+    const QStringList errors = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(errors.size(), 3) << run.err.toStdString();
+    EXPECT_EQ(errors[0],
+              broken + QStringLiteral(": Estrutura \"TAB_XPTO\" não prevista na aplicação."));
+    EXPECT_EQ(errors[1],
+              refused + QStringLiteral(": Não existe indice de Correção Monetária para a "
+                                       "data de atualização."));
+    EXPECT_TRUE(errors[2].startsWith(missing + QStringLiteral(": Não foi possível ler o arquivo")))
+        << errors[2].toStdString();
+    EXPECT_TRUE(read(good).contains("<TOTAL_CALCULO>3000</TOTAL_CALCULO>")) << "written in place";
+    EXPECT_EQ(read(refused), noIndex);
+}
+
+TEST_F(CalcCommandTest, BadArgumentsShowTheUsage) {
+    for (const QStringList& arguments :
+         {QStringList{},
+          QStringList{QStringLiteral("a.QRA.XML"), QStringLiteral("b.QRA.XML"),
+                      QStringLiteral("-o"), QStringLiteral("c.QRA.XML")},
+          QStringList{QStringLiteral("--depressa"), QStringLiteral("a.QRA.XML")}}) {
+        const CliRun run = calc(arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("quorra-cli calc"))) << run.err.toStdString();
+    }
+}
+
+} // namespace
+} // namespace quorra::test
