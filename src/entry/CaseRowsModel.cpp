@@ -52,10 +52,10 @@ CaseRowsModel::CaseRowsModel(Database& database, const TableDef& table, WriteMod
     , m_mode(mode)
     , m_storage(database, table) {
     for (const ColumnDef& column : table.columns) {
-        Column spec;
-        spec.name = column.name;
-        spec.title = column.name;
-        m_columns.push_back(spec);
+        Column settings;
+        settings.name = column.name;
+        settings.title = column.name;
+        m_columns.push_back(settings);
     }
 }
 
@@ -68,32 +68,32 @@ int CaseRowsModel::requireSection(QStringView name) const {
     return index;
 }
 
-CaseRowsModel::Column& CaseRowsModel::columnSpec(QStringView name) {
+CaseRowsModel::Column& CaseRowsModel::columnSettings(QStringView name) {
     return m_columns[static_cast<size_t>(requireSection(name))];
 }
 
 void CaseRowsModel::setTitle(QStringView column, const QString& title) {
-    columnSpec(column).title = title;
+    columnSettings(column).title = title;
 }
 
 void CaseRowsModel::setKind(QStringView column, ColumnKind kind) {
-    columnSpec(column).kind = kind;
+    columnSettings(column).kind = kind;
 }
 
 void CaseRowsModel::setReadOnly(QStringView column, bool readOnly) {
-    columnSpec(column).readOnly = readOnly;
+    columnSettings(column).readOnly = readOnly;
 }
 
 void CaseRowsModel::setRequired(QStringView column, bool required) {
-    columnSpec(column).required = required;
+    columnSettings(column).required = required;
 }
 
 void CaseRowsModel::setFormat(QStringView column, FieldFormat format) {
-    columnSpec(column).format = format;
+    columnSettings(column).format = format;
 }
 
 void CaseRowsModel::setRange(QStringView column, long double minimum, long double maximum) {
-    columnSpec(column).range = std::make_pair(minimum, maximum);
+    columnSettings(column).range = std::make_pair(minimum, maximum);
 }
 
 void CaseRowsModel::addFixedTextColumn(const QString& name, const QString& title,

@@ -174,7 +174,7 @@ private:
     };
 
     int requireSection(QStringView name) const; // throws Error when absent
-    Column& columnSpec(QStringView name);
+    Column& columnSettings(QStringView name);
     void eraseCurrent();
     bool isTableSection(int section) const {
         return section < static_cast<int>(m_table.columns.size());

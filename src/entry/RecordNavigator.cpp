@@ -76,7 +76,7 @@ QIcon PaintedIcon(RecordNavigator::Button button, const QColor& ink) {
     return QIcon(pixmap);
 }
 
-struct ButtonSpec {
+struct ButtonLook {
     const char16_t* hint;
     QColor ink;
 };
@@ -87,7 +87,7 @@ RecordNavigator::RecordNavigator(ItemGrid& grid, QWidget* parent)
     : QWidget(parent)
     , m_grid(grid) {
     const QColor ink = palette().color(QPalette::WindowText);
-    const std::array<ButtonSpec, 10> specs = {{
+    const std::array<ButtonLook, 10> looks = {{
         {u"Primeiro registro", ink},
         {u"Registro anterior", ink},
         {u"Próximo registro", ink},
@@ -104,9 +104,9 @@ RecordNavigator::RecordNavigator(ItemGrid& grid, QWidget* parent)
     layout->setSpacing(1);
     for (int i = 0; i < static_cast<int>(m_buttons.size()); ++i) {
         auto* button = new QToolButton(this);
-        button->setIcon(PaintedIcon(static_cast<Button>(i), specs[static_cast<size_t>(i)].ink));
+        button->setIcon(PaintedIcon(static_cast<Button>(i), looks[static_cast<size_t>(i)].ink));
         button->setIconSize(QSize(kIconSize, kIconSize));
-        button->setToolTip(QString::fromUtf16(specs[static_cast<size_t>(i)].hint));
+        button->setToolTip(QString::fromUtf16(looks[static_cast<size_t>(i)].hint));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(button);
