@@ -21,13 +21,13 @@ QString ColumnList(const TableDef& table) {
     return names.join(QStringLiteral(", "));
 }
 
+} // namespace
+
 bool IsConstraintViolation(const QSqlError& error) {
     // SQLITE_CONSTRAINT and its extended codes (primary key 1555, unique 2067).
     const int code = error.nativeErrorCode().toInt();
     return (code & 0xff) == 19;
 }
-
-} // namespace
 
 std::vector<Row> RowStore::read(const TableDef& table, QSqlQuery& query) const {
     Database::execute(query);

@@ -4,6 +4,7 @@
 #include "store/Database.h"
 #include "store/Row.h"
 
+#include <QSqlError>
 #include <vector>
 
 namespace quorra {
@@ -13,6 +14,9 @@ class DuplicateKeyError : public Error {
 public:
     using Error::Error;
 };
+
+// The statement broke a key or another constraint of the table.
+bool IsConstraintViolation(const QSqlError& error);
 
 // Typed reads and writes of whole rows of a catalogue table.
 class RowStore {

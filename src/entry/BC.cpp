@@ -1,0 +1,50 @@
+#include "entry/BC.h"
+
+#include "entry/CaseRowsModel.h"
+#include "entry/DataControls.h"
+#include "entry/ItemDefaults.h"
+#include "store/Schema.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace quorra {
+
+TfrmBaseDados::TfrmBaseDados(ItemDialogContext& context, CalculationItem item, QWidget* parent)
+    : TfrmOkCan(context, parent)
+    , panCampos(new QWidget(panDados))
+    , grbBaseCalc(new QGroupBox(QStringLiteral("Base de Cálculo"), panDados))
+    , m_item(item)
+    , m_baseLayout(new QVBoxLayout(grbBaseCalc)) {
+    setWindowTitle(QStringLiteral("Base Dados"));
+    CaseRowsModel& que1 =
+        createQuery(CaseTable(ItemInfo(item).tables.front()), WriteMode::Immediate);
+    que1.setNewRowInitializer([this](Row& row) {
+        row = ItemDefaults(this->context().database).NewItemRow(m_item, caseId());
+    });
+
+    auto* layout = new QHBoxLayout(panDados);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    layout->addWidget(panCampos, 1);
+    layout->addWidget(grbBaseCalc, 0, Qt::AlignTop);
+    chkSalario = addBaseCheckBox(QStringLiteral("Salário"));
+    chk13sal = addBaseCheckBox(QStringLiteral("13 Salário"));
+    chkHorExt = addBaseCheckBox(QStringLiteral("Horas Extras"));
+    chkAdicNot = addBaseCheckBox(QStringLiteral("Adicional Noturno"));
+    chkAdicInsalub = addBaseCheckBox(QStringLiteral("Adicional Insalubridade"));
+    chkRepSReum = addBaseCheckBox(QStringLiteral("Repouso Semanal Remunerado"));
+}
+
+DataCheckBox* TfrmBaseDados::addBaseCheckBox(const QString& caption) {
+    auto* box = new DataCheckBox(caption, grbBaseCalc);
+    m_baseLayout->addWidget(box);
+    return box;
+}
+
+std::optional<RecordFailure> TfrmBaseDados::openRows() {
+    return rows().openSingleRow(caseId());
+}
+
+} // namespace quorra

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "entry/OkCan.h"
+#include "shell/CalculationItems.h"
+
+class QGroupBox;
+class QVBoxLayout;
+
+namespace quorra {
+
+class DataCheckBox;
+
+// The single-row item dialog ("Base Dados"): the one row of the item's table for the case,
+// written as soon as it is posted. Opening appends and posts the item's default row when the
+// case has none (ItemDefaults), so the row stays even when the dialog is cancelled.
+// panCampos on the left takes the dialog's own controls; the group grbBaseCalc on the right
+// holds six S/N boxes that the subclass binds to its columns (binder().bind(chkSalario,
+// u"IND_SALARIO")), renames, hides or adds to.
+class TfrmBaseDados : public TfrmOkCan {
+    Q_OBJECT
+public:
+    TfrmBaseDados(ItemDialogContext& context, CalculationItem item, QWidget* parent = nullptr);
+
+    CalculationItem item() const { return m_item; }
+
+    QWidget* panCampos;
+    QGroupBox* grbBaseCalc;
+    DataCheckBox* chkSalario;
+    DataCheckBox* chk13sal;
+    DataCheckBox* chkHorExt;
+    DataCheckBox* chkAdicNot;
+    DataCheckBox* chkAdicInsalub;
+    DataCheckBox* chkRepSReum;
+
+protected:
+    // OpenForCase.
+    std::optional<RecordFailure> openRows() override;
+    // A further box of the base group.
+    DataCheckBox* addBaseCheckBox(const QString& caption);
+
+private:
+    CalculationItem m_item;
+    QVBoxLayout* m_baseLayout;
+};
+
+} // namespace quorra

@@ -1,0 +1,149 @@
+#include "entry/OkCan.h"
+
+#include "entry/CaseRowsModel.h"
+#include "entry/FieldBinder.h"
+#include "shell/Error.h"
+#include "shell/UserPrompts.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quorra {
+
+TfrmOkCan::TfrmOkCan(ItemDialogContext& context, QWidget* parent)
+    : QDialog(parent)
+    , panDados(new QWidget(this))
+    , panBotoes(new QWidget(this))
+    , btnOk(new QPushButton(QStringLiteral("&OK"), panBotoes))
+    , btnCancelar(new QPushButton(QStringLiteral("&Cancelar"), panBotoes))
+    , m_context(context)
+    , m_buttonBarExtras(new QHBoxLayout) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 10);
+    layout->setSpacing(10);
+    layout->addWidget(panDados, 1);
+    auto* rule = new QFrame(this);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(rule);
+    layout->addWidget(panBotoes);
+
+    auto* bar = new QHBoxLayout(panBotoes);
+    bar->setContentsMargins(0, 0, 0, 0);
+    m_buttonBarExtras->setSpacing(6);
+    bar->addLayout(m_buttonBarExtras);
+    bar->addStretch();
+    bar->addWidget(btnOk);
+    bar->addWidget(btnCancelar);
+    for (QPushButton* button : {btnOk, btnCancelar}) {
+        button->setMinimumWidth(96);
+        // A click leaves the focus where it is, so that OK commits the edit being typed and
+        // Cancel is never held up by it.
+        button->setFocusPolicy(Qt::TabFocus);
+    }
+    btnOk->setDefault(true);
+    connect(btnOk, &QPushButton::clicked, this, &TfrmOkCan::btnOkClick);
+    connect(btnCancelar, &QPushButton::clicked, this, &TfrmOkCan::reject);
+}
+
+TfrmOkCan::~TfrmOkCan() = default;
+
+CaseRowsModel& TfrmOkCan::createQuery(const TableDef& table, WriteMode mode) {
+    m_que1 = new CaseRowsModel(m_context.database, table, mode, this);
+    return *m_que1;
+}
+
+FieldBinder& TfrmOkCan::binder() {
+    if (!m_binder) {
+        m_binder = new FieldBinder(rows(), this);
+        connect(m_binder, &FieldBinder::inputRefused, this,
+                [this](const QString& message, QWidget* control) {
+                    m_context.prompts.showError(message);
+                    control->setFocus(Qt::OtherFocusReason);
+                });
+    }
+    return *m_binder;
+}
+
+bool TfrmOkCan::ExecuteForCase(qint64 caseId) {
+    if (!openForCase(caseId))
+        return false;
+    return exec() == QDialog::Accepted;
+}
+
+bool TfrmOkCan::HasNoRows() const {
+    return !m_que1 || m_que1->isEmpty();
+}
+
+bool TfrmOkCan::openForCase(qint64 caseId) {
+    m_caseId = caseId;
+    std::optional<RecordFailure> failure;
+    try {
+        failure = openRows();
+    } catch (const Error& error) {
+        m_context.prompts.showError(error.message());
+        return false;
+    }
+    if (failure)
+        reportFailure(*failure);
+    return true;
+}
+
+std::optional<RecordFailure> TfrmOkCan::openRows() {
+    return std::nullopt;
+}
+
+void TfrmOkCan::reportFailure(const RecordFailure& failure) {
+    m_context.prompts.showInfo(failure.message);
+    focusField(failure.field);
+}
+
+bool TfrmOkCan::focusField(QStringView column) {
+    QWidget* control = m_binder ? m_binder->control(column) : nullptr;
+    if (!control)
+        return false;
+    control->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void TfrmOkCan::btnOkClick() {
+    if (m_binder && !m_binder->commitAll())
+        return;
+    try {
+        if (!storeOnOk())
+            return;
+    } catch (const Error& error) {
+        m_context.prompts.showError(error.message());
+        return;
+    }
+    accept();
+}
+
+bool TfrmOkCan::storeOnOk() {
+    if (!m_que1 || !m_que1->isEditing())
+        return true;
+    if (auto failure = m_que1->post()) {
+        reportFailure(*failure);
+        return false;
+    }
+    return true;
+}
+
+void TfrmOkCan::reject() {
+    discardOnCancel();
+    QDialog::reject();
+}
+
+void TfrmOkCan::discardOnCancel() {
+    if (m_que1)
+        m_que1->close();
+}
+
+void TfrmOkCan::addToButtonBar(QWidget* widget) {
+    widget->setParent(panBotoes);
+    m_buttonBarExtras->addWidget(widget);
+}
+
+} // namespace quorra

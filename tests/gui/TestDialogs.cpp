@@ -1,0 +1,84 @@
+#include "TestDialogs.h"
+
+#include "entry/CaseRowsModel.h"
+#include "entry/DataControls.h"
+#include "entry/FieldBinder.h"
+#include "entry/ItemGrid.h"
+#include "entry/PeriodEditor.h"
+#include "shell/TextHelpers.h"
+#include "store/Schema.h"
+
+#include <QCheckBox>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace quorra::test {
+
+bool OpenAndShow(TfrmOkCan& dialog) {
+    if (!dialog.openForCase(CaseFixture::kCase))
+        return false;
+    dialog.show();
+    dialog.activateWindow();
+    return QTest::qWaitForWindowActive(&dialog);
+}
+
+PeriodDialog::PeriodDialog(ItemDialogContext& context)
+    : TfrmBaseDados(context, CalculationItem::Fgts)
+    , period(new PeriodEditor(QStringLiteral("&Inicial"), QStringLiteral("&Final"), panCampos)) {
+    auto* layout = new QVBoxLayout(panCampos);
+    layout->addWidget(period);
+    layout->addStretch();
+    period->bind(binder());
+    period->setAfterFinalYear(chkSalario);
+    binder().bind(chkSalario, u"IND_SALARIO");
+    binder().bind(chk13sal, u"IND_13_SALARIO");
+    rows().setBeforePost([this](Row& row) { return CheckPeriod(row, m_contract); });
+}
+
+std::optional<RecordFailure> PeriodDialog::openRows() {
+    m_contract = ReadContractDates(context().database, caseId());
+    return TfrmBaseDados::openRows();
+}
+
+CreditsDialog::CreditsDialog(ItemDialogContext& context)
+    : TfrmGrades(context, CaseTable(u"TAB_OUTROS_CREDITO")) {
+    CaseRowsModel& que1 = rows();
+    const std::pair<const char16_t*, const char16_t*> titles[] = {
+        {u"DESCRICAO", u"Descrição"}, {u"MES", u"Mês"}, {u"ANO", u"Ano"}, {u"VALOR", u"Valor"}};
+    for (const auto& [column, title] : titles) {
+        que1.setTitle(column, QString::fromUtf16(title));
+        que1.setRequired(column);
+    }
+    que1.setKind(u"MES", ColumnKind::Month);
+    que1.setRange(u"VALOR", 0.01L, 999999999.0L);
+    que1.setBeforePost([this](Row& row) { return CheckMonthInContract(row, m_contract); });
+    gri1->showColumns({QStringLiteral("DESCRICAO"), QStringLiteral("MES"), QStringLiteral("ANO"),
+                       QStringLiteral("VALOR")});
+}
+
+std::optional<RecordFailure> CreditsDialog::openRows() {
+    m_contract = ReadContractDates(context().database, caseId());
+    return TfrmGrades::openRows();
+}
+
+ThirteenthDialog::ThirteenthDialog(ItemDialogContext& context)
+    : Tfrm1BaseNLinhas(context, CaseTable(u"TAB_13_SALARIO"))
+    , chkSalFix(new QCheckBox(QStringLiteral("Salário Fixo"), gruBase)) {
+    CaseRowsModel& que1 = rows();
+    que1.setOrder({{QStringLiteral("ANO"), true}});
+    que1.setReadOnly(u"ANO");
+    que1.setReadOnly(u"VALOR_DEVIDO");
+    que1.setTitle(u"IND_CALCULA", QStringLiteral("Calcular"));
+    que1.setTitle(u"NUMERO_MESES", QStringLiteral("Nro Meses"));
+    forbidInsertAndDelete();
+    enableMarkAll(QStringLiteral("IND_CALCULA"));
+    gri1->showColumns({QStringLiteral("IND_CALCULA"), QStringLiteral("ANO"),
+                       QStringLiteral("NUMERO_MESES"), QStringLiteral("VALOR_DEVIDO")});
+    gruBaseLayout()->addWidget(chkSalFix);
+}
+
+void ThirteenthDialog::storeAfterRows() {
+    updateAllCaseRows({{QStringLiteral("SOBRE_SALARIO_FIXO"), BoolToSN(chkSalFix->isChecked())}});
+}
+
+} // namespace quorra::test

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "entry/1BaseNLinhas.h"
+#include "entry/BC.h"
+#include "entry/PeriodChecks.h"
+#include "support/CaseFixture.h"
+#include "support/RecordingPrompts.h"
+
+class QCheckBox;
+
+namespace quorra {
+class PeriodEditor;
+}
+
+// Small dialogs built on the framework the way the item dialogs are, for the tests only.
+namespace quorra::test {
+
+// A case with its tables, the recorded message boxes and the dialogs' context.
+struct Harness {
+    explicit Harness(std::initializer_list<const char*> itemSwitches = {})
+        : fixture(itemSwitches) {}
+    CaseFixture fixture;
+    RecordingPrompts prompts;
+    ItemDialogContext context{fixture.database(), prompts};
+};
+
+// Opens the dialog for the fixture's case and shows it as the active window.
+bool OpenAndShow(TfrmOkCan& dialog);
+
+// A single-row dialog on the FGTS row: its period editor (a complete final year moves on to
+// "Salário") and two base boxes, with the period checks before every post.
+class PeriodDialog : public TfrmBaseDados {
+    Q_OBJECT
+public:
+    explicit PeriodDialog(ItemDialogContext& context);
+    PeriodEditor* period;
+
+protected:
+    std::optional<RecordFailure> openRows() override;
+
+private:
+    ContractDates m_contract;
+};
+
+// A grid of other credits: free rows, a month drop-down, money, and the month check.
+class CreditsDialog : public TfrmGrades {
+    Q_OBJECT
+public:
+    explicit CreditsDialog(ItemDialogContext& context);
+
+protected:
+    std::optional<RecordFailure> openRows() override;
+
+private:
+    ContractDates m_contract;
+};
+
+// A grid of generated rows (the 13th salary's years) with the mark-all menu and one per-case
+// option stored over every row.
+class ThirteenthDialog : public Tfrm1BaseNLinhas {
+    Q_OBJECT
+public:
+    explicit ThirteenthDialog(ItemDialogContext& context);
+    QCheckBox* chkSalFix;
+
+protected:
+    void storeAfterRows() override;
+};
+
+} // namespace quorra::test
