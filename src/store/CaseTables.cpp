@@ -23,4 +23,10 @@ void CreateCaseTables(Database& database, StatusSink& status) {
     status.showStatus(QStringLiteral("Tabelas Criadas."));
 }
 
+void EmptyCaseTables(Database& database, StatusSink& status) {
+    status.showStatus(QStringLiteral("Apagando Tabelas."));
+    for (const TableDef* table : CaseTableList())
+        database.execute(QStringLiteral("DELETE FROM ") + table->name);
+}
+
 } // namespace quorra
