@@ -33,7 +33,7 @@ test)
     run_tests build
     ;;
 test-sanitize)
-    configure_and_build build-sanitize -DQUORRA_SANITIZE=ON
+    configure_and_build build-sanitize -DQUORRA_SANITIZE=ON -DQUORRA_BUILD_BENCHMARKS=OFF
     run_tests build-sanitize
     ;;
 build)

@@ -13,7 +13,9 @@ std::optional<QString> CommandLine::takeValue(const QString& name) {
     return value;
 }
 
-bool CommandLine::takeFlag(const QString& name) { return m_arguments.removeAll(name) > 0; }
+bool CommandLine::takeFlag(const QString& name) {
+    return m_arguments.removeAll(name) > 0;
+}
 
 QStringList CommandLine::positional() const {
     for (const QString& argument : m_arguments) {

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 namespace quorra::cli {
@@ -10,7 +9,8 @@ namespace quorra::cli {
 // The arguments of one command: options (with or without a value) and positional arguments.
 class CommandLine {
 public:
-    explicit CommandLine(QStringList arguments) : m_arguments(std::move(arguments)) {}
+    explicit CommandLine(QStringList arguments)
+        : m_arguments(std::move(arguments)) {}
 
     // Removes "--name VALUE" and returns VALUE; std::nullopt when absent. Throws UsageError when
     // the option has no value.

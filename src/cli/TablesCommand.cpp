@@ -29,9 +29,10 @@ int Import(CommandLine& arguments) {
     for (const QString& file : files) {
         const TableFileFormat* format = TableFileFormatForPath(file);
         if (!format) {
-            throw Error(QStringLiteral("O arquivo \"%1\" não é um arquivo de tabela (FaixasINSS.dat, "
-                                       "Diario.dat, Valores.dat ou FaixasIR2.dat).")
-                            .arg(file));
+            throw Error(
+                QStringLiteral("O arquivo \"%1\" não é um arquivo de tabela (FaixasINSS.dat, "
+                               "Diario.dat, Valores.dat ou FaixasIR2.dat).")
+                    .arg(file));
         }
         formats.push_back(format);
     }
@@ -108,9 +109,13 @@ int Show(CommandLine& arguments) {
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 1")
                       .arg(columns.join(QStringLiteral(", ")), table.name);
     if (from)
-        sql += QStringLiteral(" AND %1 >= %2").arg(monthKey).arg(MonthKeyOf(*from, QStringLiteral("--from")));
+        sql += QStringLiteral(" AND %1 >= %2")
+                   .arg(monthKey)
+                   .arg(MonthKeyOf(*from, QStringLiteral("--from")));
     if (to)
-        sql += QStringLiteral(" AND %1 <= %2").arg(monthKey).arg(MonthKeyOf(*to, QStringLiteral("--to")));
+        sql += QStringLiteral(" AND %1 <= %2")
+                   .arg(monthKey)
+                   .arg(MonthKeyOf(*to, QStringLiteral("--to")));
     sql += QStringLiteral(" ORDER BY ") + table.key.join(QStringLiteral(", "));
 
     auto database = OpenProgramDatabase(ResolveProgramFolder(home.value_or(QString())));

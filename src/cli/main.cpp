@@ -2,10 +2,14 @@
 #include "cli/CalcCommand.h"
 #include "cli/CommandLine.h"
 #include "cli/Console.h"
+#include "cli/ReleaseCommand.h"
+#include "cli/ReportCommand.h"
 #include "cli/TablesCommand.h"
 #include "shell/Error.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <memory>
 
 using namespace quorra;
 using namespace quorra::cli;
@@ -13,10 +17,31 @@ using namespace quorra::cli;
 namespace {
 
 QString Usage() {
-    return QStringLiteral("Uso:\n") + TablesUsage() + QLatin1Char('\n') + CalcUsage();
+    return QStringLiteral("Uso:\n") + TablesUsage() + QLatin1Char('\n') + CalcUsage() +
+           QLatin1Char('\n') + ReportUsage() + QLatin1Char('\n') + ReleaseUsage();
+}
+
+bool IsReportCommand(const QStringList& words) {
+    return !words.isEmpty() && words[0] == QLatin1String("report");
+}
+
+// Reports are drawn with fonts and need a GUI application; it runs on the offscreen platform so
+// that no display is needed.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[]) {
+    QStringList words;
+    for (int i = 1; i < argc; ++i)
+        words << QString::fromLocal8Bit(argv[i]);
+    if (!IsReportCommand(words))
+        return std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 int Dispatch(const QStringList& words) {
+    if (IsReportCommand(words)) {
+        CommandLine arguments(words.mid(1));
+        return RunReportCommand(arguments);
+    }
     if (!words.isEmpty() && words[0] == QLatin1String("calc")) {
         CommandLine arguments(words.mid(1));
         return RunCalcCommand(arguments);
@@ -26,13 +51,15 @@ int Dispatch(const QStringList& words) {
     CommandLine arguments(words.mid(2));
     if (words[0] == QLatin1String("tables"))
         return RunTablesCommand(words[1], arguments);
+    if (words[0] == QLatin1String("release"))
+        return RunReleaseCommand(words[1], arguments);
     throw UsageError{QStringLiteral("Comando desconhecido: %1.").arg(words[0])};
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication application(argc, argv);
+    const auto application = MakeApplication(argc, argv);
     const QStringList words = QCoreApplication::arguments().mid(1);
     try {
         return Dispatch(words);

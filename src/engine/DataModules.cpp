@@ -4,8 +4,8 @@ namespace quorra {
 
 DataModules::DataModules(Database& db, UserPrompts& prompts)
     : database(db)
-    , m_reflexSources{db,          dmComuns,         dmMedia,          dmHorasExtras,
-                      dmNoturno,   dmInsalubridade,  dmPericulosidade, dmRSR}
+    , m_reflexSources{db,        dmComuns,        dmMedia,          dmHorasExtras,
+                      dmNoturno, dmInsalubridade, dmPericulosidade, dmRSR}
     , totals(ItemTotals::Modules{dmQuorra, dmAviso, dm13, dmFerias, dmFGTS, dmHorasExtras,
                                  dmNoturno, dmInsalubridade, dmPericulosidade, dmRSR, dmJuros,
                                  dmINSS})

@@ -1,5 +1,6 @@
 #include "engine/ItemBase.h"
 
+#include "engine/ItemSupport.h"
 #include "engine/Twelfths.h"
 #include "engine/crComuns.h"
 #include "engine/crHE.h"
@@ -9,17 +10,21 @@
 #include "engine/crPeric.h"
 #include "engine/crRSR.h"
 #include "shell/TextHelpers.h"
-#include "store/Database.h"
 #include "store/RowStore.h"
 
 namespace quorra {
 
 BaseChoice BaseChoice::FromRow(const Row& row) {
     const auto flag = [&](const char16_t* column) { return IsYes(row.text(column)); };
-    return {flag(u"SOBRE_SALARIO_FIXO"),     flag(u"SOBRE_DIFERENCA_SALARIAL"),
-            flag(u"SOBRE_SALARIO_VARIAVEL"), flag(u"SOBRE_HORA_EXTRA"),
-            flag(u"SOBRE_NOTURNO"),          flag(u"SOBRE_INSALUBRIDADE"),
-            flag(u"SOBRE_PERICULOSIDADE"),   flag(u"SOBRE_RSR")};
+    BaseChoice choice;
+    choice.salary = {flag(u"SOBRE_SALARIO_FIXO"), flag(u"SOBRE_DIFERENCA_SALARIAL"),
+                     flag(u"SOBRE_SALARIO_VARIAVEL")};
+    choice.overtime = flag(u"SOBRE_HORA_EXTRA");
+    choice.night = flag(u"SOBRE_NOTURNO");
+    choice.unhealthy = flag(u"SOBRE_INSALUBRIDADE");
+    choice.hazard = flag(u"SOBRE_PERICULOSIDADE");
+    choice.rest = flag(u"SOBRE_RSR");
+    return choice;
 }
 
 void SetDefaultBaseChoice(Row& row) {
@@ -120,7 +125,8 @@ Money CalculateItemRows(const ReflexSources& sources, const Row& caseRecord, con
                         const std::function<void(ItemBase&, Row&)>& compute) {
     const qint64 caseId = caseRecord.integer(u"PROCESSO_ID");
     const RowStore store(sources.database);
-    std::vector<Row> rows = store.select(table, condition, {QVariant::fromValue(caseId)});
+    std::vector<Row> rows = store.select(table, QStringLiteral("PROCESSO_ID = ? AND ") + condition,
+                                         {QVariant::fromValue(caseId)});
     ItemBase base(sources, caseRecord, !rows.empty() && IsYes(rows.front().text(u"SOBRE_RSR")),
                   item);
     for (Row& row : rows) {
@@ -128,15 +134,8 @@ Money CalculateItemRows(const ReflexSources& sources, const Row& caseRecord, con
         store.update(row);
         sources.comuns.ProcessPendingEvents();
     }
-    return SumAmountsDue(sources.database, table, condition, caseId);
-}
-
-Money SumAmountsDue(const Database& database, const TableDef& table, const QString& condition,
-                    qint64 caseId) {
-    const QVariant sum = database.scalar(
-        QStringLiteral("SELECT SUM(VALOR_DEVIDO) FROM %1 WHERE %2").arg(table.name, condition),
-        {QVariant::fromValue(caseId)});
-    return Money::fromUnits(sum.toLongLong());
+    return SumItemColumn(sources.database, table.name, QStringLiteral("VALOR_DEVIDO"), caseId,
+                         condition);
 }
 
 } // namespace quorra

@@ -9,7 +9,6 @@
 
 namespace quorra {
 
-class Database;
 class Row;
 struct NightReflexDetail;
 struct TableDef;
@@ -86,16 +85,11 @@ private:
     bool m_computesHazard = false;
 };
 
-// Computes the rows of an item table that condition selects (its first placeholder is the case
-// id), in key order: compute fills each row, which is then stored. The first row's SOBRE_RSR
-// decides the weekly-rest add-on for all of them. Returns the sum of their VALOR_DEVIDO.
+// Computes the case's rows of an item table that condition selects ("IND_CALCULA = 'S'"), in key
+// order: compute fills each row, which is then stored. The first row's SOBRE_RSR decides the
+// weekly-rest add-on for all of them. Returns the sum of their VALOR_DEVIDO.
 Money CalculateItemRows(const ReflexSources& sources, const Row& caseRecord, const QString& item,
                         const TableDef& table, const QString& condition,
                         const std::function<void(ItemBase&, Row&)>& compute);
-
-// The sum of VALOR_DEVIDO over the rows of an item table that condition selects (its only
-// placeholder is the case id); 0 when there is none.
-Money SumAmountsDue(const Database& database, const TableDef& table, const QString& condition,
-                    qint64 caseId);
 
 } // namespace quorra

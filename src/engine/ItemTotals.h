@@ -35,7 +35,8 @@ public:
         TdmJuros& juros;
         TdmINSS& inss;
     };
-    explicit ItemTotals(const Modules& modules) : m(modules) {}
+    explicit ItemTotals(const Modules& modules)
+        : m(modules) {}
 
     Money NoticeTotal(qint64 caseId);
     Money SalaryTotal(qint64 caseId);

@@ -56,8 +56,46 @@ const std::pair<const char16_t*, ScaledColumn> kScaledColumns[] = {
     {u"NUMERO_MEDIO_HN", &StatementMonth::numeroMedioHn},
 };
 
-QStringView Name(const char16_t* name) {
-    return QStringView(name);
+const TableDef& StatementTableDef() {
+    return CaseTable(u"TAB_DEMONSTRATIVO_MENSAL");
+}
+
+// The positions of the statement's columns in its rows, found once: a run converts every month
+// of the statement, and a search by name for each of its forty columns would cost more than the
+// write itself.
+struct StatementColumns {
+    int processoId;
+    int ano;
+    int mes;
+    int indiceCm;
+    std::vector<std::pair<int, FlagColumn>> flags;
+    std::vector<std::pair<int, StatementColumn>> money;
+    std::vector<std::pair<int, ScaledColumn>> scaled;
+};
+
+template <typename Member, size_t N>
+std::vector<std::pair<int, Member>> Resolve(const std::pair<const char16_t*, Member> (&names)[N]) {
+    std::vector<std::pair<int, Member>> resolved;
+    for (const auto& [name, member] : names)
+        resolved.emplace_back(StatementTableDef().indexOf(QStringView(name)), member);
+    return resolved;
+}
+
+const StatementColumns& Columns() {
+    static const StatementColumns columns = [] {
+        const TableDef& table = StatementTableDef();
+        return StatementColumns{table.indexOf(u"PROCESSO_ID"), table.indexOf(u"ANO"),
+                                table.indexOf(u"MES"),         table.indexOf(u"INDICE_CM"),
+                                Resolve(kFlagColumns),         Resolve(kMoneyColumns),
+                                Resolve(kScaledColumns)};
+    }();
+    return columns;
+}
+
+std::optional<qint64> IntegerAt(const Row& row, int index) {
+    if (const auto* value = std::get_if<qint64>(&row.value(index)))
+        return *value;
+    return std::nullopt;
 }
 
 // Month 0 of a year would otherwise share its key with December of the year before.
@@ -122,41 +160,41 @@ Money Statement::correctedSum(StatementColumn column) const {
 }
 
 StatementMonth StatementMonthFromRow(const Row& row) {
+    const StatementColumns& columns = Columns();
     StatementMonth month;
-    month.ano = static_cast<int>(row.integer(u"ANO"));
-    month.mes = static_cast<int>(row.integer(u"MES"));
-    for (const auto& [name, member] : kFlagColumns) {
-        if (!row.isNull(Name(name)))
-            month.*member = row.text(Name(name));
+    month.ano = static_cast<int>(IntegerAt(row, columns.ano).value_or(0));
+    month.mes = static_cast<int>(IntegerAt(row, columns.mes).value_or(0));
+    for (const auto& [index, member] : columns.flags) {
+        if (const auto* text = std::get_if<QString>(&row.value(index)))
+            month.*member = *text;
     }
-    for (const auto& [name, member] : kMoneyColumns)
-        month.*member = row.money(Name(name));
-    for (const auto& [name, member] : kScaledColumns) {
-        if (!row.isNull(Name(name)))
-            month.*member = row.scaled(Name(name));
-    }
-    if (!row.isNull(u"INDICE_CM"))
-        month.indiceCm = row.real(u"INDICE_CM");
+    for (const auto& [index, member] : columns.money)
+        month.*member = Money::fromUnits(IntegerAt(row, index).value_or(0));
+    for (const auto& [index, member] : columns.scaled)
+        month.*member = IntegerAt(row, index);
+    if (const auto* factor = std::get_if<double>(&row.value(columns.indiceCm)))
+        month.indiceCm = *factor;
     return month;
 }
 
 Row StatementMonthToRow(const StatementMonth& month, qint64 caseId) {
-    Row row(CaseTable(u"TAB_DEMONSTRATIVO_MENSAL"));
-    row.setInteger(u"PROCESSO_ID", caseId);
-    row.setInteger(u"ANO", month.ano);
-    row.setInteger(u"MES", month.mes);
-    for (const auto& [name, member] : kFlagColumns) {
-        if (month.*member)
-            row.setText(Name(name), *(month.*member));
+    const StatementColumns& columns = Columns();
+    Row row(StatementTableDef());
+    row.setValue(columns.processoId, caseId);
+    row.setValue(columns.ano, qint64{month.ano});
+    row.setValue(columns.mes, qint64{month.mes});
+    for (const auto& [index, member] : columns.flags) {
+        if (month.*member && !(month.*member)->isEmpty())
+            row.setValue(index, *(month.*member));
     }
-    for (const auto& [name, member] : kMoneyColumns)
-        row.setMoney(Name(name), month.*member);
-    for (const auto& [name, member] : kScaledColumns) {
+    for (const auto& [index, member] : columns.money)
+        row.setValue(index, (month.*member).units());
+    for (const auto& [index, member] : columns.scaled) {
         if (month.*member)
-            row.setScaled(Name(name), *(month.*member));
+            row.setValue(index, *(month.*member));
     }
     if (month.indiceCm)
-        row.setReal(u"INDICE_CM", *month.indiceCm);
+        row.setValue(columns.indiceCm, *month.indiceCm);
     return row;
 }
 

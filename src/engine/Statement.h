@@ -3,7 +3,6 @@
 #include "shell/Money.h"
 
 #include <QString>
-
 #include <map>
 #include <optional>
 #include <vector>

@@ -1,9 +1,10 @@
 #include "engine/Twelfths.h"
 
+#include "engine/ItemSupport.h"
 #include "shell/Calendar.h"
 #include "shell/Error.h"
 #include "shell/TextHelpers.h"
-#include "store/RowStore.h"
+#include "store/Row.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,11 +30,10 @@ int NoticeProjectionMonths(int days) {
 }
 
 int CaseNoticeProjection(const Database& database, qint64 caseId, const QString& reflexColumn) {
-    const std::vector<Row> notice =
-        RowStore(database).caseRows(CaseTable(u"TAB_AVISO_PREVIO"), caseId);
-    if (notice.empty() || !IsYes(notice.front().text(reflexColumn)))
+    const Row notice = CaseItemRow(database, QStringLiteral("TAB_AVISO_PREVIO"), caseId);
+    if (!IsYes(notice.text(reflexColumn)))
         return 0;
-    return NoticeProjectionMonths(static_cast<int>(notice.front().integer(u"QUANTIDADE_DIAS")));
+    return NoticeProjectionMonths(static_cast<int>(notice.integer(u"QUANTIDADE_DIAS")));
 }
 
 void RequireContractDates(const QString& item, const QDate& contractStart,

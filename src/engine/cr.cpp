@@ -83,9 +83,9 @@ void TdmQuorra::RunCalculation(Row& caseRecord, Feedback& feedback) {
     Money total;
     Money incomeTax;
     try {
-        StatementSession session(m.dmComuns, caseId, feedback);
         feedback.showStatus(QStringLiteral("Excluindo Demonstrativo Mensal."));
         m.dmComuns.DeleteCaseRows(QStringLiteral("tab_demonstrativo_mensal"), caseId);
+        StatementSession session(m.dmComuns, caseId, feedback);
         m.dmComuns.SetContractStart(start);
         m.dmComuns.SetContractEnd(end);
         const QDateTime now = QDateTime::currentDateTime();

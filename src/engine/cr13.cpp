@@ -1,6 +1,7 @@
 #include "engine/cr13.h"
 
 #include "engine/ItemBase.h"
+#include "engine/ItemSupport.h"
 #include "engine/Twelfths.h"
 #include "engine/crComuns.h"
 #include "shell/Error.h"
@@ -23,9 +24,8 @@ QString ItemName() {
     return QStringLiteral("13º Salário");
 }
 
-const QString& ClaimedYears() {
-    static const QString condition = QStringLiteral("PROCESSO_ID = ? AND IND_CALCULA = 'S'");
-    return condition;
+QString ClaimedYears() {
+    return QStringLiteral("IND_CALCULA = 'S'");
 }
 
 Row NewYearRow(qint64 caseId, int year, bool claimed, int months) {
@@ -98,7 +98,7 @@ void Tdm13::calculateYear(ItemBase& base, Row& row) {
 }
 
 Money Tdm13::ThirteenthTotal(qint64 caseId) {
-    return SumAmountsDue(m_sources.database, ThirteenthTable(), QStringLiteral("PROCESSO_ID = ?"),
+    return SumItemColumn(m_sources.database, ThirteenthTable().name, QStringLiteral("VALOR_DEVIDO"),
                          caseId);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/crAviso.h"
 
 #include "engine/ItemBase.h"
+#include "engine/ItemSupport.h"
 #include "engine/Twelfths.h"
 #include "engine/cr13.h"
 #include "engine/crComuns.h"
@@ -13,26 +14,18 @@
 #include "store/RowStore.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace quorra {
 
 namespace {
 
-const TableDef& NoticeTable() {
-    return CaseTable(u"TAB_AVISO_PREVIO");
+QString NoticeTable() {
+    return QStringLiteral("TAB_AVISO_PREVIO");
 }
 
-std::optional<Row> StoredNotice(const Database& database, qint64 caseId) {
-    std::vector<Row> rows = RowStore(database).caseRows(NoticeTable(), caseId);
-    if (rows.empty())
-        return std::nullopt;
-    return std::move(rows.front());
-}
-
-// The case's notice row; a case without one reads as a row whose flags and days are all empty.
-Row CaseNotice(const std::optional<Row>& stored) {
-    return stored.value_or(Row(NoticeTable()));
+// The case's notice row; a case without one reads as a row whose columns are all empty.
+Row CaseNotice(const Database& database, qint64 caseId) {
+    return CaseItemRow(database, NoticeTable(), caseId);
 }
 
 } // namespace
@@ -44,9 +37,7 @@ QDate TdmAviso::ReferenceWindowStart(const QDate& contractStart, const QDate& di
 
 Money TdmAviso::CalculateNotice(const Row& caseRecord) {
     TdmComuns& comuns = m_sources.comuns;
-    const std::optional<Row> stored =
-        StoredNotice(m_sources.database, caseRecord.integer(u"PROCESSO_ID"));
-    Row notice = CaseNotice(stored);
+    Row notice = CaseNotice(m_sources.database, caseRecord.integer(u"PROCESSO_ID"));
     const BaseChoice choice = BaseChoice::FromRow(notice);
     ItemBase base(m_sources, caseRecord, choice.rest, QStringLiteral("Aviso Prévio"));
     const qint64 caseId = base.caseId();
@@ -63,7 +54,7 @@ Money TdmAviso::CalculateNotice(const Row& caseRecord) {
     const double factor = comuns.MonthIndex(dismissal.month(), dismissal.year(), caseId);
     const Money total = Money::fromCount(static_cast<long double>(due.units()) * factor);
 
-    if (stored) {
+    if (!notice.isNull(u"PROCESSO_ID")) { // the case has a notice row
         notice.setDecimal(u"NUMERO_MEDIO_HE_DIURNAS", overtime.dayHours.toReal());
         notice.setMoney(u"VALOR_HE_DIURNA", overtime.dayHourValue);
         notice.setDecimal(u"NUMERO_MEDIO_HE_NOTURNAS", overtime.nightHours.toReal());
@@ -79,11 +70,8 @@ Money TdmAviso::CalculateNotice(const Row& caseRecord) {
 }
 
 Money TdmAviso::NoticeTotal(qint64 caseId) {
-    return Money::fromUnits(m_sources.database
-                                .scalar(QStringLiteral("SELECT VALOR_DEVIDO FROM TAB_AVISO_PREVIO "
-                                                       "WHERE PROCESSO_ID = ?"),
-                                        {QVariant::fromValue(caseId)})
-                                .toLongLong());
+    return FirstItemColumn(m_sources.database, NoticeTable(), QStringLiteral("VALOR_DEVIDO"),
+                           caseId);
 }
 
 void TdmAviso::NoticeProjectionMessage(bool onThirteenth, bool onVacation, int days) {
@@ -109,7 +97,7 @@ void TdmAviso::RemoveNoticePeriod(bool thirteenthTicked, bool vacationTicked,
                                   qint64 caseId) {
     Database& database = m_sources.database;
     TdmComuns& comuns = m_sources.comuns;
-    const Row notice = CaseNotice(StoredNotice(database, caseId));
+    const Row notice = CaseNotice(database, caseId);
     const bool onThirteenth = thirteenthTicked && IsYes(notice.text(u"IND_REFLEXO_13_SALARIO"));
     const bool onVacation = vacationTicked && IsYes(notice.text(u"IND_REFLEXO_FERIAS"));
     NoticeProjectionMessage(onThirteenth, onVacation,

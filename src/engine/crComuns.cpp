@@ -8,12 +8,18 @@
 #include "store/Database.h"
 #include "store/RowStore.h"
 
+#include <QSqlQuery>
+
 namespace quorra {
 
 namespace {
 
 const TableDef& StatementTable() {
     return CaseTable(u"TAB_DEMONSTRATIVO_MENSAL");
+}
+
+qint64 IndexKey(const QDate& date, int seriesCode) {
+    return static_cast<qint64>(seriesCode) * 100'000'000 + date.toJulianDay();
 }
 
 } // namespace
@@ -75,7 +81,7 @@ Money TdmComuns::MinimumWage(int month, int year) {
 }
 
 double TdmComuns::dailyIndex(const QDate& date, int seriesCode) {
-    const qint64 key = static_cast<qint64>(seriesCode) * 100'000'000 + date.toJulianDay();
+    const qint64 key = IndexKey(date, seriesCode);
     if (const auto it = m_indexCache.constFind(key); it != m_indexCache.cend())
         return *it;
     const auto index = date.isValid() ? m_lookup.dailyIndex(date, seriesCode) : std::nullopt;
@@ -240,11 +246,30 @@ void TdmComuns::open(qint64 caseId, Feedback& feedback) {
         QStringLiteral("SELECT DATA_ATUALIZACAO FROM TAB_PROCESSO WHERE PROCESSO_ID = ?"),
         {QVariant::fromValue(caseId)});
     m_updateDate = QDate::fromString(updateDate.toString(), QStringLiteral("yyyy-MM-dd"));
-    m_indexCache.clear();
-    m_minimumWageCache.clear();
+    preloadReferenceValues();
     m_caseId = caseId;
     m_feedback = &feedback;
     m_open = true;
+}
+
+void TdmComuns::preloadReferenceValues() {
+    // A run asks for the minimum wage and the index of the first day of nearly every month of the
+    // contract: two reads instead of one per month. Other days are read one by one when asked.
+    m_minimumWageCache.clear();
+    QSqlQuery wages = m_database.execute(QStringLiteral("SELECT Ano, Mes, SalMin FROM VALORES"));
+    while (wages.next()) {
+        const Money wage = Money::fromReal(wages.value(2).toDouble());
+        if (!wage.isZero())
+            m_minimumWageCache.insert(YearMonthKey(wages.value(0).toInt(), wages.value(1).toInt()),
+                                      wage);
+    }
+    m_indexCache.clear();
+    QSqlQuery indices = m_database.execute(QStringLiteral(
+        "SELECT Data, Indice FROM DIARIO WHERE CodIndice = 1 AND substr(Data, 9, 2) = '01'"));
+    while (indices.next()) {
+        const QDate day = QDate::fromString(indices.value(0).toString(), Qt::ISODate);
+        m_indexCache.insert(IndexKey(day, 1), indices.value(1).toDouble());
+    }
 }
 
 void TdmComuns::writeBack() {

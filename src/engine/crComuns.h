@@ -98,6 +98,7 @@ private:
     };
 
     void open(qint64 caseId, Feedback& feedback);
+    void preloadReferenceValues();
     void writeBack();
     void close();
     void requireOpen(qint64 caseId) const;

@@ -1,11 +1,12 @@
 #include "engine/crFGTS.h"
 
 #include "engine/ChargedEarnings.h"
+#include "engine/Fraction.h"
+#include "engine/ItemSupport.h"
 #include "engine/crComuns.h"
 #include "shell/Calendar.h"
-#include "shell/Error.h"
 #include "shell/TextHelpers.h"
-#include "store/RowStore.h"
+#include "store/Row.h"
 
 namespace quorra {
 
@@ -21,21 +22,6 @@ qint64 FineTenths(qint64 type) {
     if (type == 0)
         return 0;
     return type == 1 ? 2 : 4;
-}
-
-// The first day of a month of the FGTS period; a month or year that cannot be a date stops the
-// run.
-QDate PeriodMonth(const Row& fgts, QStringView yearColumn, QStringView monthColumn) {
-    const qint64 year = fgts.integer(yearColumn);
-    const qint64 month = fgts.integer(monthColumn);
-    if (year < 1 || month < 1 || month > 12) {
-        throw CalculationError(QStringLiteral("FGTS: período inválido (%1/%2 a %3/%4).")
-                                   .arg(fgts.integer(u"MES_INICIAL"))
-                                   .arg(fgts.integer(u"ANO_INICIAL"))
-                                   .arg(fgts.integer(u"MES_FINAL"))
-                                   .arg(fgts.integer(u"ANO_FINAL")));
-    }
-    return QDate(static_cast<int>(year), static_cast<int>(month), 1);
 }
 
 QDate FirstOfMonth(const QDate& date) {
@@ -58,19 +44,19 @@ int TdmFGTS::MonthDays(int year, int month, const QDate& contractStart, const QD
 }
 
 Money TdmFGTS::CalculateFgts(qint64 caseId, const QDate& contractStart, const QDate& contractEnd) {
-    const TableDef& table = CaseTable(u"TAB_FGTS");
-    const RowStore store(m_database);
-    std::vector<Row> rows = store.caseRows(table, caseId);
-    if (rows.empty())
-        throw CalculationError(QStringLiteral("FGTS: os dados do FGTS não foram informados."));
-    Row& fgts = rows.front();
+    const Row fgts = CaseItemRow(m_database, QStringLiteral("TAB_FGTS"), caseId);
 
     const qint64 depositPercent = DepositPercent(fgts.integer(u"TIPO_PERCENTUAL"));
     const qint64 fineTenths = FineTenths(fgts.integer(u"TIPO_MULTA"));
     const bool onPeriod = IsYes(fgts.text(u"IND_APURA_PERIODO"));
     const bool onRescission = IsYes(fgts.text(u"IND_APURA_VERBAS_RESCISOR"));
-    const QDate periodStart = PeriodMonth(fgts, u"ANO_INICIAL", u"MES_INICIAL");
-    const QDate periodEnd = PeriodMonth(fgts, u"ANO_FINAL", u"MES_FINAL");
+    // A missing row or an empty period has no month to start from.
+    const QDate periodStart =
+        RequireItemMonth(QStringLiteral("FGTS"), static_cast<int>(fgts.integer(u"ANO_INICIAL")),
+                         static_cast<int>(fgts.integer(u"MES_INICIAL")));
+    const QDate periodEnd =
+        RequireItemMonth(QStringLiteral("FGTS"), static_cast<int>(fgts.integer(u"ANO_FINAL")),
+                         static_cast<int>(fgts.integer(u"MES_FINAL")));
     const ChargedEarnings chosen = ChargedEarningsOf(fgts);
 
     // The fine runs over the whole contract; the deposits alone over the FGTS period.
@@ -90,11 +76,9 @@ Money TdmFGTS::CalculateFgts(qint64 caseId, const QDate& contractStart, const QD
             const int days = MonthDays(month->ano, month->mes, contractStart, contractEnd);
             const Money salary = month->salarioFixo + month->salarioVariavel;
             const Money earnings = ChargedEarningsOfMonth(*month, chosen);
-            // Each part as an exact fraction of the amount's ten-thousandths, rounded once.
+            // Each part exact, rounded once to the amount.
             const auto part = [](Money amount, qint64 numerator, qint64 denominator) {
-                return Money::fromCount(static_cast<long double>(amount.units()) *
-                                        static_cast<long double>(numerator) /
-                                        static_cast<long double>(denominator));
+                return (Fraction::of(amount) * Fraction(numerator, denominator)).rounded();
             };
             if (onRescission)
                 month->fgts += part(earnings, depositPercent, 100);
@@ -106,17 +90,13 @@ Money TdmFGTS::CalculateFgts(qint64 caseId, const QDate& contractStart, const QD
         m_comuns.ProcessPendingEvents();
     }
 
-    const Money total = statement.correctedSum(&StatementMonth::fgts);
-    fgts.setMoney(u"VALOR_APURADO", total);
-    store.update(fgts);
-    return total;
+    return StoreCorrectedTotal(m_comuns, m_database, true, &StatementMonth::fgts,
+                               QStringLiteral("TAB_FGTS"), QStringLiteral("VALOR_APURADO"), caseId);
 }
 
 Money TdmFGTS::FgtsTotal(qint64 caseId) {
-    const QVariant total = m_database.scalar(
-        QStringLiteral("SELECT VALOR_APURADO FROM TAB_FGTS WHERE PROCESSO_ID = ?"),
-        {QVariant::fromValue(caseId)});
-    return Money::fromUnits(total.toLongLong());
+    return FirstItemColumn(m_database, QStringLiteral("TAB_FGTS"), QStringLiteral("VALOR_APURADO"),
+                           caseId);
 }
 
 } // namespace quorra

@@ -1,6 +1,7 @@
 #include "engine/crFerias.h"
 
 #include "engine/ItemBase.h"
+#include "engine/ItemSupport.h"
 #include "engine/Twelfths.h"
 #include "engine/crComuns.h"
 #include "shell/BrazilianFormat.h"
@@ -25,10 +26,8 @@ QString ItemName() {
 }
 
 // A period is computed when its vacation pay or its one third is claimed.
-const QString& ComputedPeriods() {
-    static const QString condition =
-        QStringLiteral("PROCESSO_ID = ? AND (IND_FERIAS = 'S' OR IND_TERCO = 'S')");
-    return condition;
+QString ComputedPeriods() {
+    return QStringLiteral("(IND_FERIAS = 'S' OR IND_TERCO = 'S')");
 }
 
 Row NewPeriodRow(qint64 caseId, const QDate& first, const QDate& last, bool claimed, int months) {
@@ -58,7 +57,8 @@ void TdmFerias::CreateVacationDefaults(const QDate& contractEnd, const QDate& co
                                        qint64 caseId) {
     Database& database = m_sources.database;
     const QVariant computed = database.scalar(
-        QStringLiteral("SELECT COUNT(*) FROM TAB_FERIAS WHERE ") + ComputedPeriods(),
+        QStringLiteral("SELECT COUNT(*) FROM TAB_FERIAS WHERE PROCESSO_ID = ? AND ") +
+            ComputedPeriods(),
         {QVariant::fromValue(caseId)});
     if (computed.toLongLong() > 0)
         return;
@@ -143,7 +143,7 @@ void TdmFerias::calculatePeriod(ItemBase& base, Row& row) {
 }
 
 Money TdmFerias::VacationTotal(qint64 caseId) {
-    return SumAmountsDue(m_sources.database, VacationTable(), QStringLiteral("PROCESSO_ID = ?"),
+    return SumItemColumn(m_sources.database, VacationTable().name, QStringLiteral("VALOR_DEVIDO"),
                          caseId);
 }
 

@@ -23,7 +23,9 @@ struct OvertimeReflexDetail {
 class TdmHorasExtras {
 public:
     TdmHorasExtras(Database& database, TdmComuns& comuns, TdmMedia& media)
-        : m_database(database), m_comuns(comuns), m_media(media) {}
+        : m_database(database)
+        , m_comuns(comuns)
+        , m_media(media) {}
 
     Money CalculateOvertime(qint64 caseId);
     // The overtime part of the base of the notice, 13th salary or vacation; 0 unless both the

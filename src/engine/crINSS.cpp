@@ -1,6 +1,8 @@
 #include "engine/crINSS.h"
 
 #include "engine/ChargedEarnings.h"
+#include "engine/Fraction.h"
+#include "engine/ItemSupport.h"
 #include "engine/crComuns.h"
 #include "shell/BrazilianFormat.h"
 #include "shell/Error.h"
@@ -30,8 +32,7 @@ Money CentsOf(long double amount) {
 
 // base × a rate of a DECIMAL(7, 4) percentage column, kept to four decimals.
 Money ShareOf(Money base, qint64 percentTenThousandths) {
-    return Money::fromCount(static_cast<long double>(base.units()) *
-                            static_cast<long double>(percentTenThousandths) / 1'000'000.0L);
+    return (Fraction::of(base) * Fraction::decimal(percentTenThousandths, 4) / 100).rounded();
 }
 
 // The top band: the last of bands 1 to 4 that has a limit (the fifth never caps).
@@ -91,12 +92,8 @@ EmployeeInss TdmINSS::EmployeeInssForMonth(Money base, const QDate& monthStart, 
 }
 
 Money TdmINSS::CalculateInss(qint64 caseId) {
-    const TableDef& table = CaseTable(u"TAB_INSS");
-    const RowStore store(m_database);
-    std::vector<Row> rows = store.caseRows(table, caseId);
-    if (rows.empty())
-        return {};
-    Row& inss = rows.front();
+    // A missing row reads as empty: no month has a base, and there is no row to store into.
+    Row inss = CaseItemRow(m_database, QStringLiteral("TAB_INSS"), caseId);
 
     const bool claimant = IsYes(inss.text(u"IND_CALCULA_RECLAMANTE"));
     const bool respondent = IsYes(inss.text(u"IND_CALCULA_RECLAMADO"));
@@ -136,15 +133,13 @@ Money TdmINSS::CalculateInss(qint64 caseId) {
                   respondentBearsEmployee ? employee + employer : employer);
     inss.setMoney(u"VALOR_INSS_RAT", rat);
     inss.setMoney(u"VALOR_INSS_TERCEIROS", otherEntities);
-    store.update(inss);
+    RowStore(m_database).update(inss);
     return employee + employer + rat + otherEntities;
 }
 
 Money TdmINSS::InssEmployeeTotal(qint64 caseId) {
-    const QVariant total =
-        m_database.scalar(QStringLiteral("SELECT VALOR_INSS FROM TAB_INSS WHERE PROCESSO_ID = ?"),
-                          {QVariant::fromValue(caseId)});
-    return Money::fromUnits(total.toLongLong());
+    return FirstItemColumn(m_database, QStringLiteral("TAB_INSS"), QStringLiteral("VALOR_INSS"),
+                           caseId);
 }
 
 } // namespace quorra

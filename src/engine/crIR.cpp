@@ -1,6 +1,7 @@
 #include "engine/crIR.h"
 
 #include "engine/ChosenTotals.h"
+#include "engine/ItemSupport.h"
 #include "engine/ItemTotals.h"
 #include "shell/BrazilianFormat.h"
 #include "shell/Error.h"
@@ -57,11 +58,8 @@ Money TdmIR::CalculateIncomeTax(const Row& caseRecord) {
     const qint64 caseId = caseRecord.integer(u"PROCESSO_ID");
     const QDate contractEnd = caseRecord.date(u"DATA_FIM_PACTO");
     const Money inss = m_totals.InssEmployeeTotal(caseId);
-    const RowStore store(m_database);
-    std::vector<Row> rows = store.caseRows(CaseTable(u"TAB_IR"), caseId);
-    if (rows.empty())
-        return {};
-    Row& ir = rows.front();
+    // A missing row reads as empty: nothing is chosen, and there is no row to store into.
+    Row ir = CaseItemRow(m_database, QStringLiteral("TAB_IR"), caseId);
 
     const Money total = ChosenTotals(m_totals, caseRecord, ir,
                                      {{ClaimItem::Notice, u"IND_AVISO_PREVIO"},
@@ -93,7 +91,7 @@ Money TdmIR::CalculateIncomeTax(const Row& caseRecord) {
                  u"IR_13_SALARIO");
     StoreBandTax(ir, interestTax, u"ALIQUOTA_JUROS", u"DEDUCAO_JUROS", u"IR_JUROS");
     ir.setMoney(u"IR", tax);
-    store.update(ir);
+    RowStore(m_database).update(ir);
     return tax;
 }
 

@@ -13,7 +13,8 @@ class TdmComuns;
 class TdmInsalubridade {
 public:
     TdmInsalubridade(Database& database, TdmComuns& comuns)
-        : m_database(database), m_comuns(comuns) {}
+        : m_database(database)
+        , m_comuns(comuns) {}
 
     // 0.1, 0.2 or 0.4 for the grades 1, 2 and 4; 0 for any other grade.
     static long double UnhealthyRate(int grade);

@@ -1,6 +1,8 @@
 #include "engine/crJuros.h"
 
 #include "engine/ChosenTotals.h"
+#include "engine/Fraction.h"
+#include "engine/ItemSupport.h"
 #include "shell/Error.h"
 #include "shell/Rounding.h"
 #include "store/RowStore.h"
@@ -104,18 +106,14 @@ InterestResult TdmJuros::InterestFactor(const QString& method, const QDate& star
 
     InterestResult result;
     result.rate = static_cast<long double>(rateTenThousandths) / 10000.0L;
-    result.interest = Money::fromCount(static_cast<long double>(base.units()) *
-                                       static_cast<long double>(rateTenThousandths) / 10000.0L);
+    result.interest = (Fraction::of(base) * Fraction::decimal(rateTenThousandths, 4)).rounded();
     return result;
 }
 
 Money TdmJuros::CalculateInterest(const Row& caseRecord) {
     const qint64 caseId = caseRecord.integer(u"PROCESSO_ID");
-    const TableDef& table = CaseTable(u"TAB_JUROS");
-    const RowStore store(m_database);
-    std::vector<Row> rows = store.caseRows(table, caseId);
     // Without a row the dates are empty, which the interest refuses with its own message.
-    Row juros = rows.empty() ? Row(table) : rows.front();
+    Row juros = CaseItemRow(m_database, QStringLiteral("TAB_JUROS"), caseId);
 
     const Money base = ChosenTotals(m_totals, caseRecord, juros,
                                     {{ClaimItem::Notice, u"IND_AVISO_PREVIO"},
@@ -136,15 +134,13 @@ Money TdmJuros::CalculateInterest(const Row& caseRecord) {
     juros.setMoney(u"BASE_CALCULO", base);
     juros.setDecimal(u"ALIQUOTA", result.rate);
     juros.setMoney(u"JUROS", result.interest);
-    store.update(juros);
+    RowStore(m_database).update(juros);
     return result.interest;
 }
 
 Money TdmJuros::InterestTotal(qint64 caseId) {
-    const QVariant total =
-        m_database.scalar(QStringLiteral("SELECT JUROS FROM TAB_JUROS WHERE PROCESSO_ID = ?"),
-                          {QVariant::fromValue(caseId)});
-    return Money::fromUnits(total.toLongLong());
+    return FirstItemColumn(m_database, QStringLiteral("TAB_JUROS"), QStringLiteral("JUROS"),
+                           caseId);
 }
 
 bool TdmJuros::InterestRowMissing(qint64 caseId) {

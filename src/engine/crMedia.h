@@ -38,6 +38,10 @@ public:
     explicit TdmMedia(TdmComuns& comuns)
         : m_comuns(comuns) {}
 
+    // The average over the statement months from the month of start to the month of end (built
+    // first): amounts over every month, hours (each month's rounded to a whole hour, ties to
+    // even) over every month, hour values over the months that have one. 0 for a range without
+    // a month, or for hour values without a month that has one.
     Money StatementAverage(qint64 caseId, const QDate& start, const QDate& end,
                            const AverageParts& parts);
     // The average of an hours column (hours, with the one-sixth add-on when it asks for it) and,

@@ -2,6 +2,8 @@
 
 #include "engine/ChosenTotals.h"
 #include "engine/DataModules.h"
+#include "engine/Fraction.h"
+#include "engine/ItemSupport.h"
 #include "engine/cr.h"
 #include "shell/Error.h"
 #include "shell/TextHelpers.h"
@@ -17,11 +19,8 @@ QDate FinesReferenceWindowStart(const QDate& contractStart, const QDate& dismiss
 Money TdmQuorra::CalculateFines(const Row& caseRecord) {
     const qint64 caseId = caseRecord.integer(u"PROCESSO_ID");
     const QDate dismissal = caseRecord.date(u"DATA_FIM_PACTO");
-    const RowStore store(m_modules.database);
-    std::vector<Row> rows = store.caseRows(CaseTable(u"TAB_MULTAS"), caseId);
-    if (rows.empty())
-        return {};
-    Row& fines = rows.front();
+    // A missing row reads as empty: no fine is asked for, and there is no row to store into.
+    Row fines = CaseItemRow(m_modules.database, QStringLiteral("TAB_MULTAS"), caseId);
 
     Money fine467;
     if (IsYes(fines.text(u"IND_CALCULA_467"))) {
@@ -36,7 +35,7 @@ Money TdmQuorra::CalculateFines(const Row& caseRecord) {
                                          {ClaimItem::UnhealthyPremium, u"SOBRE_467_INSALUBRIDADE"},
                                          {ClaimItem::HazardPremium, u"SOBRE_467_PERICULOSIDADE"},
                                          {ClaimItem::WeeklyRest, u"SOBRE_467_RSR"}});
-        fine467 = Money::fromCount(static_cast<long double>(base.units()) / 2.0L);
+        fine467 = (Fraction::of(base) / 2).rounded();
     }
 
     Money fine477;
@@ -82,7 +81,7 @@ Money TdmQuorra::CalculateFines(const Row& caseRecord) {
 
     fines.setMoney(u"VALOR_APURADO_467", fine467);
     fines.setMoney(u"VALOR_APURADO_477", fine477);
-    store.update(fines);
+    RowStore(m_modules.database).update(fines);
     return fine467 + fine477;
 }
 

@@ -20,7 +20,9 @@ struct NightReflexDetail {
 class TdmNoturno {
 public:
     TdmNoturno(Database& database, TdmComuns& comuns, TdmMedia& media)
-        : m_database(database), m_comuns(comuns), m_media(media) {}
+        : m_database(database)
+        , m_comuns(comuns)
+        , m_media(media) {}
 
     Money CalculateNightPremium(qint64 caseId);
     Money NightReflex(bool caseComputesNight, bool rowAsksForNight, NightReflexDetail* detail,

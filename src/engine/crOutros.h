@@ -10,7 +10,9 @@ class TdmComuns;
 // Other credits and other debits.
 class TdmOutros {
 public:
-    TdmOutros(Database& database, TdmComuns& comuns) : m_database(database), m_comuns(comuns) {}
+    TdmOutros(Database& database, TdmComuns& comuns)
+        : m_database(database)
+        , m_comuns(comuns) {}
 
     Money CalculateOtherCredits(qint64 caseId);
     // The corrected total of the debits, as a positive amount; the run subtracts it.

@@ -13,7 +13,8 @@ class TdmComuns;
 class TdmPericulosidade {
 public:
     TdmPericulosidade(Database& database, TdmComuns& comuns)
-        : m_database(database), m_comuns(comuns) {}
+        : m_database(database)
+        , m_comuns(comuns) {}
 
     Money CalculateHazardPremium(qint64 caseId);
     Money HazardReflex(bool caseComputesHazard, bool rowAsksForHazard, bool oneSixth,

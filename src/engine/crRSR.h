@@ -5,7 +5,6 @@
 
 #include <QDate>
 #include <QString>
-
 #include <optional>
 
 namespace quorra {
@@ -17,7 +16,9 @@ class TdmComuns;
 // vacation bases.
 class TdmRSR {
 public:
-    TdmRSR(Database& database, TdmComuns& comuns) : m_database(database), m_comuns(comuns) {}
+    TdmRSR(Database& database, TdmComuns& comuns)
+        : m_database(database)
+        , m_comuns(comuns) {}
 
     Money CalculateWeeklyRest(qint64 caseId, const QDate& contractStart, const QDate& contractEnd);
     // Makes the case's TAB_RSR row the source of RestReflexFlag when the case computes weekly

@@ -1,7 +1,6 @@
 #include "shell/BrazilianFormat.h"
 
 #include <QStringList>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -94,11 +93,11 @@ std::optional<DecimalText> SplitDecimal(QStringView text, Grouping grouping) {
 
 } // namespace
 
-QString FormatMoney(Money value) {
+QString FormatMoney(Money value, bool grouped) {
     // Half away from zero at the cent.
     const quint64 magnitude = Magnitude(value.units());
     const quint64 cents = (magnitude + 50) / 100;
-    return ScaledText(cents, 2, value.units() < 0 && cents != 0, false, true);
+    return ScaledText(cents, 2, value.units() < 0 && cents != 0, false, grouped);
 }
 
 QString FormatFixed(long double value, int decimals, bool grouped) {
@@ -153,19 +152,30 @@ QString GeneralNumberText(double value) {
            QString::number(exponent);
 }
 
-QString GeneralMoneyText(Money value) { return GeneralScaledText(value.units(), 4); }
+QString GeneralMoneyText(Money value) {
+    return GeneralScaledText(value.units(), 4);
+}
 
 QString GeneralScaledText(qint64 scaled, int scale) {
     return ScaledText(Magnitude(scaled), scale, scaled < 0, true, false);
 }
 
-QString DateText(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
+QString DateText(const QDate& date) {
+    return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
 
 QString TimestampText(const QDateTime& dateTime) {
     QString text = DateText(dateTime.date());
     if (dateTime.time() != QTime(0, 0))
         text += QLatin1Char(' ') + dateTime.time().toString(QStringLiteral("HH:mm:ss"));
     return text;
+}
+
+QString DateTimeToMinuteText(const QDateTime& dateTime) {
+    if (!dateTime.isValid())
+        return {};
+    return DateText(dateTime.date()) + QLatin1Char(' ') +
+           dateTime.time().toString(QStringLiteral("HH:mm"));
 }
 
 std::optional<qint64> ParseScaled(QStringView text, int scale, Grouping grouping) {

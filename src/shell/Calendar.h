@@ -6,7 +6,9 @@
 namespace quorra {
 
 // year * 12 + month: consecutive months have consecutive keys.
-constexpr int YearMonthKey(int year, int month) { return year * 12 + month; }
+constexpr int YearMonthKey(int year, int month) {
+    return year * 12 + month;
+}
 
 // The last calendar day of the date's month; a null date stays null.
 QDate LastDayOfMonth(const QDate& date);

@@ -6,11 +6,15 @@ namespace quorra {
 
 namespace {
 
-int OneDayLater(int hhmm) { return MinutesToHhmm(HhmmToMinutes(hhmm + 2400)); }
+int OneDayLater(int hhmm) {
+    return MinutesToHhmm(HhmmToMinutes(hhmm + 2400));
+}
 
 } // namespace
 
-int HhmmToMinutes(int hhmm) { return hhmm / 100 * 60 + hhmm % 100; }
+int HhmmToMinutes(int hhmm) {
+    return hhmm / 100 * 60 + hhmm % 100;
+}
 
 int MinutesToHhmm(int minutes) {
     if (minutes < 0)
@@ -22,8 +26,7 @@ QString MinutesToClockText(int minutes) {
     if (minutes == 0)
         return {};
     const int m = std::abs(minutes);
-    const QString text =
-        QStringLiteral("%1:%2").arg(m / 60).arg(m % 60, 2, 10, QLatin1Char('0'));
+    const QString text = QStringLiteral("%1:%2").arg(m / 60).arg(m % 60, 2, 10, QLatin1Char('0'));
     return text.rightJustified(6, QLatin1Char(' '));
 }
 

@@ -2,6 +2,8 @@
 
 namespace quorra {
 
-Error::Error(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+Error::Error(QString message)
+    : m_message(std::move(message))
+    , m_utf8(m_message.toUtf8()) {}
 
 } // namespace quorra

@@ -11,6 +11,8 @@ Money Money::fromCount(long double tenThousandths) {
     return Money(static_cast<qint64>(std::nearbyintl(tenThousandths)));
 }
 
-Money Money::fromReal(long double amount) { return fromCount(amount * 10000.0L); }
+Money Money::fromReal(long double amount) {
+    return fromCount(amount * 10000.0L);
+}
 
 } // namespace quorra

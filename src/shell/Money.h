@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtGlobal>
-
 #include <compare>
 
 namespace quorra {
@@ -38,7 +37,8 @@ public:
     constexpr auto operator<=>(const Money&) const = default;
 
 private:
-    constexpr explicit Money(qint64 units) : m_units(units) {}
+    constexpr explicit Money(qint64 units)
+        : m_units(units) {}
     qint64 m_units = 0;
 };
 

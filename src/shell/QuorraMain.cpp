@@ -8,7 +8,6 @@
 #include "tables/ReferenceLookup.h"
 
 #include <QCoreApplication>
-
 #include <cstdio>
 
 int main(int argc, char* argv[]) {

@@ -21,7 +21,9 @@ int CheckDigit(const QString& digits) {
     return remainder == 10 ? 0 : remainder;
 }
 
-QString BoolToSN(bool flag) { return flag ? QStringLiteral("S") : QStringLiteral("N"); }
+QString BoolToSN(bool flag) {
+    return flag ? QStringLiteral("S") : QStringLiteral("N");
+}
 
 QString FlagOf(const QString& text) {
     return text.isEmpty() ? QStringLiteral("N") : text.left(1);

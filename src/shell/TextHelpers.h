@@ -15,7 +15,9 @@ int CheckDigit(const QString& digits);
 QString BoolToSN(bool flag);
 
 // An S/N flag counts only when it is exactly "S".
-inline bool IsYes(const QString& flag) { return flag == QLatin1String("S"); }
+inline bool IsYes(const QString& flag) {
+    return flag == QLatin1String("S");
+}
 
 // The first character of a flag text, "N" when it is empty.
 QString FlagOf(const QString& text);

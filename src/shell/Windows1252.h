@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <optional>
 
 // Case files and the program's small text files are written in the Windows-1252 code page.

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QSqlError>
-
 #include <atomic>
 
 namespace quorra {
@@ -96,7 +95,8 @@ QVariant Database::scalar(const QString& sql, std::initializer_list<QVariant> va
 }
 
 Transaction::Transaction(Database& database)
-    : m_database(database), m_name(QStringLiteral("unit%1").arg(++database.m_savepointDepth)) {
+    : m_database(database)
+    , m_name(QStringLiteral("unit%1").arg(++database.m_savepointDepth)) {
     try {
         m_database.execute(QStringLiteral("SAVEPOINT ") + m_name);
     } catch (...) {

@@ -51,9 +51,13 @@ bool IsWholeNumberText(QStringView text) {
 
 } // namespace
 
-Row::Row(const TableDef& table) : m_table(&table), m_values(table.columns.size()) {}
+Row::Row(const TableDef& table)
+    : m_table(&table)
+    , m_values(table.columns.size()) {}
 
-void Row::setValue(int index, FieldValue value) { m_values[static_cast<size_t>(index)] = value; }
+void Row::setValue(int index, FieldValue value) {
+    m_values[static_cast<size_t>(index)] = value;
+}
 
 int Row::require(QStringView column) const {
     const int index = m_table->indexOf(column);
@@ -75,16 +79,21 @@ qint64 Row::integer(QStringView column) const {
     return 0;
 }
 
-Money Row::money(QStringView column) const { return Money::fromUnits(integer(column)); }
+Money Row::money(QStringView column) const {
+    return Money::fromUnits(integer(column));
+}
 
-qint64 Row::scaled(QStringView column) const { return integer(column); }
+qint64 Row::scaled(QStringView column) const {
+    return integer(column);
+}
 
 long double Row::decimal(QStringView column) const {
     const int index = require(column);
     const FieldValue& v = value(index);
     if (const auto* i = std::get_if<qint64>(&v)) {
         return static_cast<long double>(*i) /
-               static_cast<long double>(PowerOfTen(m_table->columns[static_cast<size_t>(index)].scale));
+               static_cast<long double>(
+                   PowerOfTen(m_table->columns[static_cast<size_t>(index)].scale));
     }
     return 0;
 }
@@ -117,11 +126,17 @@ QString Row::text(QStringView column) const {
     return {};
 }
 
-void Row::setNull(QStringView column) { setValue(require(column), std::monostate{}); }
+void Row::setNull(QStringView column) {
+    setValue(require(column), std::monostate{});
+}
 
-void Row::setInteger(QStringView column, qint64 v) { setValue(require(column), v); }
+void Row::setInteger(QStringView column, qint64 v) {
+    setValue(require(column), v);
+}
 
-void Row::setMoney(QStringView column, Money v) { setValue(require(column), v.units()); }
+void Row::setMoney(QStringView column, Money v) {
+    setValue(require(column), v.units());
+}
 
 void Row::setDecimal(QStringView column, long double v) {
     const int index = require(column);
@@ -129,9 +144,13 @@ void Row::setDecimal(QStringView column, long double v) {
     setValue(index, static_cast<qint64>(std::nearbyintl(v * PowerOfTen(scale))));
 }
 
-void Row::setScaled(QStringView column, qint64 v) { setValue(require(column), v); }
+void Row::setScaled(QStringView column, qint64 v) {
+    setValue(require(column), v);
+}
 
-void Row::setReal(QStringView column, double v) { setValue(require(column), v); }
+void Row::setReal(QStringView column, double v) {
+    setValue(require(column), v);
+}
 
 void Row::setDate(QStringView column, const QDate& v) {
     setValue(require(column), v.isValid() ? FieldValue(v) : FieldValue());

@@ -60,9 +60,12 @@ std::vector<Row> RowStore::select(const TableDef& table, const QString& conditio
     return rows;
 }
 
-void RowStore::insert(const Row& row) const { RowInserter(m_database, row.table()).insert(row); }
+void RowStore::insert(const Row& row) const {
+    RowInserter(m_database, row.table()).insert(row);
+}
 
-RowInserter::RowInserter(const Database& database, const TableDef& table) : m_table(table) {
+RowInserter::RowInserter(const Database& database, const TableDef& table)
+    : m_table(table) {
     QStringList marks;
     for (size_t i = 0; i < table.columns.size(); ++i)
         marks << QStringLiteral("?");

@@ -17,7 +17,8 @@ public:
 // Typed reads and writes of whole rows of a catalogue table.
 class RowStore {
 public:
-    explicit RowStore(const Database& database) : m_database(database) {}
+    explicit RowStore(const Database& database)
+        : m_database(database) {}
 
     // Rows of the case, in key order (insertion order for a table without a key).
     std::vector<Row> caseRows(const TableDef& table, qint64 caseId) const;

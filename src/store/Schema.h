@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <vector>
 
 // The column catalogue: every table of the database with its columns, types and key. It drives

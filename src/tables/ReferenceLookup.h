@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QString>
-
 #include <array>
 #include <optional>
 
@@ -41,7 +40,8 @@ struct YearMonth {
 // Reads of the reference tables by key. A missing row is std::nullopt; the caller reports it.
 class ReferenceLookup {
 public:
-    explicit ReferenceLookup(const Database& database) : m_database(database) {}
+    explicit ReferenceLookup(const Database& database)
+        : m_database(database) {}
 
     // The index of a series (1: monetary correction) on an exact date.
     std::optional<double> dailyIndex(const QDate& date, int seriesCode = 1) const;

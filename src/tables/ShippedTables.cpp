@@ -7,7 +7,6 @@
 #include "store/Schema.h"
 
 #include <QFile>
-#include <QSet>
 #include <QStringList>
 
 namespace quorra {
@@ -109,12 +108,10 @@ void Fill(const Database& database, const TableDef& table, const QString& resour
         columnOf.push_back(index);
     }
     RowInserter inserter(database, table);
-    QSet<QString> seen; // an identical line repeated in the shipped file counts once
     for (qsizetype n = 1; n < lines.size(); ++n) {
         const QString line = lines[n].trimmed();
-        if (line.isEmpty() || seen.contains(line))
+        if (line.isEmpty())
             continue;
-        seen.insert(line);
         const QStringList fields = SplitCsvLine(line);
         if (fields.size() != static_cast<qsizetype>(columnOf.size()))
             throw Error(QStringLiteral("Linha %1 de %2 incompleta.").arg(n + 1).arg(resource));

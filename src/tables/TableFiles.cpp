@@ -10,7 +10,6 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QtEndian>
-
 #include <cmath>
 #include <cstring>
 
@@ -38,32 +37,31 @@ Layout LayoutOf(TableFileKind kind) {
     };
     switch (kind) {
     case TableFileKind::FaixasInss:
-        return {names({"Ano", "Mes"}),
-                names({"LimiteMinimo", "Limite1", "Percentual1", "Limite2", "Percentual2",
-                       "Limite3", "Percentual3", "Limite4", "Percentual4", "Limite5",
-                       "Percentual5"}),
-                QStringLiteral("Ano, Mes")};
+        return {
+            names({"Ano", "Mes"}),
+            names({"LimiteMinimo", "Limite1", "Percentual1", "Limite2", "Percentual2", "Limite3",
+                   "Percentual3", "Limite4", "Percentual4", "Limite5", "Percentual5"}),
+            QStringLiteral("Ano, Mes")};
     case TableFileKind::Diario:
         // The server publishes the days in date order, the series of one day together.
-        return {names({"CodIndice", "Data"}), names({"Indice"}),
-                QStringLiteral("Data, CodIndice")};
+        return {names({"CodIndice", "Data"}), names({"Indice"}), QStringLiteral("Data, CodIndice")};
     case TableFileKind::Valores:
         return {names({"Ano", "Mes"}),
-                names({"SalMin", "SalFam1", "SalFam2", "LimMinimo", "LimMaximo",
-                       "ValorMaximo"}),
+                names({"SalMin", "SalFam1", "SalFam2", "LimMinimo", "LimMaximo", "ValorMaximo"}),
                 QStringLiteral("Ano, Mes")};
     case TableFileKind::FaixasIr:
         return {names({"Ano", "Mes"}),
                 names({"LimiteMinimo", "Limite1", "Percentual1", "Deducao1", "Limite2",
                        "Percentual2", "Deducao2", "Limite3", "Percentual3", "Deducao3",
-                       "PercentualMaximo", "DeducaoMaximo", "DeducaoDependente",
-                       "DeducaoDaBase"}),
+                       "PercentualMaximo", "DeducaoMaximo", "DeducaoDependente", "DeducaoDaBase"}),
                 QStringLiteral("Ano, Mes")};
     }
     return {};
 }
 
-qint32 ReadInt(const char* p) { return qFromLittleEndian<qint32>(p); }
+qint32 ReadInt(const char* p) {
+    return qFromLittleEndian<qint32>(p);
+}
 
 double ReadReal(const char* p) {
     const quint64 bits = qFromLittleEndian<quint64>(p);
@@ -72,7 +70,9 @@ double ReadReal(const char* p) {
     return value;
 }
 
-void WriteInt(char* p, qint32 value) { qToLittleEndian(value, p); }
+void WriteInt(char* p, qint32 value) {
+    qToLittleEndian(value, p);
+}
 
 void WriteReal(char* p, double value) {
     quint64 bits;
@@ -81,7 +81,9 @@ void WriteReal(char* p, double value) {
 }
 
 // The first offset of the real columns: after the two key fields, or after the date of Diario.
-int FirstRealOffset(TableFileKind kind) { return kind == TableFileKind::Diario ? 16 : 8; }
+int FirstRealOffset(TableFileKind kind) {
+    return kind == TableFileKind::Diario ? 16 : 8;
+}
 
 class InvalidRecord {
 public:
@@ -177,9 +179,8 @@ void ImportTableFile(Database& database, const TableFileFormat& format, const QS
     file.close();
 
     const qsizetype records = bytes.size() / format.recordSize;
-    const int tableRows = database
-                              .scalar(QStringLiteral("SELECT count(*) FROM ") + format.tableName)
-                              .toInt();
+    const int tableRows =
+        database.scalar(QStringLiteral("SELECT count(*) FROM ") + format.tableName).toInt();
     feedback.setProgressMaximum(tableRows + 1 + (format.kind == TableFileKind::Diario ? 31 : 0));
     feedback.setProgress(0);
 
@@ -207,13 +208,12 @@ void ImportTableFile(Database& database, const TableFileFormat& format, const QS
     feedback.processPendingEvents();
 }
 
-void ExportTableFile(const Database& database, const TableFileFormat& format,
-                     const QString& path) {
+void ExportTableFile(const Database& database, const TableFileFormat& format, const QString& path) {
     const Layout layout = LayoutOf(format.kind);
     const QStringList columns = layout.keys + layout.reals;
-    QSqlQuery query = database.execute(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                                           .arg(columns.join(QStringLiteral(", ")),
-                                                format.tableName, layout.exportOrder));
+    QSqlQuery query = database.execute(
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+            .arg(columns.join(QStringLiteral(", ")), format.tableName, layout.exportOrder));
     QByteArray bytes;
     QByteArray record(format.recordSize, '\0');
     const int first = FirstRealOffset(format.kind);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <vector>
 
 // The binary table files of the download server: "FaixasINSS.dat", "Diario.dat", "Valores.dat"
@@ -37,7 +36,6 @@ void ImportTableFile(Database& database, const TableFileFormat& format, const QS
                      ImportMode mode, Feedback& feedback);
 
 // Writes the whole table as its table file, replacing path only when the file is complete.
-void ExportTableFile(const Database& database, const TableFileFormat& format,
-                     const QString& path);
+void ExportTableFile(const Database& database, const TableFileFormat& format, const QString& path);
 
 } // namespace quorra

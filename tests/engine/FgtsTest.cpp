@@ -20,7 +20,7 @@ class FgtsMonthDays : public testing::TestWithParam<MonthDaysCase> {};
 
 TEST_P(FgtsMonthDays, CountsTheDaysOfTheContractInItsFirstAndLastMonth) {
     const MonthDaysCase& c = GetParam();
-    EXPECT_EQ(TdmFGTS::MonthDays(c.year, c.month, c.start, c.end), c.days) << c.what;
+    EXPECT_EQ(TdmFGTS::MonthDays(c.year, c.month, c.start, c.end), c.days);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,18 +51,16 @@ INSTANTIATE_TEST_SUITE_P(
 // A contract from 10/03/2004 to 15/05/2004 at 1,000.00 a month, corrected by the factors 2.5
 // (March) and 2 (April and May). April carries a claimed salary of 500.00 and overtime of
 // 100.00 claimed for its reflexes only.
-class FgtsRun : public testing::Test {
+class FgtsRun : public ChargesFixture {
 protected:
-    FgtsRun()
-        : c(QDate(2004, 3, 10), QDate(2004, 5, 15), QDate(2004, 6, 1), Amount(1000))
-        , fgts(c.modules().dmFGTS) {
-        c.program().insertIndex(QDate(2004, 3, 1), 1.0);
-        c.program().insertIndex(QDate(2004, 4, 1), 1.25);
-        c.program().insertIndex(QDate(2004, 5, 1), 1.25);
-        c.program().insertIndex(QDate(2004, 6, 1), 2.5);
-        c.openStatement();
-        c.comuns().EnsureStatementMonth(QDate(2004, 4, 1), ChargesCase::kCaseId);
-        StatementMonth& april = *c.comuns().FindStatementMonth(2004, 4);
+    FgtsRun() {
+        insertContract(QDate(2004, 3, 10), QDate(2004, 5, 15), QDate(2004, 6, 1), Amount(1000));
+        program.insertIndex(QDate(2004, 4, 1), 125);
+        program.insertIndex(QDate(2004, 5, 1), 125);
+        program.insertIndex(QDate(2004, 6, 1), 250);
+        openStatement();
+        comuns.EnsureStatementMonth(QDate(2004, 4, 1), kCase);
+        StatementMonth& april = month(2004, 4);
         april.salario = Amount(500);
         april.horaExtra = Amount(100);
         april.indApenasReflexoHe = QStringLiteral("S");
@@ -70,8 +68,8 @@ protected:
 
     // The FGTS row: 8 %, 40 % fine, deposits on the period and on the claimed salary and
     // overtime, period March to May 2004.
-    static Row fgtsRow() {
-        Row row = ChargesCase::newRow(u"TAB_FGTS");
+    Row fgtsRow() const {
+        Row row = newRow(QStringLiteral("TAB_FGTS"));
         row.setInteger(u"TIPO_PERCENTUAL", 2);
         row.setInteger(u"TIPO_MULTA", 2);
         row.setText(u"IND_APURA_PERIODO", QStringLiteral("S"));
@@ -85,16 +83,13 @@ protected:
         return row;
     }
 
-    std::array<Money, 3> monthly() {
-        std::array<Money, 3> result;
-        for (int month = 3; month <= 5; ++month)
-            result[static_cast<size_t>(month - 3)] =
-                c.comuns().FindStatementMonth(2004, month)->fgts;
-        return result;
+    Money calculate() {
+        return modules.dmFGTS.CalculateFgts(kCase, QDate(2004, 3, 10), QDate(2004, 5, 15));
     }
 
-    ChargesCase c;
-    TdmFGTS& fgts;
+    std::array<Money, 3> monthly() {
+        return {month(2004, 3).fgts, month(2004, 4).fgts, month(2004, 5).fgts};
+    }
 };
 
 struct FgtsCase {
@@ -110,17 +105,16 @@ TEST_P(FgtsCases, WritesEveryMonthAndStoresTheCorrectedTotal) {
     const FgtsCase& param = GetParam();
     Row row = fgtsRow();
     param.adjust(row);
-    c.insert(row);
+    store(row);
 
-    const Money total =
-        fgts.CalculateFgts(ChargesCase::kCaseId, QDate(2004, 3, 10), QDate(2004, 5, 15));
+    const Money total = calculate();
 
     const std::array<Money, 3> expected = {Amount(param.monthly[0]), Amount(param.monthly[1]),
                                            Amount(param.monthly[2])};
-    EXPECT_EQ(monthly(), expected) << param.what;
-    EXPECT_EQ(total, Amount(param.total)) << param.what;
-    EXPECT_EQ(c.stored(u"TAB_FGTS").money(u"VALOR_APURADO"), total);
-    EXPECT_EQ(fgts.FgtsTotal(ChargesCase::kCaseId), total);
+    EXPECT_EQ(monthly(), expected);
+    EXPECT_EQ(total, Amount(param.total));
+    EXPECT_EQ(stored(QStringLiteral("TAB_FGTS")).money(u"VALOR_APURADO"), total);
+    EXPECT_EQ(modules.dmFGTS.FgtsTotal(kCase), total);
 }
 
 // March counts 21 of 30 days, May 15. Deposits: salary × 8 % × days / 30 and the claimed
@@ -157,43 +151,38 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FgtsRun, ChargesOvertimeOnlyInMonthsWhereItIsClaimedItself) {
     // Overtime is 100.00 in April; its deposit (8.00) and fine part (3.20) follow the month's
     // reflex-only mark: "N" charges it, "S" and an unmarked month do not.
-    c.insert(fgtsRow());
+    store(fgtsRow());
     const std::pair<std::optional<QString>, long double> marks[] = {
         {QStringLiteral("S"), 168}, {std::nullopt, 168}, {QStringLiteral("N"), 179.2L}};
     for (const auto& [mark, april] : marks) {
-        c.comuns().FindStatementMonth(2004, 4)->indApenasReflexoHe = mark;
-        fgts.CalculateFgts(ChargesCase::kCaseId, QDate(2004, 3, 10), QDate(2004, 5, 15));
-        EXPECT_EQ(c.comuns().FindStatementMonth(2004, 4)->fgts, Amount(april))
+        month(2004, 4).indApenasReflexoHe = mark;
+        calculate();
+        EXPECT_EQ(month(2004, 4).fgts, Amount(april))
             << mark.value_or(QStringLiteral("(empty)")).toStdString();
     }
 }
 
 TEST_F(FgtsRun, BuildsTheContractMonthsForTheFineAndWritesThemBack) {
-    c.closeStatement();
-    c.insert(fgtsRow());
-    c.openStatement();
-    fgts.CalculateFgts(ChargesCase::kCaseId, QDate(2004, 3, 10), QDate(2004, 5, 15));
-    c.closeStatement();
-    const QVariant written = c.database().scalar(
+    store(fgtsRow());
+    calculate();
+    closeStatement();
+    const QVariant written = database.scalar(
         QStringLiteral(
             "SELECT COUNT(*) FROM TAB_DEMONSTRATIVO_MENSAL WHERE PROCESSO_ID = ? AND FGTS <> 0"),
-        {ChargesCase::kCaseId});
+        {kCase});
     EXPECT_EQ(written.toInt(), 3);
 }
 
 TEST_F(FgtsRun, RefusesAMissingRowOrAnIncompletePeriod) {
-    const auto calculate = [&] {
-        fgts.CalculateFgts(ChargesCase::kCaseId, QDate(2004, 3, 10), QDate(2004, 5, 15));
-    };
-    EXPECT_EQ(CalculationMessage(calculate),
-              QStringLiteral("FGTS: os dados do FGTS não foram informados."));
+    EXPECT_EQ(CalculationMessage([&] { calculate(); }),
+              QStringLiteral("FGTS: mês inválido (0/0)."));
 
     Row row = fgtsRow();
     row.setNull(u"MES_FINAL");
-    c.insert(row);
-    EXPECT_EQ(CalculationMessage(calculate),
-              QStringLiteral("FGTS: período inválido (3/2004 a 0/2004)."));
-    EXPECT_TRUE(c.stored(u"TAB_FGTS").isNull(u"VALOR_APURADO"));
+    store(row);
+    EXPECT_EQ(CalculationMessage([&] { calculate(); }),
+              QStringLiteral("FGTS: mês inválido (0/2004)."));
+    EXPECT_TRUE(stored(QStringLiteral("TAB_FGTS")).isNull(u"VALOR_APURADO"));
 }
 
 } // namespace

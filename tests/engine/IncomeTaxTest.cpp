@@ -5,12 +5,19 @@
 namespace quorra::test {
 namespace {
 
-// The monthly table of 2004: exempt up to 1,058.00, 15 % less 158.70 up to 2,115.00, then
-// 27.5 % less 423.08.
-void InsertTableOf(ChargesCase& c, int year, int month) {
-    c.insertIncomeTaxBands(year, month, 1058, {2115, 0, 0}, {15, 0, 0}, {158.70, 0, 0}, 27.5,
-                           423.08);
-}
+// The monthly table of 2004 (exempt up to 1,058.00, 15 % less 158.70 up to 2,115.00, then
+// 27.5 % less 423.08) in July 2004 only.
+class IncomeTaxFixture : public ChargesFixture {
+protected:
+    IncomeTaxFixture() { insertTableOf(2004, 7); }
+
+    void insertTableOf(int year, int month) {
+        insertIncomeTaxBands(year, month, 1058, {2115, 0, 0}, {15, 0, 0}, {158.70, 0, 0}, 27.5,
+                             423.08);
+    }
+
+    TdmIR& ir = modules.dmIR;
+};
 
 struct BandCase {
     const char* what;
@@ -20,13 +27,11 @@ struct BandCase {
     long double tax;
 };
 
-class TaxByBandCases : public testing::TestWithParam<BandCase> {};
+class TaxByBandCases : public IncomeTaxFixture, public testing::WithParamInterface<BandCase> {};
 
 TEST_P(TaxByBandCases, TaxesTheWholeBaseLessTheBandsDeduction) {
     const BandCase& param = GetParam();
-    ChargesCase c(QDate(2004, 1, 1), QDate(2004, 7, 15), QDate(2005, 3, 1), Amount(1000));
-    InsertTableOf(c, 2004, 7);
-    const BandTax result = c.modules().dmIR.TaxByBand(Amount(param.base), QDate(2004, 7, 15));
+    const BandTax result = ir.TaxByBand(Amount(param.base), QDate(2004, 7, 15));
     EXPECT_EQ(result.rate, param.rate);
     EXPECT_EQ(result.deduction, Amount(param.deduction));
     EXPECT_EQ(result.tax, Amount(param.tax));
@@ -45,40 +50,33 @@ INSTANTIATE_TEST_SUITE_P(
                     BandCase{"a base of 0", 0, 0, 0, 0},
                     BandCase{"a negative base", -500, 0, 0, 0}));
 
-TEST(TaxByBand, NeedsTheTableOnlyForAPositiveBase) {
-    ChargesCase c(QDate(2004, 1, 1), QDate(2004, 7, 15), QDate(2005, 3, 1), Amount(1000));
-    TdmIR& ir = c.modules().dmIR;
-    EXPECT_EQ(ir.TaxByBand(Money(), QDate(2004, 7, 15)).tax, Money());
-    EXPECT_EQ(CalculationMessage([&] { ir.TaxByBand(Amount(1), QDate(2004, 7, 15)); }),
-              QStringLiteral("Não Existe Alíquota de IR para a data 15/07/2004."));
+TEST_F(IncomeTaxFixture, NeedsTheTableOnlyForAPositiveBase) {
+    EXPECT_EQ(ir.TaxByBand(Money(), QDate(2004, 8, 15)).tax, Money());
+    EXPECT_EQ(CalculationMessage([&] { ir.TaxByBand(Amount(1), QDate(2004, 8, 15)); }),
+              QStringLiteral("Não Existe Alíquota de IR para a data 15/08/2004."));
 }
 
 // A contract ending on 15/07/2004, updated to 01/03/2005; only July 2004 has a table.
-class IncomeTaxRun : public testing::Test {
+class IncomeTaxRun : public IncomeTaxFixture {
 protected:
-    IncomeTaxRun()
-        : c(QDate(2004, 1, 1), QDate(2004, 7, 15), QDate(2005, 3, 1), Amount(1000)) {
-        InsertTableOf(c, 2004, 7);
-        for (const char16_t* flag :
-             {u"CALCULA_SALARIO", u"CALCULA_13_SALARIO", u"CALCULA_JUROS", u"CALCULA_IR"})
-            c.setCaseText(flag, QStringLiteral("S"));
-        Row ir = ChargesCase::newRow(u"TAB_IR");
-        for (const char16_t* flag : {u"IND_SALARIO", u"IND_13_SALARIO", u"IND_JUROS"})
-            ir.setText(flag, QStringLiteral("S"));
-        c.insert(ir);
+    IncomeTaxRun() {
+        insertContract(QDate(2004, 1, 1), QDate(2004, 7, 15), QDate(2005, 3, 1), Amount(1000));
+        computeItems({u"CALCULA_SALARIO", u"CALCULA_13_SALARIO", u"CALCULA_JUROS", u"CALCULA_IR"});
+        Row row = newRow(QStringLiteral("TAB_IR"));
+        choose(row, {u"IND_SALARIO", u"IND_13_SALARIO", u"IND_JUROS"});
+        store(row);
     }
 
     void storeTotals(long double salary, long double thirteenth, long double interest,
                      long double inss) {
-        c.insertTotal(u"TAB_SALARIO", u"VALOR_DEVIDO", Amount(salary));
-        c.insertTotal(u"TAB_13_SALARIO", u"VALOR_DEVIDO", Amount(thirteenth));
-        c.insertTotal(u"TAB_JUROS", u"JUROS", Amount(interest));
-        c.insertTotal(u"TAB_INSS", u"VALOR_INSS", Amount(inss));
+        insertTotal(QStringLiteral("TAB_SALARIO"), u"VALOR_DEVIDO", Amount(salary));
+        insertTotal(QStringLiteral("TAB_13_SALARIO"), u"VALOR_DEVIDO", Amount(thirteenth));
+        insertTotal(QStringLiteral("TAB_JUROS"), u"JUROS", Amount(interest));
+        insertTotal(QStringLiteral("TAB_INSS"), u"VALOR_INSS", Amount(inss));
     }
 
-    Money calculate() { return c.modules().dmIR.CalculateIncomeTax(c.caseRecord()); }
-
-    ChargesCase c;
+    Money calculate() { return ir.CalculateIncomeTax(caseRecord()); }
+    Row storedIr() const { return stored(QStringLiteral("TAB_IR")); }
 };
 
 TEST_F(IncomeTaxRun, TaxesThePrincipalLessTheInssAndTheOthersApart) {
@@ -88,18 +86,18 @@ TEST_F(IncomeTaxRun, TaxesThePrincipalLessTheInssAndTheOthersApart) {
 
     const Money tax = calculate();
 
-    const Row ir = c.stored(u"TAB_IR");
-    EXPECT_EQ(ir.money(u"TOTAL_CALCULO"), Amount(3000));
-    EXPECT_EQ(ir.money(u"INSS_EMPREGADO"), Amount(300));
-    EXPECT_EQ(ir.money(u"BASE_CALCULO"), Amount(2700));
-    EXPECT_EQ(ir.scaled(u"ALIQUOTA_PRINCIPAL"), 275'000);
-    EXPECT_EQ(ir.money(u"DEDUCAO_PRINCIPAL"), Amount(423.08L));
-    EXPECT_EQ(ir.money(u"IR_PRINCIPAL"), Amount(319.42L));
-    EXPECT_EQ(ir.scaled(u"ALIQUOTA_13_SALARIO"), 150'000);
-    EXPECT_EQ(ir.money(u"IR_13_SALARIO"), Amount(158.55L));
-    EXPECT_EQ(ir.scaled(u"ALIQUOTA_JUROS"), 0);
-    EXPECT_EQ(ir.money(u"IR_JUROS"), Money());
-    EXPECT_EQ(ir.money(u"IR"), Amount(319.42L + 158.55L));
+    const Row row = storedIr();
+    EXPECT_EQ(row.money(u"TOTAL_CALCULO"), Amount(3000));
+    EXPECT_EQ(row.money(u"INSS_EMPREGADO"), Amount(300));
+    EXPECT_EQ(row.money(u"BASE_CALCULO"), Amount(2700));
+    EXPECT_EQ(row.scaled(u"ALIQUOTA_PRINCIPAL"), 275'000);
+    EXPECT_EQ(row.money(u"DEDUCAO_PRINCIPAL"), Amount(423.08L));
+    EXPECT_EQ(row.money(u"IR_PRINCIPAL"), Amount(319.42L));
+    EXPECT_EQ(row.scaled(u"ALIQUOTA_13_SALARIO"), 150'000);
+    EXPECT_EQ(row.money(u"IR_13_SALARIO"), Amount(158.55L));
+    EXPECT_EQ(row.scaled(u"ALIQUOTA_JUROS"), 0);
+    EXPECT_EQ(row.money(u"IR_JUROS"), Money());
+    EXPECT_EQ(row.money(u"IR"), Amount(319.42L + 158.55L));
     EXPECT_EQ(tax, Amount(319.42L + 158.55L));
 }
 
@@ -110,26 +108,26 @@ TEST_F(IncomeTaxRun, ThreeBasesUnderTheLimitPayNothingTogether) {
 
 TEST_F(IncomeTaxRun, AnItemTheCaseDoesNotComputeIsNotTaxed) {
     storeTotals(0, 2115, 0, 0);
-    c.setCaseText(u"CALCULA_13_SALARIO", QStringLiteral("N"));
+    setCaseText(u"CALCULA_13_SALARIO", QStringLiteral("N"));
     EXPECT_EQ(calculate(), Money());
-    EXPECT_EQ(c.stored(u"TAB_IR").money(u"IR_13_SALARIO"), Money());
+    EXPECT_EQ(storedIr().money(u"IR_13_SALARIO"), Money());
 }
 
 TEST_F(IncomeTaxRun, AnInssAboveThePrincipalLeavesANegativeBase) {
     storeTotals(1000, 0, 0, 1200);
     EXPECT_EQ(calculate(), Money());
-    const Row ir = c.stored(u"TAB_IR");
-    EXPECT_EQ(ir.money(u"BASE_CALCULO"), Amount(-200));
-    EXPECT_EQ(ir.money(u"IR_PRINCIPAL"), Money());
+    const Row row = storedIr();
+    EXPECT_EQ(row.money(u"BASE_CALCULO"), Amount(-200));
+    EXPECT_EQ(row.money(u"IR_PRINCIPAL"), Money());
 }
 
 TEST_F(IncomeTaxRun, TheTableIsThatOfTheContractEnd) {
     storeTotals(3000, 0, 0, 0);
-    c.database().execute(QStringLiteral("DELETE FROM FAIXASIR"));
-    InsertTableOf(c, 2005, 3); // the update month does not serve
+    database.execute(QStringLiteral("DELETE FROM FAIXASIR"));
+    insertTableOf(2005, 3); // the update month does not serve
     EXPECT_EQ(CalculationMessage([&] { calculate(); }),
               QStringLiteral("Não Existe Alíquota de IR para a data 15/07/2004."));
-    EXPECT_TRUE(c.stored(u"TAB_IR").isNull(u"IR"));
+    EXPECT_TRUE(storedIr().isNull(u"IR"));
 }
 
 } // namespace

@@ -6,15 +6,20 @@
 namespace quorra::test {
 namespace {
 
-// Bands of 2004: four bands up to 2,508.72 at 11 % from May, up to 2,400.00 before.
-void InsertBandsOf2004(ChargesCase& c) {
-    for (int month = 1; month <= 4; ++month)
-        c.insertInssBands(2004, month, {560.81, 720, 1200, 2400, 0}, {7.65, 8.65, 9, 11, 0});
-    c.insertInssBands(2004, 5, {752.62, 780, 1254.36, 2508.72, 0}, {7.65, 8.65, 9, 11, 0});
-    // Made-up months: three bands (June) and five bands (July).
-    c.insertInssBands(2004, 6, {100, 200, 300, 0, 0}, {8, 9, 11, 0, 0});
-    c.insertInssBands(2004, 7, {100, 200, 300, 400, 500}, {8, 9, 10, 11, 12});
-}
+// A case of 2004 with the bands of 2004: four bands up to 2,508.72 at 11 % from May, up to
+// 2,400.00 before; and two made-up months: three bands (June) and five bands (July).
+class InssFixture : public ChargesFixture {
+protected:
+    InssFixture() {
+        for (int month = 1; month <= 4; ++month)
+            insertInssBands(2004, month, {560.81, 720, 1200, 2400, 0}, {7.65, 8.65, 9, 11, 0});
+        insertInssBands(2004, 5, {752.62, 780, 1254.36, 2508.72, 0}, {7.65, 8.65, 9, 11, 0});
+        insertInssBands(2004, 6, {100, 200, 300, 0, 0}, {8, 9, 11, 0, 0});
+        insertInssBands(2004, 7, {100, 200, 300, 400, 500}, {8, 9, 10, 11, 12});
+    }
+
+    TdmINSS& inss = modules.dmINSS;
+};
 
 struct EmployeeCase {
     const char* what;
@@ -26,14 +31,10 @@ struct EmployeeCase {
     long double ceiling;
 };
 
-class EmployeeInssCases : public testing::TestWithParam<EmployeeCase> {};
+class EmployeeInssCases : public InssFixture, public testing::WithParamInterface<EmployeeCase> {};
 
 TEST_P(EmployeeInssCases, TaxesTheWholeBaseAtItsBandAndCapsIt) {
     const EmployeeCase& param = GetParam();
-    ChargesCase c(QDate(2004, 1, 1), QDate(2004, 12, 31), QDate(2004, 12, 31), Amount(1000));
-    InsertBandsOf2004(c);
-    TdmINSS& inss = c.modules().dmINSS;
-
     const EmployeeInss result = inss.EmployeeInssForMonth(
         Amount(param.base), QDate(2004, param.month, 1), param.selfEmployed);
 
@@ -59,10 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         EmployeeCase{"self-employed, capped", 5, 3000, true, 20, 501.74L, 501.74L},
         EmployeeCase{"self-employed, five bands", 7, 1000, true, 20, 80, 80}));
 
-TEST(EmployeeInss, RefusesABaseOfZeroAndAMonthWithoutBands) {
-    ChargesCase c(QDate(2004, 1, 1), QDate(2004, 12, 31), QDate(2004, 12, 31), Amount(1000));
-    InsertBandsOf2004(c);
-    TdmINSS& inss = c.modules().dmINSS;
+TEST_F(InssFixture, RefusesABaseOfZeroAndAMonthWithoutBands) {
     EXPECT_EQ(CalculationMessage([&] { inss.EmployeeInssForMonth({}, QDate(2004, 5, 1), false); }),
               QStringLiteral("A base de cálculo do INSS para alguma parcela informada é nula."));
     EXPECT_EQ(
@@ -73,48 +71,39 @@ TEST(EmployeeInss, RefusesABaseOfZeroAndAMonthWithoutBands) {
 // Three months of 2004 corrected by 2.5 (March) and 2 (April, May), and a June without bands
 // and without earnings. Claimed salary: 1,000.00, 1,234.5678 and 3,000.00 with a 13th salary
 // of 500.00 in May; May's overtime of 100.00 is claimed for its reflexes only.
-class InssRun : public testing::Test {
+class InssRun : public InssFixture {
 protected:
-    InssRun()
-        : c(QDate(2004, 3, 1), QDate(2004, 6, 30), QDate(2004, 6, 1), Amount(1000))
-        , inss(c.modules().dmINSS) {
-        InsertBandsOf2004(c);
-        c.database().execute(QStringLiteral("DELETE FROM FAIXASINSS WHERE Mes = 6"));
-        c.program().insertIndex(QDate(2004, 3, 1), 1.0);
-        c.program().insertIndex(QDate(2004, 4, 1), 1.25);
-        c.program().insertIndex(QDate(2004, 5, 1), 1.25);
-        c.program().insertIndex(QDate(2004, 6, 1), 2.5);
-        c.openStatement();
-        c.comuns().EnsureStatementMonths(QDate(2004, 6, 1), QDate(2004, 3, 1),
-                                         ChargesCase::kCaseId);
-        month(3).salario = Amount(1000);
-        month(4).salario = Amount(1234.5678L);
-        month(5).salario = Amount(3000);
-        month(5).decimoTerceiroSalario = Amount(500);
-        month(5).horaExtra = Amount(100);
-        month(5).indApenasReflexoHe = QStringLiteral("S");
+    InssRun() {
+        database.execute(QStringLiteral("DELETE FROM FAIXASINSS WHERE Mes = 6"));
+        insertContract(QDate(2004, 3, 1), QDate(2004, 6, 30), QDate(2004, 6, 1), Amount(1000));
+        program.insertIndex(QDate(2004, 4, 1), 125);
+        program.insertIndex(QDate(2004, 5, 1), 125);
+        program.insertIndex(QDate(2004, 6, 1), 250);
+        openStatement();
+        comuns.EnsureStatementMonths(QDate(2004, 6, 1), QDate(2004, 3, 1), kCase);
+        month(2004, 3).salario = Amount(1000);
+        month(2004, 4).salario = Amount(1234.5678L);
+        month(2004, 5).salario = Amount(3000);
+        month(2004, 5).decimoTerceiroSalario = Amount(500);
+        month(2004, 5).horaExtra = Amount(100);
+        month(2004, 5).indApenasReflexoHe = QStringLiteral("S");
     }
 
-    StatementMonth& month(int m) { return *c.comuns().FindStatementMonth(2004, m); }
-
     // Claimant by bands, respondent at 20 %, 2 % and 5.8 %, every earning chosen.
-    static Row inssRow() {
-        Row row = ChargesCase::newRow(u"TAB_INSS");
+    Row inssRow() const {
+        Row row = newRow(QStringLiteral("TAB_INSS"));
         row.setText(u"IND_CALCULA_RECLAMANTE", QStringLiteral("S"));
         row.setInteger(u"TIPO_RECOLHIMENTO_RECLAMA", 1);
         row.setText(u"IND_CALCULA_RECLAMADO", QStringLiteral("S"));
         row.setDecimal(u"PERCENTUAL_EMPREGADOR", 20);
         row.setDecimal(u"PERCENTUAL_RAT", 2);
         row.setDecimal(u"PERCENTUAL_TERCEIROS", 5.8L);
-        for (const char16_t* column :
-             {u"IND_SALARIO", u"IND_13_SALARIO", u"IND_HORA_EXTRA", u"IND_NOTURNO",
-              u"IND_INSALUBRIDADE", u"IND_PERICULOSIDADE", u"IND_RSR"})
-            row.setText(column, QStringLiteral("S"));
+        choose(row, {u"IND_SALARIO", u"IND_13_SALARIO", u"IND_HORA_EXTRA", u"IND_NOTURNO",
+                     u"IND_INSALUBRIDADE", u"IND_PERICULOSIDADE", u"IND_RSR"});
         return row;
     }
 
-    ChargesCase c;
-    TdmINSS& inss;
+    Row storedInss() const { return stored(QStringLiteral("TAB_INSS")); }
 };
 
 // Claimant: 90.00 (9 %), 135.80 (11 %), 3,500.00 capped at 275.96.
@@ -125,44 +114,44 @@ const Money kRat = Amount(20 * 2.5L + 24.6914L * 2 + 70 * 2);
 const Money kOtherEntities = Amount(58 * 2.5L + 71.6049L * 2 + 203 * 2);
 
 TEST_F(InssRun, WritesTheMonthsAndStoresTheFourCorrectedTotals) {
-    c.insert(inssRow());
+    store(inssRow());
 
-    const Money total = inss.CalculateInss(ChargesCase::kCaseId);
+    const Money total = inss.CalculateInss(kCase);
 
-    EXPECT_EQ(month(3).inss, Amount(90));
-    EXPECT_EQ(month(3).aliquotaInss, 90'000);
-    EXPECT_EQ(month(4).inss, Amount(135.80L));
-    EXPECT_EQ(month(4).inssEmpregador, Amount(246.9136L));
-    EXPECT_EQ(month(4).inssTerceiros, Amount(71.6049L));
-    EXPECT_EQ(month(5).inss, Amount(275.96L));
-    EXPECT_EQ(month(5).aliquotaInss, 110'000);
-    EXPECT_EQ(month(5).aliquotaInssTerceiros, 58'000);
-    const Row stored = c.stored(u"TAB_INSS");
+    EXPECT_EQ(month(2004, 3).inss, Amount(90));
+    EXPECT_EQ(month(2004, 3).aliquotaInss, 90'000);
+    EXPECT_EQ(month(2004, 4).inss, Amount(135.80L));
+    EXPECT_EQ(month(2004, 4).inssEmpregador, Amount(246.9136L));
+    EXPECT_EQ(month(2004, 4).inssTerceiros, Amount(71.6049L));
+    EXPECT_EQ(month(2004, 5).inss, Amount(275.96L));
+    EXPECT_EQ(month(2004, 5).aliquotaInss, 110'000);
+    EXPECT_EQ(month(2004, 5).aliquotaInssTerceiros, 58'000);
+    const Row stored = storedInss();
     EXPECT_EQ(stored.money(u"VALOR_INSS"), kEmployee);
     EXPECT_EQ(stored.money(u"VALOR_INSS_EMPREGADOR"), kEmployer);
     EXPECT_EQ(stored.money(u"VALOR_INSS_RAT"), kRat);
     EXPECT_EQ(stored.money(u"VALOR_INSS_TERCEIROS"), kOtherEntities);
     EXPECT_EQ(total, kEmployee + kEmployer + kRat + kOtherEntities);
-    EXPECT_EQ(inss.InssEmployeeTotal(ChargesCase::kCaseId), kEmployee);
+    EXPECT_EQ(inss.InssEmployeeTotal(kCase), kEmployee);
 }
 
 TEST_F(InssRun, AMonthWithoutBaseIsLeftAsItIsAndNeedsNoBands) {
-    c.insert(inssRow());
-    inss.CalculateInss(ChargesCase::kCaseId);
-    EXPECT_EQ(month(6).inss, Money());
-    EXPECT_FALSE(month(6).aliquotaInss.has_value());
-    EXPECT_FALSE(month(6).aliquotaInssEmpregador.has_value());
+    store(inssRow());
+    inss.CalculateInss(kCase);
+    EXPECT_EQ(month(2004, 6).inss, Money());
+    EXPECT_FALSE(month(2004, 6).aliquotaInss.has_value());
+    EXPECT_FALSE(month(2004, 6).aliquotaInssEmpregador.has_value());
 }
 
 TEST_F(InssRun, TheRespondentBearsTheClaimantsShareWhenAskedTo) {
     Row row = inssRow();
     row.setText(u"IND_DESCONTAR_RECLAMADO", QStringLiteral("S"));
-    c.insert(row);
+    store(row);
 
-    const Money total = inss.CalculateInss(ChargesCase::kCaseId);
+    const Money total = inss.CalculateInss(kCase);
 
-    EXPECT_EQ(month(5).inss, Amount(275.96L));
-    const Row stored = c.stored(u"TAB_INSS");
+    EXPECT_EQ(month(2004, 5).inss, Amount(275.96L));
+    const Row stored = storedInss();
     EXPECT_EQ(stored.money(u"VALOR_INSS"), Money());
     EXPECT_EQ(stored.money(u"VALOR_INSS_EMPREGADOR"), kEmployee + kEmployer);
     EXPECT_EQ(total, kEmployee + kEmployer + kRat + kOtherEntities);
@@ -171,13 +160,13 @@ TEST_F(InssRun, TheRespondentBearsTheClaimantsShareWhenAskedTo) {
 TEST_F(InssRun, TheRespondentsSharesAloneLeaveTheClaimantsRateAtZero) {
     Row row = inssRow();
     row.setText(u"IND_CALCULA_RECLAMANTE", QStringLiteral("N"));
-    c.insert(row);
+    store(row);
 
-    const Money total = inss.CalculateInss(ChargesCase::kCaseId);
+    const Money total = inss.CalculateInss(kCase);
 
     for (int m = 3; m <= 5; ++m) {
-        EXPECT_EQ(month(m).inss, Money());
-        EXPECT_EQ(month(m).aliquotaInss, 0);
+        EXPECT_EQ(month(2004, m).inss, Money());
+        EXPECT_EQ(month(2004, m).aliquotaInss, 0);
     }
     EXPECT_EQ(total, kEmployer + kRat + kOtherEntities);
 }
@@ -186,31 +175,31 @@ TEST_F(InssRun, TheClaimantsShareAloneStillWritesTheRespondentsRates) {
     Row row = inssRow();
     row.setText(u"IND_CALCULA_RECLAMADO", QStringLiteral("N"));
     row.setInteger(u"TIPO_RECOLHIMENTO_RECLAMA", 2);
-    c.insert(row);
+    store(row);
 
-    const Money total = inss.CalculateInss(ChargesCase::kCaseId);
+    const Money total = inss.CalculateInss(kCase);
 
     // Self-employed: 20 % capped at 501.74.
-    EXPECT_EQ(month(4).inss, Amount(246.91L));
-    EXPECT_EQ(month(5).inss, Amount(501.74L));
-    EXPECT_EQ(month(5).inssEmpregador, Money());
-    EXPECT_EQ(month(5).aliquotaInssEmpregador, 200'000);
+    EXPECT_EQ(month(2004, 4).inss, Amount(246.91L));
+    EXPECT_EQ(month(2004, 5).inss, Amount(501.74L));
+    EXPECT_EQ(month(2004, 5).inssEmpregador, Money());
+    EXPECT_EQ(month(2004, 5).aliquotaInssEmpregador, 200'000);
     EXPECT_EQ(total, Amount(200 * 2.5L + 246.91L * 2 + 501.74L * 2));
 }
 
 TEST_F(InssRun, AMonthWithABaseAndNoBandsStopsWithoutStoringTotals) {
-    c.insert(inssRow());
-    month(6).salario = Amount(10);
-    EXPECT_EQ(CalculationMessage([&] { inss.CalculateInss(ChargesCase::kCaseId); }),
+    store(inssRow());
+    month(2004, 6).salario = Amount(10);
+    EXPECT_EQ(CalculationMessage([&] { inss.CalculateInss(kCase); }),
               QStringLiteral("Não Existe Alíquota de INSS para a data 01/06/2004."));
-    EXPECT_EQ(month(5).inss, Amount(275.96L));
-    EXPECT_TRUE(c.stored(u"TAB_INSS").isNull(u"VALOR_INSS"));
+    EXPECT_EQ(month(2004, 5).inss, Amount(275.96L));
+    EXPECT_TRUE(storedInss().isNull(u"VALOR_INSS"));
 }
 
 TEST_F(InssRun, ACaseWithoutItsRowYieldsNothing) {
-    EXPECT_EQ(inss.CalculateInss(ChargesCase::kCaseId), Money());
-    EXPECT_EQ(inss.InssEmployeeTotal(ChargesCase::kCaseId), Money());
-    EXPECT_EQ(month(3).inss, Money());
+    EXPECT_EQ(inss.CalculateInss(kCase), Money());
+    EXPECT_EQ(inss.InssEmployeeTotal(kCase), Money());
+    EXPECT_EQ(month(2004, 3).inss, Money());
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "ChargesFixture.h"
-#include "engine/DataModules.h"
 
 #include <gtest/gtest.h>
 
@@ -54,13 +53,17 @@ struct FactorCase {
     long double rate;
 };
 
-class InterestFactors : public testing::TestWithParam<FactorCase> {};
+class InterestFixture : public ChargesFixture {
+protected:
+    TdmJuros& juros = modules.dmJuros;
+};
+
+class InterestFactors : public InterestFixture, public testing::WithParamInterface<FactorCase> {};
 
 TEST_P(InterestFactors, AddsThePartsOfEveryPeriodCrossed) {
     const FactorCase& param = GetParam();
-    ChargesCase c(QDate(2000, 1, 1), QDate(2000, 12, 31), QDate(2000, 12, 31), Amount(1000));
-    const InterestResult result = c.modules().dmJuros.InterestFactor(
-        QString::fromLatin1(param.method), param.start, param.end, Amount(1000));
+    const InterestResult result = juros.InterestFactor(QString::fromLatin1(param.method),
+                                                       param.start, param.end, Amount(1000));
     EXPECT_EQ(Amount(result.rate), Amount(param.rate));
     EXPECT_EQ(result.interest, Amount(1000 * param.rate));
 }
@@ -85,25 +88,20 @@ INSTANTIATE_TEST_SUITE_P(
         FactorCase{"an end before the start", "P", QDate(2000, 5, 20), QDate(2000, 3, 15), 0},
         FactorCase{"an end before the start, periods apart", "P", QDate(2002, 1, 1),
                    QDate(1990, 1, 1), 0},
-        FactorCase{"the last day allowed", "P", QDate(2049, 12, 1), QDate(2050, 1, 1), 0.0100L}));
+        // 30 days of December and the 1st of January: 31 days.
+        FactorCase{"the last day allowed", "P", QDate(2049, 12, 1), QDate(2050, 1, 1), 0.0103L}));
 
-TEST(InterestFactor, RoundsTheInterestHalfToEven) {
-    ChargesCase c(QDate(2000, 1, 1), QDate(2000, 12, 31), QDate(2000, 12, 31), Amount(1000));
+TEST_F(InterestFixture, RoundsTheInterestHalfToEven) {
     const QDate day(1987, 2, 26); // rate 0.0002
-    EXPECT_EQ(
-        c.modules().dmJuros.InterestFactor(QStringLiteral("P"), day, day, Amount(0.75L)).interest,
-        Money::fromUnits(2));
-    EXPECT_EQ(
-        c.modules().dmJuros.InterestFactor(QStringLiteral("P"), day, day, Amount(0.25L)).interest,
-        Money());
+    EXPECT_EQ(juros.InterestFactor(QStringLiteral("P"), day, day, Amount(0.75L)).interest,
+              Money::fromUnits(2));
+    EXPECT_EQ(juros.InterestFactor(QStringLiteral("P"), day, day, Amount(0.25L)).interest, Money());
 }
 
-TEST(InterestFactor, RefusesDatesOutsideTheTable) {
-    ChargesCase c(QDate(2000, 1, 1), QDate(2000, 12, 31), QDate(2000, 12, 31), Amount(1000));
+TEST_F(InterestFixture, RefusesDatesOutsideTheTable) {
     const auto message = [&](const QDate& start, const QDate& end) {
-        return CalculationMessage([&] {
-            c.modules().dmJuros.InterestFactor(QStringLiteral("P"), start, end, Amount(1));
-        });
+        return CalculationMessage(
+            [&] { juros.InterestFactor(QStringLiteral("P"), start, end, Amount(1)); });
     };
     const QString before = QStringLiteral("Uma data anterior a 1900 está sendo usada no cálculo "
                                           "de juros.");
@@ -119,62 +117,58 @@ TEST(InterestFactor, RefusesDatesOutsideTheTable) {
 // Stored totals of salary (1,000.00), FGTS (400.00), the fines (100.00 + 50.00) and overtime
 // (999.00, which the case does not compute), and an interest row from 15/03/2000 to
 // 20/05/2000 (0.0220) asking for all four.
-class InterestRun : public testing::Test {
+class InterestRun : public InterestFixture {
 protected:
-    InterestRun()
-        : c(QDate(2000, 1, 1), QDate(2000, 12, 31), QDate(2000, 12, 31), Amount(1000)) {
-        for (const char16_t* flag :
-             {u"CALCULA_SALARIO", u"CALCULA_FGTS", u"CALCULA_MULTAS", u"CALCULA_JUROS"})
-            c.setCaseText(flag, QStringLiteral("S"));
-        c.insertTotal(u"TAB_SALARIO", u"VALOR_DEVIDO", Amount(1000));
-        c.insertTotal(u"TAB_FGTS", u"VALOR_APURADO", Amount(400));
-        c.insertTotal(u"TAB_HORAS_EXTRAS", u"VALOR_APURADO", Amount(999));
-        Row fines = ChargesCase::newRow(u"TAB_MULTAS");
+    InterestRun() {
+        insertContract(QDate(2000, 1, 1), QDate(2000, 12, 31), QDate(2000, 12, 31), Amount(1000));
+        computeItems({u"CALCULA_SALARIO", u"CALCULA_FGTS", u"CALCULA_MULTAS", u"CALCULA_JUROS"});
+        insertTotal(QStringLiteral("TAB_SALARIO"), u"VALOR_DEVIDO", Amount(1000));
+        insertTotal(QStringLiteral("TAB_FGTS"), u"VALOR_APURADO", Amount(400));
+        insertTotal(QStringLiteral("TAB_HORAS_EXTRAS"), u"VALOR_APURADO", Amount(999));
+        Row fines = newRow(QStringLiteral("TAB_MULTAS"));
         fines.setMoney(u"VALOR_APURADO_467", Amount(100));
         fines.setMoney(u"VALOR_APURADO_477", Amount(50));
-        c.insert(fines);
+        store(fines);
     }
 
-    static Row interestRow() {
-        Row row = ChargesCase::newRow(u"TAB_JUROS");
+    Row interestRow() const {
+        Row row = newRow(QStringLiteral("TAB_JUROS"));
         row.setDate(u"DATA_INICIO_JUROS", QDate(2000, 3, 15));
         row.setDate(u"DATA_FIM_JUROS", QDate(2000, 5, 20));
         row.setText(u"METODO_JUROS", QStringLiteral("P"));
-        for (const char16_t* flag : {u"IND_SALARIO", u"IND_FGTS", u"IND_MULTAS", u"IND_HORA_EXTRA"})
-            row.setText(flag, QStringLiteral("S"));
+        choose(row, {u"IND_SALARIO", u"IND_FGTS", u"IND_MULTAS", u"IND_HORA_EXTRA"});
         return row;
     }
 
-    ChargesCase c;
-    TdmJuros& juros = c.modules().dmJuros;
+    Row storedInterest() const { return stored(QStringLiteral("TAB_JUROS")); }
 };
 
 TEST_F(InterestRun, StoresBaseRateAndInterestOfTheChosenTotals) {
-    c.insert(interestRow());
+    store(interestRow());
 
-    const Money interest = juros.CalculateInterest(c.caseRecord());
+    const Money interest = juros.CalculateInterest(caseRecord());
 
     EXPECT_EQ(interest, Amount(1550 * 0.0220L));
-    const Row stored = c.stored(u"TAB_JUROS");
+    const Row stored = storedInterest();
     EXPECT_EQ(stored.money(u"BASE_CALCULO"), Amount(1550));
     EXPECT_EQ(stored.scaled(u"ALIQUOTA"), 220);
     EXPECT_EQ(stored.money(u"JUROS"), interest);
-    EXPECT_EQ(juros.InterestTotal(ChargesCase::kCaseId), interest);
-    EXPECT_FALSE(juros.InterestRowMissing(ChargesCase::kCaseId));
+    EXPECT_EQ(juros.InterestTotal(kCase), interest);
+    EXPECT_FALSE(juros.InterestRowMissing(kCase));
 }
 
 TEST_F(InterestRun, AnEmptyStartDateOrAMissingRowStopsTheRun) {
     const QString before = QStringLiteral("Uma data anterior a 1900 está sendo usada no cálculo "
                                           "de juros.");
-    EXPECT_TRUE(juros.InterestRowMissing(ChargesCase::kCaseId));
-    EXPECT_EQ(CalculationMessage([&] { juros.CalculateInterest(c.caseRecord()); }), before);
-    EXPECT_EQ(juros.InterestTotal(ChargesCase::kCaseId), Money());
+    EXPECT_TRUE(juros.InterestRowMissing(kCase));
+    EXPECT_EQ(CalculationMessage([&] { juros.CalculateInterest(caseRecord()); }), before);
+    EXPECT_EQ(juros.InterestTotal(kCase), Money());
 
     Row row = interestRow();
     row.setNull(u"DATA_INICIO_JUROS");
-    c.insert(row);
-    EXPECT_EQ(CalculationMessage([&] { juros.CalculateInterest(c.caseRecord()); }), before);
-    EXPECT_TRUE(c.stored(u"TAB_JUROS").isNull(u"JUROS"));
+    store(row);
+    EXPECT_EQ(CalculationMessage([&] { juros.CalculateInterest(caseRecord()); }), before);
+    EXPECT_TRUE(storedInterest().isNull(u"JUROS"));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "AnnualCase.h"
+#include "AnnualFixture.h"
 #include "shell/Error.h"
 
 #include <gtest/gtest.h>
@@ -10,29 +10,30 @@ const QDate kStart(2001, 6, 4);
 const QDate kDismissal(2005, 3, 20);
 // The dismissal month ends before the update date: its factor is 120 ÷ 100.
 const QDate kUpdate(2005, 4, 15);
+const QString kTable = QStringLiteral("TAB_AVISO_PREVIO");
 
-Row NoticeRow(int days) {
-    Row notice(CaseTable(u"TAB_AVISO_PREVIO"));
-    notice.setInteger(u"PROCESSO_ID", AnnualCase::kCaseId);
-    notice.setInteger(u"QUANTIDADE_DIAS", days);
-    for (const char16_t* flag :
-         {u"SOBRE_SALARIO_VARIAVEL", u"SOBRE_DIFERENCA_SALARIAL", u"SOBRE_HORA_EXTRA",
-          u"SOBRE_NOTURNO", u"SOBRE_INSALUBRIDADE", u"SOBRE_PERICULOSIDADE", u"SOBRE_RSR"})
-        notice.setText(flag, QStringLiteral("N"));
-    notice.setText(u"SOBRE_SALARIO_FIXO", QStringLiteral("S"));
-    notice.setText(u"IND_REFLEXO_13_SALARIO", QStringLiteral("S"));
-    notice.setText(u"IND_REFLEXO_FERIAS", QStringLiteral("S"));
-    return notice;
-}
+class NoticeTest : public AnnualFixture {
+protected:
+    // A notice on the fixed salary alone that projects onto the 13th salary and vacation.
+    Row noticeRow(int days) {
+        Row row = newRow(kTable);
+        row.setInteger(u"QUANTIDADE_DIAS", days);
+        for (const char16_t* flag :
+             {u"SOBRE_SALARIO_VARIAVEL", u"SOBRE_DIFERENCA_SALARIAL", u"SOBRE_HORA_EXTRA",
+              u"SOBRE_NOTURNO", u"SOBRE_INSALUBRIDADE", u"SOBRE_PERICULOSIDADE", u"SOBRE_RSR"})
+            row.setText(flag, QStringLiteral("N"));
+        row.setText(u"SOBRE_SALARIO_FIXO", QStringLiteral("S"));
+        row.setText(u"IND_REFLEXO_13_SALARIO", QStringLiteral("S"));
+        row.setText(u"IND_REFLEXO_FERIAS", QStringLiteral("S"));
+        return row;
+    }
 
-Money Calculate(AnnualCase& c) {
-    return c.calculate(
-        [&](const Row& record) { return c.modules().dmAviso.CalculateNotice(record); });
-}
+    Money calculateNotice() {
+        return calculate([this](const Row& r) { return modules.dmAviso.CalculateNotice(r); });
+    }
 
-Row StoredNotice(AnnualCase& c) {
-    return c.rows(u"TAB_AVISO_PREVIO").at(0);
-}
+    Row storedNotice() { return rows(kTable).at(0); }
+};
 
 struct WindowCase {
     QDate start;
@@ -59,17 +60,17 @@ struct PayCase {
     Money corrected;
 };
 
-class NoticePay : public testing::TestWithParam<PayCase> {};
+class NoticePay : public NoticeTest, public testing::WithParamInterface<PayCase> {};
 
 TEST_P(NoticePay, DaysOfTheDismissalPayCorrectedToTheTenThousandth) {
     const PayCase& param = GetParam();
-    AnnualCase c(kStart, kDismissal, kUpdate, 120.0, Amount(1500));
-    c.insert(NoticeRow(param.days));
+    createCase(kStart, kDismissal, kUpdate, 120.0, Amount(1500));
+    store(noticeRow(param.days));
 
-    EXPECT_EQ(Calculate(c), param.corrected);
-    EXPECT_EQ(StoredNotice(c).money(u"VALOR_DEVIDO"), param.corrected);
-    EXPECT_EQ(c.modules().dmAviso.NoticeTotal(AnnualCase::kCaseId), param.corrected);
-    const StatementMonth march = c.statementMonth(2005, 3);
+    EXPECT_EQ(calculateNotice(), param.corrected);
+    EXPECT_EQ(storedNotice().money(u"VALOR_DEVIDO"), param.corrected);
+    EXPECT_EQ(modules.dmAviso.NoticeTotal(kCase), param.corrected);
+    const StatementMonth march = storedMonth(2005, 3);
     EXPECT_EQ(march.ano, 2005); // the month is built also when no pay is due
     EXPECT_EQ(march.avisoPrevio, param.nominal);
 }
@@ -80,58 +81,82 @@ INSTANTIATE_TEST_SUITE_P(Days, NoticePay,
                                          PayCase{7, Amount(350), Amount(420)},
                                          PayCase{0, Amount(0), Amount(0)}));
 
-TEST(NoticeCalculation, CaseWithoutANoticeRowOwesNothing) {
-    AnnualCase c(kStart, kDismissal, kUpdate, 120.0, Amount(1500));
-    EXPECT_EQ(Calculate(c), Amount(0));
-    EXPECT_TRUE(c.rows(u"TAB_AVISO_PREVIO").empty());
-    EXPECT_EQ(c.modules().dmAviso.NoticeTotal(AnnualCase::kCaseId), Amount(0));
+TEST_F(NoticeTest, CaseWithoutANoticeRowOwesNothing) {
+    createCase(kStart, kDismissal, kUpdate, 120.0, Amount(1500));
+    EXPECT_EQ(calculateNotice(), Amount(0));
+    EXPECT_TRUE(rows(kTable).empty());
+    EXPECT_EQ(modules.dmAviso.NoticeTotal(kCase), Amount(0));
 }
 
-TEST(NoticeCalculation, VariableSalaryIsAveragedOverTheReferenceWindow) {
-    AnnualCase c(kStart, kDismissal, kUpdate, 120.0, Amount(1500));
-    c.setVariableSalary(2004, 4, Amount(1200)); // first month of the window
-    c.setVariableSalary(2004, 3, Amount(5000)); // just before it
-    Row notice = NoticeRow(30);
+TEST_F(NoticeTest, VariableSalaryIsAveragedOverTheReferenceWindow) {
+    createCase(kStart, kDismissal, kUpdate, 120.0, Amount(1500));
+    setVariableSalary(2004, 4, Amount(1200)); // first month of the window
+    setVariableSalary(2004, 3, Amount(5000)); // just before it
+    Row notice = noticeRow(30);
     notice.setText(u"SOBRE_SALARIO_VARIAVEL", QStringLiteral("S"));
-    c.insert(notice);
+    store(notice);
 
-    EXPECT_EQ(Calculate(c), Amount(1920)); // (1,500 + 1,200 ÷ 12) × 1.2
+    EXPECT_EQ(calculateNotice(), Amount(1920)); // (1,500 + 1,200 ÷ 12) × 1.2
 }
 
-TEST(NoticeCalculation, StoresTheOvertimeAveragesItsBaseUsed) {
-    AnnualCase c(kStart, kDismissal, kUpdate, 120.0, Amount(1500));
-    c.record().setText(u"CALCULA_HORAS_EXTRAS", QStringLiteral("S"));
-    Row notice = NoticeRow(30);
-    notice.setText(u"SOBRE_HORA_EXTRA", QStringLiteral("S"));
-    c.insert(notice);
+struct ReflexCase {
+    bool restOnOvertime;
+    qint64 dayHours; // hundredths, as stored
+    Money total;
+};
 
-    const Money total = c.calculate([&](const Row& record) {
-        // Ten day hours at 15.00 in every month of the window, as the overtime item leaves them.
-        TdmComuns& comuns = c.modules().dmComuns;
-        comuns.EnsureStatementMonths(QDate(2005, 3, 1), QDate(2004, 4, 1), AnnualCase::kCaseId);
+class NoticeReflexes : public NoticeTest, public testing::WithParamInterface<ReflexCase> {};
+
+TEST_P(NoticeReflexes, StoreTheAveragesTheirBaseUsed) {
+    const ReflexCase& param = GetParam();
+    createCase(kStart, kDismissal, kUpdate, 120.0, Amount(1500));
+    for (const char16_t* item : {u"CALCULA_HORAS_EXTRAS", u"CALCULA_NOTURNO", u"CALCULA_RSR"})
+        record.setText(item, QStringLiteral("S"));
+    Row notice = noticeRow(30);
+    for (const char16_t* flag : {u"SOBRE_HORA_EXTRA", u"SOBRE_NOTURNO", u"SOBRE_RSR"})
+        notice.setText(flag, QStringLiteral("S"));
+    store(notice);
+    Row rest = newRow(QStringLiteral("TAB_RSR"));
+    rest.setText(u"SOBRE_HORA_EXTRA", QString::fromLatin1(param.restOnOvertime ? "S" : "N"));
+    store(rest);
+
+    const Money total = calculate([this](const Row& r) {
+        // Every month of the window as the overtime and night items leave it: ten day overtime
+        // hours at 15.00 and forty night hours at a premium of 2.00.
+        comuns.EnsureStatementMonths(QDate(2005, 3, 1), QDate(2004, 4, 1), kCase);
         for (StatementMonth* month : comuns.statement().months()) {
             month->numeroMedioHeDiurno = 1000;
             month->salarioHeDiurno = Amount(15);
+            month->numeroMedioHn = 4000;
+            month->salarioHoraNoturno = Amount(2);
         }
-        return c.modules().dmAviso.CalculateNotice(record);
+        return modules.dmAviso.CalculateNotice(r);
     });
 
-    EXPECT_EQ(total, Amount(1980)); // (1,500 + 10 × 15.00) × 1.2
-    const Row stored = StoredNotice(c);
-    EXPECT_EQ(stored.scaled(u"NUMERO_MEDIO_HE_DIURNAS"), 1000);
+    EXPECT_EQ(total, param.total);
+    const Row stored = storedNotice();
+    EXPECT_EQ(stored.scaled(u"NUMERO_MEDIO_HE_DIURNAS"), param.dayHours);
     EXPECT_EQ(stored.money(u"VALOR_HE_DIURNA"), Amount(15));
     EXPECT_EQ(stored.scaled(u"NUMERO_MEDIO_HE_NOTURNAS"), 0);
     EXPECT_EQ(stored.money(u"VALOR_HE_NOTURNA"), Amount(0));
-    EXPECT_EQ(stored.scaled(u"NUMERO_MEDIO_HN"), 0);
-    EXPECT_EQ(stored.money(u"VALOR_HN"), Amount(0));
+    EXPECT_EQ(stored.scaled(u"NUMERO_MEDIO_HN"), 4000);
+    EXPECT_EQ(stored.money(u"VALOR_HN"), Amount(2));
 }
 
-TEST(NoticeCalculation, MissingContractDatesStopTheRunNamingTheItem) {
-    AnnualCase c(kStart, kDismissal, kUpdate);
-    c.insert(NoticeRow(30));
-    c.record().setNull(u"DATA_FIM_PACTO");
+INSTANTIATE_TEST_SUITE_P(
+    OvertimeAndNight, NoticeReflexes,
+    testing::Values(
+        // (1,500 + 10 × 15.00 + 40 × 2.00) × 1.2
+        ReflexCase{false, 1000, Amount(2076)},
+        // The weekly rest raises the overtime hours by a sixth: 11.6667 × 15.00 = 175.0005.
+        ReflexCase{true, 1167, Money::fromUnits(21060006)}));
+
+TEST_F(NoticeTest, MissingContractDatesStopTheRunNamingTheItem) {
+    createCase(kStart, kDismissal, kUpdate);
+    store(noticeRow(30));
+    record.setNull(u"DATA_FIM_PACTO");
     try {
-        Calculate(c);
+        calculateNotice();
         FAIL() << "no error";
     } catch (const CalculationError& error) {
         EXPECT_EQ(error.message(),
@@ -147,16 +172,15 @@ struct MessageCase {
     const char* text;
 };
 
-class NoticeMessage : public testing::TestWithParam<MessageCase> {};
+class NoticeMessage : public NoticeTest, public testing::WithParamInterface<MessageCase> {};
 
 TEST_P(NoticeMessage, NamesTheRegeneratedItemsAndTheMonths) {
     const MessageCase& param = GetParam();
-    AnnualCase c(kStart, kDismissal, kUpdate);
-    c.modules().dmAviso.NoticeProjectionMessage(param.onThirteenth, param.onVacation, param.days);
+    recordingNotice.NoticeProjectionMessage(param.onThirteenth, param.onVacation, param.days);
     if (param.text[0] == '\0') {
-        EXPECT_TRUE(c.prompts().messages.isEmpty());
+        EXPECT_TRUE(recorded.messages.isEmpty());
     } else {
-        EXPECT_EQ(c.prompts().messages, QStringList{QString::fromUtf8(param.text)});
+        EXPECT_EQ(recorded.messages, QStringList{QString::fromUtf8(param.text)});
     }
 }
 
@@ -177,30 +201,29 @@ INSTANTIATE_TEST_SUITE_P(
                     "(Adição ou Exclusão de 2 Mês(es) )."},
         MessageCase{false, false, 45, ""}));
 
-class NoticeRemoval : public testing::Test {
+class NoticeRemoval : public NoticeTest {
 protected:
-    NoticeRemoval()
-        : c(kStart, kDismissal, kUpdate) {
-        c.insert(NoticeRow(45));
-        c.modules().dm13.CreateThirteenthDefaults(AnnualCase::kCaseId);
-        c.modules().dmFerias.CreateVacationDefaults(kDismissal, kStart, AnnualCase::kCaseId);
+    NoticeRemoval() {
+        createCase(kStart, kDismissal, kUpdate);
+        store(noticeRow(45));
+        modules.dm13.CreateThirteenthDefaults(kCase);
+        modules.dmFerias.CreateVacationDefaults(kDismissal, kStart, kCase);
         // A change the user made by hand.
-        c.database().execute(QStringLiteral("UPDATE TAB_13_SALARIO SET IND_CALCULA = 'S'"));
+        database.execute(QStringLiteral("UPDATE TAB_13_SALARIO SET IND_CALCULA = 'S'"));
     }
 
     void remove(bool thirteenthTicked, bool vacationTicked) {
-        c.modules().dmAviso.RemoveNoticePeriod(thirteenthTicked, vacationTicked, kDismissal, kStart,
-                                               AnnualCase::kCaseId);
+        recordingNotice.RemoveNoticePeriod(thirteenthTicked, vacationTicked, kDismissal, kStart,
+                                           kCase);
     }
 
     int dismissalYearMonths() {
-        return static_cast<int>(c.rows(u"TAB_13_SALARIO").back().integer(u"NUMERO_MESES"));
+        return static_cast<int>(
+            rows(QStringLiteral("TAB_13_SALARIO")).back().integer(u"NUMERO_MESES"));
     }
     int lastPeriodMonths() {
-        return static_cast<int>(c.rows(u"TAB_FERIAS").back().integer(u"NUMERO_MESES"));
+        return static_cast<int>(rows(QStringLiteral("TAB_FERIAS")).back().integer(u"NUMERO_MESES"));
     }
-
-    AnnualCase c;
 };
 
 TEST_F(NoticeRemoval, RegeneratesTheProjectedRowsWithoutTheNotice) {
@@ -210,11 +233,11 @@ TEST_F(NoticeRemoval, RegeneratesTheProjectedRowsWithoutTheNotice) {
 
     remove(true, true);
 
-    EXPECT_EQ(c.prompts().messages.size(), 1);
-    EXPECT_TRUE(c.rows(u"TAB_AVISO_PREVIO").empty());
+    EXPECT_EQ(recorded.messages.size(), 1);
+    EXPECT_TRUE(rows(kTable).empty());
     EXPECT_EQ(dismissalYearMonths(), 3);
     EXPECT_EQ(lastPeriodMonths(), 10);
-    for (const Row& row : c.rows(u"TAB_13_SALARIO")) {
+    for (const Row& row : rows(QStringLiteral("TAB_13_SALARIO"))) {
         EXPECT_EQ(row.text(u"IND_CALCULA"),
                   row.integer(u"ANO") == 2005 ? QStringLiteral("S") : QStringLiteral("N"));
     }
@@ -223,17 +246,18 @@ TEST_F(NoticeRemoval, RegeneratesTheProjectedRowsWithoutTheNotice) {
 TEST_F(NoticeRemoval, WithoutProjectionOnlyTheNoticeGoes) {
     remove(false, false);
 
-    EXPECT_TRUE(c.prompts().messages.isEmpty());
-    EXPECT_TRUE(c.rows(u"TAB_AVISO_PREVIO").empty());
+    EXPECT_TRUE(recorded.messages.isEmpty());
+    EXPECT_TRUE(rows(kTable).empty());
     EXPECT_EQ(dismissalYearMonths(), 5);
     EXPECT_EQ(lastPeriodMonths(), 12);
-    EXPECT_EQ(c.rows(u"TAB_13_SALARIO").front().text(u"IND_CALCULA"), QStringLiteral("S"));
+    EXPECT_EQ(rows(QStringLiteral("TAB_13_SALARIO")).front().text(u"IND_CALCULA"),
+              QStringLiteral("S"));
 }
 
 TEST_F(NoticeRemoval, FailedRegenerationLeavesEveryRowAsItWas) {
-    c.modules().dmComuns.SetContractEnd(QDate());
+    comuns.SetContractEnd(QDate());
     EXPECT_THROW(remove(true, true), Error);
-    EXPECT_EQ(c.rows(u"TAB_AVISO_PREVIO").size(), 1u);
+    EXPECT_EQ(rows(kTable).size(), 1u);
     EXPECT_EQ(dismissalYearMonths(), 5);
     EXPECT_EQ(lastPeriodMonths(), 12);
 }

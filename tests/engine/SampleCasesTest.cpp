@@ -1,8 +1,8 @@
+#include "EarningsFixture.h"
 #include "engine/DataModules.h"
 #include "shell/Error.h"
 #include "shell/Feedback.h"
 #include "shell/TextHelpers.h"
-#include "shell/UserPrompts.h"
 #include "shell/Windows1252.h"
 #include "store/CaseTables.h"
 #include "store/RowStore.h"
@@ -22,14 +22,6 @@
 // expected file must come out the same, column by column.
 namespace quorra::test {
 namespace {
-
-class SilentPrompts : public UserPrompts {
-public:
-    void showInfo(const QString&) override {}
-    void showMessage(const QString&) override {}
-    bool confirm(const QString&) override { return true; }
-    void showError(const QString&) override {}
-};
 
 // The rows of a case file, read with the element splitter and the column texts of the catalogue.
 std::vector<Row> ReadCaseFile(const QString& path) {

@@ -26,6 +26,19 @@ TEST_F(StatementServicesTest, MissingMinimumWageNamesTheMonthUnpadded) {
               QStringLiteral("Não Existe Salário Mínimo para a data informada(3/2005)."));
 }
 
+TEST_F(StatementServicesTest, MonthInMinimumWagesNeedsTheWageOfTheMonth) {
+    insertCase(QDate(2005, 1, 10), QDate(2005, 4, 20), QDate(2005, 7, 1), Amount(2),
+               QStringLiteral("M"));
+    insertHistory(2005, 1, Amount(2), QStringLiteral("M"));
+    insertHistory(2005, 2, Amount(2), QStringLiteral("M"));
+    program.insertMinimumWage(2005, 1, 0.0);
+    openStatement();
+    EXPECT_EQ(CalculationMessage([&] { comuns.EnsureStatementMonth(QDate(2005, 1, 1), kCase); }),
+              QStringLiteral("Não Existe Salário Mínimo para a data informada(1/2005)."));
+    EXPECT_EQ(CalculationMessage([&] { comuns.EnsureStatementMonth(QDate(2005, 2, 1), kCase); }),
+              QStringLiteral("Não Existe Salário Mínimo para a data informada(2/2005)."));
+}
+
 TEST_F(StatementServicesTest, DaysInMonth) {
     struct Case {
         int month;

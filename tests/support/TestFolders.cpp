@@ -19,7 +19,9 @@ TestProgram::TestProgram(Tables tables) {
     EnsureReferenceTables(*m_database);
 }
 
-QString TestProgram::folder() const { return m_dir.path() + QLatin1Char('/'); }
+QString TestProgram::folder() const {
+    return m_dir.path() + QLatin1Char('/');
+}
 
 void TestProgram::insertIndex(const QDate& date, double index, int series) {
     m_database->execute(

@@ -1,0 +1,103 @@
+#include "cli/ReportCommand.h"
+
+#include "cli/Console.h"
+#include "reports/CaseReportData.h"
+#include "reports/CaseReports.h"
+#include "reports/PlainTextReport.h"
+#include "reports/ReportOutput.h"
+#include "reports/RtfReport.h"
+#include "shell/Error.h"
+#include "shell/Feedback.h"
+#include "shell/ProgramFolder.h"
+#include "shell/UserPrompts.h"
+#include "store/CaseFileReader.h"
+#include "store/Database.h"
+#include "store/TextFile.h"
+
+#include <QTemporaryDir>
+
+namespace quorra::cli {
+
+namespace {
+
+// Messages of the import: a column the table does not know drops its row and is reported.
+class ImportWarnings : public UserPrompts {
+public:
+    explicit ImportWarnings(QString file)
+        : m_file(std::move(file)) {}
+    void showInfo(const QString& message) override { warn(message); }
+    void showMessage(const QString& message) override { warn(message); }
+    bool confirm(const QString& message) override {
+        warn(message);
+        return false;
+    }
+    void showError(const QString& message) override { warn(message); }
+
+private:
+    void warn(const QString& message) const {
+        PrintError(QStringLiteral("%1: %2").arg(m_file, message));
+    }
+    QString m_file;
+};
+
+// Opens the case file as the calculator does and returns the identifier of its case.
+qint64 ImportCase(Database& database, const QString& path) {
+    ImportWarnings warnings(path);
+    StatusSink silent;
+    ImportCaseFileRows(database, path, warnings, silent);
+    const QVariant caseId = database.scalar(QStringLiteral("SELECT PROCESSO_ID FROM TAB_PROCESSO"));
+    if (caseId.isNull())
+        throw Error(QStringLiteral("O arquivo \"%1\" não contém um processo.").arg(path));
+    return caseId.toLongLong();
+}
+
+} // namespace
+
+QString ReportUsage() {
+    return QStringLiteral(
+        "  quorra-cli report [--home PASTA] PROCESSO.QRA.XML [--summary] [--statement]\n"
+        "             [--pdf SAIDA.pdf] [--rtf SAIDA.rtf] [--text SAIDA.txt]\n"
+        "      (sem --summary nem --statement: os dois relatórios)");
+}
+
+int RunReportCommand(CommandLine& arguments) {
+    // The case is read into a database of its own, so that a calculator working on the same
+    // program folder keeps its case tables.
+    arguments.takeValue(QStringLiteral("--home"));
+    CaseReportChoice choice;
+    choice.summary = arguments.takeFlag(QStringLiteral("--summary"));
+    choice.statement = arguments.takeFlag(QStringLiteral("--statement"));
+    if (!choice.summary && !choice.statement)
+        choice = {true, true};
+    const auto pdf = arguments.takeValue(QStringLiteral("--pdf"));
+    const auto rtf = arguments.takeValue(QStringLiteral("--rtf"));
+    const auto text = arguments.takeValue(QStringLiteral("--text"));
+    const QStringList files = arguments.positional();
+    if (files.size() != 1)
+        throw UsageError{QStringLiteral("Informe um arquivo de processo.")};
+    if (!pdf && !rtf && !text)
+        throw UsageError{QStringLiteral("Informe a saída com --pdf, --rtf ou --text.")};
+
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        throw Error(QStringLiteral("Não foi possível criar uma pasta temporária."));
+    Database database(DataDirectory(folder.path() + QLatin1Char('/')));
+    const CaseReportData data = ReadCaseReportData(database, ImportCase(database, files[0]));
+
+    if (pdf) {
+        WritePdfReport(CaseReports(data, choice, ReportDestination::PdfFile), *pdf);
+        PrintLine(*pdf);
+    }
+    if (rtf) {
+        WriteRtfReport(CaseReports(data, choice, ReportDestination::RtfFile), *rtf);
+        PrintLine(*rtf);
+    }
+    if (text) {
+        WriteFileAtomically(
+            *text, PlainTextReport(CaseReports(data, choice, ReportDestination::PdfFile)).toUtf8());
+        PrintLine(*text);
+    }
+    return 0;
+}
+
+} // namespace quorra::cli

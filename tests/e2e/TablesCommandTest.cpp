@@ -1,0 +1,106 @@
+#include "ProgramRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace quorra::test {
+namespace {
+
+const QString kTables = QStringLiteral(QUORRA_SAMPLES_DIR "/s2/tables/");
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList SampleTableFiles() {
+    QStringList files;
+    for (const char* name : {"FaixasINSS.dat", "Diario.dat", "Valores.dat", "FaixasIR2.dat"})
+        files << kTables + QLatin1String(name);
+    return files;
+}
+
+TEST(QuorraProgram, FirstStartInAnEmptyFolderCreatesTheDatabase) {
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUORRA_HOME"), home.path());
+    const ProgramResult result = RunProgram(AppPath(), {}, environment);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out.trimmed(), QStringLiteral("Tabelas atualizadas até Dezembro de 2026."));
+    EXPECT_TRUE(QFile::exists(home.path() + QStringLiteral("/TabelasParadox/Quorra.db")));
+}
+
+TEST(TablesCommand, ImportWithReplaceThenExportGivesTheSameBytes) {
+    QTemporaryDir home;
+    const ProgramResult imported = RunProgram(
+        CliPath(), QStringList{QStringLiteral("tables"), QStringLiteral("import"),
+                               QStringLiteral("--home"), home.path(), QStringLiteral("--replace")} +
+                       SampleTableFiles());
+    ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    const QString out = home.path() + QStringLiteral("/published");
+    const ProgramResult exported = RunProgram(
+        CliPath(), {QStringLiteral("tables"), QStringLiteral("export"), QStringLiteral("--home"),
+                    home.path(), QStringLiteral("--out"), out});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    for (const QString& file : SampleTableFiles()) {
+        const QString name = QFileInfo(file).fileName();
+        EXPECT_EQ(ReadAll(out + QLatin1Char('/') + name), ReadAll(file)) << name.toStdString();
+    }
+}
+
+TEST(TablesCommand, ShowPrintsARangeOfMonthsAsCsv) {
+    QTemporaryDir home;
+    const ProgramResult shown = RunProgram(
+        CliPath(), {QStringLiteral("tables"), QStringLiteral("show"), QStringLiteral("valores"),
+                    QStringLiteral("--home"), home.path(), QStringLiteral("--from"),
+                    QStringLiteral("2025-12"), QStringLiteral("--to"), QStringLiteral("2026-01")});
+    ASSERT_EQ(shown.exitCode, 0) << shown.err.toStdString();
+    const QStringList lines = shown.out.trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0],
+              QStringLiteral("Ano,Mes,SalMin,SalFam1,SalFam2,LimMinimo,LimMaximo,ValorMaximo"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("2025,12,1518,")));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("2026,1,1621,")));
+}
+
+TEST(TablesCommand, BadArgumentsAndBadFiles) {
+    QTemporaryDir home;
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        const char* message;
+    } cases[] = {
+        {{}, 2, "Uso:"},
+        {{QStringLiteral("tables"), QStringLiteral("frobnicate")}, 2, "tables frobnicate"},
+        {{QStringLiteral("tables"), QStringLiteral("import"), QStringLiteral("--home")},
+         2,
+         "--home"},
+        {{QStringLiteral("tables"), QStringLiteral("import"), QStringLiteral("--home"), home.path(),
+          QStringLiteral("/tmp/notes.txt")},
+         1,
+         "não é um arquivo de tabela"},
+        {{QStringLiteral("tables"), QStringLiteral("import"), QStringLiteral("--home"), home.path(),
+          home.path() + QStringLiteral("/Diario.dat")},
+         1,
+         "Não foi possível ler o arquivo"},
+        {{QStringLiteral("tables"), QStringLiteral("show"), QStringLiteral("PrevSAT"),
+          QStringLiteral("--home"), home.path(), QStringLiteral("--from"),
+          QStringLiteral("2005-01")},
+         2,
+         "não é mensal"},
+        {{QStringLiteral("tables"), QStringLiteral("show"), QStringLiteral("DIARIO"),
+          QStringLiteral("--home"), home.path(), QStringLiteral("--to"), QStringLiteral("2005")},
+         2,
+         "AAAA-MM"},
+    };
+    for (const auto& c : cases) {
+        const ProgramResult result = RunProgram(CliPath(), c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(result.err.contains(QString::fromUtf8(c.message))) << result.err.toStdString();
+    }
+}
+
+} // namespace
+} // namespace quorra::test
