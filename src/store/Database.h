@@ -1,12 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
-
-#include <QHash>
-
 #include <initializer_list>
 
 namespace quorra {

@@ -21,13 +21,13 @@ QString ColumnList(const TableDef& table) {
     return names.join(QStringLiteral(", "));
 }
 
+} // namespace
+
 bool IsConstraintViolation(const QSqlError& error) {
     // SQLITE_CONSTRAINT and its extended codes (primary key 1555, unique 2067).
     const int code = error.nativeErrorCode().toInt();
     return (code & 0xff) == 19;
 }
-
-} // namespace
 
 std::vector<Row> RowStore::read(const TableDef& table, QSqlQuery& query) const {
     Database::execute(query);
@@ -48,10 +48,9 @@ std::vector<Row> RowStore::caseRows(const TableDef& table, qint64 caseId) const 
 
 std::vector<Row> RowStore::select(const TableDef& table, const QString& condition,
                                   std::initializer_list<QVariant> values) const {
-    QSqlQuery& query =
-        m_database.cachedStatement(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                                       .arg(ColumnList(table), table.name, condition) +
-                                   OrderClause(table));
+    QSqlQuery& query = m_database.cachedStatement(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(ColumnList(table), table.name, condition) +
+        OrderClause(table));
     int position = 0;
     for (const QVariant& value : values)
         query.bindValue(position++, value);
@@ -69,9 +68,9 @@ RowInserter::RowInserter(const Database& database, const TableDef& table)
     QStringList marks;
     for (size_t i = 0; i < table.columns.size(); ++i)
         marks << QStringLiteral("?");
-    m_query = &database.cachedStatement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                            .arg(table.name, ColumnList(table),
-                                                 marks.join(QStringLiteral(", "))));
+    m_query = &database.cachedStatement(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table.name, ColumnList(table), marks.join(QStringLiteral(", "))));
 }
 
 void RowInserter::insert(const Row& row) {
@@ -94,10 +93,10 @@ void RowStore::update(const Row& row) const {
         assignments << column.name + QStringLiteral(" = ?");
     for (const QString& key : table.key)
         conditions << key + QStringLiteral(" = ?");
-    QSqlQuery& query = m_database.cachedStatement(
-        QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-            .arg(table.name, assignments.join(QStringLiteral(", ")),
-                 conditions.join(QStringLiteral(" AND "))));
+    QSqlQuery& query =
+        m_database.cachedStatement(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                       .arg(table.name, assignments.join(QStringLiteral(", ")),
+                                            conditions.join(QStringLiteral(" AND "))));
     int position = 0;
     for (int i = 0; i < static_cast<int>(table.columns.size()); ++i)
         query.bindValue(position++, row.storageValue(i));
