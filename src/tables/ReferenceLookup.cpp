@@ -39,13 +39,18 @@ std::optional<double> ReferenceLookup::minimumWage(int year, int month) const {
 }
 
 std::optional<InssBands> ReferenceLookup::inssBands(int year, int month) const {
-    QSqlQuery query = m_database.execute(
+    // Asked for month after month in a run: the statement is kept compiled.
+    QSqlQuery& query = m_database.cachedStatement(
         QStringLiteral("SELECT LimiteMinimo, Limite1, Percentual1, Limite2, Percentual2, "
                        "Limite3, Percentual3, Limite4, Percentual4, Limite5, Percentual5 "
-                       "FROM FAIXASINSS WHERE Ano = ? AND Mes = ?"),
-        {year, month});
-    if (!query.next())
+                       "FROM FAIXASINSS WHERE Ano = ? AND Mes = ?"));
+    query.bindValue(0, year);
+    query.bindValue(1, month);
+    Database::execute(query);
+    if (!query.next()) {
+        query.finish();
         return std::nullopt;
+    }
     InssBands bands;
     bands.year = year;
     bands.month = month;
@@ -54,18 +59,24 @@ std::optional<InssBands> ReferenceLookup::inssBands(int year, int month) const {
         bands.limits[static_cast<size_t>(i)] = query.value(1 + 2 * i).toDouble();
         bands.rates[static_cast<size_t>(i)] = query.value(2 + 2 * i).toDouble();
     }
+    query.finish();
     return bands;
 }
 
 std::optional<IncomeTaxBands> ReferenceLookup::incomeTaxBands(int year, int month) const {
-    QSqlQuery query = m_database.execute(
+    // Asked for month after month in a run: the statement is kept compiled.
+    QSqlQuery& query = m_database.cachedStatement(
         QStringLiteral("SELECT LimiteMinimo, Limite1, Percentual1, Deducao1, Limite2, "
                        "Percentual2, Deducao2, Limite3, Percentual3, Deducao3, PercentualMaximo, "
                        "DeducaoMaximo, DeducaoDependente, DeducaoDaBase "
-                       "FROM FAIXASIR WHERE Ano = ? AND Mes = ?"),
-        {year, month});
-    if (!query.next())
+                       "FROM FAIXASIR WHERE Ano = ? AND Mes = ?"));
+    query.bindValue(0, year);
+    query.bindValue(1, month);
+    Database::execute(query);
+    if (!query.next()) {
+        query.finish();
         return std::nullopt;
+    }
     IncomeTaxBands bands;
     bands.year = year;
     bands.month = month;
@@ -79,6 +90,7 @@ std::optional<IncomeTaxBands> ReferenceLookup::incomeTaxBands(int year, int mont
     bands.topDeduction = query.value(11).toDouble();
     bands.dependantDeduction = query.value(12).toDouble();
     bands.baseDeduction = query.value(13).toDouble();
+    query.finish();
     return bands;
 }
 
