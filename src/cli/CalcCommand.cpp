@@ -10,6 +10,7 @@
 #include "shell/ProgramFolder.h"
 #include "shell/UserPrompts.h"
 #include "store/CaseRecord.h"
+#include "store/CaseTables.h"
 
 namespace quorra::cli {
 
@@ -91,12 +92,15 @@ int RunCalcCommand(CommandLine& arguments) {
 
     const QString programFolder = ResolveProgramFolder(home.value_or(QString()));
     auto database = OpenProgramDatabase(programFolder);
+    CaseView view;
+    // The case tables are rebuilt at every start of the program, as the calculator does.
+    CreateCaseTables(*database, view);
     ConsolePrompts prompts;
     ModulesEngine engine(*database, prompts);
     NoDialogs dialogs;
-    CaseView view;
     CaseSession session(*database, engine, dialogs, prompts, view,
-                        {programFolder, programFolder + QStringLiteral("Calculos/")});
+                        {programFolder, programFolder + QStringLiteral("Calculos/"),
+                         [] { return QDate::currentDate(); }, false});
     int status = 0;
     for (const QString& file : files) {
         prompts.beginFile(file);

@@ -113,7 +113,10 @@ void CaseSession::ExportCurrentCase() {
         m_exportPending = true;
         return;
     }
-    ExportCaseFile(m_database, CaseFilePath(), caseId(), m_settings.programFolder);
+    if (m_settings.recordRecentFiles)
+        ExportCaseFile(m_database, CaseFilePath(), caseId(), m_settings.programFolder);
+    else
+        WriteCaseFile(m_database, CaseFilePath(), caseId());
 }
 
 void CaseSession::SaveCurrentCase() {

@@ -26,6 +26,8 @@ struct CaseSessionSettings {
     QString programFolder;  // ends with "/"
     QString caseFileFolder; // ends with "/"
     std::function<QDate()> today = [] { return QDate::currentDate(); };
+    // Whether the files written enter the recent-files list: a batch leaves the user's list alone.
+    bool recordRecentFiles = true;
 };
 
 enum class RecordState { Browse, Edit };

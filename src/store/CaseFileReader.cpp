@@ -136,7 +136,7 @@ void ImportCaseFileRows(Database& database, const QString& path, UserPrompts& pr
         throw Error(QStringLiteral("Arquivo \"%1\" não respeita as regras definidas.").arg(path));
     }
     Transaction transaction(database);
-    CreateCaseTables(database, status);
+    EmptyCaseTables(database, status);
     CaseRowImporter importer(database, prompts, path);
     QStringView rest = root.content;
     for (;;) {

@@ -34,9 +34,10 @@ private:
 };
 
 // Replaces the content of the case tables by the case of the file ("ImportCaseFile" up to the
-// point where the case is shown): checks the encoding and the root element, recreates the case
-// tables and imports every table element, as one unit of work. Throws Error with the message
-// for the user; the case tables are then as they were before, and the file is only read.
+// point where the case is shown): checks the encoding and the root element, empties the case
+// tables (created at the program's start) and imports every table element, as one unit of work.
+// Throws Error with the message for the user; the case tables are then as they were before, and the
+// file is only read.
 void ImportCaseFileRows(Database& database, const QString& path, UserPrompts& prompts,
                         StatusSink& status);
 

@@ -1,5 +1,6 @@
 #include "store/CaseFileText.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -13,6 +14,10 @@ constexpr std::array<std::pair<char16_t, const char*>, 3> kEntities = {
 } // namespace
 
 QString EscapeCaseFileValue(const QString& value) {
+    const bool plain = std::none_of(value.begin(), value.end(),
+                                    [](QChar c) { return c == u'&' || c == u'<' || c == u'>'; });
+    if (plain)
+        return value;
     QString text = value;
     for (const auto& [character, entity] : kEntities)
         text.replace(QChar(character), QLatin1String(entity));

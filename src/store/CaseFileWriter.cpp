@@ -7,32 +7,70 @@
 #include "store/RowStore.h"
 #include "store/TextFile.h"
 
+#include <map>
+#include <vector>
+
 namespace quorra {
 
 namespace {
 
 const QLatin1String kLineEnd("\r\n");
 
-void AppendRow(QString& text, const Row& row) {
-    const TableDef& table = row.table();
+// The markup of one table, built once: the lines that open and close a row and the tags around
+// each column's value.
+struct TableMarkup {
+    QString open;
+    QString close;
+    std::vector<QString> columnOpen;
+    std::vector<QString> columnClose;
+};
+
+TableMarkup MarkupOf(const TableDef& table) {
     const QString name = table.name.toUpper();
-    text += QLatin1String(" <") + name + QLatin1Char('>') + kLineEnd;
-    for (int i = 0; i < static_cast<int>(table.columns.size()); ++i) {
-        const QString value = row.fileText(i);
+    TableMarkup markup{QLatin1String(" <") + name + QLatin1Char('>') + kLineEnd,
+                       QLatin1String(" </") + name + QLatin1Char('>') + kLineEnd,
+                       {},
+                       {}};
+    for (const ColumnDef& column : table.columns) {
+        const QString columnName = column.name.toUpper();
+        markup.columnOpen.push_back(QLatin1String("  <") + columnName + QLatin1Char('>'));
+        markup.columnClose.push_back(QLatin1String("</") + columnName + QLatin1Char('>') +
+                                     kLineEnd);
+    }
+    return markup;
+}
+
+const TableMarkup& Markup(const TableDef& table) {
+    static const std::map<const TableDef*, TableMarkup> markups = [] {
+        std::map<const TableDef*, TableMarkup> all;
+        for (const TableDef* each : CaseTableList())
+            all.emplace(each, MarkupOf(*each));
+        return all;
+    }();
+    return markups.at(&table);
+}
+
+void AppendRow(QString& text, const Row& row) {
+    const TableMarkup& markup = Markup(row.table());
+    text += markup.open;
+    for (size_t i = 0; i < markup.columnOpen.size(); ++i) {
+        const QString value = row.fileText(static_cast<int>(i));
         if (value.isEmpty())
             continue;
-        const QString column = table.columns[static_cast<size_t>(i)].name.toUpper();
-        text += QLatin1String("  <") + column + QLatin1Char('>') + EscapeCaseFileValue(value) +
-                QLatin1String("</") + column + QLatin1Char('>') + kLineEnd;
+        text += markup.columnOpen[i];
+        text += EscapeCaseFileValue(value);
+        text += markup.columnClose[i];
     }
-    text += QLatin1String(" </") + name + QLatin1Char('>') + kLineEnd;
+    text += markup.close;
 }
 
 } // namespace
 
 QByteArray CaseFileBytes(const Database& database, qint64 caseId) {
     const RowStore store(database);
-    QString text = QLatin1String("<PROCESSO>") + kLineEnd;
+    QString text;
+    text.reserve(64 * 1024);
+    text += QLatin1String("<PROCESSO>") + kLineEnd;
     for (const TableDef* table : CaseTableList()) {
         for (const Row& row : store.caseRows(*table, caseId))
             AppendRow(text, row);
@@ -48,9 +86,13 @@ QByteArray CaseFileBytes(const Database& database, qint64 caseId) {
     return *bytes;
 }
 
+void WriteCaseFile(const Database& database, const QString& path, qint64 caseId) {
+    WriteFileAtomically(path, CaseFileBytes(database, caseId));
+}
+
 void ExportCaseFile(const Database& database, const QString& path, qint64 caseId,
                     const QString& programFolder) {
-    WriteFileAtomically(path, CaseFileBytes(database, caseId));
+    WriteCaseFile(database, path, caseId);
     RememberRecentFile(programFolder, path);
 }
 

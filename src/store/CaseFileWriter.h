@@ -12,9 +12,11 @@ class Database;
 // CR LF after every line, numbers and dates in Brazilian form.
 QByteArray CaseFileBytes(const Database& database, qint64 caseId);
 
-// Writes the case file at path, replacing the file there only once the new one is complete,
-// and records the path in the recent-files list of the program folder. Throws Error (naming
-// the file) when the file cannot be written; the previous file then stays as it was.
+// Writes the case file at path, replacing the file there only once the new one is complete.
+// Throws Error (naming the file) when the file cannot be written; the previous file then stays
+// as it was.
+void WriteCaseFile(const Database& database, const QString& path, qint64 caseId);
+// WriteCaseFile, then the path enters the recent-files list of the program folder.
 void ExportCaseFile(const Database& database, const QString& path, qint64 caseId,
                     const QString& programFolder);
 

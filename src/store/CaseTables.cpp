@@ -4,6 +4,8 @@
 #include "store/Database.h"
 #include "store/Schema.h"
 
+#include <QStringList>
+
 namespace quorra {
 
 void DropCaseTables(Database& database, StatusSink& status) {
@@ -21,6 +23,25 @@ void CreateCaseTables(Database& database, StatusSink& status) {
     }
     transaction.commit();
     status.showStatus(QStringLiteral("Tabelas Criadas."));
+}
+
+void EmptyCaseTables(Database& database, StatusSink& status) {
+    static const QString countCaseTables = [] {
+        QStringList names;
+        for (const TableDef* table : CaseTableList())
+            names << QLatin1Char('\'') + table->name.toUpper() + QLatin1Char('\'');
+        return QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                              "upper(name) IN (%1)")
+            .arg(names.join(QLatin1Char(',')));
+    }();
+    const qint64 present = database.scalar(countCaseTables).toLongLong();
+    if (present < static_cast<qint64>(CaseTableList().size())) {
+        CreateCaseTables(database, status);
+        return;
+    }
+    status.showStatus(QStringLiteral("Apagando Tabelas."));
+    for (const TableDef* table : CaseTableList())
+        database.execute(QStringLiteral("DELETE FROM ") + table->name);
 }
 
 } // namespace quorra

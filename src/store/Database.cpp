@@ -43,6 +43,7 @@ Database::Database(const QString& dataDirectory)
 }
 
 Database::~Database() {
+    m_statements.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         db.close();
@@ -62,6 +63,13 @@ QSqlQuery Database::prepare(const QString& sql) const {
     return query;
 }
 
+QSqlQuery& Database::cachedStatement(const QString& sql) const {
+    auto found = m_statements.find(sql);
+    if (found == m_statements.end())
+        found = m_statements.insert(sql, prepare(sql));
+    return *found;
+}
+
 void Database::execute(QSqlQuery& query) {
     if (!query.exec())
         Fail(query.lastError());
@@ -76,8 +84,14 @@ QSqlQuery Database::execute(const QString& sql, std::initializer_list<QVariant> 
 }
 
 QVariant Database::scalar(const QString& sql, std::initializer_list<QVariant> values) const {
-    QSqlQuery query = execute(sql, values);
-    return query.next() ? query.value(0) : QVariant();
+    QSqlQuery& query = cachedStatement(sql);
+    int position = 0;
+    for (const QVariant& value : values)
+        query.bindValue(position++, value);
+    execute(query);
+    const QVariant value = query.next() ? query.value(0) : QVariant();
+    query.finish();
+    return value;
 }
 
 Transaction::Transaction(Database& database)

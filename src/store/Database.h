@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -34,11 +35,17 @@ public:
     // The first column of the first row, or a null QVariant when there is no row.
     QVariant scalar(const QString& sql, std::initializer_list<QVariant> values = {}) const;
 
+    // A prepared statement kept while the database is open, for statements that run often and
+    // are read to their end before they run again (the typed rows of RowStore): compiling a
+    // statement costs more than running it.
+    QSqlQuery& cachedStatement(const QString& sql) const;
+
 private:
     friend class Transaction;
     QString m_connectionName;
     QString m_filePath;
     int m_savepointDepth = 0;
+    mutable QHash<QString, QSqlQuery> m_statements;
 };
 
 // A unit of work: the changes made while it lives are committed together by commit() and undone

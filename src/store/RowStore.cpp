@@ -48,12 +48,15 @@ std::vector<Row> RowStore::caseRows(const TableDef& table, qint64 caseId) const 
 
 std::vector<Row> RowStore::select(const TableDef& table, const QString& condition,
                                   std::initializer_list<QVariant> values) const {
-    QSqlQuery query = m_database.prepare(
+    QSqlQuery& query = m_database.cachedStatement(
         QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(ColumnList(table), table.name, condition) +
         OrderClause(table));
+    int position = 0;
     for (const QVariant& value : values)
-        query.addBindValue(value);
-    return read(table, query);
+        query.bindValue(position++, value);
+    std::vector<Row> rows = read(table, query);
+    query.finish();
+    return rows;
 }
 
 void RowStore::insert(const Row& row) const {
@@ -65,18 +68,18 @@ RowInserter::RowInserter(const Database& database, const TableDef& table)
     QStringList marks;
     for (size_t i = 0; i < table.columns.size(); ++i)
         marks << QStringLiteral("?");
-    m_query =
-        database.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                             .arg(table.name, ColumnList(table), marks.join(QStringLiteral(", "))));
+    m_query = &database.cachedStatement(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table.name, ColumnList(table), marks.join(QStringLiteral(", "))));
 }
 
 void RowInserter::insert(const Row& row) {
     for (int i = 0; i < static_cast<int>(m_table.columns.size()); ++i)
-        m_query.bindValue(i, row.storageValue(i));
-    if (!m_query.exec()) {
-        if (IsConstraintViolation(m_query.lastError()))
+        m_query->bindValue(i, row.storageValue(i));
+    if (!m_query->exec()) {
+        if (IsConstraintViolation(m_query->lastError()))
             throw DuplicateKeyError(QStringLiteral("Key violation."));
-        throw Error(m_query.lastError().databaseText());
+        throw Error(m_query->lastError().databaseText());
     }
 }
 
@@ -90,14 +93,15 @@ void RowStore::update(const Row& row) const {
         assignments << column.name + QStringLiteral(" = ?");
     for (const QString& key : table.key)
         conditions << key + QStringLiteral(" = ?");
-    QSqlQuery query =
-        m_database.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                               .arg(table.name, assignments.join(QStringLiteral(", ")),
-                                    conditions.join(QStringLiteral(" AND "))));
+    QSqlQuery& query =
+        m_database.cachedStatement(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                       .arg(table.name, assignments.join(QStringLiteral(", ")),
+                                            conditions.join(QStringLiteral(" AND "))));
+    int position = 0;
     for (int i = 0; i < static_cast<int>(table.columns.size()); ++i)
-        query.addBindValue(row.storageValue(i));
+        query.bindValue(position++, row.storageValue(i));
     for (const QString& key : table.key)
-        query.addBindValue(row.storageValue(table.indexOf(key)));
+        query.bindValue(position++, row.storageValue(table.indexOf(key)));
     if (!query.exec()) {
         if (IsConstraintViolation(query.lastError()))
             throw DuplicateKeyError(QStringLiteral("Key violation."));
@@ -106,8 +110,10 @@ void RowStore::update(const Row& row) const {
 }
 
 void RowStore::deleteCaseRows(const TableDef& table, qint64 caseId) const {
-    m_database.execute(QStringLiteral("DELETE FROM %1 WHERE PROCESSO_ID = ?").arg(table.name),
-                       {QVariant::fromValue(caseId)});
+    QSqlQuery& query = m_database.cachedStatement(
+        QStringLiteral("DELETE FROM %1 WHERE PROCESSO_ID = ?").arg(table.name));
+    query.bindValue(0, QVariant::fromValue(caseId));
+    Database::execute(query);
 }
 
 } // namespace quorra

@@ -51,7 +51,7 @@ public:
 
 private:
     const TableDef& m_table;
-    QSqlQuery m_query;
+    QSqlQuery* m_query; // kept by the database
 };
 
 } // namespace quorra

@@ -11,6 +11,19 @@ namespace {
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
+// The row of a monthly table for (year, month), or nullptr. Asked for month after month in a
+// run, the statement is kept compiled; the caller finishes it after reading the row.
+QSqlQuery* MonthRow(const Database& database, const QString& sql, int year, int month) {
+    QSqlQuery& query = database.cachedStatement(sql);
+    query.bindValue(0, year);
+    query.bindValue(1, month);
+    Database::execute(query);
+    if (query.next())
+        return &query;
+    query.finish();
+    return nullptr;
+}
+
 } // namespace
 
 std::optional<double> ReferenceLookup::dailyIndex(const QDate& date, int seriesCode) const {
@@ -39,13 +52,15 @@ std::optional<double> ReferenceLookup::minimumWage(int year, int month) const {
 }
 
 std::optional<InssBands> ReferenceLookup::inssBands(int year, int month) const {
-    QSqlQuery query = m_database.execute(
-        QStringLiteral("SELECT LimiteMinimo, Limite1, Percentual1, Limite2, Percentual2, "
-                       "Limite3, Percentual3, Limite4, Percentual4, Limite5, Percentual5 "
-                       "FROM FAIXASINSS WHERE Ano = ? AND Mes = ?"),
-        {year, month});
-    if (!query.next())
+    QSqlQuery* const row =
+        MonthRow(m_database,
+                 QStringLiteral("SELECT LimiteMinimo, Limite1, Percentual1, Limite2, Percentual2, "
+                                "Limite3, Percentual3, Limite4, Percentual4, Limite5, Percentual5 "
+                                "FROM FAIXASINSS WHERE Ano = ? AND Mes = ?"),
+                 year, month);
+    if (!row)
         return std::nullopt;
+    QSqlQuery& query = *row;
     InssBands bands;
     bands.year = year;
     bands.month = month;
@@ -54,18 +69,21 @@ std::optional<InssBands> ReferenceLookup::inssBands(int year, int month) const {
         bands.limits[static_cast<size_t>(i)] = query.value(1 + 2 * i).toDouble();
         bands.rates[static_cast<size_t>(i)] = query.value(2 + 2 * i).toDouble();
     }
+    query.finish();
     return bands;
 }
 
 std::optional<IncomeTaxBands> ReferenceLookup::incomeTaxBands(int year, int month) const {
-    QSqlQuery query = m_database.execute(
+    QSqlQuery* const row = MonthRow(
+        m_database,
         QStringLiteral("SELECT LimiteMinimo, Limite1, Percentual1, Deducao1, Limite2, "
                        "Percentual2, Deducao2, Limite3, Percentual3, Deducao3, PercentualMaximo, "
                        "DeducaoMaximo, DeducaoDependente, DeducaoDaBase "
                        "FROM FAIXASIR WHERE Ano = ? AND Mes = ?"),
-        {year, month});
-    if (!query.next())
+        year, month);
+    if (!row)
         return std::nullopt;
+    QSqlQuery& query = *row;
     IncomeTaxBands bands;
     bands.year = year;
     bands.month = month;
@@ -79,6 +97,7 @@ std::optional<IncomeTaxBands> ReferenceLookup::incomeTaxBands(int year, int mont
     bands.topDeduction = query.value(11).toDouble();
     bands.dependantDeduction = query.value(12).toDouble();
     bands.baseDeduction = query.value(13).toDouble();
+    query.finish();
     return bands;
 }
 

@@ -76,6 +76,8 @@ TEST_F(CalcCommandTest, CalculatesACaseAndWritesItToTheOutput) {
     EXPECT_EQ(run.out, kResult);
     EXPECT_EQ(run.err, QString());
     EXPECT_EQ(read(input), kCase) << "the file read stays as it was";
+    EXPECT_FALSE(QFile::exists(program.folder() + QStringLiteral("UltimosArquivos.txt")))
+        << "a batch leaves the recent-files list alone";
 
     const QByteArray calculated = read(output);
     for (const char* line :

@@ -30,6 +30,7 @@ public:
         : m_database(m_dir.path()) {
         Feedback silent;
         RecordingPrompts prompts;
+        CreateCaseTables(m_database, silent);
         ImportCaseFileRows(m_database, path, prompts, silent);
         m_caseId = FirstCaseRecord(m_database)->integer(u"PROCESSO_ID");
     }

@@ -405,7 +405,8 @@ TEST_F(CaseSessionTest, SalaryHistoryButtonTakesTheLatestMonthIntoTheRecord) {
 TEST_F(CaseSessionTest, ImportChecksTheItemTablesAndWritesTheFileOnce) {
     // Notice "N" with a notice row; FGTS ticked without its row; interest ticked without its row.
     program.database().execute(QStringLiteral(
-        "UPDATE TAB_PROCESSO SET CALCULA_FGTS = 'S', CALCULA_JUROS = 'S', CALCULA_MULTAS = 'S'"));
+        "UPDATE TAB_PROCESSO SET CALCULA_FGTS = 'S', CALCULA_JUROS = 'S', "
+        "CALCULA_MULTAS = 'S', CALCULA_13_SALARIO = 'S', CALCULA_HORAS_EXTRAS = 'S'"));
     insertRow("TAB_AVISO_PREVIO");
     const QString path = program.folder() + QStringLiteral("entrada.QRA.XML");
     ExportCaseFile(program.database(), path, kCase, program.folder());
@@ -429,6 +430,9 @@ TEST_F(CaseSessionTest, ImportChecksTheItemTablesAndWritesTheFileOnce) {
     EXPECT_EQ(view.statuses.last(), QString());
     EXPECT_EQ(engine.calls.first(), QStringLiteral("PrepareSalaryHistory 123"));
     EXPECT_TRUE(engine.calls.contains(QStringLiteral("DeleteCaseRowsWithStatus tab_salario")));
+    EXPECT_TRUE(engine.calls.contains(
+        QStringLiteral("CreateThirteenthDefaults 123 (contract 10/01/2005 30/06/2008)")));
+    EXPECT_EQ(rows("TAB_JT_EXTRA"), 1u) << "a ticked overtime without rows gets its schedule";
     EXPECT_FALSE(engine.calls.contains(QStringLiteral("DeleteCaseRowsWithStatus tab_multas")));
     EXPECT_TRUE(dialogs.opened.isEmpty());
     EXPECT_TRUE(prompts.errors.isEmpty());
@@ -486,6 +490,21 @@ TEST_F(CaseSessionTest, SaveAsRenumbersTheCaseAndWritesTheChosenFile) {
     session.saveAsCancelled();
     EXPECT_EQ(session.CaseFilePath(),
               program.folder() + QStringLiteral("00456.2010.002.03.04.QRA.XML"));
+}
+
+TEST_F(CaseSessionTest, ARecordWhoseIdentifierIsNotItsNumberTakesItsRowsAlong) {
+    // A file renumbered by an older program keeps PROCESSO_ID while NUMERO changed.
+    insertRow("TAB_FGTS");
+    program.database().execute(
+        QStringLiteral("UPDATE TAB_PROCESSO SET NUMERO = 124, CALCULA_FGTS = 'S'"));
+    const QString path = program.folder() + QStringLiteral("antigo.QRA.XML");
+    ExportCaseFile(program.database(), path, kCase, program.folder());
+    ASSERT_TRUE(session.ImportCaseFile(path));
+    ASSERT_TRUE(session.clickItemBox(Fines, true));
+    EXPECT_EQ(session.caseId(), 124);
+    EXPECT_FALSE(ReadCaseRecord(program.database(), kCase));
+    EXPECT_EQ(RowStore(program.database()).caseRows(CaseTable(u"TAB_FGTS"), 124).size(), 1u);
+    EXPECT_TRUE(fileSays("<PROCESSO_ID>124</PROCESSO_ID>"));
 }
 
 } // namespace

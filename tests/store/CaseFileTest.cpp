@@ -164,6 +164,15 @@ TEST_F(CaseFileTest, SampleFilesReadAndWriteBackByteForByte) {
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(u'\n').toStdString();
 }
 
+TEST_F(CaseFileTest, ADatabaseWithoutCaseTablesGetsThemOnImport) {
+    InsertRows(program.database(), FullCaseRows(kCase));
+    const QString file = path(QStringLiteral("a.QRA.XML"));
+    ExportCaseFile(program.database(), file, kCase, program.folder());
+    TestProgram fresh;
+    ImportCaseFileRows(fresh.database(), file, prompts, silent);
+    EXPECT_EQ(CaseFileBytes(fresh.database(), kCase), ReadBytes(file));
+}
+
 TEST_F(CaseFileTest, OneLineAndLowerCaseFilesReadLikeTheProgramsOwn) {
     InsertRows(program.database(), FullCaseRows(kCase));
     const std::vector<QStringList> before = storedTexts();
