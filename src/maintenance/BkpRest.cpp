@@ -3,6 +3,7 @@
 #include "entry/MessageBoxPrompts.h"
 #include "maintenance/BackupCommands.h"
 #include "maintenance/CaseFolder.h"
+#include "maintenance/NamedControl.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,11 +30,6 @@ namespace quorra {
 namespace {
 
 constexpr int kBarSteps = 100;
-
-template <typename Control> Control* Named(Control* control, const char* name) {
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
 
 QString Native(const QString& path) {
     return QDir::toNativeSeparators(path);

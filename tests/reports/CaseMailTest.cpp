@@ -4,13 +4,11 @@
 
 #include "shell/CaseSession.h"
 #include "shell/SessionFakes.h"
-#include "store/CaseTables.h"
 #include "store/NewCase.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingPrompts.h"
 #include "support/TestFolders.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -38,10 +36,7 @@ private:
 class CaseMailTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CreateCaseTables(program.database(), view);
-        for (const QDate& date : {kStart, kEnd, kUpdate})
-            program.insertIndex(date, 1.25);
-        QDir().mkpath(caseFolder());
+        PrepareSessionProgram(program, view, {kStart, kEnd, kUpdate}, caseFolder());
         NewCaseForm form = session.newCaseForm();
         for (const auto& [column, value] : {std::pair{"NUMERO", 321},
                                             {"ANO", 2024},
