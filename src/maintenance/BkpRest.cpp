@@ -134,6 +134,8 @@ TfrmBkpRest::TfrmBkpRest(const QString& caseFileFolder, UserPrompts& prompts, QW
     arquivos->setSelectionMode(QAbstractItemView::NoSelection);
     arquivos->setFocusPolicy(Qt::NoFocus);
     lblOrigem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long path is cut rather than widening the window; the tip shows it whole.
+    lblOrigem->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lblOrigem->setMinimumWidth(420);
 
     connect(btnBackup, &QPushButton::clicked, this, &TfrmBkpRest::btnBackupClick);
@@ -203,6 +205,7 @@ void TfrmBkpRest::setOriginFolder(const QString& folder) {
         return;
     m_origin = normalized;
     lblOrigem->setText(Native(m_origin));
+    lblOrigem->setToolTip(lblOrigem->text());
     showCaseFiles();
 
     const QString root = QStorageInfo(m_origin).rootPath();

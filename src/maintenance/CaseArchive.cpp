@@ -37,8 +37,7 @@ template <typename Report> bool Copy(QIODevice& from, QIODevice& to, qint64 size
     return true;
 }
 
-// Opens an archive for reading through its own device, so that a file that is no zip archive
-// is found here and not by a later step.
+// Opens an archive for reading: a file that is not a zip archive fails here.
 void OpenForReading(QuaZip& zip, const QString& archivePath) {
     zip.setZipName(archivePath);
     if (!zip.open(QuaZip::mdUnzip))
