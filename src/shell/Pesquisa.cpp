@@ -67,6 +67,7 @@ TfrmPesquisa::TfrmPesquisa(const Database& database, UserPrompts& prompts,
     lsvArquivos->setSelectionBehavior(QAbstractItemView::SelectRows);
     lsvArquivos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lsvArquivos->setUniformRowHeights(true);
+    lsvArquivos->setAlternatingRowColors(true);
     lsvArquivos->header()->setStretchLastSection(true);
     lsvArquivos->installEventFilter(this);
 

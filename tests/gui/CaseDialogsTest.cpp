@@ -135,12 +135,12 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QString>("focus");
         QTest::newRow("without a number") << Texts({"ANO=2007", "VARA=3", "REGIONAL=10", "SEQ=0"})
-                                          << Texts({"", "2007", "3", "10", "0"}) << "NUMERO";
+                                          << Texts({"", "2007", "003", "10", "00"}) << "NUMERO";
         QTest::newRow("with a number")
             << Texts({"NUMERO=00042", "ANO=2007", "VARA=3", "REGIONAL=10"})
-            << Texts({"42", "2007", "3", "10", ""}) << "DATA_INICIO_PACTO";
+            << Texts({"00042", "2007", "003", "10", ""}) << "DATA_INICIO_PACTO";
         QTest::newRow("region zero") << Texts({"NUMERO=42", "ANO=2007", "VARA=3", "REGIONAL=0"})
-                                     << Texts({"42", "2007", "3", "0", ""}) << "NUMERO";
+                                     << Texts({"00042", "2007", "003", "00", ""}) << "NUMERO";
     }
     void newCaseStartsFromTheRememberedFields() {
         QFETCH(QStringList, remembered);
