@@ -8,7 +8,6 @@
 #include "tables/ProgramVersion.h"
 #include "tables/ReferenceLookup.h"
 
-#include <QDate>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>

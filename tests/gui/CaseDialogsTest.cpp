@@ -14,11 +14,13 @@
 #include "support/TestFolders.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -161,6 +163,23 @@ private slots:
                                 : dialog.datInicio;
         QCOMPARE(QApplication::focusWidget(), expected);
         QVERIFY(dialog.rdgUnidade->button(QStringLiteral("V"))->isChecked());
+    }
+
+    void aDayPickedInTheCalendarReachesTheEdit() {
+        DatePicker picker;
+        picker.setText(QStringLiteral("10/1/05"));
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowActive(&picker));
+        QTest::keyClick(&picker, Qt::Key_Down, Qt::AltModifier);
+        QCalendarWidget* calendar = picker.calendar();
+        QTRY_VERIFY(calendar->isVisible());
+        QCOMPARE(calendar->selectedDate(), kStart);
+        QSignalSpy edited(&picker, &QLineEdit::textEdited);
+        calendar->setSelectedDate(kEnd);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(picker.text(), QStringLiteral("30/06/2008"));
+        QCOMPARE(edited.count(), 1);
+        QVERIFY(!calendar->isVisible());
     }
 
     void newCaseChecksReportAndKeepTheValues_data() {
