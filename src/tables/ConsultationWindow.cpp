@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -23,7 +25,7 @@ ConsultationWindow::ConsultationWindow(ItemDialogContext& context, ReportDevices
     , m_rangeBar(new QHBoxLayout)
     , m_rows(new ConsultationRows(std::move(columns), this)) {
     setWindowTitle(caption);
-    panBotoes->hide();
+    hideButtonBar();
     // Without the button bar Enter would press nothing; it runs the query instead.
     btnApresentar->setDefault(true);
     btnOk->setDefault(false);
@@ -44,6 +46,7 @@ ConsultationWindow::ConsultationWindow(ItemDialogContext& context, ReportDevices
     gri1->setSelectionMode(QAbstractItemView::SingleSelection);
     gri1->setAlternatingRowColors(true);
     gri1->verticalHeader()->hide();
+    gri1->horizontalHeader()->setStretchLastSection(true);
     gri1->verticalHeader()->setDefaultSectionSize(gri1->fontMetrics().height() + 6);
 
     btnImprimir->setEnabled(false);
@@ -74,6 +77,18 @@ void ConsultationWindow::showRows(std::vector<Row> rows) {
     m_rows->setRows(std::move(rows));
     gri1->resizeColumnsToContents();
     btnImprimir->setEnabled(!shownRows().empty());
+    if (!isVisible())
+        fitToColumns();
+}
+
+void ConsultationWindow::fitToColumns() {
+    const int gridWidth = gri1->horizontalHeader()->length() + 2 * gri1->frameWidth() +
+                          gri1->verticalScrollBar()->sizeHint().width();
+    const QMargins margins = layout()->contentsMargins();
+    int width = std::max(gridWidth + margins.left() + margins.right(), sizeHint().width());
+    if (const QScreen* screen = this->screen())
+        width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+    resize(width, 480);
 }
 
 void ConsultationWindow::btnImprimirClick() {

@@ -53,6 +53,8 @@ protected:
 
 private:
     void showRows(std::vector<Row> rows);
+    // Opens wide enough for every column of the grid, as far as the screen allows.
+    void fitToColumns();
 
     ReportDevices& m_devices;
     const Clock& m_clock;
