@@ -1,7 +1,6 @@
 #include "reports/Relatorio.h"
 
 #include "entry/DataControls.h"
-#include "entry/MessageBoxPrompts.h"
 #include "reports/ReportDevices.h"
 #include "reports/ReportOutput.h"
 #include "reports/RtfReport.h"
@@ -119,10 +118,8 @@ void TfrmRelatorios::sendToFile(const ReportDocument& document, ReportDestinatio
         WriteRtfReport(document, path);
 }
 
-bool ShowReports(Database& database, const QString& programFolder, const QString& displayKey,
-                 qint64 caseId, QWidget* parent) {
-    MessageBoxPrompts prompts;
-    ItemDialogContext context{database, prompts};
+bool ShowReports(ItemDialogContext& context, const QString& programFolder,
+                 const QString& displayKey, qint64 caseId, QWidget* parent) {
     ReportDevices devices;
     TfrmRelatorios window(context, devices, programFolder, displayKey, parent);
     return window.ExecuteForCase(caseId);

@@ -48,9 +48,9 @@ private:
     std::optional<CaseReportData> m_data; // read when the window opens
 };
 
-// Shows "Impressão de Cálculo" for the case modally; true when it closed with OK. The main
-// window calls it from "Imprimir ou Copiar...".
-bool ShowReports(Database& database, const QString& programFolder, const QString& displayKey,
-                 qint64 caseId, QWidget* parent);
+// Shows "Impressão de Cálculo" for the case modally, with the context's database and message
+// boxes; true when it closed with OK. The main window calls it from "Imprimir ou Copiar...".
+bool ShowReports(ItemDialogContext& context, const QString& programFolder,
+                 const QString& displayKey, qint64 caseId, QWidget* parent);
 
 } // namespace quorra

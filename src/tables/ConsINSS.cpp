@@ -24,8 +24,8 @@ TfrmConsINSS::TfrmConsINSS(ItemDialogContext& context, ReportDevices& devices, c
                         {u"% 5"_s, GeneralText(u"Percentual5"_s)}},
                        InssBandsReport, parent) {}
 
-void ShowInssBandsConsultation(Database& database, QWidget* parent) {
-    ShowConsultation<TfrmConsINSS>(database, parent);
+void ShowInssBandsConsultation(ItemDialogContext& context, QWidget* parent) {
+    ShowConsultation<TfrmConsINSS>(context, parent);
 }
 
 } // namespace quorra

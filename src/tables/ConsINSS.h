@@ -13,6 +13,6 @@ public:
 };
 
 // Shows the window modally; the main window's "Faixa INSS" calls it.
-void ShowInssBandsConsultation(Database& database, QWidget* parent);
+void ShowInssBandsConsultation(ItemDialogContext& context, QWidget* parent);
 
 } // namespace quorra

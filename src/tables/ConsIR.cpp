@@ -27,8 +27,8 @@ TfrmConsIR::TfrmConsIR(ItemDialogContext& context, ReportDevices& devices, const
                         {u"Dedução da Base"_s, AmountText(u"DeducaoDaBase"_s)}},
                        IncomeTaxBandsReport, parent) {}
 
-void ShowIncomeTaxBandsConsultation(Database& database, QWidget* parent) {
-    ShowConsultation<TfrmConsIR>(database, parent);
+void ShowIncomeTaxBandsConsultation(ItemDialogContext& context, QWidget* parent) {
+    ShowConsultation<TfrmConsIR>(context, parent);
 }
 
 } // namespace quorra

@@ -13,6 +13,6 @@ public:
 };
 
 // Shows the window modally; the main window's "Faixas IR" calls it.
-void ShowIncomeTaxBandsConsultation(Database& database, QWidget* parent);
+void ShowIncomeTaxBandsConsultation(ItemDialogContext& context, QWidget* parent);
 
 } // namespace quorra

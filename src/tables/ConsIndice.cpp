@@ -2,6 +2,7 @@
 
 #include "reports/ConsultationReports.h"
 #include "shell/Error.h"
+#include "shell/UserPrompts.h"
 #include "tables/Consultation.h"
 #include "tables/OptionalDateEdit.h"
 
@@ -56,8 +57,8 @@ ReportDocument TfrmConsIndice::report(const std::vector<Row>& rows) const {
     return DailyIndexReport(rows);
 }
 
-void ShowIndexConsultation(Database& database, QWidget* parent) {
-    ShowConsultation<TfrmConsIndice>(database, parent);
+void ShowIndexConsultation(ItemDialogContext& context, QWidget* parent) {
+    ShowConsultation<TfrmConsIndice>(context, parent);
 }
 
 } // namespace quorra

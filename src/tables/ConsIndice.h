@@ -24,6 +24,6 @@ protected:
 };
 
 // Shows the window modally; the main window's "Índices" calls it.
-void ShowIndexConsultation(Database& database, QWidget* parent);
+void ShowIndexConsultation(ItemDialogContext& context, QWidget* parent);
 
 } // namespace quorra

@@ -15,8 +15,8 @@ TfrmConsValores::TfrmConsValores(ItemDialogContext& context, ReportDevices& devi
                         {u"Salario Mínimo"_s, GeneralText(u"SalMin"_s)}},
                        MinimumWageReport, parent) {}
 
-void ShowMinimumWageConsultation(Database& database, QWidget* parent) {
-    ShowConsultation<TfrmConsValores>(database, parent);
+void ShowMinimumWageConsultation(ItemDialogContext& context, QWidget* parent) {
+    ShowConsultation<TfrmConsValores>(context, parent);
 }
 
 } // namespace quorra

@@ -13,6 +13,6 @@ public:
 };
 
 // Shows the window modally; the main window's "Salário Mínimo" calls it.
-void ShowMinimumWageConsultation(Database& database, QWidget* parent);
+void ShowMinimumWageConsultation(ItemDialogContext& context, QWidget* parent);
 
 } // namespace quorra

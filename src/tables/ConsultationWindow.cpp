@@ -1,6 +1,7 @@
 #include "tables/ConsultationWindow.h"
 
 #include "shell/Error.h"
+#include "shell/UserPrompts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

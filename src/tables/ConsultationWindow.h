@@ -1,6 +1,5 @@
 #pragma once
 
-#include "entry/MessageBoxPrompts.h"
 #include "entry/OkCan.h"
 #include "reports/ReportDevices.h"
 #include "reports/ReportDocument.h"
@@ -62,11 +61,9 @@ private:
     ConsultationRows* m_rows;
 };
 
-// Creates the window of the type over the program's database and shows it modally, with the
-// program's message boxes, printer and preview.
-template <class Window> void ShowConsultation(Database& database, QWidget* parent) {
-    MessageBoxPrompts prompts;
-    ItemDialogContext context{database, prompts};
+// Creates the window of the type over the context's database and message boxes and shows it
+// modally, with the machine's printer and the preview window.
+template <class Window> void ShowConsultation(ItemDialogContext& context, QWidget* parent) {
     ReportDevices devices;
     SystemClock clock;
     Window window(context, devices, clock, parent);

@@ -3,6 +3,7 @@
 #include "entry/DataControls.h"
 #include "entry/PeriodEditor.h"
 #include "shell/Calendar.h"
+#include "shell/UserPrompts.h"
 #include "tables/Consultation.h"
 
 #include <QFocusEvent>
