@@ -73,6 +73,9 @@ public:
     void hideCase();
 
     // --- The case file
+    // The folder of new case files; "Diretório Padrão" changes it.
+    const QString& caseFileFolder() const { return m_settings.caseFileFolder; }
+    void setCaseFileFolder(const QString& folder) { m_settings.caseFileFolder = folder; }
     QString CaseFilePath() const;
     // "Salvar Como": the number as typed is stored and the case moves to it...
     bool renumber(const CaseNumberFields& fields);
