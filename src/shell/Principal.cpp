@@ -103,6 +103,7 @@ TfrmPrincipal::TfrmPrincipal(PrincipalEnvironment env, QWidget* parent)
     panels->addWidget(createBasicInformation());
     panels->addWidget(createItems());
     panels->addWidget(createSummary());
+    panels->addStretch(1);
     layout->addWidget(m_casePanels);
     m_noCase =
         new QLabel(QStringLiteral("Nenhum cálculo aberto.\n\nUse \"Abrir outro Cálculo...\" "
@@ -121,11 +122,12 @@ TfrmPrincipal::TfrmPrincipal(PrincipalEnvironment env, QWidget* parent)
 
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setContentsMargins(8, 0, 0, 0);
     statusBar()->addWidget(lblStatus, 1);
 
     showStatus(QString());
     showCasePanels(false);
-    resize(1000, 780);
+    resize(1000, 690);
 }
 
 TfrmPrincipal::~TfrmPrincipal() = default;
@@ -191,6 +193,7 @@ QWidget* TfrmPrincipal::createCaseBar() {
     auto* bar = new QFrame(m_casePanels);
     bar->setObjectName(QStringLiteral("pnlProcesso"));
     bar->setFrameShape(QFrame::StyledPanel);
+    bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(10, 6, 10, 6);
     lblChave = new QLabel(bar);
@@ -728,8 +731,10 @@ void TfrmPrincipal::showRecord() {
         m_itemControls[static_cast<size_t>(item)].total->setText(
             MoneyText(record, ItemInfo(item).totalColumn));
     edtTotalCalculo->setText(MoneyText(record, QStringLiteral("TOTAL_CALCULO")));
-    edtInss->setText(
-        FormatMoney(record.money(u"VALOR_INSS_TOTAL") - record.money(u"VALOR_INSS_RECLAMANTE")));
+    edtInss->setText(record.isNull(u"VALOR_INSS_TOTAL")
+                         ? QString()
+                         : FormatMoney(record.money(u"VALOR_INSS_TOTAL") -
+                                       record.money(u"VALOR_INSS_RECLAMANTE")));
     edtInssReclamante->setText(MoneyText(record, QStringLiteral("VALOR_INSS_RECLAMANTE")));
     edtIr->setText(MoneyText(record, QStringLiteral("VALOR_IR")));
     edtLiquido->setText(MoneyText(record, QStringLiteral("LIQUIDO_RECLAMANTE")));
