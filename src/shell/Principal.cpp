@@ -1,21 +1,26 @@
 #include "shell/Principal.h"
 
+#include "entry/DatePicker.h"
 #include "maintenance/CaseFolder.h"
 #include "maintenance/DirPadrao.h"
 #include "maintenance/HttpConfigura.h"
 #include "shell/BrazilianFormat.h"
+#include "shell/CaseFileDialogs.h"
 #include "shell/Clock.h"
-#include "shell/DateField.h"
 #include "shell/Error.h"
 #include "shell/ItemDialogs.h"
+#include "shell/NovoProcesso.h"
+#include "shell/Pesquisa.h"
 #include "shell/PieGauge.h"
 #include "shell/ProgramFolder.h"
+#include "shell/SalvarComo.h"
 #include "shell/UserPrompts.h"
 #include "store/CaseRecord.h"
-#include "store/NewCase.h"
+#include "tables/ProgramVersion.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -63,12 +68,6 @@ QLineEdit* AmountField(QWidget* parent, const char* name) {
 
 QString MoneyText(const Row& record, const QString& column) {
     return record.isNull(column) ? QString() : FormatMoney(record.money(column));
-}
-
-// Shows a text in an edit unless the user is changing it.
-void ShowText(QLineEdit* edit, const QString& text) {
-    if (!edit->isModified())
-        edit->setText(text);
 }
 
 } // namespace
@@ -130,7 +129,12 @@ TfrmPrincipal::TfrmPrincipal(PrincipalEnvironment env, QWidget* parent)
     resize(1000, 690);
 }
 
-TfrmPrincipal::~TfrmPrincipal() = default;
+TfrmPrincipal::~TfrmPrincipal() {
+    // Closing the widgets moves the focus out of an edit, which must not reach a half-destroyed
+    // window.
+    for (const QLineEdit* edit : findChildren<QLineEdit*>())
+        disconnect(edit, nullptr, this, nullptr);
+}
 
 // --- Building the window
 
@@ -213,6 +217,17 @@ QWidget* TfrmPrincipal::createCaseBar() {
     return bar;
 }
 
+// A typed text reaches the case record when its edit is left, or before a command.
+template <typename Edit> Edit* TfrmPrincipal::createBound(QWidget* parent, const char* name) {
+    auto* edit = new Edit(parent);
+    edit->setObjectName(QLatin1String(name));
+    connect(edit, &QLineEdit::textEdited, this, [this, edit] {
+        m_typed.insert(edit);
+        startEditing();
+    });
+    return edit;
+}
+
 QGroupBox* TfrmPrincipal::createBasicInformation() {
     auto* group = new QGroupBox(QStringLiteral("Informações Básicas"), m_casePanels);
     m_basicInformation = group;
@@ -225,27 +240,14 @@ QGroupBox* TfrmPrincipal::createBasicInformation() {
         caption->setBuddy(buddy);
         return caption;
     };
-    const auto textEdit = [this, group](const char* name) {
-        auto* edit = new QLineEdit(group);
-        edit->setObjectName(QLatin1String(name));
-        edit->setMaxLength(180);
-        connect(edit, &QLineEdit::textEdited, this, &TfrmPrincipal::startEditing);
-        return edit;
-    };
-    const auto datePicker = [this, group](const char* name) {
-        auto* picker = new DateField(group);
-        picker->setObjectName(QLatin1String(name));
-        picker->edit()->setObjectName(QLatin1String(name) + QStringLiteral("Edit"));
-        connect(picker, &DateField::edited, this, &TfrmPrincipal::startEditing);
-        return picker;
-    };
-
-    edtReclamante = textEdit("edtReclamante");
-    edtReclamado = textEdit("edtReclamado");
-    datAtualizacao = datePicker("datAtualizacao");
-    datInicioPacto = datePicker("datInicioPacto");
-    datFimPacto = datePicker("datFimPacto");
-    edtSalarioFixo = textEdit("edtSalarioFixo");
+    edtReclamante = createBound<QLineEdit>(group, "edtReclamante");
+    edtReclamado = createBound<QLineEdit>(group, "edtReclamado");
+    edtReclamante->setMaxLength(180);
+    edtReclamado->setMaxLength(180);
+    datAtualizacao = createBound<DatePicker>(group, "datAtualizacao");
+    datInicioPacto = createBound<DatePicker>(group, "datInicioPacto");
+    datFimPacto = createBound<DatePicker>(group, "datFimPacto");
+    edtSalarioFixo = createBound<QLineEdit>(group, "edtSalarioFixo");
     edtSalarioFixo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edtSalarioFixo->setToolTip(
         QStringLiteral("Entre com o salário de referência ou o último salário (parcela fixa)"));
@@ -257,12 +259,15 @@ QGroupBox* TfrmPrincipal::createBasicInformation() {
             [this] { commitText(edtReclamante, QStringLiteral("RECLAMANTE_PRINCIPAL")); });
     connect(edtReclamado, &QLineEdit::editingFinished, this,
             [this] { commitText(edtReclamado, QStringLiteral("RECLAMADO_PRINCIPAL")); });
-    connect(datAtualizacao, &DateField::left, this,
-            [this] { commitDate(datAtualizacao, QStringLiteral("DATA_ATUALIZACAO")); });
-    connect(datInicioPacto, &DateField::left, this,
-            [this] { commitDate(datInicioPacto, QStringLiteral("DATA_INICIO_PACTO")); });
-    connect(datFimPacto, &DateField::left, this,
-            [this] { commitDate(datFimPacto, QStringLiteral("DATA_FIM_PACTO")); });
+    for (const auto& [picker, column] :
+         {std::pair{datAtualizacao, QStringLiteral("DATA_ATUALIZACAO")},
+          {datInicioPacto, QStringLiteral("DATA_INICIO_PACTO")},
+          {datFimPacto, QStringLiteral("DATA_FIM_PACTO")}}) {
+        const auto commit = [this, picker, column] { commitDate(picker, column); };
+        connect(picker, &QLineEdit::editingFinished, this, commit);
+        // Closing the calendar with a day counts as leaving the picker.
+        connect(picker->calendar(), &QCalendarWidget::activated, this, commit);
+    }
     connect(edtSalarioFixo, &QLineEdit::editingFinished, this, [this] { commitSalary(); });
     connect(btnVarSalarial, &QPushButton::clicked, this, [this] {
         if (commitEdits())
@@ -519,19 +524,10 @@ bool TfrmPrincipal::RunUpdateCheck(UpdateCheck::Mode mode) {
 void TfrmPrincipal::btnNovoClick() {
     if (!commitEdits() || !m_session.postIfEditing())
         return;
-    std::optional<NewCaseForm> form;
-    try {
-        form.emplace(m_session.newCaseForm());
-    } catch (const Error& error) {
-        m_prompts.showError(error.message());
-        return;
-    }
-    if (m_caseWindows->newCase(*form)) {
-        if (m_session.showNewCase(form->caseId()))
-            focusCalculate();
-    } else if (!m_session.hasCase()) {
+    if (m_caseWindows->newCase(m_session))
+        focusCalculate();
+    else if (!m_session.hasCase())
         m_session.hideCase();
-    }
 }
 
 void TfrmPrincipal::btnAbrirClick() {
@@ -560,16 +556,8 @@ void TfrmPrincipal::btnSalvarClick() {
 }
 
 void TfrmPrincipal::btnSalvarComoClick() {
-    if (!m_session.hasCase() || !commitEdits() || !m_session.postIfEditing())
-        return;
-    const auto number = m_caseWindows->newNumber(m_session.record());
-    if (!number || !m_session.renumber(*number))
-        return;
-    const QString path = m_caseWindows->savePath(m_session.proposedSaveAsPath());
-    if (path.isEmpty())
-        m_session.saveAsCancelled();
-    else
-        m_session.saveAs(path);
+    if (m_session.hasCase() && commitEdits())
+        m_caseWindows->saveAs(m_session);
 }
 
 void TfrmPrincipal::btnDiretorioClick() {
@@ -625,20 +613,21 @@ bool TfrmPrincipal::commitEdits() {
 }
 
 bool TfrmPrincipal::commitText(QLineEdit* edit, const QString& column) {
-    if (!edit->isModified() || !m_session.hasCase())
+    if (!m_typed.contains(edit) || !m_session.hasCase())
         return true;
+    m_typed.remove(edit);
     m_session.edit().setText(column, edit->text());
-    edit->setModified(false);
     return true;
 }
 
-bool TfrmPrincipal::commitDate(DateField* picker, const QString& column) {
+bool TfrmPrincipal::commitDate(DatePicker* picker, const QString& column) {
     // A message box of a check may move the focus, which leaves another control meanwhile.
-    if (!picker->isModified() || !m_session.hasCase() || m_committing)
+    if (!m_typed.contains(picker) || !m_session.hasCase() || m_committing)
         return true;
     const QScopedValueRollback committing(m_committing, true);
-    const auto date = picker->typedDate();
-    if (!date) {
+    m_typed.remove(picker);
+    const QDate date = picker->date();
+    if (!date.isValid()) {
         m_prompts.showError(
             QStringLiteral("\"%1\" não é uma data válida. Informe a data como dd/mm/aaaa.")
                 .arg(picker->text()));
@@ -646,19 +635,19 @@ bool TfrmPrincipal::commitDate(DateField* picker, const QString& column) {
         picker->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    m_session.edit().setDate(column, *date);
-    picker->setDate(*date);
+    m_session.edit().setDate(column, date);
+    picker->setDate(date);
     if (column == u"DATA_INICIO_PACTO" || column == u"DATA_FIM_PACTO")
         return m_session.leaveContractDate(column);
     return true;
 }
 
 bool TfrmPrincipal::commitSalary() {
-    if (!edtSalarioFixo->isModified() || !m_session.hasCase() || m_committing)
+    if (!m_typed.contains(edtSalarioFixo) || !m_session.hasCase() || m_committing)
         return true;
     const QScopedValueRollback committing(m_committing, true);
+    m_typed.remove(edtSalarioFixo);
     const auto value = ParseMoney(edtSalarioFixo->text().trimmed(), Grouping::Accept);
-    edtSalarioFixo->setModified(false);
     if (!value) {
         m_prompts.showError(
             QStringLiteral("\"%1\" não é um valor válido.").arg(edtSalarioFixo->text()));
@@ -718,15 +707,20 @@ void TfrmPrincipal::showRecord() {
     const Row& record = m_session.record();
     lblChave->setText(DisplayKey(record));
     lblDataCalculo->setText(DateTimeToMinuteText(record.timestamp(u"DATA_CALCULO")));
-    ShowText(edtReclamante, record.text(u"RECLAMANTE_PRINCIPAL"));
-    ShowText(edtReclamado, record.text(u"RECLAMADO_PRINCIPAL"));
+    // A text being typed stays as it is.
+    const auto show = [this](QLineEdit* edit, const QString& text) {
+        if (!m_typed.contains(edit))
+            edit->setText(text);
+    };
+    show(edtReclamante, record.text(u"RECLAMANTE_PRINCIPAL"));
+    show(edtReclamado, record.text(u"RECLAMADO_PRINCIPAL"));
     for (const auto& [picker, column] : {std::pair{datAtualizacao, u"DATA_ATUALIZACAO"},
                                          {datInicioPacto, u"DATA_INICIO_PACTO"},
                                          {datFimPacto, u"DATA_FIM_PACTO"}}) {
-        if (!picker->isModified())
+        if (!m_typed.contains(picker))
             picker->setDate(record.date(column));
     }
-    ShowText(edtSalarioFixo, MoneyText(record, QStringLiteral("SALARIO_FIXO")));
+    show(edtSalarioFixo, MoneyText(record, QStringLiteral("SALARIO_FIXO")));
     for (CalculationItem item : ItemsInWindowOrder())
         m_itemControls[static_cast<size_t>(item)].total->setText(
             MoneyText(record, ItemInfo(item).totalColumn));
@@ -824,12 +818,53 @@ void TfrmPrincipal::setBusyCursor(bool busy) {
         QApplication::restoreOverrideCursor();
 }
 
-void TfrmPrincipal::showTablesCoverage(const QString& text) {
-    m_caseWindows->showTablesCoverage(text);
+void TfrmPrincipal::showTablesCoverage(const QString&) {
+    m_caseWindows->showTablesCoverage();
 }
 
 void TfrmPrincipal::closeCalculator() {
     m_closeRequested = true;
+}
+
+// --- The case store's windows
+
+ProgramCaseWindows::ProgramCaseWindows(Database& database, UserPrompts& prompts,
+                                       const QString& programFolder, int currentYear,
+                                       TfrmPrincipal* window)
+    : m_context{database, prompts}
+    , m_fileDialogs(std::make_unique<PlatformCaseFileDialogs>())
+    , m_window(window)
+    , m_search(new TfrmPesquisa(
+          database, prompts, *m_fileDialogs,
+          {programFolder, [window] { return window->caseFileFolder(); }, currentYear}, window)) {
+    m_search->setVersion(OwnVersion());
+}
+
+ProgramCaseWindows::~ProgramCaseWindows() = default;
+
+CaseWindows::SearchChoice ProgramCaseWindows::search(QString& path) {
+    switch (m_search->execute()) {
+    case TfrmPesquisa::Choice::OpenFile:
+        path = m_search->chosenPath();
+        return SearchChoice::Open;
+    case TfrmPesquisa::Choice::NewCase:
+        return SearchChoice::New;
+    case TfrmPesquisa::Choice::GaveUp:
+        break;
+    }
+    return SearchChoice::None;
+}
+
+bool ProgramCaseWindows::newCase(CaseSession& session) {
+    return CreateNewCase(session, m_context, m_window).has_value();
+}
+
+void ProgramCaseWindows::saveAs(CaseSession& session) {
+    SaveCaseAs(session, m_context, *m_fileDialogs, m_window);
+}
+
+void ProgramCaseWindows::showTablesCoverage() {
+    m_search->refreshTablesCoverage();
 }
 
 } // namespace quorra

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "entry/ItemDialogContext.h"
 #include "shell/CaseSession.h"
 #include "shell/CaseView.h"
 #include "store/CaseRecordStore.h"
 #include "tables/UpdateCheck.h"
 
 #include <QMainWindow>
+#include <QSet>
 #include <array>
 #include <functional>
 #include <memory>
@@ -24,18 +26,20 @@ class QToolButton;
 namespace quorra {
 
 class CaseEngine;
+class CaseFileDialogs;
 class Clock;
-class DateField;
+class DatePicker;
 class Database;
 class ItemDialogFactory;
-class NewCaseForm;
 class PieGauge;
 class ProcessLauncher;
+class TfrmPesquisa;
+class TfrmPrincipal;
 class TRegValues;
 class UserPrompts;
 
 // The windows of the case store that the toolbar opens: the case search window, "Novo Processo"
-// and "Salvar Como" with its save dialog. The program gives its own windows; tests give fakes.
+// and "Salvar Como". The program gives its own windows; tests give fakes.
 class CaseWindows {
 public:
     enum class SearchChoice { Open, New, None };
@@ -44,14 +48,32 @@ public:
     // The search window: Open with the file chosen in path (empty when none), New for "&Novo",
     // None when it was left in any other way.
     virtual SearchChoice search(QString& path) = 0;
-    // "Novo Processo" over the form of the new case: true when OK stored the case.
-    virtual bool newCase(NewCaseForm& form) = 0;
-    // "Salvar Como": the number typed for the case; std::nullopt when cancelled.
-    virtual std::optional<CaseNumberFields> newNumber(const Row& caseRecord) = 0;
-    // The save dialog for the case file, starting at proposed; empty when cancelled.
-    virtual QString savePath(const QString& proposed) = 0;
-    // The tables' coverage after an update ("Tabelas atualizadas até ...").
-    virtual void showTablesCoverage(const QString& text) { (void)text; }
+    // "Novo Processo" over the session's new-case form: true when the case it stored is shown.
+    virtual bool newCase(CaseSession& session) = 0;
+    // "Salvar Como" with its save dialog.
+    virtual void saveAs(CaseSession& session) = 0;
+    // The tables were updated: the search window shows how far they reach.
+    virtual void showTablesCoverage() {}
+};
+
+// The program's windows: the search window, created once and reused, "Novo Processo", "Salvar
+// Como" and the platform's file dialogs, all over the main window.
+class ProgramCaseWindows : public CaseWindows {
+public:
+    ProgramCaseWindows(Database& database, UserPrompts& prompts, const QString& programFolder,
+                       int currentYear, TfrmPrincipal* window);
+    ~ProgramCaseWindows() override;
+
+    SearchChoice search(QString& path) override;
+    bool newCase(CaseSession& session) override;
+    void saveAs(CaseSession& session) override;
+    void showTablesCoverage() override;
+
+private:
+    ItemDialogContext m_context;
+    std::unique_ptr<CaseFileDialogs> m_fileDialogs;
+    TfrmPrincipal* m_window;
+    TfrmPesquisa* m_search; // a child of the window
 };
 
 // What the main window works with. The references outlive it; the item dialogs and the case
@@ -62,7 +84,7 @@ struct PrincipalEnvironment {
     UserPrompts& prompts;
     TRegValues& settings; // loaded
     std::function<std::unique_ptr<ItemDialogFactory>(QWidget* window)> itemDialogs;
-    std::function<std::unique_ptr<CaseWindows>(QWidget* window)> caseWindows;
+    std::function<std::unique_ptr<CaseWindows>(TfrmPrincipal* window)> caseWindows;
     const Clock& clock;
     ProcessLauncher& launcher;
     QString programFolder;    // ends with "/"
@@ -146,6 +168,7 @@ private:
 
     void createToolbar();
     QWidget* createCaseBar();
+    template <typename Edit> Edit* createBound(QWidget* parent, const char* name);
     QGroupBox* createBasicInformation();
     QGroupBox* createItems();
     QGroupBox* createSummary();
@@ -167,7 +190,7 @@ private:
     // Typed values reach the case record when their control is left, and before every command.
     bool commitEdits();
     bool commitText(QLineEdit* edit, const QString& column);
-    bool commitDate(DateField* picker, const QString& column);
+    bool commitDate(DatePicker* picker, const QString& column);
     bool commitSalary();
     void startEditing();
     QWidget* controlOf(const QString& column) const;
@@ -187,9 +210,9 @@ private:
     QGroupBox* m_basicInformation;
     QLineEdit* edtReclamante;
     QLineEdit* edtReclamado;
-    DateField* datAtualizacao;
-    DateField* datInicioPacto;
-    DateField* datFimPacto;
+    DatePicker* datAtualizacao;
+    DatePicker* datInicioPacto;
+    DatePicker* datFimPacto;
     QLineEdit* edtSalarioFixo;
     QPushButton* btnVarSalarial;
     QGroupBox* m_items;
@@ -207,6 +230,8 @@ private:
     PieGauge* m_gauge;
     QPushButton* btnAbortar;
 
+    // The edits whose typed text has not reached the case record yet.
+    QSet<const QLineEdit*> m_typed;
     bool m_firstActivation = true;
     bool m_calculating = false;
     bool m_checking = false;

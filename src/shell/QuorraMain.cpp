@@ -15,36 +15,10 @@
 #include "updater/ProgramFiles.h"
 
 #include <QApplication>
-#include <QFileDialog>
 
 namespace {
 
 using namespace quorra;
-
-// Until the case store's windows are part of the program: a case file is opened through the
-// open dialog, and a new case cannot be created.
-class FileDialogCaseWindows : public CaseWindows {
-public:
-    explicit FileDialogCaseWindows(QWidget* window)
-        : m_window(window) {}
-
-    SearchChoice search(QString& path) override {
-        path = QFileDialog::getOpenFileName(
-            m_window, QStringLiteral("Abrir"),
-            qobject_cast<TfrmPrincipal*>(m_window)->caseFileFolder(), kFilter);
-        return path.isEmpty() ? SearchChoice::None : SearchChoice::Open;
-    }
-    bool newCase(NewCaseForm&) override { return false; }
-    std::optional<CaseNumberFields> newNumber(const Row&) override { return std::nullopt; }
-    QString savePath(const QString& proposed) override {
-        return QFileDialog::getSaveFileName(m_window, QStringLiteral("Salvar Como"), proposed,
-                                            kFilter);
-    }
-
-private:
-    static inline const QString kFilter = QStringLiteral("Quorra (*.QRA.XML *.qra.xml);;Tudo (*)");
-    QWidget* m_window;
-};
 
 // Until the item dialogs are part of the program.
 class NoItemDialogs : public ItemDialogFactory {
@@ -87,8 +61,9 @@ int main(int argc, char* argv[]) {
             [](QWidget*) -> std::unique_ptr<quorra::ItemDialogFactory> {
                 return std::make_unique<NoItemDialogs>();
             },
-            [](QWidget* window) -> std::unique_ptr<quorra::CaseWindows> {
-                return std::make_unique<FileDialogCaseWindows>(window);
+            [&](quorra::TfrmPrincipal* window) -> std::unique_ptr<quorra::CaseWindows> {
+                return std::make_unique<quorra::ProgramCaseWindows>(
+                    *database, prompts, programFolder, clock.now().date().year(), window);
             },
             clock, launcher, programFolder, QApplication::applicationDirPath() + u'/'});
         QObject::connect(&instance, &quorra::SingleInstance::activationRequested, &window,

@@ -2,10 +2,10 @@
 // and case store windows, and recorded message boxes.
 #include "shell/Principal.h"
 
+#include "entry/DatePicker.h"
 #include "maintenance/ProgramSettings.h"
 #include "shell/BrazilianFormat.h"
 #include "shell/Clock.h"
-#include "shell/DateField.h"
 #include "shell/ItemDialogs.h"
 #include "shell/ModulesEngine.h"
 #include "shell/PieGauge.h"
@@ -104,9 +104,10 @@ public:
         path = chosenPath;
         return choice;
     }
-    bool newCase(NewCaseForm& form) override {
+    bool newCase(CaseSession& session) override {
         if (!acceptNewCase)
             return false;
+        NewCaseForm form = session.newCaseForm();
         Row& record = form.record();
         for (const auto& [column, value] : {std::pair{u"NUMERO", kCase},
                                             {u"ANO", qint64(2020)},
@@ -117,10 +118,9 @@ public:
         record.setDate(u"DATA_INICIO_PACTO", QDate(2020, 1, 10));
         record.setDate(u"DATA_FIM_PACTO", QDate(2022, 6, 15));
         record.setMoney(u"SALARIO_FIXO", Money::fromUnits(25'000'000));
-        return !form.post().has_value();
+        return !form.post() && session.showNewCase(form.caseId());
     }
-    std::optional<CaseNumberFields> newNumber(const Row&) override { return std::nullopt; }
-    QString savePath(const QString&) override { return {}; }
+    void saveAs(CaseSession&) override {}
 };
 
 // A program folder with the shipped tables, the calculator's settings emptied, and the window.
@@ -133,13 +133,15 @@ struct Harness {
         auto windows = std::make_unique<FakeCaseWindows>();
         fakeDialogs = dialogs.get();
         caseWindows = windows.get();
-        window = std::make_unique<TfrmPrincipal>(PrincipalEnvironment{
-            program.database(), engine, prompts, settings,
-            [&dialogs](QWidget*) -> std::unique_ptr<ItemDialogFactory> {
-                return std::move(dialogs);
-            },
-            [&windows](QWidget*) -> std::unique_ptr<CaseWindows> { return std::move(windows); },
-            clock, launcher, program.folder(), program.folder()});
+        window = std::make_unique<TfrmPrincipal>(
+            PrincipalEnvironment{program.database(), engine, prompts, settings,
+                                 [&dialogs](QWidget*) -> std::unique_ptr<ItemDialogFactory> {
+                                     return std::move(dialogs);
+                                 },
+                                 [&windows](TfrmPrincipal*) -> std::unique_ptr<CaseWindows> {
+                                     return std::move(windows);
+                                 },
+                                 clock, launcher, program.folder(), program.folder()});
     }
 
     // Shows the window and waits for its first activation, which opens the search window.
@@ -158,11 +160,11 @@ struct Harness {
         return window->findChild<T*>(QLatin1String(name));
     }
     QCheckBox* box(const char* name) { return find<QCheckBox>(name); }
-    DateField* picker(const char* name) { return find<DateField>(name); }
-    void type(DateField* field, const QString& text) {
-        field->edit()->setFocus();
-        field->edit()->selectAll();
-        QTest::keyClicks(field->edit(), text);
+    DatePicker* picker(const char* name) { return find<DatePicker>(name); }
+    void type(QLineEdit* edit, const QString& text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
     }
     Row stored() { return *ReadCaseRecord(program.database(), kCase); }
     QString caseFolder() const { return program.folder() + QStringLiteral("Calculos/"); }
@@ -286,12 +288,12 @@ private slots:
         }
         h->find<QAction>("btnSalvar")->trigger();
         QCOMPARE(h->prompts.infos, QStringList{message});
-        QCOMPARE(QApplication::focusWidget(), h->picker(qPrintable(focus))->edit());
+        QCOMPARE(QApplication::focusWidget(), h->picker(qPrintable(focus)));
         // The post was abandoned: the typed dates stay, the stored record is unchanged.
         QCOMPARE(h->window->session().state(), RecordState::Edit);
         for (const QString& entry : typed) {
             const QStringList parts = entry.split(QLatin1Char('='));
-            QCOMPARE(*h->picker(qPrintable(parts[0]))->typedDate(), *ParseDate(parts[1]));
+            QCOMPARE(h->picker(qPrintable(parts[0]))->date(), *ParseDate(parts[1]));
         }
         QCOMPARE(h->stored().date(u"DATA_FIM_PACTO"), QDate(2022, 6, 15));
         QVERIFY(h->prompts.errors.isEmpty());
@@ -299,7 +301,7 @@ private slots:
 
     void aDateThatIsNoDateIsRefused() {
         QVERIFY(h->startWithNewCase());
-        DateField* update = h->picker("datAtualizacao");
+        DatePicker* update = h->picker("datAtualizacao");
         h->type(update, QStringLiteral("31/02/2024"));
         h->find<QAction>("btnSalvar")->trigger();
         QCOMPARE(h->prompts.errors.size(), 1);
@@ -398,9 +400,9 @@ private slots:
         QVERIFY(h->startWithNewCase());
         h->box("chkFGTS")->click();
         h->prompts.answers = {answer};
-        DateField* start = h->picker("datInicioPacto");
+        DatePicker* start = h->picker("datInicioPacto");
         h->type(start, QStringLiteral("01/02/2020"));
-        QTest::keyClick(start->edit(), Qt::Key_Tab);
+        QTest::keyClick(start, Qt::Key_Tab);
 
         QCOMPARE(h->prompts.questions,
                  QStringList{QStringLiteral("Para mudar data do Pacto, teremos que desmarcar "
@@ -413,7 +415,7 @@ private slots:
         } else {
             QVERIFY(h->box("chkFGTS")->isChecked());
             QCOMPARE(start->text(), QStringLiteral("10/01/2020"));
-            QCOMPARE(QApplication::focusWidget(), start->edit());
+            QCOMPARE(QApplication::focusWidget(), start);
             QCOMPARE(h->stored().date(u"DATA_INICIO_PACTO"), QDate(2020, 1, 10));
         }
     }
