@@ -111,6 +111,8 @@ TEST(GuiWindowTest, CreatesAndCalculatesACaseFromTheKeyboard) {
     const QString total = Element(text, "TOTAL_CALCULO");
     EXPECT_FALSE(total.isEmpty());
     EXPECT_NE(total, QStringLiteral("0"));
+    // The first start in an empty program folder made the database and the case-file folder.
+    EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("TabelasParadox/Quorra.db"))));
     EXPECT_TRUE(QDir(home.filePath(QStringLiteral("Calculos/Backup"))).exists());
 }
 

@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -418,6 +419,25 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), start);
             QCOMPARE(h->stored().date(u"DATA_INICIO_PACTO"), QDate(2020, 1, 10));
         }
+    }
+
+    void aNewDefaultFolderTakesTheNextCaseFiles() {
+        QVERIFY(h->startWithNewCase());
+        const QString folder = h->program.folder() + QStringLiteral("Outros/");
+        QVERIFY(QDir().mkpath(folder));
+        QTimer::singleShot(0, h->window.get(), [folder] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            dialog->findChild<QLineEdit*>(QStringLiteral("dirPadrao"))->setText(folder);
+            qobject_cast<QDialog*>(dialog)->accept();
+        });
+        h->find<QAction>("btnDiretorio")->trigger();
+        QCOMPARE(h->window->caseFileFolder(), folder);
+        QCOMPARE(h->settings.item(setting::Diretorio).asString(), folder);
+        // The case shown has no file yet: its first save goes to the new folder.
+        h->type(h->find<QLineEdit>("edtReclamado"), QStringLiteral("Empresa"));
+        h->find<QAction>("btnSalvar")->trigger();
+        QVERIFY(QFile::exists(folder + CaseFileName(h->stored())));
     }
 
     void manualUpdateCheckBlocksTheToolbarWhileItAsks() {
