@@ -828,14 +828,14 @@ void TfrmPrincipal::closeCalculator() {
 
 // --- The case store's windows
 
-ProgramCaseWindows::ProgramCaseWindows(Database& database, UserPrompts& prompts,
+ProgramCaseWindows::ProgramCaseWindows(const ItemDialogContext& context,
                                        const QString& programFolder, int currentYear,
                                        TfrmPrincipal* window)
-    : m_context{database, prompts}
+    : m_context(context)
     , m_fileDialogs(std::make_unique<PlatformCaseFileDialogs>())
     , m_window(window)
     , m_search(new TfrmPesquisa(
-          database, prompts, *m_fileDialogs,
+          context.database, context.prompts, *m_fileDialogs,
           {programFolder, [window] { return window->caseFileFolder(); }, currentYear}, window)) {
     m_search->setVersion(OwnVersion());
 }

@@ -60,7 +60,7 @@ public:
 // Como" and the platform's file dialogs, all over the main window.
 class ProgramCaseWindows : public CaseWindows {
 public:
-    ProgramCaseWindows(Database& database, UserPrompts& prompts, const QString& programFolder,
+    ProgramCaseWindows(const ItemDialogContext& context, const QString& programFolder,
                        int currentYear, TfrmPrincipal* window);
     ~ProgramCaseWindows() override;
 

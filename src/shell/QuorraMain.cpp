@@ -1,6 +1,7 @@
 // The calculator: one copy per user desktop, its program folder, settings and database, and the
 // main window.
 #include "entry/ItemDialogContext.h"
+#include "entry/ItemDialogWindows.h"
 #include "entry/MessageBoxPrompts.h"
 #include "maintenance/ProgramSettings.h"
 #include "shell/Clock.h"
@@ -15,25 +16,6 @@
 #include "updater/ProgramFiles.h"
 
 #include <QApplication>
-
-namespace {
-
-using namespace quorra;
-
-// Until the item dialogs are part of the program.
-class NoItemDialogs : public ItemDialogFactory {
-public:
-    std::unique_ptr<ItemDialog> CreateItemDialog(CalculationItem item) override {
-        throw Error(QStringLiteral("O diálogo de \"%1\" ainda não está disponível.")
-                        .arg(ItemInfo(item).caption));
-    }
-    std::unique_ptr<ItemDialog> CreateSalaryHistoryDialog() override {
-        throw Error(
-            QStringLiteral("O diálogo de \"Variação Salarial\" ainda não está disponível."));
-    }
-};
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -54,16 +36,17 @@ int main(int argc, char* argv[]) {
         quorra::CreateCaseTables(*database, silent);
 
         quorra::ModulesEngine engine(*database, prompts);
+        quorra::ItemDialogContext dialogContext{*database, prompts, engine};
         quorra::SystemClock clock;
         quorra::DetachedProcessLauncher launcher;
         quorra::TfrmPrincipal window(quorra::PrincipalEnvironment{
             *database, engine, prompts, settings,
-            [](QWidget*) -> std::unique_ptr<quorra::ItemDialogFactory> {
-                return std::make_unique<NoItemDialogs>();
+            [&dialogContext](QWidget* window) -> std::unique_ptr<quorra::ItemDialogFactory> {
+                return std::make_unique<quorra::ItemDialogWindows>(dialogContext, window);
             },
             [&](quorra::TfrmPrincipal* window) -> std::unique_ptr<quorra::CaseWindows> {
                 return std::make_unique<quorra::ProgramCaseWindows>(
-                    *database, prompts, programFolder, clock.now().date().year(), window);
+                    dialogContext, programFolder, clock.now().date().year(), window);
             },
             clock, launcher, programFolder, QApplication::applicationDirPath() + u'/'});
         QObject::connect(&instance, &quorra::SingleInstance::activationRequested, &window,

@@ -8,8 +8,11 @@
 #include "shell/TextHelpers.h"
 #include "store/Schema.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace quorra::test {
@@ -20,6 +23,39 @@ bool OpenAndShow(TfrmOkCan& dialog) {
     dialog.show();
     dialog.activateWindow();
     return QTest::qWaitForWindowActive(&dialog);
+}
+
+void OnceShown(QDialog& dialog, std::function<void()> user) {
+    QTimer::singleShot(0, &dialog, [&dialog, user = std::move(user)] {
+        if (QTest::qWaitForWindowActive(&dialog))
+            user();
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+}
+
+QStringList Texts(std::initializer_list<const char*> texts) {
+    QStringList list;
+    for (const char* text : texts)
+        list << QString::fromUtf8(text);
+    return list;
+}
+
+QModelIndex Cell(ItemGrid* grid, int row, const char* column) {
+    return grid->rows().index(row, grid->rows().section(QString::fromLatin1(column)));
+}
+
+void TypeInCell(ItemGrid* grid, int row, const char* column, const QString& text) {
+    grid->setFocus();
+    grid->setCurrentIndex(Cell(grid, row, column));
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != grid);
+    if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        edit->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), grid);
 }
 
 PeriodDialog::PeriodDialog(ItemDialogContext& context)
