@@ -80,7 +80,7 @@ struct CaseWindows {
     FakeView view;
     RecordingPrompts prompts;
     FakeFileDialogs files;
-    ItemDialogContext context{program.database(), prompts};
+    ItemDialogContext context{program.database(), prompts, engine};
     QString caseFolder = program.folder() + QStringLiteral("Calculos/");
     CaseSession session{
         program.database(), engine, dialogs, prompts, view, {program.folder(), caseFolder, [] {
