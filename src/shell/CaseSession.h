@@ -73,6 +73,9 @@ public:
     void hideCase();
 
     // --- The case file
+    // The folder of new case files; "Diretório Padrão" changes it.
+    const QString& caseFileFolder() const { return m_settings.caseFileFolder; }
+    void setCaseFileFolder(const QString& folder) { m_settings.caseFileFolder = folder; }
     QString CaseFilePath() const;
     // "Salvar Como": the number as typed is stored and the case moves to it. A refused field
     // shows its message and is handed to focusField, so that the renumbering dialog can put the

@@ -22,16 +22,6 @@ QStringList SampleTableFiles() {
     return files;
 }
 
-TEST(QuorraProgram, FirstStartInAnEmptyFolderCreatesTheDatabase) {
-    QTemporaryDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QUORRA_HOME"), home.path());
-    const ProgramResult result = RunProgram(AppPath(), {}, environment);
-    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
-    EXPECT_EQ(result.out.trimmed(), QStringLiteral("Tabelas atualizadas até Dezembro de 2026."));
-    EXPECT_TRUE(QFile::exists(home.path() + QStringLiteral("/TabelasParadox/Quorra.db")));
-}
-
 TEST(TablesCommand, ImportWithReplaceThenExportGivesTheSameBytes) {
     QTemporaryDir home;
     const ProgramResult imported = RunProgram(

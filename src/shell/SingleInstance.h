@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+namespace quorra {
+
+// One running calculator per user desktop. The first copy listens on a local socket that only
+// its user can reach; a later copy connects, asks it to come to the front and ends.
+class SingleInstance : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SingleInstance(QString serverName, QObject* parent = nullptr);
+
+    // The user's socket: in the runtime folder of the user's session (XDG_RUNTIME_DIR) where
+    // there is one, else named after the user in the temporary folder (a named pipe on Windows).
+    static QString DefaultServerName();
+
+    const QString& serverName() const { return m_serverName; }
+    // True when a running copy answered and was asked to come to the front.
+    bool notifyRunning();
+    // Starts listening. A socket left behind by a copy that ended abnormally (nobody answers on
+    // it) is removed first. False when listening fails.
+    bool listen();
+
+signals:
+    // Another copy was started: the window should come to the front.
+    void activationRequested();
+
+private:
+    QString m_serverName;
+    QLocalServer* m_server = nullptr;
+};
+
+} // namespace quorra
