@@ -76,6 +76,8 @@ TfrmPrincipal::TfrmPrincipal(PrincipalEnvironment env, QWidget* parent)
     : QMainWindow(parent)
     , m_prompts(env.prompts)
     , m_settings(env.settings)
+    , m_context{env.database, env.prompts, env.engine}
+    , m_programFolder(env.programFolder)
     , m_itemDialogs(env.itemDialogs(this))
     , m_caseWindows(env.caseWindows(this))
     , m_session(env.database, env.engine, *m_itemDialogs, env.prompts, *this,
@@ -191,6 +193,7 @@ void TfrmPrincipal::createToolbar() {
             [this] { RunUpdateCheck(UpdateCheck::Mode::Manual); });
     connect(btnDesmarcar, &QAction::triggered, this, &TfrmPrincipal::btnDesmarcarClick);
     connect(btnSair, &QAction::triggered, this, &QWidget::close);
+    connectToolWindows();
 }
 
 QWidget* TfrmPrincipal::createCaseBar() {

@@ -185,6 +185,10 @@ private:
     void btnConfProxyClick();
     void btnDesmarcarClick();
     void btnCalcularClick();
+    // The buttons that open the windows of the reports, the tables, the e-mail and the backup.
+    void connectToolWindows();
+    void btnImprimirClick();
+    void btnEnviarEmailClick();
     void focusCalculate();
 
     // Typed values reach the case record when their control is left, and before every command.
@@ -197,6 +201,8 @@ private:
 
     UserPrompts& m_prompts;
     TRegValues& m_settings;
+    ItemDialogContext m_context;
+    QString m_programFolder;
     std::unique_ptr<ItemDialogFactory> m_itemDialogs;
     std::unique_ptr<CaseWindows> m_caseWindows;
     CaseSession m_session;
