@@ -55,24 +55,6 @@ struct StoredCredits {
     QStringList before;
 };
 
-QModelIndex Cell(ItemGrid* grid, int row, const char* column) {
-    return grid->rows().index(row, grid->rows().section(QString::fromLatin1(column)));
-}
-
-// Types into a grid cell as a user does: F2 opens the cell's editor, Enter stores it.
-void TypeInCell(ItemGrid* grid, int row, const char* column, const QString& text) {
-    grid->setFocus();
-    grid->setCurrentIndex(Cell(grid, row, column));
-    QTest::keyClick(grid, Qt::Key_F2);
-    QWidget* editor = QApplication::focusWidget();
-    QVERIFY(editor && editor != grid);
-    if (auto* edit = qobject_cast<QLineEdit*>(editor))
-        edit->selectAll();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), grid);
-}
-
 } // namespace
 
 class ItemDialogsTest : public QObject {

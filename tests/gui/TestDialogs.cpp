@@ -9,6 +9,7 @@
 #include "store/Schema.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -20,6 +21,23 @@ bool OpenAndShow(TfrmOkCan& dialog) {
     dialog.show();
     dialog.activateWindow();
     return QTest::qWaitForWindowActive(&dialog);
+}
+
+QModelIndex Cell(ItemGrid* grid, int row, const char* column) {
+    return grid->rows().index(row, grid->rows().section(QString::fromLatin1(column)));
+}
+
+void TypeInCell(ItemGrid* grid, int row, const char* column, const QString& text) {
+    grid->setFocus();
+    grid->setCurrentIndex(Cell(grid, row, column));
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != grid);
+    if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        edit->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), grid);
 }
 
 PeriodDialog::PeriodDialog(ItemDialogContext& context)

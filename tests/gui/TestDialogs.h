@@ -6,11 +6,16 @@
 #include "support/CaseFixture.h"
 #include "support/RecordingPrompts.h"
 
+#include <QApplication>
+#include <QTimer>
+#include <functional>
+
 class QCheckBox;
 
 namespace quorra {
+class ItemGrid;
 class PeriodEditor;
-}
+} // namespace quorra
 
 // Small dialogs built on the framework the way the item dialogs are, for the tests only.
 namespace quorra::test {
@@ -26,6 +31,23 @@ struct Harness {
 
 // Opens the dialog for the fixture's case and shows it as the active window.
 bool OpenAndShow(TfrmOkCan& dialog);
+
+// Runs the user's part on a dialog of that class once it is shown modally.
+template <class Dialog> void WhenShown(const std::function<void(Dialog&)>& user) {
+    QTimer::singleShot(0, [user] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            WhenShown(user);
+            return;
+        }
+        user(*dialog);
+    });
+}
+
+// The cell of the grid's row in the column.
+QModelIndex Cell(ItemGrid* grid, int row, const char* column);
+// Types into a grid cell as a user does: F2 opens the cell's editor, Enter stores it.
+void TypeInCell(ItemGrid* grid, int row, const char* column, const QString& text);
 
 // A single-row dialog on the FGTS row: its period editor (a complete final year moves on to
 // "Salário") and two base boxes, with the period checks before every post.
