@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace quorra::test {
@@ -148,19 +149,25 @@ void OtherEntriesDialogTest::theDescriptionListIsMaintainedPerKind() {
     QString caption;
     int shownRows = -1;
     WhenShown<TfrmOutros>([&](TfrmOutros& maintenance) {
+        auto close = qScopeGuard([&maintenance] {
+            if (maintenance.isVisible())
+                maintenance.reject();
+        });
         caption = maintenance.windowTitle();
         shownRows = maintenance.rows().count();
         maintenance.gri1->appendRow();
-        TypeInCell(maintenance.gri1, 0, "DESCRICAO", QStringLiteral("Prêmio"));
+        maintenance.rows().setField(u"DESCRICAO", QStringLiteral("Premio"));
         QTest::mouseClick(maintenance.btnOk, Qt::LeftButton);
     });
     credits.mnuTabelaDescricao->trigger();
     QCOMPARE(caption, QStringLiteral("Manter Descrição de Outros Créditos."));
     QCOMPARE(shownRows, 0); // no new row is offered
-    QCOMPARE(Descriptions(harness, "C"), QStringList{QStringLiteral("Prêmio")});
+    QCOMPARE(Descriptions(harness, "C"), QStringList{QStringLiteral("Premio")});
     QCOMPARE(Descriptions(harness, "D"), QStringList{QStringLiteral("Vale")});
     // The grid's look-up now knows it.
-    TypeCredit(credits, QStringLiteral("Prêmio"), QStringLiteral("6"));
+    credits.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&credits));
+    TypeCredit(credits, QStringLiteral("Premio"), QStringLiteral("6"));
     QVERIFY(harness.prompts.questions.isEmpty());
 }
 

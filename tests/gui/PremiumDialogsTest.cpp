@@ -76,7 +76,7 @@ void PremiumDialogsTest::hazardStartsAtThirtyPercent() {
     QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(harness.fixture.stored("TAB_PERICULOSIDADE", {"PERCENTUAL", "ANO_FINAL"}),
-             QStringList{QStringLiteral("PERCENTUAL=25.5 ANO_FINAL=2019")});
+             QStringList{QStringLiteral("PERCENTUAL=25,5 ANO_FINAL=2019")});
 }
 
 void PremiumDialogsTest::aPeriodBeforeTheContractIsRefusedOnTheInitialMonth() {

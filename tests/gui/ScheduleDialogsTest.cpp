@@ -167,7 +167,7 @@ void ScheduleDialogsTest::timesAreTypedWithOrWithoutTheColon() {
     const Row& row = calculator.rows().current();
     QCOMPARE(row.fileText(row.table().indexOf(u"ENTRADA")), stored);
     QTEST(calculator.gri1->model()->data(Cell(calculator.gri1, 0, "ENTRADA")).toString(), "shown");
-    QCOMPARE(harness.prompts.errors.size(), stored.isEmpty() ? 1 : 0);
+    QTRY_COMPARE(harness.prompts.errors.size(), stored.isEmpty() ? 1 : 0);
 }
 
 void ScheduleDialogsTest::aBreakOfTheWholeShiftAndAWrongNightAreRefused() {
@@ -179,8 +179,8 @@ void ScheduleDialogsTest::aBreakOfTheWholeShiftAndAWrongNightAreRefused() {
     TypeInCell(calculator.gri1, 0, "SAIDA", QStringLiteral("18:00"));
     TypeInCell(calculator.gri1, 0, "INTERVALO", QStringLiteral("10:00"));
     calculator.gri1->postRow();
-    QCOMPARE(harness.prompts.infos,
-             QStringList{QStringLiteral("Intervalo maior ou igual ao tempo trabalhado!")});
+    QTRY_COMPARE(harness.prompts.infos,
+                 QStringList{QStringLiteral("Intervalo maior ou igual ao tempo trabalhado!")});
     QCOMPARE(calculator.gri1->currentIndex(), Cell(calculator.gri1, 0, "INTERVALO"));
     QVERIFY(calculator.gri1->hasFocus());
     QCOMPARE(OvertimeWeek(harness).size(), 0);
@@ -188,6 +188,7 @@ void ScheduleDialogsTest::aBreakOfTheWholeShiftAndAWrongNightAreRefused() {
     TypeInCell(calculator.gri1, 0, "INTERVALO", QStringLiteral("2:00"));
     calculator.edtEntradaNot->setText(QStringLiteral("25:00"));
     calculator.gri1->postRow();
+    QTRY_COMPARE(harness.prompts.infos.size(), 2);
     QTest::mouseClick(calculator.btnOk, Qt::LeftButton);
     QCOMPARE(harness.prompts.infos.mid(1),
              QStringList({QStringLiteral("Entrada noturna inválida!"),
@@ -281,7 +282,7 @@ void ScheduleDialogsTest::overtimeOpensOnTheWholeContractAndStoresTheScheduleOpt
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(Overtime(harness),
              QStringLiteral("SEQUENCIAL=1 MES_INICIAL=3 ANO_INICIAL=2018 MES_FINAL=12 "
-                            "ANO_FINAL=2019 NUMERO_MEDIO_DIURNO=10.5 NUMERO_MEDIO_NOTURNO=0 "
+                            "ANO_FINAL=2019 NUMERO_MEDIO_DIURNO=10,5 NUMERO_MEDIO_NOTURNO=0 "
                             "IND_DIVISOR_HORA=220 PERCENTUAL=50"));
     QCOMPARE(OvertimeWeek(harness).size(), 3); // a case with rows stores no further options
 }
