@@ -8,6 +8,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QPushButton>
 #include <QTimer>
 
@@ -89,6 +90,8 @@ std::optional<RecordFailure> AverageHoursGrid::openRows() {
         rows().moveTo(rows().count() - 1);
     m_openingRow.reset();
     gri1->fitColumns();
+    resize(std::max(width(), gri1->shownWidth() + 2 * layout()->contentsMargins().left()),
+           height());
     return std::nullopt;
 }
 

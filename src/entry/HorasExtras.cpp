@@ -22,7 +22,7 @@ TfrmHorasExtras::TfrmHorasExtras(ItemDialogContext& context, QWidget* parent)
                        QStringLiteral("MES_FINAL"), QStringLiteral("ANO_FINAL"),
                        QStringLiteral("JORNADA"), QStringLiteral("NUMERO_MEDIO_DIURNO"),
                        QStringLiteral("NUMERO_MEDIO_NOTURNO"), QStringLiteral("PARAMETROS")});
-    resize(780, 360);
+    resize(640, 360);
 }
 
 std::optional<RecordFailure> TfrmHorasExtras::checkAverages(const Row& row) const {

@@ -20,7 +20,7 @@ TfrmNoturno::TfrmNoturno(ItemDialogContext& context, QWidget* parent)
                        QStringLiteral("MES_FINAL"), QStringLiteral("ANO_FINAL"),
                        QStringLiteral("JORNADA"), QStringLiteral("NUMERO_MEDIO"),
                        QStringLiteral("PARAMETROS")});
-    resize(700, 360);
+    resize(600, 360);
 }
 
 std::optional<RecordFailure> TfrmNoturno::checkAverages(const Row& row) const {

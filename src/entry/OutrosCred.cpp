@@ -57,6 +57,9 @@ std::optional<RecordFailure> TfrmOutrosCred::openRows() {
     std::optional<RecordFailure> failure = TfrmGrades::openRows();
     m_list = m_descriptions.list();
     gri1->setColumnWidth(rows().section(u"DESCRICAO"), 300);
+    for (const char16_t* column : {u"MES", u"ANO"})
+        gri1->setColumnWidth(rows().section(column),
+                             std::max(gri1->columnWidth(rows().section(column)), 64));
     return failure;
 }
 

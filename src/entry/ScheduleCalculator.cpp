@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,7 +92,7 @@ ScheduleCalculator::ScheduleCalculator(ItemDialogContext& context, const TableDe
     gri1 = new ItemGrid(que1, context.prompts, panDados);
     nav1 = new RecordNavigator(*gri1, panDados);
     gri1->showColumns(shown);
-    gri1->setMinimumWidth(430);
+    gri1->horizontalHeader()->setStretchLastSection(false);
     connect(gri1, &ItemGrid::postRefused, this, &ScheduleCalculator::reportFailure);
 
     auto* night = new QGroupBox(QStringLiteral("Hora Noturna"), grbOpcoes);
@@ -191,6 +192,11 @@ std::optional<RecordFailure> ScheduleCalculator::openRows() {
     else
         rows().append();
     gri1->fitColumns();
+    for (const auto& [column, title] : kWeekdayTitles)
+        gri1->setColumnWidth(rows().section(column), 40);
+    for (const char16_t* column : {u"ENTRADA", u"SAIDA", u"INTERVALO"})
+        gri1->setColumnWidth(rows().section(column), 72);
+    gri1->setMinimumWidth(gri1->shownWidth());
     return std::nullopt;
 }
 
