@@ -74,7 +74,7 @@ Money TdmAviso::NoticeTotal(qint64 caseId) {
                            caseId);
 }
 
-void TdmAviso::NoticeProjectionMessage(bool onThirteenth, bool onVacation, int days) {
+QString NoticeProjectionText(bool onThirteenth, bool onVacation, int days) {
     QString subject;
     if (onThirteenth && onVacation) {
         subject = QStringLiteral("o 13º Salário e Férias,\r"
@@ -84,12 +84,18 @@ void TdmAviso::NoticeProjectionMessage(bool onThirteenth, bool onVacation, int d
     } else if (onVacation) {
         subject = QStringLiteral("Férias,\ro período de Férias será gerado");
     } else {
-        return;
+        return {};
     }
-    m_prompts.showMessage(QStringLiteral("Devido a incidência do aviso prévio sobre %1 "
-                                         "automaticamente\r(Adição ou Exclusão de %2 Mês(es) ).")
-                              .arg(subject)
-                              .arg(NoticeProjectionMonths(days)));
+    return QStringLiteral("Devido a incidência do aviso prévio sobre %1 "
+                          "automaticamente\r(Adição ou Exclusão de %2 Mês(es) ).")
+        .arg(subject)
+        .arg(NoticeProjectionMonths(days));
+}
+
+void TdmAviso::NoticeProjectionMessage(bool onThirteenth, bool onVacation, int days) {
+    const QString message = NoticeProjectionText(onThirteenth, onVacation, days);
+    if (!message.isEmpty())
+        m_prompts.showMessage(message);
 }
 
 void TdmAviso::RemoveNoticePeriod(bool thirteenthTicked, bool vacationTicked,

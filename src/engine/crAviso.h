@@ -12,6 +12,10 @@ class Tdm13;
 class TdmFerias;
 class UserPrompts;
 
+// "Devido a incidência do aviso prévio sobre ...": the message that the 13th-salary and vacation
+// rows are regenerated with the notice's months; empty when neither projection applies.
+QString NoticeProjectionText(bool onThirteenth, bool onVacation, int days);
+
 // The notice-period item, its projection onto the 13th salary and vacation, and its removal.
 class TdmAviso {
 public:

@@ -44,6 +44,36 @@ YearEdit::YearEdit(QWidget* parent)
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
+DateEdit::DateEdit(QWidget* parent)
+    : QLineEdit(parent) {
+    setMaxLength(10);
+    setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\d/]{0,10}")), this));
+    setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
+    setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
+}
+
+LookupComboBox::LookupComboBox(QWidget* parent)
+    : QComboBox(parent) {
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(32);
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { emit codeChanged(code()); });
+}
+
+void LookupComboBox::addChoice(const QString& description, const QString& code) {
+    addItem(description, code);
+    setItemData(count() - 1, description, Qt::ToolTipRole);
+    setCurrentIndex(-1);
+}
+
+QString LookupComboBox::code() const {
+    return currentIndex() < 0 ? QString() : currentData().toString();
+}
+
+void LookupComboBox::setCode(const QString& code) {
+    setCurrentIndex(code.trimmed().isEmpty() ? -1 : findData(code.trimmed()));
+}
+
 DataRadioGroup::DataRadioGroup(const QString& title, const QList<QPair<QString, QString>>& items,
                                int columns, QWidget* parent)
     : QGroupBox(title, parent)
@@ -56,9 +86,12 @@ DataRadioGroup::DataRadioGroup(const QString& title, const QList<QPair<QString, 
         m_values << items[i].second;
         layout->addWidget(button, i % perColumn, i / perColumn);
     }
-    connect(m_buttons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked)
-            emit valueChanged(value());
+    setFocusProxy(m_buttons->button(0));
+    connect(m_buttons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (!checked)
+            return;
+        setFocusProxy(m_buttons->button(id));
+        emit valueChanged(value());
     });
 }
 

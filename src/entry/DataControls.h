@@ -48,8 +48,30 @@ public:
     explicit YearEdit(QWidget* parent = nullptr);
 };
 
+// A date typed as dd/mm/aaaa (a two-digit year lies in 1950 to 2049); empty when there is none.
+class DateEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit DateEdit(QWidget* parent = nullptr);
+};
+
+// A look-up drop-down over the rows of a reference table: it lists their descriptions and
+// holds the code of the chosen one; none is chosen when the code is none of them.
+class LookupComboBox : public QComboBox {
+    Q_OBJECT
+    Q_PROPERTY(QString code READ code WRITE setCode NOTIFY codeChanged USER true)
+public:
+    explicit LookupComboBox(QWidget* parent = nullptr);
+    void addChoice(const QString& description, const QString& code);
+    QString code() const;
+    void setCode(const QString& code);
+
+signals:
+    void codeChanged(const QString& code);
+};
+
 // A radio group whose items stand for stored values ("Mínimo (10 %)" for 1); no item is
-// checked when the value is none of them.
+// checked when the value is none of them. The group hands its focus to the checked item.
 class DataRadioGroup : public QGroupBox {
     Q_OBJECT
     Q_PROPERTY(QString value READ value WRITE setValue NOTIFY valueChanged USER true)

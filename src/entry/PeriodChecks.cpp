@@ -19,12 +19,20 @@ int Key(const QDate& date) {
 
 } // namespace
 
-ContractDates ReadContractDates(const Database& database, qint64 caseId) {
-    const std::optional<Row> record = ReadCaseRecord(database, caseId);
+Row RequireCaseRecord(const Database& database, qint64 caseId) {
+    std::optional<Row> record = ReadCaseRecord(database, caseId);
     if (!record)
         throw Error(QStringLiteral("O processo %1 não está nas tabelas.").arg(caseId));
-    return {record->date(u"DATA_INICIO_PACTO"), record->date(u"DATA_FIM_PACTO"),
-            record->date(u"DATA_ATUALIZACAO")};
+    return std::move(*record);
+}
+
+ContractDates ContractDatesOf(const Row& caseRecord) {
+    return {caseRecord.date(u"DATA_INICIO_PACTO"), caseRecord.date(u"DATA_FIM_PACTO"),
+            caseRecord.date(u"DATA_ATUALIZACAO")};
+}
+
+ContractDates ReadContractDates(const Database& database, qint64 caseId) {
+    return ContractDatesOf(RequireCaseRecord(database, caseId));
 }
 
 std::optional<RecordFailure> CheckPeriod(const Row& row, const ContractDates& contract) {

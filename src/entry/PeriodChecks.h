@@ -17,6 +17,9 @@ struct ContractDates {
     QDate update; // DATA_ATUALIZACAO
 };
 
+// The case record; throws Error when the case tables do not hold the case.
+Row RequireCaseRecord(const Database& database, qint64 caseId);
+ContractDates ContractDatesOf(const Row& caseRecord);
 // Throws Error when the case tables do not hold the case.
 ContractDates ReadContractDates(const Database& database, qint64 caseId);
 

@@ -232,11 +232,14 @@ QString CaseSession::CaseFilePath() const {
     return m_settings.caseFileFolder + CaseFileName(record());
 }
 
-bool CaseSession::renumber(const CaseNumberFields& fields) {
+bool CaseSession::renumber(const CaseNumberFields& fields,
+                           const std::function<void(const QString& column)>& focusField) {
     return act([&] {
         PostWhenEditing();
         if (auto failure = RenumberCase(m_database, m_storedId, fields)) {
             m_prompts.showInfo(failure->message);
+            if (focusField)
+                focusField(failure->field);
             throw PostAbandoned{};
         }
         const qint64 newId = fields.numero.trimmed().toLongLong();

@@ -74,8 +74,11 @@ public:
 
     // --- The case file
     QString CaseFilePath() const;
-    // "Salvar Como": the number as typed is stored and the case moves to it...
-    bool renumber(const CaseNumberFields& fields);
+    // "Salvar Como": the number as typed is stored and the case moves to it. A refused field
+    // shows its message and is handed to focusField, so that the renumbering dialog can put the
+    // focus on its edit...
+    bool renumber(const CaseNumberFields& fields,
+                  const std::function<void(const QString& column)>& focusField = {});
     // ...the name proposed for the file, in the folder of the current file...
     QString proposedSaveAsPath() const;
     // ...and the file chosen, or, when the save dialog was cancelled, the proposed one.

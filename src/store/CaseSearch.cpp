@@ -92,7 +92,12 @@ void HandOverToNewCase(const QString& programFolder, const SearchFields& fields)
 }
 
 void ChooseRecentFile(const QString& programFolder, const QString& path) {
+#ifdef Q_OS_WIN
     RememberRecentFile(programFolder, path.toUpper());
+#else
+    // Where letter case tells files apart, the path in upper case would name no file.
+    RememberRecentFile(programFolder, path);
+#endif
 }
 
 } // namespace quorra

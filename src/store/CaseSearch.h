@@ -39,7 +39,8 @@ QString DirectOpenPath(const SearchFields& fields, const QString& caseFileFolder
 // other values stay.
 void HandOverToNewCase(const QString& programFolder, const SearchFields& fields);
 
-// A case file chosen in the window enters the recent-files list in upper case.
+// A case file chosen in the window enters the recent-files list: in upper case on Windows, as
+// chosen where letter case tells files apart.
 void ChooseRecentFile(const QString& programFolder, const QString& path);
 
 } // namespace quorra

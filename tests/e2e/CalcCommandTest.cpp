@@ -1,4 +1,4 @@
-#include "e2e/CliRunner.h"
+#include "ProgramRun.h"
 #include "support/QtPrinters.h"
 #include "support/TestFolders.h"
 
@@ -59,10 +59,10 @@ protected:
             bytes.remove(start, bytes.indexOf('\n', start) + 1 - start);
         return bytes;
     }
-    CliRun calc(const QStringList& arguments) {
-        return RunCli(
-            QStringList{QStringLiteral("calc"), QStringLiteral("--home"), program.folder()} +
-            arguments);
+    ProgramResult calc(const QStringList& arguments) {
+        return RunProgram(CliPath(), QStringList{QStringLiteral("calc"), QStringLiteral("--home"),
+                                                 program.folder()} +
+                                         arguments);
     }
 
     TestProgram program;
@@ -71,7 +71,7 @@ protected:
 TEST_F(CalcCommandTest, CalculatesACaseAndWritesItToTheOutput) {
     const QString input = write(QStringLiteral("entrada.QRA.XML"), kCase);
     const QString output = program.folder() + QStringLiteral("saida.QRA.XML");
-    const CliRun run = calc({input, QStringLiteral("-o"), output});
+    const ProgramResult run = calc({input, QStringLiteral("-o"), output});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, kResult);
     EXPECT_EQ(run.err, QString());
@@ -88,7 +88,7 @@ TEST_F(CalcCommandTest, CalculatesACaseAndWritesItToTheOutput) {
         EXPECT_TRUE(calculated.contains(line)) << line;
 
     // Reopened and calculated again in place: the same totals and the same file.
-    const CliRun again = calc({output});
+    const ProgramResult again = calc({output});
     EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
     EXPECT_EQ(again.out, kResult);
     EXPECT_EQ(withoutTime(read(output)), withoutTime(calculated));
@@ -105,7 +105,7 @@ TEST_F(CalcCommandTest, OneFailureDoesNotStopTheOthers) {
     const QString refused = write(QStringLiteral("sem_indice.QRA.XML"), noIndex);
     const QString missing = program.folder() + QStringLiteral("nao_existe.QRA.XML");
 
-    const CliRun run = calc({broken, good, refused, missing});
+    const ProgramResult run = calc({broken, good, refused, missing});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, kResult);
     const QStringList errors = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -127,7 +127,7 @@ TEST_F(CalcCommandTest, BadArgumentsShowTheUsage) {
           QStringList{QStringLiteral("a.QRA.XML"), QStringLiteral("b.QRA.XML"),
                       QStringLiteral("-o"), QStringLiteral("c.QRA.XML")},
           QStringList{QStringLiteral("--depressa"), QStringLiteral("a.QRA.XML")}}) {
-        const CliRun run = calc(arguments);
+        const ProgramResult run = calc(arguments);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.err.contains(QStringLiteral("quorra-cli calc"))) << run.err.toStdString();
     }

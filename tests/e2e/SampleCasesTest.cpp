@@ -2,7 +2,7 @@
 // case is calculated with "quorra-cli calc", and the result must match the expected file table
 // by table and row by row (amounts to the ten-thousandth, INDICE_CM to nine decimals, the time
 // of the calculation aside).
-#include "e2e/CliRunner.h"
+#include "ProgramRun.h"
 #include "shell/Feedback.h"
 #include "store/CaseFileReader.h"
 #include "store/CaseRecordStore.h"
@@ -109,16 +109,17 @@ TEST_P(SampleCasesTest, CalculatesLikeTheExpectedFile) {
     for (const QString& name :
          QDir(sample.filePath(QStringLiteral("tables"))).entryList(QDir::Files))
         tableFiles << sample.filePath(QStringLiteral("tables/") + name);
-    const CliRun imported =
-        RunCli(QStringList{QStringLiteral("tables"), QStringLiteral("import"),
-                           QStringLiteral("--home"), home.path(), QStringLiteral("--replace")} +
-               tableFiles);
+    const ProgramResult imported = RunProgram(
+        CliPath(), QStringList{QStringLiteral("tables"), QStringLiteral("import"),
+                               QStringLiteral("--home"), home.path(), QStringLiteral("--replace")} +
+                       tableFiles);
     ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
 
     const QString input = home.filePath(QStringLiteral("case.QRA.XML"));
     ASSERT_TRUE(QFile::copy(sample.filePath(QStringLiteral("case.QRA.XML")), input));
     const QString output = home.filePath(QStringLiteral("out.QRA.XML"));
-    const CliRun run = RunCli({QStringLiteral("calc"), QStringLiteral("--home"), home.path(), input,
+    const ProgramResult run =
+        RunProgram(CliPath(), {QStringLiteral("calc"), QStringLiteral("--home"), home.path(), input,
                                QStringLiteral("-o"), output});
 
     QFile expectedError(sample.filePath(QStringLiteral("expected_error.txt")));

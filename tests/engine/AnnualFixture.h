@@ -6,34 +6,7 @@
 #include <QStringList>
 #include <ostream>
 
-inline void PrintTo(const QDate& date, std::ostream* out) {
-    *out << date.toString(QStringLiteral("dd/MM/yyyy")).toStdString();
-}
-
-namespace quorra {
-
-// Money in failure messages as its count of ten-thousandths.
-inline void PrintTo(Money value, std::ostream* out) {
-    *out << value.units() << " ten-thousandths";
-}
-
-} // namespace quorra
-
 namespace quorra::test {
-
-// Message boxes asked of the core, answered with OK or Yes.
-class RecordingPrompts : public UserPrompts {
-public:
-    void showInfo(const QString& message) override { messages << message; }
-    void showMessage(const QString& message) override { messages << message; }
-    bool confirm(const QString& message) override {
-        messages << message;
-        return true;
-    }
-    void showError(const QString& message) override { messages << message; }
-
-    QStringList messages;
-};
 
 // The earnings fixture with one case for the 13th salary, vacation and notice: a contract with
 // the same fixed salary (an amount) in every month, whose update date's index sets the correction

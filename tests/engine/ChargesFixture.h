@@ -8,15 +8,6 @@
 #include <initializer_list>
 #include <ostream>
 
-namespace quorra {
-
-// Amounts in failure messages as their four-decimal text.
-inline void PrintTo(const Money& value, std::ostream* out) {
-    *out << FormatFixed(value.toReal(), 4).toStdString();
-}
-
-} // namespace quorra
-
 namespace quorra::test {
 
 // Cases of a table print as what they describe. The tests keep their cases in the unnamed

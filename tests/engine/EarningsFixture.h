@@ -5,6 +5,8 @@
 #include "shell/Money.h"
 #include "shell/UserPrompts.h"
 #include "store/Row.h"
+#include "support/QtPrinters.h"
+#include "support/RecordingPrompts.h"
 #include "support/TestFolders.h"
 
 #include <QDate>

@@ -8,10 +8,12 @@
 #include "shell/TextHelpers.h"
 #include "store/Schema.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -23,6 +25,22 @@ bool OpenAndShow(TfrmOkCan& dialog) {
     dialog.show();
     dialog.activateWindow();
     return QTest::qWaitForWindowActive(&dialog);
+}
+
+void OnceShown(QDialog& dialog, std::function<void()> user) {
+    QTimer::singleShot(0, &dialog, [&dialog, user = std::move(user)] {
+        if (QTest::qWaitForWindowActive(&dialog))
+            user();
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+}
+
+QStringList Texts(std::initializer_list<const char*> texts) {
+    QStringList list;
+    for (const char* text : texts)
+        list << QString::fromUtf8(text);
+    return list;
 }
 
 QModelIndex Cell(ItemGrid* grid, int row, const char* column) {

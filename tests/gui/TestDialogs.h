@@ -3,14 +3,17 @@
 #include "entry/1BaseNLinhas.h"
 #include "entry/BC.h"
 #include "entry/PeriodChecks.h"
+#include "shell/ModulesEngine.h"
 #include "support/CaseFixture.h"
 #include "support/RecordingPrompts.h"
 
 #include <QApplication>
+#include <QModelIndex>
 #include <QTimer>
 #include <functional>
 
 class QCheckBox;
+class QDialog;
 
 namespace quorra {
 class ItemGrid;
@@ -20,13 +23,15 @@ class PeriodEditor;
 // Small dialogs built on the framework the way the item dialogs are, for the tests only.
 namespace quorra::test {
 
-// A case with its tables, the recorded message boxes and the dialogs' context.
+// A case with its tables, the recorded message boxes, the program's engine and the dialogs'
+// context.
 struct Harness {
     explicit Harness(std::initializer_list<const char*> itemSwitches = {})
         : fixture(itemSwitches) {}
     CaseFixture fixture;
     RecordingPrompts prompts;
-    ItemDialogContext context{fixture.database(), prompts};
+    ModulesEngine engine{fixture.database(), prompts};
+    ItemDialogContext context{fixture.database(), prompts, engine};
 };
 
 // Opens the dialog for the fixture's case and shows it as the active window.
@@ -44,7 +49,14 @@ template <class Dialog> void WhenShown(const std::function<void(Dialog&)>& user)
     });
 }
 
-// The cell of the grid's row in the column.
+// Runs the user's part once the modal dialog is up (call before its entry point); a dialog the
+// user's part leaves open is cancelled, so that a failing check cannot hang the test.
+void OnceShown(QDialog& dialog, std::function<void()> user);
+
+// Texts written as literals.
+QStringList Texts(std::initializer_list<const char*> texts);
+
+// The cell of a grid's row in the column.
 QModelIndex Cell(ItemGrid* grid, int row, const char* column);
 // Types into a grid cell as a user does: F2 opens the cell's editor, Enter stores it.
 void TypeInCell(ItemGrid* grid, int row, const char* column, const QString& text);

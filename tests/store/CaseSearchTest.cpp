@@ -85,12 +85,19 @@ TEST_F(CaseSearchTest, ProgramFolderFilesKeepTheFields) {
               QByteArray("ANO=2007\r\nVARA=3\r\nNUMERO=00123\r\nREGIONAL=10\r\n"));
 }
 
-TEST_F(CaseSearchTest, AChosenFileEntersTheListOnceInUpperCase) {
+TEST_F(CaseSearchTest, AChosenFileEntersTheListOnce) {
     ChooseRecentFile(folder(), QStringLiteral("/casos/a.QRA.XML"));
     ChooseRecentFile(folder(), QStringLiteral("/casos/b.qra.xml"));
     ChooseRecentFile(folder(), QStringLiteral("/Casos/A.qra.xml"));
-    EXPECT_EQ(RecentFiles(folder()).entries(), (QStringList{QStringLiteral("/CASOS/B.QRA.XML"),
-                                                            QStringLiteral("/CASOS/A.QRA.XML")}));
+#ifdef Q_OS_WIN
+    const QStringList expected{QStringLiteral("/CASOS/B.QRA.XML"),
+                               QStringLiteral("/CASOS/A.QRA.XML")};
+#else
+    // The entry keeps the spelling it was listed with, so that it still names the file.
+    const QStringList expected{QStringLiteral("/casos/b.qra.xml"),
+                               QStringLiteral("/casos/a.QRA.XML")};
+#endif
+    EXPECT_EQ(RecentFiles(folder()).entries(), expected);
 }
 
 } // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDate>
+#include <QLineEdit>
+
+class QCalendarWidget;
+
+namespace quorra {
+
+// A date edit with a calendar: the text is dd/mm/yyyy, typed with digits and "/" or picked from
+// the calendar opened by the button inside the edit (or Alt+Down). A two-digit year is read in
+// 1950 to 2049, and leaving the edit writes a date it can read in full (1/2/07 becomes
+// 01/02/2007). The text is the user property, so FieldBinder binds it like any edit.
+class DatePicker : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit DatePicker(QWidget* parent = nullptr);
+
+    // The date of the text; a null date when the text is not one.
+    QDate date() const;
+    void setDate(const QDate& date);
+    // Opens the calendar under the edit, on the date of the text (today when there is none).
+    void showCalendar();
+    QCalendarWidget* calendar() const { return m_calendar; }
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void writeFullDate();
+
+    QCalendarWidget* m_calendar;
+};
+
+} // namespace quorra

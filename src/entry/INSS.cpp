@@ -1,0 +1,179 @@
+#include "entry/INSS.h"
+
+#include "entry/CaseRowsModel.h"
+#include "entry/DataControls.h"
+#include "entry/FieldBinder.h"
+#include "store/Database.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+#include <tuple>
+
+namespace quorra {
+
+namespace {
+
+QLineEdit* NewPercentEdit(QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\d{0,2}(,\\d?)?")), edit));
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00,00")) + 16);
+    return edit;
+}
+
+} // namespace
+
+TfrmINSS::TfrmINSS(ItemDialogContext& context, QWidget* parent)
+    : TfrmBaseDados(context, CalculationItem::Inss, parent)
+    , chkCalculaReclamante(new DataCheckBox(QStringLiteral("Calcular INSS Reclamante"), panCampos))
+    , radRecolhimento(
+          new DataRadioGroup(QStringLiteral("Recolhimento"),
+                             {{QStringLiteral("Por Faixa de Contribuição"), QStringLiteral("1")},
+                              {QStringLiteral("Autônomo (20%)"), QStringLiteral("2")}},
+                             1, panCampos))
+    , chkDescontarReclamado(new DataCheckBox(QStringLiteral("Descontar do Reclamado"), panCampos))
+    , chkCalculaReclamado(new DataCheckBox(QStringLiteral("Calcular INSS Reclamado"), panCampos))
+    , looEmpregador(new LookupComboBox(panCampos))
+    , edtPercentualEmpregador(NewPercentEdit(panCampos))
+    , looSAT(new LookupComboBox(panCampos))
+    , edtPercentualRAT(NewPercentEdit(panCampos))
+    , looTerceiros(new LookupComboBox(panCampos))
+    , edtPercentualTerceiros(NewPercentEdit(panCampos)) {
+    setWindowTitle(QStringLiteral("Apuração de INSS"));
+    CaseRowsModel& que1 = rows();
+    const std::pair<const char16_t*, const char16_t*> percents[] = {
+        {u"PERCENTUAL_EMPREGADOR", u"Empregador"},
+        {u"PERCENTUAL_RAT", u"Riscos Amb.Trabalho"},
+        {u"PERCENTUAL_TERCEIROS", u"Terceiros"}};
+    for (const auto& [column, title] : percents) {
+        que1.setTitle(column, QString::fromUtf16(title));
+        que1.setFormat(column, FieldFormat{.decimals = 1});
+        que1.setRange(column, 0, 99.9L);
+    }
+
+    auto* fields = new QVBoxLayout(panCampos);
+    fields->setContentsMargins(0, 0, 0, 0);
+    auto* claimant = new QGroupBox(QStringLiteral("Reclamante"), panCampos);
+    auto* claimantLayout = new QVBoxLayout(claimant);
+    claimantLayout->addWidget(chkCalculaReclamante);
+    claimantLayout->addWidget(radRecolhimento);
+    claimantLayout->addWidget(chkDescontarReclamado);
+    fields->addWidget(claimant);
+
+    auto* respondent = new QGroupBox(QStringLiteral("Reclamado"), panCampos);
+    auto* respondentLayout = new QVBoxLayout(respondent);
+    respondentLayout->addWidget(chkCalculaReclamado);
+    auto* rates = new QGridLayout;
+    const std::tuple<const char16_t*, LookupComboBox*, QLineEdit*> lines[] = {
+        {u"Empregador:", looEmpregador, edtPercentualEmpregador},
+        {u"Riscos Amb.Trabalho:", looSAT, edtPercentualRAT},
+        {u"Terceiros:", looTerceiros, edtPercentualTerceiros}};
+    int line = 0;
+    for (const auto& [caption, lookup, percent] : lines) {
+        auto* label = new QLabel(QString::fromUtf16(caption), respondent);
+        label->setBuddy(lookup);
+        rates->addWidget(label, line, 0, Qt::AlignRight);
+        rates->addWidget(lookup, line, 1);
+        rates->addWidget(percent, line, 2);
+        rates->addWidget(new QLabel(QStringLiteral("%"), respondent), line, 3);
+        ++line;
+    }
+    rates->setColumnStretch(1, 1);
+    respondentLayout->addLayout(rates);
+    fields->addWidget(respondent);
+    fields->addStretch();
+
+    fillLookup(looEmpregador, QStringLiteral("PrevEmpregador"));
+    fillLookup(looSAT, QStringLiteral("PrevSAT"));
+    fillLookup(looTerceiros, QStringLiteral("PrevTerceiro"));
+
+    FieldBinder& fieldBinder = binder();
+    const std::pair<QWidget*, const char16_t*> bindings[] = {
+        {chkSalario, u"IND_SALARIO"},
+        {chk13sal, u"IND_13_SALARIO"},
+        {chkHorExt, u"IND_HORA_EXTRA"},
+        {chkAdicNot, u"IND_NOTURNO"},
+        {chkAdicInsalub, u"IND_INSALUBRIDADE"},
+        {chkRepSReum, u"IND_RSR"},
+        {chkCalculaReclamante, u"IND_CALCULA_RECLAMANTE"},
+        {radRecolhimento, u"TIPO_RECOLHIMENTO_RECLAMA"},
+        {chkDescontarReclamado, u"IND_DESCONTAR_RECLAMADO"},
+        {chkCalculaReclamado, u"IND_CALCULA_RECLAMADO"},
+        {looEmpregador, u"CODPREVEMPREGADOR"},
+        {edtPercentualEmpregador, u"PERCENTUAL_EMPREGADOR"},
+        {looSAT, u"CODPREVSAT"},
+        {edtPercentualRAT, u"PERCENTUAL_RAT"},
+        {looTerceiros, u"CODPREVTERCEIRO"},
+        {edtPercentualTerceiros, u"PERCENTUAL_TERCEIROS"}};
+    for (const auto& [control, column] : bindings)
+        fieldBinder.bind(control, column);
+
+    // The employer's nature is also the environmental-risk nature; its rate stays as it was.
+    connect(looEmpregador, &QComboBox::activated, this, [this] {
+        applyRate(looEmpregador, QStringLiteral("PERCENTUAL_EMPREGADOR"));
+        if (rows().isEditing() && !looEmpregador->code().isEmpty())
+            looSAT->setCode(looEmpregador->code());
+    });
+    connect(looSAT, &QComboBox::activated, this,
+            [this] { applyRate(looSAT, QStringLiteral("PERCENTUAL_RAT")); });
+    connect(looTerceiros, &QComboBox::activated, this,
+            [this] { applyRate(looTerceiros, QStringLiteral("PERCENTUAL_TERCEIROS")); });
+    connect(chkCalculaReclamante, &QCheckBox::toggled, this, &TfrmINSS::enableParts);
+    connect(chkCalculaReclamado, &QCheckBox::toggled, this, &TfrmINSS::enableParts);
+
+    setTabOrder(chkCalculaReclamante, radRecolhimento);
+    setTabOrder(radRecolhimento, chkDescontarReclamado);
+    setTabOrder(chkDescontarReclamado, chkCalculaReclamado);
+    setTabOrder(chkCalculaReclamado, looEmpregador);
+    setTabOrder(looEmpregador, edtPercentualEmpregador);
+    setTabOrder(edtPercentualEmpregador, looSAT);
+    setTabOrder(looSAT, edtPercentualRAT);
+    setTabOrder(edtPercentualRAT, looTerceiros);
+    setTabOrder(looTerceiros, edtPercentualTerceiros);
+    setTabOrder(edtPercentualTerceiros, chkSalario);
+    chkCalculaReclamante->setFocus();
+}
+
+void TfrmINSS::fillLookup(LookupComboBox* lookup, const QString& table) {
+    QSqlQuery query = context().database.execute(
+        QStringLiteral("SELECT Codigo, Natureza, Taxa FROM %1 ORDER BY NATUREZA").arg(table));
+    QHash<QString, double>& rates = m_rates[lookup];
+    while (query.next()) {
+        const QString code = query.value(0).toString();
+        lookup->addChoice(query.value(1).toString(), code);
+        rates.insert(code, query.value(2).toDouble());
+    }
+}
+
+void TfrmINSS::applyRate(LookupComboBox* lookup, const QString& percentColumn) {
+    const QString code = lookup->code();
+    if (!rows().isEditing() || code.isEmpty())
+        return;
+    const double rate = m_rates.value(lookup).value(code);
+    rows().changeCurrent([&](Row& row) { row.setDecimal(percentColumn, rate); });
+}
+
+std::optional<RecordFailure> TfrmINSS::openRows() {
+    auto failure = TfrmBaseDados::openRows();
+    enableParts();
+    return failure;
+}
+
+void TfrmINSS::enableParts() {
+    const bool claimant = chkCalculaReclamante->isChecked();
+    radRecolhimento->setEnabled(claimant);
+    chkDescontarReclamado->setEnabled(claimant);
+    const bool respondent = chkCalculaReclamado->isChecked();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{looEmpregador, edtPercentualEmpregador, looSAT,
+                                         edtPercentualRAT, looTerceiros, edtPercentualTerceiros})
+        control->setEnabled(respondent);
+}
+
+} // namespace quorra

@@ -1,0 +1,36 @@
+#include "entry/IR.h"
+
+#include "entry/DataControls.h"
+#include "entry/FieldBinder.h"
+
+#include <QGroupBox>
+
+namespace quorra {
+
+TfrmIR::TfrmIR(ItemDialogContext& context, QWidget* parent)
+    : TfrmBaseDados(context, CalculationItem::IncomeTax, parent) {
+    setWindowTitle(QStringLiteral("Apuração de Imposto de Renda"));
+    chk13sal->setText(QStringLiteral("13º Salário (em separado)"));
+    chkAdicPeric = addBaseCheckBox(QStringLiteral("Adicional Periculosidade"));
+    chkAvisoPrevio = addBaseCheckBox(QStringLiteral("Aviso Prévio"));
+    chkFerias = addBaseCheckBox(QStringLiteral("Férias"));
+    chkJuros = addBaseCheckBox(QStringLiteral("Juros (em separado)"));
+    // The dialog is its base group alone.
+    panCampos->hide();
+    const std::pair<DataCheckBox*, const char16_t*> flags[] = {
+        {chkSalario, u"IND_SALARIO"},
+        {chk13sal, u"IND_13_SALARIO"},
+        {chkHorExt, u"IND_HORA_EXTRA"},
+        {chkAdicNot, u"IND_NOTURNO"},
+        {chkAdicInsalub, u"IND_INSALUBRIDADE"},
+        {chkRepSReum, u"IND_RSR"},
+        {chkAdicPeric, u"IND_PERICULOSIDADE"},
+        {chkAvisoPrevio, u"IND_AVISO_PREVIO"},
+        {chkFerias, u"IND_FERIAS"},
+        {chkJuros, u"IND_JUROS"}};
+    for (const auto& [box, column] : flags)
+        binder().bind(box, column);
+    chkSalario->setFocus();
+}
+
+} // namespace quorra

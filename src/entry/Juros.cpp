@@ -1,0 +1,93 @@
+#include "entry/Juros.h"
+
+#include "entry/CaseRowsModel.h"
+#include "entry/DataControls.h"
+#include "entry/FieldBinder.h"
+#include "shell/BrazilianFormat.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+namespace quorra {
+
+TfrmJuros::TfrmJuros(ItemDialogContext& context, QWidget* parent)
+    : TfrmBaseDados(context, CalculationItem::Interest, parent)
+    , datInicio(new DateEdit(panCampos))
+    , datFinal(new DateEdit(panCampos))
+    , radMetodo(new DataRadioGroup(
+          QStringLiteral("Método de Juros"),
+          {{QStringLiteral("Padrão (1,0% ao Mês)"), QStringLiteral("P")},
+           {QStringLiteral("M.P. 2180-35/01 (0.5% ao Mês)"), QStringLiteral("M")}},
+          1, panCampos)) {
+    setWindowTitle(QStringLiteral("Apuração de Juros"));
+    rows().setTitle(u"DATA_INICIO_JUROS", QStringLiteral("Data Início"));
+    rows().setTitle(u"DATA_FIM_JUROS", QStringLiteral("Data Final"));
+    chkAvisoPrevio = addBaseCheckBox(QStringLiteral("Aviso Prévio"));
+    chkFerias = addBaseCheckBox(QStringLiteral("Férias"));
+    chkFGTS = addBaseCheckBox(QStringLiteral("FGTS"));
+    chkAdicPeric = addBaseCheckBox(QStringLiteral("Adicional Periculosidade"));
+    chkMultas = addBaseCheckBox(QStringLiteral("Multas"));
+
+    auto* fields = new QVBoxLayout(panCampos);
+    fields->setContentsMargins(0, 0, 0, 0);
+    auto* parameters = new QGroupBox(QStringLiteral("Parâmetros"), panCampos);
+    auto* parametersLayout = new QVBoxLayout(parameters);
+    auto* dates = new QFormLayout;
+    dates->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    dates->addRow(QStringLiteral("Data Início (ajuizamento da ação):"), datInicio);
+    dates->addRow(QStringLiteral("Data Final:"), datFinal);
+    parametersLayout->addLayout(dates);
+    parametersLayout->addWidget(radMetodo);
+    fields->addWidget(parameters);
+    fields->addStretch();
+
+    const std::pair<QWidget*, const char16_t*> bindings[] = {{chkSalario, u"IND_SALARIO"},
+                                                             {chk13sal, u"IND_13_SALARIO"},
+                                                             {chkHorExt, u"IND_HORA_EXTRA"},
+                                                             {chkAdicNot, u"IND_NOTURNO"},
+                                                             {chkAdicInsalub, u"IND_INSALUBRIDADE"},
+                                                             {chkRepSReum, u"IND_RSR"},
+                                                             {chkAvisoPrevio, u"IND_AVISO_PREVIO"},
+                                                             {chkFerias, u"IND_FERIAS"},
+                                                             {chkFGTS, u"IND_FGTS"},
+                                                             {chkAdicPeric, u"IND_PERICULOSIDADE"},
+                                                             {chkMultas, u"IND_MULTAS"},
+                                                             {datInicio, u"DATA_INICIO_JUROS"},
+                                                             {datFinal, u"DATA_FIM_JUROS"},
+                                                             {radMetodo, u"METODO_JUROS"}};
+    for (const auto& [control, column] : bindings)
+        binder().bind(control, column);
+    rows().setBeforePost([this](Row& row) { return checkDates(row); });
+    setTabOrder(datInicio, datFinal);
+    setTabOrder(datFinal, radMetodo);
+    setTabOrder(radMetodo, chkSalario);
+    datInicio->setFocus();
+}
+
+std::optional<RecordFailure> TfrmJuros::openRows() {
+    m_contract = ReadContractDates(context().database, caseId());
+    rows().open(caseId());
+    // Nothing is stored before OK: the new row waits unposted.
+    if (rows().isEmpty())
+        return rows().append();
+    return std::nullopt;
+}
+
+std::optional<RecordFailure> TfrmJuros::checkDates(const Row& row) const {
+    const QDate start = row.date(u"DATA_INICIO_JUROS");
+    const QDate end = row.date(u"DATA_FIM_JUROS");
+    // An empty date counts as earlier than any other.
+    if (start > end) {
+        return RecordFailure{QStringLiteral("A Data Final deve ser maior ou igual a Data Inicial!"),
+                             QStringLiteral("DATA_FIM_JUROS")};
+    }
+    if (m_contract.start > start) {
+        return RecordFailure{QStringLiteral("A Data Inicial deve ser maior ou igual a %1!")
+                                 .arg(DateText(m_contract.start)),
+                             QStringLiteral("DATA_INICIO_JUROS")};
+    }
+    return std::nullopt;
+}
+
+} // namespace quorra

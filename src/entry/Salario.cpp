@@ -1,0 +1,60 @@
+#include "entry/Salario.h"
+
+#include "entry/CaseRowsModel.h"
+#include "entry/ItemGrid.h"
+#include "shell/CaseEngine.h"
+#include "store/Schema.h"
+
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+namespace quorra {
+
+TfrmSalario::TfrmSalario(ItemDialogContext& context, QWidget* parent)
+    : Tfrm1BaseNLinhas(context, CaseTable(u"TAB_SALARIO"), parent) {
+    setWindowTitle(QStringLiteral("Apuração de Salário"));
+    CaseRowsModel& que1 = rows();
+    que1.setOrder({{QStringLiteral("ANO"), true}, {QStringLiteral("MES"), true}});
+    que1.setTitle(u"IND_CALCULA", QStringLiteral("Calcular"));
+    que1.setTitle(u"MES", QStringLiteral("Mês"));
+    que1.setTitle(u"ANO", QStringLiteral("Ano"));
+    que1.setTitle(u"NUMERO_DIAS", QStringLiteral("Nro Dias"));
+    que1.setTitle(u"VALOR_DEVIDO", QStringLiteral("Valor Devido"));
+    que1.setReadOnly(u"MES");
+    que1.setReadOnly(u"ANO");
+    que1.setReadOnly(u"VALOR_DEVIDO");
+    que1.setFormat(u"MES", FieldFormat{.zeroPadding = 2});
+    que1.setRequired(u"IND_CALCULA");
+    que1.setRequired(u"NUMERO_DIAS");
+    que1.setRange(u"NUMERO_DIAS", 0, 31);
+    que1.setBeforePost([this](Row& row) { return CheckMonthInContract(row, m_contract); });
+    forbidInsertAndDelete();
+    enableMarkAll(QStringLiteral("IND_CALCULA"));
+    gri1->showColumns({QStringLiteral("IND_CALCULA"), QStringLiteral("MES"), QStringLiteral("ANO"),
+                       QStringLiteral("NUMERO_DIAS"), QStringLiteral("VALOR_DEVIDO")});
+
+    chkSalFix =
+        m_bases.add(gruBase, QStringLiteral("Salário Fixo"), QStringLiteral("SOBRE_SALARIO_FIXO"));
+    chkDifSal = m_bases.add(gruBase, QStringLiteral("Diferença Salarial"),
+                            QStringLiteral("SOBRE_DIFERENCA_SALARIAL"));
+    chkSalVar = m_bases.add(gruBase, QStringLiteral("Salário Variável"),
+                            QStringLiteral("SOBRE_SALARIO_VARIAVEL"));
+    resize(560, 440);
+}
+
+std::optional<RecordFailure> TfrmSalario::openRows() {
+    m_contract = ReadContractDates(context().database, caseId());
+    rows().open(caseId());
+    if (rows().isEmpty())
+        context().engine.CreateSalaryDefaults(m_contract.end, m_contract.start, caseId());
+    auto failure = Tfrm1BaseNLinhas::openRows();
+    if (!rows().isEmpty())
+        m_bases.showRow(rows().current());
+    return failure;
+}
+
+void TfrmSalario::storeAfterRows() {
+    updateAllCaseRows(m_bases.values());
+}
+
+} // namespace quorra
