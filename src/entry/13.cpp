@@ -23,10 +23,10 @@ Tfrm13::Tfrm13(ItemDialogContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral("Apuração 13o Salário"));
     CaseRowsModel& que1 = rows();
     que1.setOrder({{QStringLiteral("ANO"), true}});
-    que1.setTitle(u"IND_CALCULA", QStringLiteral("Calcular"));
-    que1.setTitle(u"ANO", QStringLiteral("Ano"));
-    que1.setTitle(u"NUMERO_MESES", QStringLiteral("Nro Meses"));
-    que1.setTitle(u"VALOR_DEVIDO", QStringLiteral("Valor Devido"));
+    que1.setTitles({{u"IND_CALCULA", u"Calcular"},
+                    {u"ANO", u"Ano"},
+                    {u"NUMERO_MESES", u"Nro Meses"},
+                    {u"VALOR_DEVIDO", u"Valor Devido"}});
     que1.setReadOnly(u"ANO");
     que1.setReadOnly(u"VALOR_DEVIDO");
     que1.setRequired(u"NUMERO_MESES");

@@ -29,8 +29,7 @@ TfrmAvisoPrevio::TfrmAvisoPrevio(ItemDialogContext& context, QWidget* parent)
     rows().setTitle(u"QUANTIDADE_DIAS", QStringLiteral("Número de Dias do Aviso"));
     rows().setRange(u"QUANTIDADE_DIAS", 0, 9999);
 
-    auto* fields = new QVBoxLayout(panCampos);
-    fields->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* fields = panCamposLayout();
     auto* period = new QGroupBox(QStringLiteral("Período"), panCampos);
     auto* periodLayout = new QHBoxLayout(period);
     auto* daysLabel = new QLabel(QStringLiteral("Número de Dias do Aviso:"), period);
@@ -64,21 +63,17 @@ TfrmAvisoPrevio::TfrmAvisoPrevio(ItemDialogContext& context, QWidget* parent)
         reflex->layout()->addWidget(box);
     static_cast<QHBoxLayout*>(panDados->layout())->addWidget(reflex, 0, Qt::AlignTop);
 
-    FieldBinder& fieldBinder = binder();
-    fieldBinder.bind(edtDias, u"QUANTIDADE_DIAS");
-    const std::pair<DataCheckBox*, const char16_t*> flags[] = {
-        {chkSalario, u"SOBRE_SALARIO_FIXO"},
-        {chk13sal, u"SOBRE_SALARIO_VARIAVEL"},
-        {chkDifSal, u"SOBRE_DIFERENCA_SALARIAL"},
-        {chkHorExt, u"SOBRE_HORA_EXTRA"},
-        {chkAdicNot, u"SOBRE_NOTURNO"},
-        {chkAdicInsalub, u"SOBRE_INSALUBRIDADE"},
-        {chkAdicPeric, u"SOBRE_PERICULOSIDADE"},
-        {chkRepSReum, u"SOBRE_RSR"},
-        {chkReflexo13, u"IND_REFLEXO_13_SALARIO"},
-        {chkReflexoFerias, u"IND_REFLEXO_FERIAS"}};
-    for (const auto& [box, column] : flags)
-        fieldBinder.bind(box, column);
+    binder().bind({{edtDias, u"QUANTIDADE_DIAS"},
+                   {chkSalario, u"SOBRE_SALARIO_FIXO"},
+                   {chk13sal, u"SOBRE_SALARIO_VARIAVEL"},
+                   {chkDifSal, u"SOBRE_DIFERENCA_SALARIAL"},
+                   {chkHorExt, u"SOBRE_HORA_EXTRA"},
+                   {chkAdicNot, u"SOBRE_NOTURNO"},
+                   {chkAdicInsalub, u"SOBRE_INSALUBRIDADE"},
+                   {chkAdicPeric, u"SOBRE_PERICULOSIDADE"},
+                   {chkRepSReum, u"SOBRE_RSR"},
+                   {chkReflexo13, u"IND_REFLEXO_13_SALARIO"},
+                   {chkReflexoFerias, u"IND_REFLEXO_FERIAS"}});
     setTabOrder(edtDias, chkReflexo13);
     setTabOrder(chkReflexo13, chkReflexoFerias);
     setTabOrder(chkReflexoFerias, chkSalario);

@@ -2,6 +2,7 @@
 
 #include "entry/CaseRowsModel.h"
 #include "entry/DataControls.h"
+#include "entry/FieldBinder.h"
 #include "entry/ItemDefaults.h"
 #include "store/Schema.h"
 
@@ -41,6 +42,23 @@ DataCheckBox* TfrmBaseDados::addBaseCheckBox(const QString& caption) {
     auto* box = new DataCheckBox(caption, grbBaseCalc);
     m_baseLayout->addWidget(box);
     return box;
+}
+
+QVBoxLayout* TfrmBaseDados::panCamposLayout() {
+    if (!m_camposLayout) {
+        m_camposLayout = new QVBoxLayout(panCampos);
+        m_camposLayout->setContentsMargins(0, 0, 0, 0);
+    }
+    return m_camposLayout;
+}
+
+void TfrmBaseDados::bindBaseBoxesToItemFlags() {
+    binder().bind({{chkSalario, u"IND_SALARIO"},
+                   {chk13sal, u"IND_13_SALARIO"},
+                   {chkHorExt, u"IND_HORA_EXTRA"},
+                   {chkAdicNot, u"IND_NOTURNO"},
+                   {chkAdicInsalub, u"IND_INSALUBRIDADE"},
+                   {chkRepSReum, u"IND_RSR"}});
 }
 
 std::optional<RecordFailure> TfrmBaseDados::openRows() {

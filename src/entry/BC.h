@@ -33,6 +33,11 @@ public:
     DataCheckBox* chkRepSReum;
 
 protected:
+    // The layout of panCampos, its controls one below the other (made on first use).
+    QVBoxLayout* panCamposLayout();
+    // Binds the six base boxes to the IND_ flags of the charges (IND_SALARIO, IND_13_SALARIO,
+    // IND_HORA_EXTRA, IND_NOTURNO, IND_INSALUBRIDADE, IND_RSR).
+    void bindBaseBoxesToItemFlags();
     // OpenForCase.
     std::optional<RecordFailure> openRows() override;
     // A further box of the base group.
@@ -41,6 +46,7 @@ protected:
 private:
     CalculationItem m_item;
     QVBoxLayout* m_baseLayout;
+    QVBoxLayout* m_camposLayout = nullptr;
 };
 
 } // namespace quorra

@@ -76,6 +76,11 @@ void CaseRowsModel::setTitle(QStringView column, const QString& title) {
     columnSettings(column).title = title;
 }
 
+void CaseRowsModel::setTitles(std::initializer_list<std::pair<QStringView, QStringView>> titles) {
+    for (const auto& [column, title] : titles)
+        setTitle(column, title.toString());
+}
+
 void CaseRowsModel::setKind(QStringView column, ColumnKind kind) {
     columnSettings(column).kind = kind;
 }

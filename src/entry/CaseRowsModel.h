@@ -7,6 +7,7 @@
 
 #include <QAbstractTableModel>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -58,6 +59,8 @@ public:
     void setOwnerColumn(const QString& column) { m_ownerColumn = column; }
     void setOrder(std::vector<SortColumn> order) { m_order = std::move(order); }
     void setTitle(QStringView column, const QString& title);
+    // Column and title pairs.
+    void setTitles(std::initializer_list<std::pair<QStringView, QStringView>> titles);
     void setKind(QStringView column, ColumnKind kind);
     void setReadOnly(QStringView column, bool readOnly = true);
     void setRequired(QStringView column, bool required = true);

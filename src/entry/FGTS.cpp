@@ -1,5 +1,6 @@
 #include "entry/FGTS.h"
 
+#include "entry/CaseOptionBoxes.h"
 #include "entry/CaseRowsModel.h"
 #include "entry/DataControls.h"
 #include "entry/FieldBinder.h"
@@ -29,42 +30,30 @@ TfrmFGTS::TfrmFGTS(ItemDialogContext& context, QWidget* parent)
     chkAvisoPrevio = addBaseCheckBox(QStringLiteral("Aviso Prévio"));
     chkAdicPeric = addBaseCheckBox(QStringLiteral("Adicional Periculosidade"));
 
-    auto* fields = new QVBoxLayout(panCampos);
-    fields->setContentsMargins(0, 0, 0, 0);
-    auto* parameters = new QGroupBox(QStringLiteral("&Parâmetros"), panCampos);
-    auto* parametersLayout = new QVBoxLayout(parameters);
+    QVBoxLayout* fields = panCamposLayout();
+    QGroupBox* parameters = NewOptionGroup(QStringLiteral("&Parâmetros"), panCampos);
     radPercentual->setFlat(true);
-    parametersLayout->addWidget(radPercentual);
+    parameters->layout()->addWidget(radPercentual);
     fields->addWidget(parameters);
 
-    auto* principal = new QGroupBox(QStringLiteral("Principal F&GTS:"), panCampos);
-    auto* principalLayout = new QVBoxLayout(principal);
+    QGroupBox* principal = NewOptionGroup(QStringLiteral("Principal F&GTS:"), panCampos);
     chkPeriodo = new DataCheckBox(QStringLiteral("Período"), principal);
     chkVerbasRescisorias = new DataCheckBox(QStringLiteral("Verbas Rescisórias"), principal);
-    principalLayout->addWidget(chkPeriodo);
-    principalLayout->addWidget(period);
-    principalLayout->addWidget(chkVerbasRescisorias);
+    principal->layout()->addWidget(chkPeriodo);
+    principal->layout()->addWidget(period);
+    principal->layout()->addWidget(chkVerbasRescisorias);
     fields->addWidget(principal);
     fields->addWidget(radMulta);
     fields->addStretch();
 
-    FieldBinder& fieldBinder = binder();
-    const std::pair<DataCheckBox*, const char16_t*> flags[] = {
-        {chkSalario, u"IND_SALARIO"},
-        {chk13sal, u"IND_13_SALARIO"},
-        {chkHorExt, u"IND_HORA_EXTRA"},
-        {chkAdicNot, u"IND_NOTURNO"},
-        {chkAdicInsalub, u"IND_INSALUBRIDADE"},
-        {chkRepSReum, u"IND_RSR"},
-        {chkAvisoPrevio, u"IND_AVISO_PREVIO"},
-        {chkAdicPeric, u"IND_PERICULOSIDADE"},
-        {chkPeriodo, u"IND_APURA_PERIODO"},
-        {chkVerbasRescisorias, u"IND_APURA_VERBAS_RESCISOR"}};
-    for (const auto& [box, column] : flags)
-        fieldBinder.bind(box, column);
-    fieldBinder.bind(radPercentual, u"TIPO_PERCENTUAL");
-    fieldBinder.bind(radMulta, u"TIPO_MULTA");
-    period->bind(fieldBinder);
+    bindBaseBoxesToItemFlags();
+    binder().bind({{chkAvisoPrevio, u"IND_AVISO_PREVIO"},
+                   {chkAdicPeric, u"IND_PERICULOSIDADE"},
+                   {chkPeriodo, u"IND_APURA_PERIODO"},
+                   {chkVerbasRescisorias, u"IND_APURA_VERBAS_RESCISOR"},
+                   {radPercentual, u"TIPO_PERCENTUAL"},
+                   {radMulta, u"TIPO_MULTA"}});
+    period->bind(binder());
     period->setAfterFinalYear(radMulta);
     connect(chkPeriodo, &QCheckBox::toggled, period, &QWidget::setEnabled);
     rows().setBeforePost([this](Row& row) { return CheckPeriod(row, m_contract); });

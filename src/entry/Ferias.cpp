@@ -30,16 +30,13 @@ TfrmFerias::TfrmFerias(ItemDialogContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral("Apuração de Férias"));
     CaseRowsModel& que1 = rows();
     que1.setOrder({{QStringLiteral("PERIODO_INICIAL"), false}});
-    const std::pair<const char16_t*, const char16_t*> titles[] = {
-        {u"IND_FERIAS", u"Férias"},
-        {u"IND_TERCO", u"1/3"},
-        {u"IND_DOBRO", u"Dobro"},
-        {u"PERIODO_INICIAL", u"Período Inicial"},
-        {u"PERIODO_FINAL", u"Período Final"},
-        {u"NUMERO_MESES", u"Nro Meses"},
-        {u"VALOR_DEVIDO", u"Valor Devido"}};
-    for (const auto& [column, title] : titles)
-        que1.setTitle(column, QString::fromUtf16(title));
+    que1.setTitles({{u"IND_FERIAS", u"Férias"},
+                    {u"IND_TERCO", u"1/3"},
+                    {u"IND_DOBRO", u"Dobro"},
+                    {u"PERIODO_INICIAL", u"Período Inicial"},
+                    {u"PERIODO_FINAL", u"Período Final"},
+                    {u"NUMERO_MESES", u"Nro Meses"},
+                    {u"VALOR_DEVIDO", u"Valor Devido"}});
     for (const char16_t* flag : {u"IND_FERIAS", u"IND_TERCO", u"IND_DOBRO"}) {
         que1.setKind(flag, ColumnKind::CheckBox);
         que1.setRequired(flag);

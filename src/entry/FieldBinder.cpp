@@ -61,6 +61,11 @@ void FieldBinder::bind(QWidget* control, QStringView column, Normaliser normalis
     QObject::connect(control, property.notifySignal(), this, metaObject()->method(commitSlot));
 }
 
+void FieldBinder::bind(std::initializer_list<std::pair<QWidget*, QStringView>> bindings) {
+    for (const auto& [control, column] : bindings)
+        bind(control, column);
+}
+
 void FieldBinder::commitChangedControl() {
     if (const Binding* binding = bindingOf(sender()))
         commit(*binding, false);

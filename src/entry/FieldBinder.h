@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 class QDataWidgetMapper;
@@ -28,6 +30,8 @@ public:
     // Binds the control's user property to the column. normalise rewrites a typed text before
     // it is committed (the year expansion of the year edits).
     void bind(QWidget* control, QStringView column, Normaliser normalise = {});
+    // Binds each control to its column.
+    void bind(std::initializer_list<std::pair<QWidget*, QStringView>> bindings);
     // The control bound to the column; nullptr when there is none.
     QWidget* control(QStringView column) const;
     // Commits every control; false when a typed value is refused (inputRefused was emitted).

@@ -1,5 +1,6 @@
 #include "entry/INSS.h"
 
+#include "entry/CaseOptionBoxes.h"
 #include "entry/CaseRowsModel.h"
 #include "entry/DataControls.h"
 #include "entry/FieldBinder.h"
@@ -47,27 +48,24 @@ TfrmINSS::TfrmINSS(ItemDialogContext& context, QWidget* parent)
     , edtPercentualTerceiros(NewPercentEdit(panCampos)) {
     setWindowTitle(QStringLiteral("Apuração de INSS"));
     CaseRowsModel& que1 = rows();
-    const std::pair<const char16_t*, const char16_t*> percents[] = {
-        {u"PERCENTUAL_EMPREGADOR", u"Empregador"},
-        {u"PERCENTUAL_RAT", u"Riscos Amb.Trabalho"},
-        {u"PERCENTUAL_TERCEIROS", u"Terceiros"}};
-    for (const auto& [column, title] : percents) {
-        que1.setTitle(column, QString::fromUtf16(title));
+    que1.setTitles({{u"PERCENTUAL_EMPREGADOR", u"Empregador"},
+                    {u"PERCENTUAL_RAT", u"Riscos Amb.Trabalho"},
+                    {u"PERCENTUAL_TERCEIROS", u"Terceiros"}});
+    for (const char16_t* column :
+         {u"PERCENTUAL_EMPREGADOR", u"PERCENTUAL_RAT", u"PERCENTUAL_TERCEIROS"}) {
         que1.setFormat(column, FieldFormat{.decimals = 1});
         que1.setRange(column, 0, 99.9L);
     }
 
-    auto* fields = new QVBoxLayout(panCampos);
-    fields->setContentsMargins(0, 0, 0, 0);
-    auto* claimant = new QGroupBox(QStringLiteral("Reclamante"), panCampos);
-    auto* claimantLayout = new QVBoxLayout(claimant);
-    claimantLayout->addWidget(chkCalculaReclamante);
-    claimantLayout->addWidget(radRecolhimento);
-    claimantLayout->addWidget(chkDescontarReclamado);
+    QVBoxLayout* fields = panCamposLayout();
+    QGroupBox* claimant = NewOptionGroup(QStringLiteral("Reclamante"), panCampos);
+    claimant->layout()->addWidget(chkCalculaReclamante);
+    claimant->layout()->addWidget(radRecolhimento);
+    claimant->layout()->addWidget(chkDescontarReclamado);
     fields->addWidget(claimant);
 
-    auto* respondent = new QGroupBox(QStringLiteral("Reclamado"), panCampos);
-    auto* respondentLayout = new QVBoxLayout(respondent);
+    QGroupBox* respondent = NewOptionGroup(QStringLiteral("Reclamado"), panCampos);
+    auto* respondentLayout = static_cast<QVBoxLayout*>(respondent->layout());
     respondentLayout->addWidget(chkCalculaReclamado);
     auto* rates = new QGridLayout;
     const std::tuple<const char16_t*, LookupComboBox*, QLineEdit*> lines[] = {
@@ -93,14 +91,8 @@ TfrmINSS::TfrmINSS(ItemDialogContext& context, QWidget* parent)
     fillLookup(looSAT, QStringLiteral("PrevSAT"));
     fillLookup(looTerceiros, QStringLiteral("PrevTerceiro"));
 
-    FieldBinder& fieldBinder = binder();
-    const std::pair<QWidget*, const char16_t*> bindings[] = {
-        {chkSalario, u"IND_SALARIO"},
-        {chk13sal, u"IND_13_SALARIO"},
-        {chkHorExt, u"IND_HORA_EXTRA"},
-        {chkAdicNot, u"IND_NOTURNO"},
-        {chkAdicInsalub, u"IND_INSALUBRIDADE"},
-        {chkRepSReum, u"IND_RSR"},
+    bindBaseBoxesToItemFlags();
+    binder().bind({
         {chkCalculaReclamante, u"IND_CALCULA_RECLAMANTE"},
         {radRecolhimento, u"TIPO_RECOLHIMENTO_RECLAMA"},
         {chkDescontarReclamado, u"IND_DESCONTAR_RECLAMADO"},
@@ -110,9 +102,8 @@ TfrmINSS::TfrmINSS(ItemDialogContext& context, QWidget* parent)
         {looSAT, u"CODPREVSAT"},
         {edtPercentualRAT, u"PERCENTUAL_RAT"},
         {looTerceiros, u"CODPREVTERCEIRO"},
-        {edtPercentualTerceiros, u"PERCENTUAL_TERCEIROS"}};
-    for (const auto& [control, column] : bindings)
-        fieldBinder.bind(control, column);
+        {edtPercentualTerceiros, u"PERCENTUAL_TERCEIROS"},
+    });
 
     // The employer's nature is also the environmental-risk nature; its rate stays as it was.
     connect(looEmpregador, &QComboBox::activated, this, [this] {

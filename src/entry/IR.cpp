@@ -17,19 +17,11 @@ TfrmIR::TfrmIR(ItemDialogContext& context, QWidget* parent)
     chkJuros = addBaseCheckBox(QStringLiteral("Juros (em separado)"));
     // The dialog is its base group alone.
     panCampos->hide();
-    const std::pair<DataCheckBox*, const char16_t*> flags[] = {
-        {chkSalario, u"IND_SALARIO"},
-        {chk13sal, u"IND_13_SALARIO"},
-        {chkHorExt, u"IND_HORA_EXTRA"},
-        {chkAdicNot, u"IND_NOTURNO"},
-        {chkAdicInsalub, u"IND_INSALUBRIDADE"},
-        {chkRepSReum, u"IND_RSR"},
-        {chkAdicPeric, u"IND_PERICULOSIDADE"},
-        {chkAvisoPrevio, u"IND_AVISO_PREVIO"},
-        {chkFerias, u"IND_FERIAS"},
-        {chkJuros, u"IND_JUROS"}};
-    for (const auto& [box, column] : flags)
-        binder().bind(box, column);
+    bindBaseBoxesToItemFlags();
+    binder().bind({{chkAdicPeric, u"IND_PERICULOSIDADE"},
+                   {chkAvisoPrevio, u"IND_AVISO_PREVIO"},
+                   {chkFerias, u"IND_FERIAS"},
+                   {chkJuros, u"IND_JUROS"}});
     chkSalario->setFocus();
 }
 

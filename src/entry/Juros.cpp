@@ -1,5 +1,6 @@
 #include "entry/Juros.h"
 
+#include "entry/CaseOptionBoxes.h"
 #include "entry/CaseRowsModel.h"
 #include "entry/DataControls.h"
 #include "entry/FieldBinder.h"
@@ -21,43 +22,32 @@ TfrmJuros::TfrmJuros(ItemDialogContext& context, QWidget* parent)
            {QStringLiteral("M.P. 2180-35/01 (0.5% ao Mês)"), QStringLiteral("M")}},
           1, panCampos)) {
     setWindowTitle(QStringLiteral("Apuração de Juros"));
-    rows().setTitle(u"DATA_INICIO_JUROS", QStringLiteral("Data Início"));
-    rows().setTitle(u"DATA_FIM_JUROS", QStringLiteral("Data Final"));
+    rows().setTitles({{u"DATA_INICIO_JUROS", u"Data Início"}, {u"DATA_FIM_JUROS", u"Data Final"}});
     chkAvisoPrevio = addBaseCheckBox(QStringLiteral("Aviso Prévio"));
     chkFerias = addBaseCheckBox(QStringLiteral("Férias"));
     chkFGTS = addBaseCheckBox(QStringLiteral("FGTS"));
     chkAdicPeric = addBaseCheckBox(QStringLiteral("Adicional Periculosidade"));
     chkMultas = addBaseCheckBox(QStringLiteral("Multas"));
 
-    auto* fields = new QVBoxLayout(panCampos);
-    fields->setContentsMargins(0, 0, 0, 0);
-    auto* parameters = new QGroupBox(QStringLiteral("Parâmetros"), panCampos);
-    auto* parametersLayout = new QVBoxLayout(parameters);
+    QGroupBox* parameters = NewOptionGroup(QStringLiteral("Parâmetros"), panCampos);
     auto* dates = new QFormLayout;
     dates->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     dates->addRow(QStringLiteral("Data Início (ajuizamento da ação):"), datInicio);
     dates->addRow(QStringLiteral("Data Final:"), datFinal);
-    parametersLayout->addLayout(dates);
-    parametersLayout->addWidget(radMetodo);
-    fields->addWidget(parameters);
-    fields->addStretch();
+    static_cast<QVBoxLayout*>(parameters->layout())->addLayout(dates);
+    parameters->layout()->addWidget(radMetodo);
+    panCamposLayout()->addWidget(parameters);
+    panCamposLayout()->addStretch();
 
-    const std::pair<QWidget*, const char16_t*> bindings[] = {{chkSalario, u"IND_SALARIO"},
-                                                             {chk13sal, u"IND_13_SALARIO"},
-                                                             {chkHorExt, u"IND_HORA_EXTRA"},
-                                                             {chkAdicNot, u"IND_NOTURNO"},
-                                                             {chkAdicInsalub, u"IND_INSALUBRIDADE"},
-                                                             {chkRepSReum, u"IND_RSR"},
-                                                             {chkAvisoPrevio, u"IND_AVISO_PREVIO"},
-                                                             {chkFerias, u"IND_FERIAS"},
-                                                             {chkFGTS, u"IND_FGTS"},
-                                                             {chkAdicPeric, u"IND_PERICULOSIDADE"},
-                                                             {chkMultas, u"IND_MULTAS"},
-                                                             {datInicio, u"DATA_INICIO_JUROS"},
-                                                             {datFinal, u"DATA_FIM_JUROS"},
-                                                             {radMetodo, u"METODO_JUROS"}};
-    for (const auto& [control, column] : bindings)
-        binder().bind(control, column);
+    bindBaseBoxesToItemFlags();
+    binder().bind({{chkAvisoPrevio, u"IND_AVISO_PREVIO"},
+                   {chkFerias, u"IND_FERIAS"},
+                   {chkFGTS, u"IND_FGTS"},
+                   {chkAdicPeric, u"IND_PERICULOSIDADE"},
+                   {chkMultas, u"IND_MULTAS"},
+                   {datInicio, u"DATA_INICIO_JUROS"},
+                   {datFinal, u"DATA_FIM_JUROS"},
+                   {radMetodo, u"METODO_JUROS"}});
     rows().setBeforePost([this](Row& row) { return checkDates(row); });
     setTabOrder(datInicio, datFinal);
     setTabOrder(datFinal, radMetodo);

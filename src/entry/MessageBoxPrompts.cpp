@@ -8,9 +8,9 @@ namespace quorra {
 
 namespace {
 
-int Show(QMessageBox::Icon icon, const QString& message, bool yesNo = false) {
-    QMessageBox box(icon, QApplication::applicationDisplayName(), message, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+int Show(QMessageBox::Icon icon, const QString& message, bool yesNo = false,
+         const QString& caption = QApplication::applicationDisplayName()) {
+    QMessageBox box(icon, caption, message, QMessageBox::NoButton, QApplication::activeWindow());
     if (!yesNo) {
         box.addButton(QMessageBox::Ok);
         return box.exec();
@@ -37,6 +37,10 @@ bool MessageBoxPrompts::confirm(const QString& message) {
 
 void MessageBoxPrompts::showError(const QString& message) {
     Show(QMessageBox::Critical, message);
+}
+
+void MessageBoxPrompts::showCaptionedError(const QString& caption, const QString& message) {
+    Show(QMessageBox::Critical, message, false, caption);
 }
 
 } // namespace quorra

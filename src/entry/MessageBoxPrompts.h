@@ -12,6 +12,7 @@ public:
     void showMessage(const QString& message) override;
     bool confirm(const QString& message) override;
     void showError(const QString& message) override;
+    void showCaptionedError(const QString& caption, const QString& message) override;
 };
 
 } // namespace quorra

@@ -44,9 +44,9 @@ constexpr FineBase k477Bases[] = {
 
 // A fine's group: its switch on top, its base boxes in two columns below.
 template <size_t N>
-QGroupBox* FineGroup(const QString& title, DataCheckBox* fineSwitch, const FineBase (&bases)[N],
+QGroupBox* FineGroup(DataCheckBox* fineSwitch, const FineBase (&bases)[N],
                      std::vector<DataCheckBox*>& boxes, FieldBinder& binder, QWidget* parent) {
-    auto* group = new QGroupBox(title, parent);
+    auto* group = new QGroupBox(parent);
     auto* layout = new QGridLayout(group);
     fineSwitch->setParent(group);
     // The bases stand indented under their switch.
@@ -77,12 +77,9 @@ TfrmMultas::TfrmMultas(ItemDialogContext& context, QWidget* parent)
     FieldBinder& fieldBinder = binder();
     fieldBinder.bind(chkCalcula467, u"IND_CALCULA_467");
     fieldBinder.bind(chkCalcula477, u"IND_CALCULA_477");
-    auto* fields = new QVBoxLayout(panCampos);
-    fields->setContentsMargins(0, 0, 0, 0);
-    fields->addWidget(
-        FineGroup(QString(), chkCalcula467, k467Bases, bases467, fieldBinder, panCampos));
-    fields->addWidget(
-        FineGroup(QString(), chkCalcula477, k477Bases, bases477, fieldBinder, panCampos));
+    QVBoxLayout* fields = panCamposLayout();
+    fields->addWidget(FineGroup(chkCalcula467, k467Bases, bases467, fieldBinder, panCampos));
+    fields->addWidget(FineGroup(chkCalcula477, k477Bases, bases477, fieldBinder, panCampos));
     fields->addStretch();
     connect(chkCalcula467, &QCheckBox::toggled, this, &TfrmMultas::enableBases);
     connect(chkCalcula477, &QCheckBox::toggled, this, &TfrmMultas::enableBases);

@@ -19,15 +19,15 @@ TfrmOkCan::TfrmOkCan(ItemDialogContext& context, QWidget* parent)
     , btnOk(new QPushButton(QStringLiteral("&OK"), panBotoes))
     , btnCancelar(new QPushButton(QStringLiteral("&Cancelar"), panBotoes))
     , m_context(context)
-    , m_buttonBarExtras(new QHBoxLayout) {
+    , m_buttonBarExtras(new QHBoxLayout)
+    , m_buttonBarRule(new QFrame(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 10);
     layout->setSpacing(10);
     layout->addWidget(panDados, 1);
-    auto* rule = new QFrame(this);
-    rule->setFrameShape(QFrame::HLine);
-    rule->setFrameShadow(QFrame::Sunken);
-    layout->addWidget(rule);
+    m_buttonBarRule->setFrameShape(QFrame::HLine);
+    m_buttonBarRule->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(m_buttonBarRule);
     layout->addWidget(panBotoes);
 
     auto* bar = new QHBoxLayout(panBotoes);
@@ -147,6 +147,11 @@ void TfrmOkCan::discardOnCancel() {
 void TfrmOkCan::addToButtonBar(QWidget* widget) {
     widget->setParent(panBotoes);
     m_buttonBarExtras->addWidget(widget);
+}
+
+void TfrmOkCan::hideButtonBar() {
+    m_buttonBarRule->hide();
+    panBotoes->hide();
 }
 
 } // namespace quorra

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class QFrame;
 class QHBoxLayout;
 class QPushButton;
 
@@ -76,6 +77,8 @@ protected:
     virtual void discardOnCancel();
     // A widget on the left of the button bar (reminder labels, option buttons).
     void addToButtonBar(QWidget* widget);
+    // Hides the button bar with its rule, for windows closed from their title bar.
+    void hideButtonBar();
 
 private:
     void btnOkClick();
@@ -85,6 +88,7 @@ private:
     CaseRowsModel* m_que1 = nullptr;
     FieldBinder* m_binder = nullptr;
     QHBoxLayout* m_buttonBarExtras;
+    QFrame* m_buttonBarRule;
 };
 
 } // namespace quorra

@@ -15,11 +15,11 @@ TfrmSalario::TfrmSalario(ItemDialogContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral("Apuração de Salário"));
     CaseRowsModel& que1 = rows();
     que1.setOrder({{QStringLiteral("ANO"), true}, {QStringLiteral("MES"), true}});
-    que1.setTitle(u"IND_CALCULA", QStringLiteral("Calcular"));
-    que1.setTitle(u"MES", QStringLiteral("Mês"));
-    que1.setTitle(u"ANO", QStringLiteral("Ano"));
-    que1.setTitle(u"NUMERO_DIAS", QStringLiteral("Nro Dias"));
-    que1.setTitle(u"VALOR_DEVIDO", QStringLiteral("Valor Devido"));
+    que1.setTitles({{u"IND_CALCULA", u"Calcular"},
+                    {u"MES", u"Mês"},
+                    {u"ANO", u"Ano"},
+                    {u"NUMERO_DIAS", u"Nro Dias"},
+                    {u"VALOR_DEVIDO", u"Valor Devido"}});
     que1.setReadOnly(u"MES");
     que1.setReadOnly(u"ANO");
     que1.setReadOnly(u"VALOR_DEVIDO");

@@ -40,11 +40,11 @@ TfrmVarSalarial::TfrmVarSalarial(ItemDialogContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral("Variação Salarial"));
     CaseRowsModel& que1 = rows();
     que1.setOrder({{QStringLiteral("ANO"), true}, {QStringLiteral("MES"), true}});
-    que1.setTitle(u"MES", QStringLiteral("Mês"));
-    que1.setTitle(u"ANO", QStringLiteral("Ano"));
-    que1.setTitle(u"SALARIO_FIXO", QStringLiteral("Parcela Fixa"));
-    que1.setTitle(u"PARADIGMA", QStringLiteral("Paradigma"));
-    que1.setTitle(u"SALARIO_VARIAVEL", QStringLiteral("Parcela Variável"));
+    que1.setTitles({{u"MES", u"Mês"},
+                    {u"ANO", u"Ano"},
+                    {u"SALARIO_FIXO", u"Parcela Fixa"},
+                    {u"PARADIGMA", u"Paradigma"},
+                    {u"SALARIO_VARIAVEL", u"Parcela Variável"}});
     que1.setReadOnly(u"MES");
     que1.setReadOnly(u"ANO");
     que1.setFormat(u"MES", FieldFormat{.zeroPadding = 2});

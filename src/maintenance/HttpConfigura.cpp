@@ -1,5 +1,6 @@
 #include "maintenance/HttpConfigura.h"
 
+#include "maintenance/NamedControl.h"
 #include "maintenance/ProgramSettings.h"
 
 #include <QCheckBox>
@@ -18,11 +19,6 @@ namespace quorra {
 namespace {
 
 constexpr int kDefaultPort = 8080;
-
-template <typename Control> Control* Named(Control* control, const char* name) {
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
 
 } // namespace
 

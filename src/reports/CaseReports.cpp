@@ -27,7 +27,7 @@ ReportFileDialog ReportFileDialogFor(ReportDestination destination, const QStrin
                                      const QString& programFolder) {
     const QString kind =
         destination == ReportDestination::RtfFile ? QStringLiteral("RTF") : QStringLiteral("PDF");
-    return {QStringLiteral("Gerar Arquivo ") + kind, QStringLiteral("Arquivos %1 (*.%1)").arg(kind),
+    return {QStringLiteral("Gerar Arquivo ") + kind, QStringLiteral("Arquivos %1(*.%1)").arg(kind),
             QDir(programFolder).filePath(QStringLiteral("Calculos/%1.%2").arg(displayKey, kind))};
 }
 

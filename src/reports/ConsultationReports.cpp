@@ -1,11 +1,11 @@
 #include "reports/ConsultationReports.h"
 
 #include "reports/ReportCells.h"
-#include "shell/BrazilianFormat.h"
-
-#include <functional>
+#include "tables/ReferenceTexts.h"
 
 namespace quorra {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -13,7 +13,7 @@ namespace {
 struct Column {
     const char* heading;
     int width;
-    std::function<QString(const Row&)> text;
+    RowText text;
 };
 
 ReportDocument TableReport(const char* title, int pointSize, const std::vector<Column>& columns,
@@ -43,80 +43,54 @@ ReportDocument TableReport(const char* title, int pointSize, const std::vector<C
     return document;
 }
 
-QString MonthYear(const Row& row) {
-    return QStringLiteral("%1/%2")
-        .arg(row.integer(u"Mes"), 2, 10, QLatin1Char('0'))
-        .arg(row.integer(u"Ano"));
-}
-
-// The text of a real column: as the field shows it ("1234,5"), with fixed decimals, or as an
-// amount ("1.234,50").
-std::function<QString(const Row&)> Real(const char* column, std::function<QString(double)> text) {
-    return
-        [name = QString::fromLatin1(column), text](const Row& row) { return text(row.real(name)); };
-}
-
-auto General(const char* column) {
-    return Real(column, [](double value) { return GeneralNumberText(value); });
-}
-
-auto Fixed(const char* column, int decimals) {
-    return Real(column, [decimals](double value) { return FormatFixed(value, decimals); });
-}
-
-auto Amount(const char* column) {
-    return Real(column, [](double value) { return FormatFixed(value, 2, true); });
-}
-
 } // namespace
 
 ReportDocument DailyIndexReport(const std::vector<Row>& rows) {
-    return TableReport("Índices Diários", 8,
-                       {{"Data", 15, [](const Row& row) { return DateText(row.date(u"Data")); }},
-                        {"Índice", 25, Fixed("Indice", 12)}},
-                       rows);
+    return TableReport(
+        "Índices Diários", 8,
+        {{"Data", 15, DateFieldText(u"Data"_s)}, {"Índice", 25, FixedText(u"Indice"_s, 12)}}, rows);
 }
 
 ReportDocument InssBandsReport(const std::vector<Row>& rows) {
     return TableReport("Faixas de INSS", 7,
-                       {{"Mês/Ano", 8, MonthYear},
-                        {"Limite Minimo", 8, General("LimiteMinimo")},
-                        {"Limite 1", 8, General("Limite1")},
-                        {"% 1", 9, Fixed("Percentual1", 8)},
-                        {"Limite 2", 8, General("Limite2")},
-                        {"% 2", 9, Fixed("Percentual2", 8)},
-                        {"Limite 3", 8, General("Limite3")},
-                        {"% 3", 9, Fixed("Percentual3", 8)},
-                        {"Limite 4", 8, General("Limite4")},
-                        {"% 4", 9, Fixed("Percentual4", 8)},
-                        {"Limite 5", 7, General("Limite5")},
-                        {"% 5", 9, Fixed("Percentual5", 8)}},
+                       {{"Mês/Ano", 8, MonthYearText},
+                        {"Limite Minimo", 8, GeneralText(u"LimiteMinimo"_s)},
+                        {"Limite 1", 8, GeneralText(u"Limite1"_s)},
+                        {"% 1", 9, FixedText(u"Percentual1"_s, 8)},
+                        {"Limite 2", 8, GeneralText(u"Limite2"_s)},
+                        {"% 2", 9, FixedText(u"Percentual2"_s, 8)},
+                        {"Limite 3", 8, GeneralText(u"Limite3"_s)},
+                        {"% 3", 9, FixedText(u"Percentual3"_s, 8)},
+                        {"Limite 4", 8, GeneralText(u"Limite4"_s)},
+                        {"% 4", 9, FixedText(u"Percentual4"_s, 8)},
+                        {"Limite 5", 7, GeneralText(u"Limite5"_s)},
+                        {"% 5", 9, FixedText(u"Percentual5"_s, 8)}},
                        rows);
 }
 
 ReportDocument IncomeTaxBandsReport(const std::vector<Row>& rows) {
     return TableReport("Faixas de IR", 7,
-                       {{"Mês/Ano", 7, MonthYear},
-                        {"Limite Minimo", 8, Amount("LimiteMinimo")},
-                        {"Limite 1", 8, Amount("Limite1")},
-                        {"% 1", 5, General("Percentual1")},
-                        {"Dedução 1", 8, Amount("Deducao1")},
-                        {"Limite 2", 8, Amount("Limite2")},
-                        {"% 2", 5, General("Percentual2")},
-                        {"Dedução 2", 8, Amount("Deducao2")},
-                        {"Limite 3", 8, Amount("Limite3")},
-                        {"% 3", 5, General("Percentual3")},
-                        {"Dedução 3", 8, Amount("Deducao3")},
-                        {"% Máx.", 5, General("PercentualMaximo")},
-                        {"Ded. Máx.", 8, Amount("DeducaoMaximo")},
-                        {"Ded. Base", 8, Amount("DeducaoDaBase")}},
+                       {{"Mês/Ano", 7, MonthYearText},
+                        {"Limite Minimo", 8, AmountText(u"LimiteMinimo"_s)},
+                        {"Limite 1", 8, AmountText(u"Limite1"_s)},
+                        {"% 1", 5, GeneralText(u"Percentual1"_s)},
+                        {"Dedução 1", 8, AmountText(u"Deducao1"_s)},
+                        {"Limite 2", 8, AmountText(u"Limite2"_s)},
+                        {"% 2", 5, GeneralText(u"Percentual2"_s)},
+                        {"Dedução 2", 8, AmountText(u"Deducao2"_s)},
+                        {"Limite 3", 8, AmountText(u"Limite3"_s)},
+                        {"% 3", 5, GeneralText(u"Percentual3"_s)},
+                        {"Dedução 3", 8, AmountText(u"Deducao3"_s)},
+                        {"% Máx.", 5, GeneralText(u"PercentualMaximo"_s)},
+                        {"Ded. Máx.", 8, AmountText(u"DeducaoMaximo"_s)},
+                        {"Ded. Base", 8, AmountText(u"DeducaoDaBase"_s)}},
                        rows);
 }
 
 ReportDocument MinimumWageReport(const std::vector<Row>& rows) {
-    return TableReport("Valores Mensais", 8,
-                       {{"Mês/Ano", 12, MonthYear}, {"Salário Mínimo", 28, Fixed("SalMin", 12)}},
-                       rows);
+    return TableReport(
+        "Valores Mensais", 8,
+        {{"Mês/Ano", 12, MonthYearText}, {"Salário Mínimo", 28, FixedText(u"SalMin"_s, 12)}}, rows);
 }
 
 } // namespace quorra

@@ -31,11 +31,14 @@ void WritePdfReport(const ReportDocument& report, const QString& path) {
     WriteFileAtomically(path, pdf);
 }
 
-void PrintReportOnDefaultPrinter(const ReportDocument& report) {
+std::unique_ptr<QPrinter> DefaultPrinter() {
     const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
     if (printerInfo.isNull())
         throw Error(QStringLiteral("Não há impressora padrão instalada."));
-    QPrinter printer(printerInfo, QPrinter::HighResolution);
+    return std::make_unique<QPrinter>(printerInfo, QPrinter::HighResolution);
+}
+
+void PrintReport(const ReportDocument& report, QPrinter& printer) {
     printer.setDocName(report.title());
     printer.setCopyCount(1);
     PaintReport(report, printer);

@@ -142,7 +142,7 @@ void ReportPreview::print() {
 void ReportPreview::saveAsPdf() {
     const QString path =
         QFileDialog::getSaveFileName(this, QStringLiteral("Gerar Arquivo PDF"), m_pdfPath,
-                                     QStringLiteral("Arquivos PDF (*.PDF)"));
+                                     QStringLiteral("Arquivos PDF(*.PDF)"));
     if (path.isEmpty())
         return;
     try {

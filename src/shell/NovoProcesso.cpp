@@ -118,10 +118,8 @@ std::optional<RecordFailure> TfrmNovoProcesso::openRows() {
 
 void TfrmNovoProcesso::showRecord() {
     const Row& record = m_form.record();
-    for (const TypedColumn& typed : kNumberColumns) {
-        const QString column = QString::fromLatin1(typed.column);
-        numberEdits->edit(column)->setText(record.fileText(record.table().indexOf(column)));
-    }
+    for (QLineEdit* edit : numberEdits->edits())
+        edit->setText(CaseNumberFieldText(record, edit->objectName()));
     datInicio->setDate(record.date(u"DATA_INICIO_PACTO"));
     datDispensa->setDate(record.date(u"DATA_FIM_PACTO"));
     edtSalarioFixo->setText(EditText(record, record.table().indexOf(u"SALARIO_FIXO")));

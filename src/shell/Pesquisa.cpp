@@ -8,7 +8,6 @@
 #include "tables/ProgramVersion.h"
 #include "tables/ReferenceLookup.h"
 
-#include <QDate>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -67,6 +66,7 @@ TfrmPesquisa::TfrmPesquisa(const Database& database, UserPrompts& prompts,
     lsvArquivos->setSelectionBehavior(QAbstractItemView::SelectRows);
     lsvArquivos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lsvArquivos->setUniformRowHeights(true);
+    lsvArquivos->setAlternatingRowColors(true);
     lsvArquivos->header()->setStretchLastSection(true);
     lsvArquivos->installEventFilter(this);
 

@@ -2,6 +2,7 @@
 
 #include "store/CaseSearch.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -26,7 +27,7 @@ struct SearchWindowSettings {
     // change it while the program runs.
     std::function<QString()> caseFileFolder;
     // The year two-digit years are expanded against (raised to 2005 when smaller).
-    int currentYear = 0;
+    int currentYear = QDate::currentDate().year();
 };
 
 // The search window ("Pesquisa"): the user types the unified case number or part of it, picks a

@@ -17,6 +17,11 @@ public:
     virtual bool confirm(const QString& message) = 0;
     // The platform's error box.
     virtual void showError(const QString& message) = 0;
+    // The error box with a caption of its own instead of the program's name.
+    virtual void showCaptionedError(const QString& caption, const QString& message) {
+        (void)caption;
+        showError(message);
+    }
 };
 
 } // namespace quorra

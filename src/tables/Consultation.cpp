@@ -1,5 +1,6 @@
 #include "tables/Consultation.h"
 
+#include "store/Database.h"
 #include "store/RowStore.h"
 #include "store/Schema.h"
 
@@ -53,6 +54,15 @@ std::variant<IndexPeriod, QString> IndexPeriodFor(const QDate& start, const QDat
         period.end = period.start;
     }
     return period;
+}
+
+std::optional<QDate> LatestIndexDay(const Database& database, const QDate& upTo) {
+    const QVariant day = database.scalar(
+        QStringLiteral("SELECT max(Data) FROM DIARIO WHERE CodIndice = 1 AND Data <= ?"),
+        {upTo.toString(Qt::ISODate)});
+    if (day.isNull())
+        return std::nullopt;
+    return QDate::fromString(day.toString(), Qt::ISODate);
 }
 
 QDate InitialIndexStart(const QDate& latestIndexDay) {

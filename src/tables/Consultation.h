@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct IndexPeriod {
 // the end; an end by default then becomes the start.
 std::variant<IndexPeriod, QString> IndexPeriodFor(const QDate& start, const QDate& end,
                                                   const QDate& today);
+// The latest day of the correction index up to the day given; std::nullopt when there is none.
+std::optional<QDate> LatestIndexDay(const Database& database, const QDate& upTo);
 // The start the index window opens with: eleven days before the latest index day, so that it
 // shows the last twelve days.
 QDate InitialIndexStart(const QDate& latestIndexDay);

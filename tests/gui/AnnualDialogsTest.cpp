@@ -86,9 +86,7 @@ void AnnualDialogsTest::thirteenthOpensOnItsGeneratedYears() {
 }
 
 void AnnualDialogsTest::thirteenthStoresRowsAndOptionsOnlyOnOk_data() {
-    QTest::addColumn<bool>("ok");
-    QTest::newRow("OK") << true;
-    QTest::newRow("Cancelar") << false;
+    OkOrCancelRows();
 }
 
 void AnnualDialogsTest::thirteenthStoresRowsAndOptionsOnlyOnOk() {
@@ -163,9 +161,7 @@ void AnnualDialogsTest::vacationOpensOnTheLatestPeriod() {
 }
 
 void AnnualDialogsTest::vacationStoresRowsAndOptionsOnlyOnOk_data() {
-    QTest::addColumn<bool>("ok");
-    QTest::newRow("OK") << true;
-    QTest::newRow("Cancelar") << false;
+    OkOrCancelRows();
 }
 
 void AnnualDialogsTest::vacationStoresRowsAndOptionsOnlyOnOk() {

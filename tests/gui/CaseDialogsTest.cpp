@@ -14,11 +14,13 @@
 #include "support/TestFolders.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -80,7 +82,7 @@ struct CaseWindows {
     FakeView view;
     RecordingPrompts prompts;
     FakeFileDialogs files;
-    ItemDialogContext context{program.database(), prompts};
+    ItemDialogContext context{program.database(), prompts, engine};
     QString caseFolder = program.folder() + QStringLiteral("Calculos/");
     CaseSession session{
         program.database(), engine, dialogs, prompts, view, {program.folder(), caseFolder, [] {
@@ -135,12 +137,12 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QString>("focus");
         QTest::newRow("without a number") << Texts({"ANO=2007", "VARA=3", "REGIONAL=10", "SEQ=0"})
-                                          << Texts({"", "2007", "3", "10", "0"}) << "NUMERO";
+                                          << Texts({"", "2007", "003", "10", "00"}) << "NUMERO";
         QTest::newRow("with a number")
             << Texts({"NUMERO=00042", "ANO=2007", "VARA=3", "REGIONAL=10"})
-            << Texts({"42", "2007", "3", "10", ""}) << "DATA_INICIO_PACTO";
+            << Texts({"00042", "2007", "003", "10", ""}) << "DATA_INICIO_PACTO";
         QTest::newRow("region zero") << Texts({"NUMERO=42", "ANO=2007", "VARA=3", "REGIONAL=0"})
-                                     << Texts({"42", "2007", "3", "0", ""}) << "NUMERO";
+                                     << Texts({"00042", "2007", "003", "00", ""}) << "NUMERO";
     }
     void newCaseStartsFromTheRememberedFields() {
         QFETCH(QStringList, remembered);
@@ -161,6 +163,23 @@ private slots:
                                 : dialog.datInicio;
         QCOMPARE(QApplication::focusWidget(), expected);
         QVERIFY(dialog.rdgUnidade->button(QStringLiteral("V"))->isChecked());
+    }
+
+    void aDayPickedInTheCalendarReachesTheEdit() {
+        DatePicker picker;
+        picker.setText(QStringLiteral("10/1/05"));
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowActive(&picker));
+        QTest::keyClick(&picker, Qt::Key_Down, Qt::AltModifier);
+        QCalendarWidget* calendar = picker.calendar();
+        QTRY_VERIFY(calendar->isVisible());
+        QCOMPARE(calendar->selectedDate(), kStart);
+        QSignalSpy edited(&picker, &QLineEdit::textEdited);
+        calendar->setSelectedDate(kEnd);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(picker.text(), QStringLiteral("30/06/2008"));
+        QCOMPARE(edited.count(), 1);
+        QVERIFY(!calendar->isVisible());
     }
 
     void newCaseChecksReportAndKeepTheValues_data() {

@@ -203,9 +203,7 @@ void ItemDialogsTest::gridOnAnEmptyTableShowsOneNewUnpostedRow() {
 }
 
 void ItemDialogsTest::gridStoresEditsInsertsAndDeletesOnlyOnOk_data() {
-    QTest::addColumn<bool>("ok");
-    QTest::newRow("OK") << true;
-    QTest::newRow("Cancelar") << false;
+    OkOrCancelRows();
 }
 
 void ItemDialogsTest::gridStoresEditsInsertsAndDeletesOnlyOnOk() {

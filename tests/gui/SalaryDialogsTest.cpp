@@ -136,9 +136,7 @@ void SalaryDialogsTest::salaryOpensOnTheLatestOfItsGeneratedMonths() {
 }
 
 void SalaryDialogsTest::salaryStoresMarksAndBasesOnlyOnOk_data() {
-    QTest::addColumn<bool>("ok");
-    QTest::newRow("OK") << true;
-    QTest::newRow("Cancelar") << false;
+    OkOrCancelRows();
 }
 
 void SalaryDialogsTest::salaryStoresMarksAndBasesOnlyOnOk() {
@@ -251,9 +249,7 @@ void SalaryDialogsTest::historyRefusesNegativeAmounts() {
 }
 
 void SalaryDialogsTest::historyStoresAmountsAndUnitsOnlyOnOk_data() {
-    QTest::addColumn<bool>("ok");
-    QTest::newRow("OK") << true;
-    QTest::newRow("Cancelar") << false;
+    OkOrCancelRows();
 }
 
 void SalaryDialogsTest::historyStoresAmountsAndUnitsOnlyOnOk() {

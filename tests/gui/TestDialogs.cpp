@@ -36,6 +36,12 @@ void OnceShown(QDialog& dialog, std::function<void()> user) {
     });
 }
 
+void OkOrCancelRows() {
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Cancelar") << false;
+}
+
 QStringList Texts(std::initializer_list<const char*> texts) {
     QStringList list;
     for (const char* text : texts)

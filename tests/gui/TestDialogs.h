@@ -53,6 +53,9 @@ template <class Dialog> void WhenShown(const std::function<void(Dialog&)>& user)
 // user's part leaves open is cancelled, so that a failing check cannot hang the test.
 void OnceShown(QDialog& dialog, std::function<void()> user);
 
+// The rows "OK" and "Cancelar" of a test's data, in the bool column "ok".
+void OkOrCancelRows();
+
 // Texts written as literals.
 QStringList Texts(std::initializer_list<const char*> texts);
 

@@ -236,12 +236,12 @@ TEST(ReportFileDialog, ProposesTheDisplayKeyInTheCaseFolder) {
     const ReportFileDialog pdf =
         ReportFileDialogFor(ReportDestination::PdfFile, u"00123.2005.001.10.00"_s, u"/programa/"_s);
     EXPECT_EQ(pdf.title, u"Gerar Arquivo PDF"_s);
-    EXPECT_EQ(pdf.filter, u"Arquivos PDF (*.PDF)"_s);
+    EXPECT_EQ(pdf.filter, u"Arquivos PDF(*.PDF)"_s);
     EXPECT_EQ(pdf.proposedPath, u"/programa/Calculos/00123.2005.001.10.00.PDF"_s);
     const ReportFileDialog rtf =
         ReportFileDialogFor(ReportDestination::RtfFile, u"00123.2005.001.10.00"_s, u"/programa/"_s);
     EXPECT_EQ(rtf.title, u"Gerar Arquivo RTF"_s);
-    EXPECT_EQ(rtf.filter, u"Arquivos RTF (*.RTF)"_s);
+    EXPECT_EQ(rtf.filter, u"Arquivos RTF(*.RTF)"_s);
     EXPECT_EQ(rtf.proposedPath, u"/programa/Calculos/00123.2005.001.10.00.RTF"_s);
 }
 

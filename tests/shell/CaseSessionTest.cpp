@@ -4,14 +4,12 @@
 #include "shell/SessionFakes.h"
 #include "store/CaseFileWriter.h"
 #include "store/CaseRecordStore.h"
-#include "store/CaseTables.h"
 #include "store/RowStore.h"
 #include "store/Schema.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingPrompts.h"
 #include "support/TestFolders.h"
 
-#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -51,10 +49,7 @@ Row NewCaseRecord() {
 class CaseSessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CreateCaseTables(program.database(), view);
-        for (const QDate& date : {kStart, kEnd, kUpdate})
-            program.insertIndex(date, 1.25);
-        QDir().mkpath(caseFolder());
+        PrepareSessionProgram(program, view, {kStart, kEnd, kUpdate}, caseFolder());
         RowStore(program.database()).insert(NewCaseRecord());
     }
 

@@ -2,10 +2,14 @@
 
 #include "shell/BrazilianFormat.h"
 #include "shell/Error.h"
+#include "store/CaseTables.h"
 #include "store/Database.h"
 #include "store/Row.h"
 #include "store/RowStore.h"
 #include "store/Schema.h"
+#include "support/TestFolders.h"
+
+#include <QDir>
 
 namespace quorra::test {
 
@@ -42,6 +46,14 @@ private:
 };
 
 } // namespace
+
+void PrepareSessionProgram(TestProgram& program, CaseView& view,
+                           std::initializer_list<QDate> indexDates, const QString& caseFolder) {
+    CreateCaseTables(program.database(), view);
+    for (const QDate& date : indexDates)
+        program.insertIndex(date, 1.25);
+    QDir().mkpath(caseFolder);
+}
 
 void FakeEngine::SetContractDates(const QDate& start, const QDate& end) {
     contractStart = start;

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 
@@ -15,6 +16,13 @@ class Database;
 }
 
 namespace quorra::test {
+
+class TestProgram;
+
+// Makes a test program ready for a session: the case tables, an index for each date given (a
+// post checks the case's dates against the index) and the case-file folder.
+void PrepareSessionProgram(TestProgram& program, CaseView& view,
+                           std::initializer_list<QDate> indexDates, const QString& caseFolder);
 
 // The engine as the session sees it: every call is recorded; deletions and the interest check
 // work on the database, RunCalculation writes fixed totals or fails as told.

@@ -22,11 +22,16 @@ public:
         return answer;
     }
     void showError(const QString& message) override { errors << message; }
+    void showCaptionedError(const QString& caption, const QString& message) override {
+        errorCaptions << caption;
+        errors << message;
+    }
 
     QStringList infos;
     QStringList messages;
     QStringList questions;
     QStringList errors;
+    QStringList errorCaptions; // of the errors shown with a caption of their own
     std::deque<bool> answers;
 };
 

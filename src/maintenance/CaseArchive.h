@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// Zip archives of case files, readable by any unzip tool. An archive holds file names only: no
+// folders, so that a restore writes into the folder chosen and nowhere else.
+namespace quorra {
+
+// The events of an archive being written or extracted, for a progress display.
+class ArchiveProgress {
+public:
+    virtual ~ArchiveProgress() = default;
+    virtual void totalFiles(int count) = 0;
+    virtual void totalSize(qint64 bytes) = 0;
+    virtual void newItem(const QString& name, qint64 size) = 0;
+    virtual void bytesProcessed(qint64 bytes) = 0;
+    virtual void endOfItems() = 0;
+    // The backup or restore is over, with or without success; its result is shown next.
+    virtual void finished() = 0;
+};
+
+struct ArchiveEntry {
+    QString name;
+    qint64 size = 0; // uncompressed
+};
+
+// Whether an entry's name is a file name alone: not empty, not "." or "..", without a folder
+// part, a drive or a root ("/", "\" or ":" anywhere).
+bool IsPlainFileName(const QString& name);
+
+// Writes the archive with the files given (full paths), each under its file name alone,
+// deflated at level 5. The entries of an archive already there under that name whose names are
+// not among the files stay in it. The archive is replaced only when complete: on failure
+// (Error) the previous one stays as it was.
+void WriteArchive(const QString& archivePath, const QStringList& files, ArchiveProgress& progress);
+
+// The entries of an archive, in their order; Error when it is not a zip archive that can be read.
+QList<ArchiveEntry> ReadArchiveEntries(const QString& archivePath);
+
+// Extracts every entry except those named in skip into folder (created when missing), each file
+// written whole with the entry's time: a file is replaced only by a complete, checked copy.
+// Error, before anything is written, when an entry's name is not a plain file name; Error when
+// an entry cannot be read (the files written before it stay).
+void ExtractArchive(const QString& archivePath, const QString& folder, const QSet<QString>& skip,
+                    ArchiveProgress& progress);
+
+} // namespace quorra

@@ -1,0 +1,26 @@
+#include "reports/CaseMail.h"
+
+#include "reports/MailProgram.h"
+#include "shell/CaseSession.h"
+#include "shell/UserPrompts.h"
+
+namespace quorra {
+
+bool SendCaseByEmail(CaseSession& session, UserPrompts& prompts, quintptr ownerWindow) {
+    if (!session.hasCase()) {
+        prompts.showMessage(QStringLiteral("Processo não encontrado."));
+        return false;
+    }
+    if (!session.postIfEditing())
+        return false;
+    const MailMessage message{
+        QStringLiteral("Quorra"), QStringLiteral("Cálculo em anexo."), {session.CaseFilePath()}};
+    if (!ComposeMail(message, ownerWindow)) {
+        prompts.showCaptionedError(QStringLiteral("Error"),
+                                   QStringLiteral("Error while trying to send email"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace quorra

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tables/MonthRangeWindow.h"
+
+namespace quorra {
+
+// "Consulta de Faixa do Imposto de Renda": the monthly income-tax tables of a range of months.
+class TfrmConsIR : public MonthRangeWindow {
+    Q_OBJECT
+public:
+    TfrmConsIR(ItemDialogContext& context, ReportDevices& devices, const Clock& clock,
+               QWidget* parent = nullptr);
+};
+
+// Shows the window modally; the main window's "Faixas IR" calls it.
+void ShowIncomeTaxBandsConsultation(ItemDialogContext& context, QWidget* parent);
+
+} // namespace quorra
