@@ -1,12 +1,9 @@
 #include "entry/1BaseNLinhas.h"
 
 #include "entry/CaseRowsModel.h"
-#include "store/Database.h"
-#include "store/Schema.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QStringList>
 #include <QVBoxLayout>
 
 namespace quorra {
@@ -25,17 +22,7 @@ Tfrm1BaseNLinhas::Tfrm1BaseNLinhas(ItemDialogContext& context, const TableDef& t
 }
 
 void Tfrm1BaseNLinhas::updateAllCaseRows(const std::vector<std::pair<QString, QVariant>>& values) {
-    const TableDef& table = rows().table();
-    QStringList assignments;
-    for (const auto& [column, value] : values)
-        assignments << table.column(column).name + QStringLiteral(" = ?");
-    QSqlQuery query =
-        context().database.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE PROCESSO_ID = ?")
-                                       .arg(table.name, assignments.join(QStringLiteral(", "))));
-    for (const auto& [column, value] : values)
-        query.addBindValue(value);
-    query.addBindValue(QVariant::fromValue(caseId()));
-    Database::execute(query);
+    UpdateAllCaseRows(context().database, rows().table(), caseId(), values);
 }
 
 } // namespace quorra

@@ -41,12 +41,13 @@ CaseRowStorage::CaseRowStorage(Database& database, const TableDef& table)
     : m_database(database)
     , m_table(table) {}
 
-std::vector<StoredRow> CaseRowStorage::read(qint64 caseId,
+std::vector<StoredRow> CaseRowStorage::read(const QString& ownerColumn, const QVariant& owner,
                                             const std::vector<SortColumn>& order) const {
-    QSqlQuery query = m_database.execute(
-        QStringLiteral("SELECT rowid, %1 FROM %2 WHERE PROCESSO_ID = ? ORDER BY %3")
-            .arg(ColumnList(m_table), m_table.name, OrderClause(m_table, order)),
-        {QVariant::fromValue(caseId)});
+    QSqlQuery query =
+        m_database.execute(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 = ? ORDER BY %4")
+                               .arg(ColumnList(m_table), m_table.name,
+                                    m_table.column(ownerColumn).name, OrderClause(m_table, order)),
+                           {owner});
     std::vector<StoredRow> rows;
     while (query.next()) {
         StoredRow stored{Row(m_table), query.value(0).toLongLong()};
@@ -102,6 +103,20 @@ std::vector<int> ChangedColumns(const Row& before, const Row& after) {
             changed.push_back(i);
     }
     return changed;
+}
+
+void UpdateAllCaseRows(Database& database, const TableDef& table, qint64 caseId,
+                       const std::vector<std::pair<QString, QVariant>>& values) {
+    QStringList assignments;
+    for (const auto& [column, value] : values)
+        assignments << table.column(column).name + QStringLiteral(" = ?");
+    QSqlQuery query =
+        database.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE PROCESSO_ID = ?")
+                             .arg(table.name, assignments.join(QStringLiteral(", "))));
+    for (const auto& [column, value] : values)
+        query.addBindValue(value);
+    query.addBindValue(QVariant::fromValue(caseId));
+    Database::execute(query);
 }
 
 } // namespace quorra

@@ -3,6 +3,8 @@
 #include "store/Row.h"
 
 #include <QString>
+#include <QVariant>
+#include <utility>
 #include <vector>
 
 namespace quorra {
@@ -27,8 +29,10 @@ class CaseRowStorage {
 public:
     CaseRowStorage(Database& database, const TableDef& table);
 
-    // In the given order, else in key order (insertion order for a table without a key).
-    std::vector<StoredRow> read(qint64 caseId, const std::vector<SortColumn>& order) const;
+    // The rows whose owner column (PROCESSO_ID for the case tables) holds the owner, in the
+    // given order, else in key order (insertion order for a table without a key).
+    std::vector<StoredRow> read(const QString& ownerColumn, const QVariant& owner,
+                                const std::vector<SortColumn>& order) const;
     Row readOne(qint64 rowid) const;
     // The rowid of the new row. Throws DuplicateKeyError when the key exists.
     qint64 insert(const Row& row) const;
@@ -41,6 +45,11 @@ private:
     Database& m_database;
     const TableDef& m_table;
 };
+
+// Sets the columns to the values on every row of the case in the table (the options a table
+// repeats on each of its rows).
+void UpdateAllCaseRows(Database& database, const TableDef& table, qint64 caseId,
+                       const std::vector<std::pair<QString, QVariant>>& values);
 
 // The columns whose values differ.
 std::vector<int> ChangedColumns(const Row& before, const Row& after);

@@ -140,14 +140,19 @@ ColumnKind CaseRowsModel::kind(int section) const {
 
 void CaseRowsModel::load() {
     m_entries.clear();
-    for (StoredRow& stored : m_storage.read(m_caseId, m_order))
+    for (StoredRow& stored : m_storage.read(m_ownerColumn, m_owner, m_order))
         m_entries.push_back(Entry{stored.row, stored.row, stored.rowid});
 }
 
 void CaseRowsModel::open(qint64 caseId) {
+    m_caseId = caseId;
+    openOwnedBy(QVariant::fromValue(caseId));
+}
+
+void CaseRowsModel::openOwnedBy(const QVariant& owner) {
     beginResetModel();
     m_open = true;
-    m_caseId = caseId;
+    m_owner = owner;
     m_removed.clear();
     m_buffer.reset();
     m_modified = false;
@@ -234,7 +239,7 @@ std::optional<RecordFailure> CaseRowsModel::insertAt(int index) {
     if (m_beforeInsert)
         m_beforeInsert();
     Row row(m_table);
-    row.setInteger(u"PROCESSO_ID", m_caseId);
+    row.setFromStorage(m_table.indexOf(m_ownerColumn), m_owner);
     if (m_initializer)
         m_initializer(row);
     beginInsertRows({}, index, index);
@@ -360,7 +365,7 @@ std::optional<QString> CaseRowsModel::setTypedText(int section, const QString& t
     if (m_current < 0 || !isTableSection(section) || column.readOnly)
         return QStringLiteral("%1 não pode ser alterado.").arg(column.title);
     Row changed = row(m_current);
-    if (!SetTypedText(changed, section, text))
+    if (!SetTypedText(changed, section, text, column.format))
         return QStringLiteral("\"%1\" não é um valor válido para %2.")
             .arg(text.trimmed(), column.title);
     if (auto message = checkRange(section, changed))

@@ -54,6 +54,9 @@ public:
     WriteMode mode() const { return m_mode; }
 
     // --- Set-up by the dialog ---
+    // The column that selects the rows opened and that every new row takes: PROCESSO_ID, or
+    // another column for a table shared by all cases (opened with openOwnedBy).
+    void setOwnerColumn(const QString& column) { m_ownerColumn = column; }
     void setOrder(std::vector<SortColumn> order) { m_order = std::move(order); }
     void setTitle(QStringView column, const QString& title);
     // Column and title pairs.
@@ -85,6 +88,8 @@ public:
     // --- The dataset ---
     // Reads the case's rows; any cached change and edit is dropped.
     void open(qint64 caseId);
+    // Reads the rows whose owner column holds the owner.
+    void openOwnedBy(const QVariant& owner);
     // The single-row opening: opens, and when the case has no row appends the new row and posts
     // it at once (the failure of a check leaves it in insert state).
     std::optional<RecordFailure> openSingleRow(qint64 caseId);
@@ -205,8 +210,10 @@ private:
     std::function<void()> m_beforeInsert;
     BeforePost m_beforePost;
 
+    QString m_ownerColumn = QStringLiteral("PROCESSO_ID");
     bool m_open = false;
     qint64 m_caseId = 0;
+    QVariant m_owner;
     std::vector<Entry> m_entries;
     std::vector<Entry> m_removed; // stored rows deleted from the cache
     int m_current = -1;

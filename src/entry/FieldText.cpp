@@ -51,6 +51,32 @@ bool IsTypedNumber(const QString& text, bool whole) {
 
 } // namespace
 
+QString ClockTimeText(int hhmm) {
+    return QStringLiteral("%1:%2").arg(hhmm / 100).arg(hhmm % 100, 2, 10, QLatin1Char('0'));
+}
+
+std::optional<int> ParseClockTime(QStringView typed) {
+    static const QRegularExpression withColon(QStringLiteral("^(\\d{1,2}):(\\d{2})$"));
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,4}$"));
+    const QString text = typed.trimmed().toString();
+    int hours = 0;
+    int minutes = 0;
+    if (const QRegularExpressionMatch match = withColon.match(text); match.hasMatch()) {
+        hours = match.captured(1).toInt();
+        minutes = match.captured(2).toInt();
+    } else if (digits.match(text).hasMatch()) {
+        const int number = text.toInt();
+        // Two digits at most are whole hours; more are hours and minutes.
+        hours = text.size() <= 2 ? number : number / 100;
+        minutes = text.size() <= 2 ? 0 : number % 100;
+    } else {
+        return std::nullopt;
+    }
+    if (minutes > 59 || hours * 100 + minutes > 2400)
+        return std::nullopt;
+    return hours * 100 + minutes;
+}
+
 QString DisplayText(const Row& row, int column, const FieldFormat& format) {
     const FieldValue& value = row.value(column);
     if (std::holds_alternative<std::monostate>(value))
@@ -61,6 +87,10 @@ QString DisplayText(const Row& row, int column, const FieldFormat& format) {
     case ColumnType::Integer:
     case ColumnType::SmallInt: {
         const qint64 number = std::get<qint64>(value);
+        if (number == 0 && format.blankZero)
+            return {};
+        if (format.clockTime)
+            return ClockTimeText(static_cast<int>(number));
         const QString digits = QString::number(number < 0 ? -number : number)
                                    .rightJustified(format.zeroPadding, QLatin1Char('0'));
         return number < 0 ? QLatin1Char('-') + digits : digits;
@@ -95,7 +125,7 @@ QString EditText(const Row& row, int column, const FieldFormat& format) {
     return DisplayText(row, column, format);
 }
 
-bool SetTypedText(Row& row, int column, const QString& typed) {
+bool SetTypedText(Row& row, int column, const QString& typed, const FieldFormat& format) {
     const ColumnType type = row.table().columns[static_cast<size_t>(column)].type;
     if (type == ColumnType::Char || type == ColumnType::Varchar)
         return !row.setFromFileText(column, typed);
@@ -103,6 +133,12 @@ bool SetTypedText(Row& row, int column, const QString& typed) {
     if (text.isEmpty()) {
         row.setValue(column, std::monostate{});
         return true;
+    }
+    if (format.clockTime && IsWhole(type)) {
+        const std::optional<int> hhmm = ParseClockTime(text);
+        if (hhmm)
+            row.setValue(column, qint64(*hhmm));
+        return hhmm.has_value();
     }
     if (IsNumeric(type)) {
         if (!IsTypedNumber(text, IsWhole(type)))

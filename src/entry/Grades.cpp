@@ -74,6 +74,15 @@ bool TfrmGrades::storeOnOk() {
     return true;
 }
 
+bool TfrmGrades::okMeansAccepted() const {
+    return !m_keepRowsForTheOpener || !rows().isEmpty();
+}
+
+void TfrmGrades::discardOnCancel() {
+    if (!m_keepRowsForTheOpener)
+        TfrmOkCan::discardOnCancel();
+}
+
 void TfrmGrades::forbidInsertAndDelete() {
     rows().setInsertAllowed(false);
     rows().setDeleteAllowed(false);

@@ -41,11 +41,18 @@ protected:
     // The grid's pop-up menu "&Marcar Todos" (F9, N to S) and "&Desmarcar Todos" (F10, S to N)
     // on an S/N column, with their reminder labels in the button bar.
     void enableMarkAll(const QString& column);
+    // For the items the main window unticks when they are left without rows: OK that leaves the
+    // case without rows closes with Cancel, and Cancel keeps the cached rows so that the opener
+    // can still ask HasNoRows (they are dropped with the dialog).
+    void keepRowsForTheOpener() { m_keepRowsForTheOpener = true; }
+    bool okMeansAccepted() const override;
+    void discardOnCancel() override;
 
     QVBoxLayout* panGradeLayout() const { return m_gradeLayout; }
 
 private:
     QVBoxLayout* m_gradeLayout;
+    bool m_keepRowsForTheOpener = false;
 };
 
 } // namespace quorra

@@ -152,11 +152,16 @@ Row ItemDefaults::OpenForCase(CalculationItem item, qint64 caseId) const {
     return row;
 }
 
-Row ItemDefaults::newGridRow(const QString& table, qint64 caseId) const {
-    Row row(CaseTable(table));
+Row ItemDefaults::NewGridRow(CalculationItem item, qint64 caseId) const {
+    if (item != Overtime && item != NightPremium)
+        throw Error(
+            QStringLiteral("O item %1 não tem linhas de médias.").arg(ItemInfo(item).caption));
+    Row row(CaseTable(item == Overtime ? u"TAB_HORAS_EXTRAS" : u"TAB_NOTURNO"));
     row.setInteger(u"PROCESSO_ID", caseId);
     row.setInteger(u"SEQUENCIAL", 1);
     SetContractPeriod(row, ReadCaseRecord(m_database, caseId));
+    Apply(row, item == Overtime ? std::span<const Default>(kOvertime)
+                                : std::span<const Default>(kNightPremium));
     return row;
 }
 
@@ -174,21 +179,17 @@ void ItemDefaults::storeScheduleOptions(const QString& table, qint64 caseId) con
 }
 
 std::optional<Row> ItemDefaults::OpenOvertime(qint64 caseId) const {
-    const QString table = QStringLiteral("TAB_HORAS_EXTRAS");
-    if (!RowStore(m_database).caseRows(CaseTable(table), caseId).empty())
+    if (!RowStore(m_database).caseRows(CaseTable(u"TAB_HORAS_EXTRAS"), caseId).empty())
         return std::nullopt;
-    Row row = newGridRow(table, caseId);
-    Apply(row, kOvertime);
+    Row row = NewGridRow(Overtime, caseId);
     storeScheduleOptions(QStringLiteral("TAB_JT_EXTRA"), caseId);
     return row;
 }
 
 std::optional<Row> ItemDefaults::OpenNightPremium(qint64 caseId) const {
-    const QString table = QStringLiteral("TAB_NOTURNO");
-    if (!RowStore(m_database).caseRows(CaseTable(table), caseId).empty())
+    if (!RowStore(m_database).caseRows(CaseTable(u"TAB_NOTURNO"), caseId).empty())
         return std::nullopt;
-    Row row = newGridRow(table, caseId);
-    Apply(row, kNightPremium);
+    Row row = NewGridRow(NightPremium, caseId);
     storeScheduleOptions(QStringLiteral("TAB_JT_NOTURNO"), caseId);
     return row;
 }

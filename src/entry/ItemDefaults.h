@@ -24,6 +24,9 @@ public:
     // once when the case has none.
     Row OpenForCase(CalculationItem item, qint64 caseId) const;
 
+    // A new overtime or night-premium row with the dialog's defaults: SEQUENCIAL 1, the
+    // contract period, the default hour-value parameters and averages of 0.
+    Row NewGridRow(CalculationItem item, qint64 caseId) const;
     // Opening the overtime grid on a case without overtime rows: the first, unstored row (the
     // contract period and the default hour-value parameters); a default schedule-options row is
     // stored in TAB_JT_EXTRA at once. std::nullopt, and nothing stored, when the case has rows.
@@ -37,7 +40,6 @@ public:
     static bool HasPrepareForCase(CalculationItem item);
 
 private:
-    Row newGridRow(const QString& table, qint64 caseId) const;
     void storeScheduleOptions(const QString& table, qint64 caseId) const;
 
     Database& m_database;

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QTimer>
 
 namespace quorra {
@@ -63,6 +64,11 @@ void ItemGrid::fitColumns() {
         if (m_rows.kind(section) == ColumnKind::Month)
             setColumnWidth(section, std::max(columnWidth(section), monthWidth));
     }
+}
+
+int ItemGrid::shownWidth() const {
+    return horizontalHeader()->length() + verticalHeader()->width() + 2 * frameWidth() +
+           style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
 }
 
 int ItemGrid::firstShownColumn() const {

@@ -32,6 +32,8 @@ public:
     // Sizes the columns to their titles and contents, month columns wide enough for their
     // drop-down.
     void fitColumns();
+    // The width that shows every column without scrolling sideways.
+    int shownWidth() const;
     // Puts the focus on the current row's cell of the column; false when the grid does not
     // show the column.
     bool focusColumn(QStringView column);

@@ -118,7 +118,10 @@ void TfrmOkCan::btnOkClick() {
         m_context.prompts.showError(error.message());
         return;
     }
-    accept();
+    if (okMeansAccepted())
+        accept();
+    else
+        QDialog::reject();
 }
 
 bool TfrmOkCan::storeOnOk() {

@@ -72,6 +72,8 @@ protected:
     virtual std::optional<RecordFailure> openRows();
     // What OK stores; false keeps the dialog open. May throw Error.
     virtual bool storeOnOk();
+    // The result OK gives once everything is stored: Accepted unless a dialog says otherwise.
+    virtual bool okMeansAccepted() const { return true; }
     virtual void discardOnCancel();
     // A widget on the left of the button bar (reminder labels, option buttons).
     void addToButtonBar(QWidget* widget);

@@ -13,7 +13,6 @@
 #include "entry/PeriodEditor.h"
 #include "entry/Salario.h"
 #include "entry/VarSalarial.h"
-#include "shell/Error.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -303,8 +302,13 @@ void ChargeDialogsTest::theWindowsCreateEachItemsDialog_data() {
         {IncomeTax, "Apuração de Imposto de Renda"},
         {Interest, "Apuração de Juros"},
         {Fines, "Apuração de Multas"},
-        {Overtime, ""},
-        {OtherDebits, ""}};
+        {Overtime, "Apuração de Horas Extras"},
+        {NightPremium, "Apuração de Adicional Noturno"},
+        {Unhealthy, "Apuração de Insalubridade"},
+        {Hazard, "Apuração de Periculosidade"},
+        {WeeklyRest, "Repouso Semanal Remunerado"},
+        {OtherCredits, "Apuração de Outros Créditos"},
+        {OtherDebits, "Apuração de Outros Débitos"}};
     for (const auto& [item, title] : items)
         QTest::newRow(qPrintable(ItemInfo(item).caption)) << int(item) << QString::fromUtf8(title);
 }
@@ -315,11 +319,6 @@ void ChargeDialogsTest::theWindowsCreateEachItemsDialog() {
     Harness harness;
     QWidget mainWindow;
     ItemDialogWindows windows(harness.context, &mainWindow);
-    if (title.isEmpty()) {
-        QVERIFY_THROWS_EXCEPTION(Error,
-                                 windows.CreateItemDialog(static_cast<CalculationItem>(item)));
-        return;
-    }
     std::unique_ptr<ItemDialog> dialog =
         windows.CreateItemDialog(static_cast<CalculationItem>(item));
     auto* window = dynamic_cast<QDialog*>(dialog.get());

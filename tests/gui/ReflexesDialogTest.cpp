@@ -17,18 +17,6 @@ namespace {
 
 constexpr qint64 kCase = CaseFixture::kCase;
 
-// Runs the user's part on the reflexes dialog once it is shown modally.
-void WhenShown(const std::function<void(TfrmReflexos&)>& user) {
-    QTimer::singleShot(0, [user] {
-        auto* dialog = qobject_cast<TfrmReflexos*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            WhenShown(user);
-            return;
-        }
-        user(*dialog);
-    });
-}
-
 void InsertTargetRows(Harness& harness) {
     harness.fixture.insert("TAB_AVISO_PREVIO", {{"SOBRE_RSR", "N"}, {"SOBRE_NOTURNO", "S"}});
     for (const char* year : {"2018", "2019"})
@@ -59,7 +47,7 @@ void ReflexesDialogTest::boxesFollowTheCaseAndOkStoresThemWithTheOption() {
     TfrmBaseDados rest(harness.context, CalculationItem::WeeklyRest);
     QVERIFY(rest.openForCase(kCase));
     QString caption;
-    WhenShown([&](TfrmReflexos& dialog) {
+    WhenShown<TfrmReflexos>([&](TfrmReflexos& dialog) {
         caption = dialog.windowTitle();
         QVERIFY(dialog.chkAviso->isEnabled() && !dialog.chkAviso->isChecked());
         QVERIFY(dialog.chk13->isEnabled() && dialog.chk13->isChecked());
@@ -88,7 +76,7 @@ void ReflexesDialogTest::cancelStoresNothing() {
     const QStringList before = RestFlags(harness);
     TfrmBaseDados rest(harness.context, CalculationItem::WeeklyRest);
     QVERIFY(rest.openForCase(kCase));
-    WhenShown([](TfrmReflexos& dialog) {
+    WhenShown<TfrmReflexos>([](TfrmReflexos& dialog) {
         dialog.chkAviso->click();
         dialog.chkFerias->click();
         dialog.chkCalcReflexo->click();
@@ -110,7 +98,7 @@ void ReflexesDialogTest::onGridItemsTheOptionReachesEveryRow() {
     }
     TfrmGrades overtime(harness.context, CaseTable(u"TAB_HORAS_EXTRAS"));
     QVERIFY(overtime.openForCase(kCase));
-    WhenShown([](TfrmReflexos& dialog) {
+    WhenShown<TfrmReflexos>([](TfrmReflexos& dialog) {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Reflexos - Horas Extras"));
         for (QCheckBox* box : {dialog.chkAviso, dialog.chk13, dialog.chkFerias})
             QVERIFY(!box->isEnabled() && !box->isChecked());

@@ -10,10 +10,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quorra::test {
 
@@ -57,9 +59,18 @@ void TypeInCell(ItemGrid* grid, int row, const char* column, const QString& text
     QTest::keyClick(grid, Qt::Key_F2);
     QWidget* editor = QApplication::focusWidget();
     QVERIFY(editor && editor != grid);
-    if (auto* edit = qobject_cast<QLineEdit*>(editor))
+    auto* edit = qobject_cast<QLineEdit*>(editor);
+    if (auto* lookup = qobject_cast<QComboBox*>(editor); lookup && lookup->isEditable())
+        edit = lookup->lineEdit();
+    if (edit)
         edit->selectAll();
-    QTest::keyClicks(editor, text);
+    // Key events are made for ASCII only; accented text is put in as an input method would.
+    const bool ascii =
+        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 128; });
+    if (ascii || !edit)
+        QTest::keyClicks(editor, text);
+    else
+        edit->insert(text);
     QTest::keyClick(editor, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), grid);
 }

@@ -7,7 +7,9 @@
 #include "support/CaseFixture.h"
 #include "support/RecordingPrompts.h"
 
+#include <QApplication>
 #include <QModelIndex>
+#include <QTimer>
 #include <functional>
 
 class QCheckBox;
@@ -34,6 +36,18 @@ struct Harness {
 
 // Opens the dialog for the fixture's case and shows it as the active window.
 bool OpenAndShow(TfrmOkCan& dialog);
+
+// Runs the user's part on a dialog of that class once it is shown modally.
+template <class Dialog> void WhenShown(const std::function<void(Dialog&)>& user) {
+    QTimer::singleShot(0, [user] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            WhenShown(user);
+            return;
+        }
+        user(*dialog);
+    });
+}
 
 // Runs the user's part once the modal dialog is up (call before its entry point); a dialog the
 // user's part leaves open is cancelled, so that a failing check cannot hang the test.

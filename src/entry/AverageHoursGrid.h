@@ -1,0 +1,48 @@
+#pragma once
+
+#include "entry/Grades.h"
+#include "entry/PeriodChecks.h"
+#include "shell/CalculationItems.h"
+#include "store/Row.h"
+
+class QPushButton;
+
+namespace quorra {
+
+// What the overtime and night-premium grids share: one row per period of months with monthly
+// average hours and the parameters of the hour's value. Opening a case without rows shows the
+// default row over the whole contract (and stores the schedule calculator's default options);
+// a new row gets the next SEQUENCIAL and the parameters of the row it follows; "Apurar Médias"
+// and "Opções" are links opened by a double click; a case left without rows gives Cancel.
+class AverageHoursGrid : public TfrmGrades {
+    Q_OBJECT
+public:
+    // parameters: the hour-value columns a new row takes over; averages: the average columns.
+    AverageHoursGrid(ItemDialogContext& context, CalculationItem item, QStringList parameters,
+                     QStringList averages, QWidget* parent = nullptr);
+
+    QPushButton* btnReflexos;
+
+protected:
+    std::optional<RecordFailure> openRows() override;
+    // The average checks after the period checks.
+    virtual std::optional<RecordFailure> checkAverages(const Row& row) const = 0;
+    // Double click on "Jornada de Trabalho" and on "Valor da Hora".
+    virtual void openSchedule() = 0;
+    virtual void editHourValue() = 0;
+    // Puts the calculator's averages into the current row and posts it into the cache.
+    void copyAverages(const std::function<void(Row&)>& set);
+
+private:
+    void initializeNewRow(Row& row);
+    qint64 nextSequence() const;
+
+    CalculationItem m_item;
+    QStringList m_parameters;
+    QStringList m_averages;
+    ContractDates m_contract;
+    std::optional<Row> m_openingRow; // the default row of a case without rows
+    std::optional<Row> m_remembered; // whose parameters the next new row takes
+};
+
+} // namespace quorra
