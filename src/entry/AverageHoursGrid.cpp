@@ -8,6 +8,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
 #include <QTimer>
@@ -55,15 +56,9 @@ AverageHoursGrid::AverageHoursGrid(ItemDialogContext& context, CalculationItem i
         if (state == RowState::Insert && isVisible())
             QTimer::singleShot(0, this, [this] { gri1->focusColumn(u"MES_INICIAL"); });
     });
-    connect(gri1, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (rows().currentRow() != index.row())
-            return;
-        const QString column = rows().columnName(index.column());
-        if (column == QLatin1String("JORNADA"))
-            openSchedule();
-        else if (column == QLatin1String("PARAMETROS"))
-            editHourValue();
-    });
+    connect(gri1, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { openLink(index); });
+    gri1->installEventFilter(this);
     keepRowsForTheOpener();
 
     auto* options = new QGroupBox(QStringLiteral("Opções"));
@@ -76,6 +71,32 @@ AverageHoursGrid::AverageHoursGrid(ItemDialogContext& context, CalculationItem i
                                                                  : QStringLiteral("NOTURNO");
     connect(btnReflexos, &QPushButton::clicked, this,
             [this, reflexItem] { ShowReflexes(*this, reflexItem); });
+}
+
+bool AverageHoursGrid::openLink(const QModelIndex& index) {
+    if (rows().currentRow() != index.row())
+        return false;
+    const QString column = rows().columnName(index.column());
+    if (column == QLatin1String("JORNADA"))
+        openSchedule();
+    else if (column == QLatin1String("PARAMETROS"))
+        editHourValue();
+    else
+        return false;
+    return true;
+}
+
+bool AverageHoursGrid::eventFilter(QObject* watched, QEvent* event) {
+    // Space or Enter on a link opens it; the key must not reach the dialog, where Enter is OK.
+    if (watched == gri1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool opens = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+                           (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+                            key->key() == Qt::Key_Enter);
+        if (opens && openLink(gri1->currentIndex()))
+            return true;
+    }
+    return TfrmGrades::eventFilter(watched, event);
 }
 
 std::optional<RecordFailure> AverageHoursGrid::openRows() {

@@ -13,7 +13,8 @@ namespace quorra {
 // average hours and the parameters of the hour's value. Opening a case without rows shows the
 // default row over the whole contract (and stores the schedule calculator's default options);
 // a new row gets the next SEQUENCIAL and the parameters of the row it follows; "Apurar Médias"
-// and "Opções" are links opened by a double click; a case left without rows gives Cancel.
+// and "Opções" are links opened by a double click, or by Space or Enter on the current cell; a
+// case left without rows gives Cancel.
 class AverageHoursGrid : public TfrmGrades {
     Q_OBJECT
 public:
@@ -27,13 +28,17 @@ protected:
     std::optional<RecordFailure> openRows() override;
     // The average checks after the period checks.
     virtual std::optional<RecordFailure> checkAverages(const Row& row) const = 0;
-    // Double click on "Jornada de Trabalho" and on "Valor da Hora".
+    // The links "Jornada de Trabalho" and "Valor da Hora".
     virtual void openSchedule() = 0;
     virtual void editHourValue() = 0;
     // Puts the calculator's averages into the current row and posts it into the cache.
     void copyAverages(const std::function<void(Row&)>& set);
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Opens the link of the grid's cell; false when the cell is not a link of the current row.
+    bool openLink(const QModelIndex& index);
     void initializeNewRow(Row& row);
     qint64 nextSequence() const;
 

@@ -91,6 +91,24 @@ bool TfrmOkCan::openForCase(qint64 caseId) {
     return true;
 }
 
+void TfrmOkCan::showEvent(QShowEvent* event) {
+    focusFirstDataControl();
+    QDialog::showEvent(event);
+}
+
+void TfrmOkCan::focusFirstDataControl() {
+    const QWidget* chosen = focusWidget();
+    if (chosen && !panBotoes->isAncestorOf(chosen))
+        return;
+    for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
+        if (panDados->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) &&
+            next->isEnabled() && next->isVisibleTo(this)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 std::optional<RecordFailure> TfrmOkCan::openRows() {
     return std::nullopt;
 }

@@ -29,6 +29,9 @@ enum class WriteMode;
 // keeps the dialog open. A database error is shown in the error box and keeps it open too.
 // Cancel (also Esc and the title bar) runs discardOnCancel(): the base closes que1, dropping
 // an unposted edit.
+//
+// The dialog opens with the focus on its data: on the control the opening chose, or else on the
+// data panel's first control in the Tab order — never on OK, which Enter presses anyway.
 class TfrmOkCan : public QDialog, public ItemDialog {
     Q_OBJECT
 public:
@@ -75,6 +78,7 @@ protected:
     // The result OK gives once everything is stored: Accepted unless a dialog says otherwise.
     virtual bool okMeansAccepted() const { return true; }
     virtual void discardOnCancel();
+    void showEvent(QShowEvent* event) override;
     // A widget on the left of the button bar (reminder labels, option buttons).
     void addToButtonBar(QWidget* widget);
     // Hides the button bar with its rule, for windows closed from their title bar.
@@ -82,6 +86,7 @@ protected:
 
 private:
     void btnOkClick();
+    void focusFirstDataControl();
 
     ItemDialogContext& m_context;
     qint64 m_caseId = 0;

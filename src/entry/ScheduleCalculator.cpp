@@ -197,6 +197,8 @@ std::optional<RecordFailure> ScheduleCalculator::openRows() {
     for (const char16_t* column : {u"ENTRADA", u"SAIDA", u"INTERVALO"})
         gri1->setColumnWidth(rows().section(column), 72);
     gri1->setMinimumWidth(gri1->shownWidth());
+    // The week is what the user types first.
+    gri1->focusColumn(u"ENTRADA");
     return std::nullopt;
 }
 

@@ -325,6 +325,12 @@ void ChargeDialogsTest::theWindowsCreateEachItemsDialog() {
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), title);
     QCOMPARE(window->parentWidget(), &mainWindow);
+    // It opens with the focus on its data, not on OK or Cancel.
+    QWidget* focused = nullptr;
+    OnceShown(*window, [&focused] { focused = QApplication::focusWidget(); });
+    dialog->ExecuteForCase(kCase);
+    auto* framed = dynamic_cast<TfrmOkCan*>(window);
+    QVERIFY(focused && framed && framed->panDados->isAncestorOf(focused));
     const std::unique_ptr<ItemDialog> history = windows.CreateSalaryHistoryDialog();
     QVERIFY(dynamic_cast<TfrmVarSalarial*>(history.get()));
 }

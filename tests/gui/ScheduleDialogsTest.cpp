@@ -68,6 +68,8 @@ private slots:
     void theCalculatorCopiesItsAveragesIntoTheRow();
     void theHourValueDialogWritesTheRow_data();
     void theHourValueDialogWritesTheRow();
+    void theLinksOpenFromTheKeyboard_data();
+    void theLinksOpenFromTheKeyboard();
     void okWithoutRowsIsACancel();
     void nightAverageMustBePositive_data();
     void nightAverageMustBePositive();
@@ -381,6 +383,7 @@ void ScheduleDialogsTest::theHourValueDialogWritesTheRow() {
     TfrmHorasExtras dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
     WhenShown<TfrmHoraExtraValor>([typed](TfrmHoraExtraValor& values) {
+        QCOMPARE(values.focusWidget(), values.chkSalarioFixo);
         QCOMPARE(values.cboDivisor->currentText(), QStringLiteral("220 - (8 Horas Diárias)"));
         QCOMPARE(values.edtPercentual->text(), QStringLiteral("50"));
         QCOMPARE(values.edtAcrescimoNoturno->text(), QStringLiteral("20"));
@@ -408,6 +411,43 @@ void ScheduleDialogsTest::theHourValueDialogWritesTheRow() {
     QCOMPARE(harness.prompts.infos.last(),
              QStringLiteral("\"horas\" não é um valor válido para Divisor de Horas."));
     QCOMPARE(dialog.rows().current().integer(u"IND_DIVISOR_HORA"), stored);
+}
+
+void ScheduleDialogsTest::theLinksOpenFromTheKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("opens");
+    const QString schedule = QStringLiteral("Jornada de Trabalho - Horas Extras");
+    const QString hourValue = QStringLiteral("Apuração de Valor de Hora Extra");
+    QTest::newRow("space on the schedule") << int(Qt::Key_Space) << "JORNADA" << schedule;
+    QTest::newRow("enter on the schedule") << int(Qt::Key_Return) << "JORNADA" << schedule;
+    QTest::newRow("space on the hour value") << int(Qt::Key_Space) << "PARAMETROS" << hourValue;
+    QTest::newRow("enter on the hour value") << int(Qt::Key_Return) << "PARAMETROS" << hourValue;
+    QTest::newRow("enter on a month") << int(Qt::Key_Return) << "MES_INICIAL" << QString();
+}
+
+void ScheduleDialogsTest::theLinksOpenFromTheKeyboard() {
+    QFETCH(int, key);
+    QFETCH(QString, column);
+    Harness harness;
+    TfrmHorasExtras dialog(harness.context);
+    QVERIFY(OpenAndShow(dialog));
+    dialog.gri1->setCurrentIndex(Cell(dialog.gri1, 0, column.toLatin1().constData()));
+    QString opened;
+    bool onTheWeek = false;
+    QTimer::singleShot(0, &dialog, [&opened, &onTheWeek] {
+        QWidget* window = QApplication::activeModalWidget();
+        opened = window ? window->windowTitle() : QString();
+        if (auto* calculator = qobject_cast<TfrmJornadaHE*>(window))
+            onTheWeek = calculator->focusWidget() == calculator->gri1;
+        if (auto* shown = qobject_cast<QDialog*>(window))
+            shown->reject();
+    });
+    QTest::keyClick(dialog.gri1, Qt::Key(key));
+    QTEST(opened, "opens");
+    QCOMPARE(onTheWeek, column == QLatin1String("JORNADA")); // the calculator opens on the week
+    if (!opened.isEmpty())
+        QVERIFY(dialog.isVisible()); // Enter opened the link and did not press OK
 }
 
 void ScheduleDialogsTest::okWithoutRowsIsACancel() {
