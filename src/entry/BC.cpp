@@ -44,6 +44,15 @@ DataCheckBox* TfrmBaseDados::addBaseCheckBox(const QString& caption) {
     return box;
 }
 
+void TfrmBaseDados::tabToBaseBoxesFrom(QWidget* last) {
+    for (int i = 0; i < m_baseLayout->count(); ++i) {
+        if (QWidget* box = m_baseLayout->itemAt(i)->widget()) {
+            setTabOrder(last, box);
+            last = box;
+        }
+    }
+}
+
 QVBoxLayout* TfrmBaseDados::panCamposLayout() {
     if (!m_camposLayout) {
         m_camposLayout = new QVBoxLayout(panCampos);

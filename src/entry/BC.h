@@ -42,6 +42,8 @@ protected:
     std::optional<RecordFailure> openRows() override;
     // A further box of the base group.
     DataCheckBox* addBaseCheckBox(const QString& caption);
+    // Puts the base boxes, in their order, after last in the Tab order.
+    void tabToBaseBoxesFrom(QWidget* last);
 
 private:
     CalculationItem m_item;

@@ -127,7 +127,7 @@ TfrmINSS::TfrmINSS(ItemDialogContext& context, QWidget* parent)
     setTabOrder(looSAT, edtPercentualRAT);
     setTabOrder(edtPercentualRAT, looTerceiros);
     setTabOrder(looTerceiros, edtPercentualTerceiros);
-    setTabOrder(edtPercentualTerceiros, chkSalario);
+    tabToBaseBoxesFrom(edtPercentualTerceiros);
     chkCalculaReclamante->setFocus();
 }
 

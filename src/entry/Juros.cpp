@@ -8,6 +8,7 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace quorra {
@@ -50,8 +51,7 @@ TfrmJuros::TfrmJuros(ItemDialogContext& context, QWidget* parent)
                    {radMetodo, u"METODO_JUROS"}});
     rows().setBeforePost([this](Row& row) { return checkDates(row); });
     setTabOrder(datInicio, datFinal);
-    setTabOrder(datFinal, radMetodo);
-    setTabOrder(radMetodo, chkSalario);
+    tabToBaseBoxesFrom(radMetodo->button(QStringLiteral("M")));
     datInicio->setFocus();
 }
 

@@ -51,6 +51,10 @@ PremiumDialog::PremiumDialog(ItemDialogContext& context, CalculationItem item,
 }
 
 std::optional<RecordFailure> PremiumDialog::openRows() {
+    // The dialog's own controls come after the period and the reflexes button in the Tab order;
+    // OK and Cancel are put after all of them.
+    setTabOrder(btnReflexos, btnOk);
+    setTabOrder(btnOk, btnCancelar);
     m_contract = ReadContractDates(context().database, caseId());
     std::optional<RecordFailure> failure = rows().openSingleRow(caseId());
     if (m_firstControl)

@@ -291,6 +291,7 @@ void ChargeDialogsTest::finesNeedOneOfTheTwoFines() {
 void ChargeDialogsTest::theWindowsCreateEachItemsDialog_data() {
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("stopsAboveTheFirst");
     using enum CalculationItem;
     const std::pair<CalculationItem, const char*> items[] = {
         {Notice, "Apuração de Aviso Prévio"},
@@ -309,8 +310,26 @@ void ChargeDialogsTest::theWindowsCreateEachItemsDialog_data() {
         {WeeklyRest, "Repouso Semanal Remunerado"},
         {OtherCredits, "Apuração de Outros Créditos"},
         {OtherDebits, "Apuração de Outros Débitos"}};
+    // The unhealthy-work dialog opens on its grade, below "Base de Cálculo".
     for (const auto& [item, title] : items)
-        QTest::newRow(qPrintable(ItemInfo(item).caption)) << int(item) << QString::fromUtf8(title);
+        QTest::newRow(qPrintable(ItemInfo(item).caption))
+            << int(item) << QString::fromUtf8(title) << (item == Unhealthy ? 1 : 0);
+}
+
+// The controls Tab stops at, once round from the first: D for the data, B for the button bar.
+// Like Tab, it skips the radio buttons of a group but the chosen one.
+QString TabStops(TfrmOkCan& dialog, QWidget* first) {
+    QString stops;
+    QWidget* widget = first;
+    do {
+        const auto* radio = qobject_cast<QRadioButton*>(widget);
+        const bool skipped = radio && radio->autoExclusive() && !radio->isChecked();
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+            widget->isVisibleTo(&dialog) && !skipped)
+            stops += dialog.panBotoes->isAncestorOf(widget) ? u'B' : u'D';
+        widget = widget->nextInFocusChain();
+    } while (widget != first);
+    return stops;
 }
 
 void ChargeDialogsTest::theWindowsCreateEachItemsDialog() {
@@ -325,12 +344,21 @@ void ChargeDialogsTest::theWindowsCreateEachItemsDialog() {
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), title);
     QCOMPARE(window->parentWidget(), &mainWindow);
-    // It opens with the focus on its data, not on OK or Cancel.
-    QWidget* focused = nullptr;
-    OnceShown(*window, [&focused] { focused = QApplication::focusWidget(); });
-    dialog->ExecuteForCase(kCase);
+    // It opens with the focus on its data, not on OK or Cancel. Tab goes through the data and
+    // then OK and Cancel, and on to the controls above the one the dialog opens on.
     auto* framed = dynamic_cast<TfrmOkCan*>(window);
-    QVERIFY(focused && framed && framed->panDados->isAncestorOf(focused));
+    QVERIFY(framed);
+    QWidget* focused = nullptr;
+    QString tabStops;
+    OnceShown(*window, [&] {
+        focused = QApplication::focusWidget();
+        tabStops = TabStops(*framed, focused);
+    });
+    dialog->ExecuteForCase(kCase);
+    QVERIFY(focused && framed->panDados->isAncestorOf(focused));
+    QFETCH(int, stopsAboveTheFirst);
+    const QRegularExpression order(QStringLiteral("^D+B+D{%1}$").arg(stopsAboveTheFirst));
+    QVERIFY2(order.match(tabStops).hasMatch(), qPrintable(tabStops));
     const std::unique_ptr<ItemDialog> history = windows.CreateSalaryHistoryDialog();
     QVERIFY(dynamic_cast<TfrmVarSalarial*>(history.get()));
 }
