@@ -4,6 +4,7 @@
 #include "shell/TextHelpers.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -15,6 +16,11 @@ TfrmHoraExtraValor::TfrmHoraExtraValor(ItemDialogContext& context, QWidget* pare
     setWindowTitle(QStringLiteral("Apuração de Valor de Hora Extra"));
     mainLayout()->insertWidget(1, chkApenasAdicional);
     edtPercentual = addPercentRow(QStringLiteral("Percentual Hora Extra:"), 0);
+    // Tab follows the form from top to bottom.
+    setTabOrder(chkSalarioVariavel, chkApenasAdicional);
+    setTabOrder(chkApenasAdicional, edtPercentual);
+    setTabOrder(edtPercentual, edtAcrescimoNoturno);
+    setTabOrder(edtAcrescimoNoturno, cboDivisor);
 }
 
 void TfrmHoraExtraValor::load(const Row& row) {

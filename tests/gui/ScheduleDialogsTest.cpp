@@ -384,6 +384,16 @@ void ScheduleDialogsTest::theHourValueDialogWritesTheRow() {
     QVERIFY(OpenAndShow(dialog));
     WhenShown<TfrmHoraExtraValor>([typed](TfrmHoraExtraValor& values) {
         QCOMPARE(values.focusWidget(), values.chkSalarioFixo);
+        // Tab follows the form from top to bottom.
+        QWidget* const order[] = {values.chkSalarioFixo,     values.chkDiferencaSalarial,
+                                  values.chkSalarioVariavel, values.chkApenasAdicional,
+                                  values.edtPercentual,      values.edtAcrescimoNoturno,
+                                  values.cboDivisor,         values.btnOk};
+        for (size_t i = 0; i + 1 < std::size(order); ++i) {
+            order[i]->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(order[i], Qt::Key_Tab);
+            QCOMPARE(values.focusWidget(), order[i + 1]);
+        }
         QCOMPARE(values.cboDivisor->currentText(), QStringLiteral("220 - (8 Horas Diárias)"));
         QCOMPARE(values.edtPercentual->text(), QStringLiteral("50"));
         QCOMPARE(values.edtAcrescimoNoturno->text(), QStringLiteral("20"));
