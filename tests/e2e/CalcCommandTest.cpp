@@ -1,3 +1,4 @@
+#include "CaseFileText.h"
 #include "ProgramRun.h"
 #include "support/QtPrinters.h"
 #include "support/TestFolders.h"
@@ -52,13 +53,6 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    // The file without its calculation time, which changes from run to run.
-    static QByteArray withoutTime(QByteArray bytes) {
-        const qsizetype start = bytes.indexOf("  <DATA_CALCULO>");
-        if (start >= 0)
-            bytes.remove(start, bytes.indexOf('\n', start) + 1 - start);
-        return bytes;
-    }
     ProgramResult calc(const QStringList& arguments) {
         return RunProgram(CliPath(), QStringList{QStringLiteral("calc"), QStringLiteral("--home"),
                                                  program.folder()} +
@@ -91,7 +85,8 @@ TEST_F(CalcCommandTest, CalculatesACaseAndWritesItToTheOutput) {
     const ProgramResult again = calc({output});
     EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
     EXPECT_EQ(again.out, kResult);
-    EXPECT_EQ(withoutTime(read(output)), withoutTime(calculated));
+    EXPECT_EQ(WithoutCalculationTime(QString::fromLatin1(read(output))),
+              WithoutCalculationTime(QString::fromLatin1(calculated)));
 }
 
 TEST_F(CalcCommandTest, OneFailureDoesNotStopTheOthers) {

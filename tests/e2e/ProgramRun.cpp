@@ -5,12 +5,12 @@
 namespace quorra::test {
 
 ProgramResult RunProgram(const QString& program, const QStringList& arguments,
-                         const QProcessEnvironment& environment) {
+                         const QProcessEnvironment& environment, std::chrono::milliseconds limit) {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
     ProgramResult result;
-    if (!process.waitForFinished(120000)) {
+    if (!process.waitForFinished(static_cast<int>(limit.count()))) {
         process.kill();
         process.waitForFinished();
         result.err = QStringLiteral("did not finish");

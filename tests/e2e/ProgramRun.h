@@ -3,6 +3,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 
 namespace quorra::test {
 
@@ -13,10 +14,11 @@ struct ProgramResult {
     QString err;
 };
 
-// Runs a program of the build to its end (at most two minutes).
+// Runs a program of the build to its end (it is killed after the time limit).
 ProgramResult
 RunProgram(const QString& program, const QStringList& arguments,
-           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+           std::chrono::milliseconds limit = std::chrono::minutes(2));
 
 inline QString CliPath() {
     return QStringLiteral(QUORRA_CLI);

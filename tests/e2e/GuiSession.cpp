@@ -1,0 +1,116 @@
+#include "GuiSession.h"
+
+#include <QFile>
+#include <QStandardPaths>
+
+namespace quorra::test {
+
+namespace {
+
+// Every step waits for its window by title, so that none depends on how fast the program is.
+// Titles are matched by xdotool in the C locale: a letter outside ASCII is more than one ".".
+constexpr const char* kPrelude = R"sh(
+set -u
+focus() {
+    local window='' attempt
+    for attempt in $(seq 1 300); do
+        window=$(xdotool search --onlyvisible --name "$1" | head -1)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    if [ -z "$window" ]; then
+        echo "no window matches $1" >&2
+        kill "${app:-}" 2>/dev/null
+        exit 1
+    fi
+    xdotool windowfocus --sync "$window"
+    sleep 0.3
+}
+gone() {
+    local attempt
+    for attempt in $(seq 1 100); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+}
+leave_search() {
+    focus '^Pesquisa$'
+    xdotool key Escape
+    focus '^Quorra$'
+    main=$(xdotool search --onlyvisible --name '^Quorra$' | head -1)
+}
+answer() {
+    local box='' attempt
+    for attempt in $(seq 1 300); do
+        box=$(xdotool search --onlyvisible --name '^Quorra$' | grep -vx "$main" | head -1)
+        [ -n "$box" ] && break
+        sleep 0.1
+    done
+    xdotool windowfocus --sync "$box"
+    sleep 0.3
+    xdotool key "$1"
+}
+new_case() {
+    xdotool key ctrl+n
+    focus '^Novo Processo$'
+    local field
+    for field in "$@"; do
+        xdotool type --delay 30 "$field"
+        xdotool key Tab
+    done
+    xdotool key Return
+    gone '^Novo Processo$'
+    focus '^Quorra$'
+}
+calculate() {
+    xdotool key alt+c
+    local attempt
+    for attempt in $(seq 1 120); do
+        grep -q '<DATA_CALCULO>' "$1" 2>/dev/null && return 0
+        sleep 0.5
+    done
+}
+)sh";
+
+} // namespace
+
+GuiSession::GuiSession() = default;
+
+bool GuiSession::HasTools() {
+    for (const char* tool : {"xvfb-run", "Xvfb", "xdotool"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+ProgramResult GuiSession::drive(const QByteArray& script) {
+    const QString path = m_home.filePath(QStringLiteral("drive.sh"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write(kPrelude);
+        file.write(script);
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("QUORRA_APP"), AppPath());
+    environment.insert(QStringLiteral("QUORRA_HOME"), m_home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    // No keyring of the user's session: nothing here reads or writes it.
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=") + m_runtime.filePath(QStringLiteral("no-bus")));
+    return RunProgram(QStringLiteral("timeout"),
+                      {QStringLiteral("280"), QStringLiteral("xvfb-run"), QStringLiteral("-a"),
+                       QStringLiteral("-s"), QStringLiteral("-screen 0 1280x900x24"),
+                       QStringLiteral("bash"), path},
+                      environment, std::chrono::minutes(5));
+}
+
+QString GuiSession::caseFile(const QString& number) const {
+    return m_home.filePath(QStringLiteral("Calculos/%1.QRA.XML").arg(number));
+}
+
+} // namespace quorra::test
