@@ -1,6 +1,8 @@
 #include "GuiSession.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 
 namespace quorra::test {
@@ -72,12 +74,50 @@ calculate() {
 }
 )sh";
 
+// An X server of its own for one walk. Xvfb picks a free display and writes its number once it
+// accepts connections, so two walks, or a walk and a server still closing, never meet.
+class VirtualScreen {
+public:
+    VirtualScreen() {
+        m_server.start(QStringLiteral("Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                        QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("1280x900x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
+        const QDeadlineTimer deadline(std::chrono::seconds(30));
+        QByteArray written;
+        while (!written.contains('\n') &&
+               m_server.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+            written += m_server.readAllStandardOutput();
+        bool ok = false;
+        const int number = written.trimmed().toInt(&ok);
+        if (ok)
+            m_display = QStringLiteral(":%1").arg(number);
+    }
+    ~VirtualScreen() {
+        m_server.terminate();
+        if (!m_server.waitForFinished(5000)) {
+            m_server.kill();
+            m_server.waitForFinished();
+        }
+    }
+    VirtualScreen(const VirtualScreen&) = delete;
+    VirtualScreen& operator=(const VirtualScreen&) = delete;
+
+    // ":N"; empty when the server did not start.
+    const QString& display() const { return m_display; }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
+
 } // namespace
 
 GuiSession::GuiSession() = default;
 
 bool GuiSession::HasTools() {
-    for (const char* tool : {"xvfb-run", "Xvfb", "xdotool"}) {
+    for (const char* tool : {"Xvfb", "xdotool"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             return false;
     }
@@ -93,8 +133,12 @@ ProgramResult GuiSession::drive(const QByteArray& script) {
         file.write(kPrelude);
         file.write(script);
     }
+    const VirtualScreen screen;
+    if (screen.display().isEmpty())
+        return {-1, {}, QStringLiteral("Xvfb did not start")};
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("DISPLAY"), screen.display());
     environment.insert(QStringLiteral("QUORRA_APP"), AppPath());
     environment.insert(QStringLiteral("QUORRA_HOME"), m_home.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
@@ -103,10 +147,8 @@ ProgramResult GuiSession::drive(const QByteArray& script) {
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                        QStringLiteral("unix:path=") + m_runtime.filePath(QStringLiteral("no-bus")));
     return RunProgram(QStringLiteral("timeout"),
-                      {QStringLiteral("280"), QStringLiteral("xvfb-run"), QStringLiteral("-a"),
-                       QStringLiteral("-s"), QStringLiteral("-screen 0 1280x900x24"),
-                       QStringLiteral("bash"), path},
-                      environment, std::chrono::minutes(5));
+                      {QStringLiteral("280"), QStringLiteral("bash"), path}, environment,
+                      std::chrono::minutes(5));
 }
 
 QString GuiSession::caseFile(const QString& number) const {

@@ -25,7 +25,7 @@ class GuiSession {
 public:
     GuiSession();
 
-    // xvfb-run, Xvfb and xdotool are installed (scripts/setup.sh installs them).
+    // Xvfb and xdotool are installed (scripts/setup.sh installs them).
     static bool HasTools();
 
     // Runs the script to its end; the calculator it starts is stopped by the script itself.

@@ -26,7 +26,7 @@ wait $app
 
 TEST(GuiWindowTest, CreatesAndCalculatesACaseFromTheKeyboard) {
     if (!GuiSession::HasTools())
-        GTEST_SKIP() << "xvfb-run, Xvfb or xdotool is missing (scripts/setup.sh installs them)";
+        GTEST_SKIP() << "Xvfb or xdotool is missing (scripts/setup.sh installs them)";
     GuiSession session;
     const ProgramResult run = session.drive(kScript);
     SCOPED_TRACE(run.out.toStdString() + run.err.toStdString());

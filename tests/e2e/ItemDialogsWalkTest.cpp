@@ -152,7 +152,7 @@ class ItemDialogsWalkTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!GuiSession::HasTools())
-            GTEST_SKIP() << "xvfb-run, Xvfb or xdotool is missing (scripts/setup.sh installs them)";
+            GTEST_SKIP() << "Xvfb or xdotool is missing (scripts/setup.sh installs them)";
     }
 
     // Walks the script and reads the case file it leaves.
