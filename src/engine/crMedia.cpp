@@ -3,6 +3,7 @@
 #include "engine/Fraction.h"
 #include "engine/crComuns.h"
 #include "shell/Calendar.h"
+#include "shell/Rounding.h"
 
 namespace quorra {
 
@@ -11,15 +12,7 @@ namespace {
 // Hours of a month (hundredths) rounded to a whole hour, ties to even: 20.5 gives 20, 21.5
 // gives 22.
 qint64 WholeHours(qint64 hundredths) {
-    qint64 hours = hundredths / 100;
-    qint64 rest = hundredths % 100;
-    if (rest < 0) {
-        rest += 100;
-        --hours;
-    }
-    if (rest > 50 || (rest == 50 && hours % 2 != 0))
-        ++hours;
-    return hours;
+    return DivideRoundingTiesToEven(hundredths, 100);
 }
 
 // hours × the value of an hour, rounded to currency.

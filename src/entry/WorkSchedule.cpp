@@ -107,16 +107,7 @@ WeeklySchedule ComputeWeeklySchedule(std::span<const WorkShift> shifts,
 
 int MonthlyMinutes(int weeklyMinutes) {
     // In thousandths, so that an exact half is seen as one and goes to the even minute.
-    const qint64 thousandths = qint64(weeklyMinutes) * 4286;
-    qint64 whole = thousandths / 1000;
-    qint64 rest = thousandths % 1000;
-    if (rest < 0) {
-        rest += 1000;
-        --whole;
-    }
-    if (rest > 500 || (rest == 500 && whole % 2 != 0))
-        ++whole;
-    return static_cast<int>(whole);
+    return static_cast<int>(DivideRoundingTiesToEven(qint64(weeklyMinutes) * 4286, 1000));
 }
 
 long double MinutesAsHours(int minutes) {

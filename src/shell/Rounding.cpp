@@ -68,4 +68,16 @@ long double RoundDecimals(int places, long double value) {
     return negative ? -result : result;
 }
 
+std::int64_t DivideRoundingTiesToEven(std::int64_t numerator, std::int64_t denominator) {
+    std::int64_t whole = numerator / denominator;
+    std::int64_t rest = numerator % denominator;
+    if (rest < 0) {
+        rest += denominator;
+        --whole;
+    }
+    if (2 * rest > denominator || (2 * rest == denominator && whole % 2 != 0))
+        ++whole;
+    return whole;
+}
+
 } // namespace quorra

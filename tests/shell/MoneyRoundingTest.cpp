@@ -39,6 +39,21 @@ TEST(RoundDecimals, NinePlacesKeepNineDecimals) {
     EXPECT_NE(RoundDecimals(9, 1.0L / 3.0L), RoundDecimals(8, 1.0L / 3.0L));
 }
 
+TEST(DivideRoundingTiesToEven, GoesToTheNearestWholeAndHalvesToTheEvenOne) {
+    struct Division {
+        std::int64_t numerator;
+        std::int64_t denominator;
+        std::int64_t expected;
+    };
+    const Division divisions[] = {
+        {2050, 100, 20},          {2150, 100, 22},       {2049, 100, 20},       {2051, 100, 21},
+        {-2150, 100, -22},        {-2050, 100, -20},     {-2051, 100, -21},     {0, 100, 0},
+        {250 * 4286, 1000, 1072}, {1071500, 1000, 1072}, {1070500, 1000, 1070}, {7, 3, 2}};
+    for (const Division& d : divisions)
+        EXPECT_EQ(DivideRoundingTiesToEven(d.numerator, d.denominator), d.expected)
+            << d.numerator << " / " << d.denominator;
+}
+
 TEST(Money, SumsAndDifferencesAreExact) {
     Money total;
     for (int i = 0; i < 1000; ++i)
