@@ -51,6 +51,7 @@ TfrmJuros::TfrmJuros(ItemDialogContext& context, QWidget* parent)
                    {radMetodo, u"METODO_JUROS"}});
     rows().setBeforePost([this](Row& row) { return checkDates(row); });
     setTabOrder(datInicio, datFinal);
+    // From the method's last button: the group itself takes no focus.
     tabToBaseBoxesFrom(radMetodo->button(QStringLiteral("M")));
     datInicio->setFocus();
 }
