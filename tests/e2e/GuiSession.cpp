@@ -35,11 +35,17 @@ gone() {
         sleep 0.1
     done
 }
-leave_search() {
+start_calculator() {
+    "$QUORRA_APP" &
+    app=$!
     focus '^Pesquisa$'
     xdotool key Escape
     focus '^Quorra$'
     main=$(xdotool search --onlyvisible --name '^Quorra$' | head -1)
+}
+stop_calculator() {
+    kill "$app"
+    wait "$app"
 }
 answer() {
     local box='' attempt

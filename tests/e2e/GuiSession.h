@@ -12,7 +12,10 @@ namespace quorra::test {
 //                 gives it the keyboard (there is no window manager to do it); when none comes
 //                 within half a minute, it stops the calculator ($app) and the script;
 //   gone TITLE    waits until no visible window matches it any more;
-//   leave_search  closes the search window the calculator opens with;
+//   start_calculator
+//                 starts the calculator ($app) and closes the search window it opens with;
+//   stop_calculator
+//                 ends it;
 //   answer KEY    waits for a message box (titled "Quorra", as the main window is) and
 //                 presses the key in it;
 //   new_case NUMBER... START END SALARY

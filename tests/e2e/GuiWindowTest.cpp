@@ -12,16 +12,13 @@ namespace quorra::test {
 namespace {
 
 constexpr const char* kScript = R"(
-"$QUORRA_APP" &
-app=$!
-leave_search
+start_calculator
 "$QUORRA_APP"
 echo "second start: $?"
 focus '^Quorra$'
 new_case 00123 2020 001 02 00 10/01/20 15/06/2022 2500,00
 calculate "$QUORRA_HOME/Calculos/00123.2020.001.02.00.QRA.XML"
-kill $app
-wait $app
+stop_calculator
 )";
 
 TEST(GuiWindowTest, CreatesAndCalculatesACaseFromTheKeyboard) {

@@ -13,9 +13,7 @@ namespace {
 // Salary history filled by period, salary, 13th salary, vacation, notice, FGTS with the 40 %
 // fine, INSS, income tax and interest.
 constexpr const char* kChargesWalk = R"walk(
-"$QUORRA_APP" &
-app=$!
-leave_search
+start_calculator
 new_case 00124 2020 001 02 00 10/01/20 15/06/2022 2500,00
 xdotool key Tab; xdotool type --delay 20 'Maria da Silva'
 xdotool key Tab; xdotool type --delay 20 'Empresa Exemplo Ltda'
@@ -65,17 +63,14 @@ xdotool key Tab Tab space
 focus 'de Juros$'
 xdotool type --delay 30 20/07/2022; xdotool key Return; gone 'de Juros$'; focus '^Quorra$'
 calculate "$QUORRA_HOME/Calculos/00124.2020.001.02.00.QRA.XML"
-kill $app
-wait $app
+stop_calculator
 )walk";
 
 // Notice, 13th salary and vacation as they come, overtime from a typed week, night premium
 // from the same week moved to the evening, unhealthy premium on the minimum wage, hazard
 // premium, weekly rest with reflexes on notice, 13th and vacation, other credits and debits.
 constexpr const char* kPremiumsWalk = R"walk(
-"$QUORRA_APP" &
-app=$!
-leave_search
+start_calculator
 new_case 00125 2021 002 02 00 01/03/21 31/08/2023 3000,00
 xdotool key Tab; xdotool type --delay 20 'Jose Pereira'
 xdotool key Tab; xdotool type --delay 20 'Industria Modelo SA'
@@ -144,8 +139,7 @@ xdotool type --delay 30 'Adiantamento salarial'; xdotool key Tab
 xdotool type --delay 30 6; xdotool key Tab; xdotool type --delay 30 2023; xdotool key Tab
 xdotool type --delay 30 '200,00'; xdotool key alt+o; gone 'Outros D'; focus '^Quorra$'
 calculate "$QUORRA_HOME/Calculos/00125.2021.002.02.00.QRA.XML"
-kill $app
-wait $app
+stop_calculator
 )walk";
 
 class ItemDialogsWalkTest : public ::testing::Test {
