@@ -3,44 +3,50 @@
 #   ./dev.sh run             install dependencies, build, start the calculator
 #   ./dev.sh test            install dependencies, build, run every test
 #   ./dev.sh test-sanitize   the same tests in a build with AddressSanitizer and UBSan
-#   ./dev.sh build [DIR]     install dependencies and build only
+#   ./dev.sh build [PRESET]  install dependencies and build only (plain, sanitize or release)
+#   ./dev.sh check-format    fail when a source file differs from clang-format's layout
+#   ./dev.sh tidy            clang-tidy's curated checks (.clang-tidy) over src/, after a build
+# The builds are the presets of CMakePresets.json: build/, build-sanitize/, build-release/.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 jobs=$(nproc)
-export CCACHE_DIR="${CCACHE_DIR:-$PWD/.cache/ccache}"
+# The compiler cache lives outside the clone, so that a fresh clone reuses it.
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 
 configure_and_build() {
-    local dir=$1
-    shift
+    local preset=$1
     ./scripts/setup.sh
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dir" -j "$jobs"
-}
-
-run_tests() {
-    local dir=$1
-    ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 900
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs"
 }
 
 case "${1:-}" in
 run)
-    configure_and_build build
+    configure_and_build plain
     exec ./build/quorra
     ;;
 test)
-    configure_and_build build
-    run_tests build
+    configure_and_build plain
+    ctest --preset plain -j "$jobs"
     ;;
 test-sanitize)
-    configure_and_build build-sanitize -DQUORRA_SANITIZE=ON -DQUORRA_BUILD_BENCHMARKS=OFF
-    run_tests build-sanitize
+    configure_and_build sanitize
+    ctest --preset sanitize -j "$jobs"
     ;;
 build)
-    configure_and_build "${2:-build}"
+    configure_and_build "${2:-plain}"
+    ;;
+check-format)
+    ./scripts/setup.sh
+    ./scripts/check-format.sh
+    ;;
+tidy)
+    configure_and_build plain
+    ./scripts/run-tidy.sh build
     ;;
 *)
-    echo "usage: ./dev.sh run | test | test-sanitize | build [DIR]" >&2
+    echo "usage: ./dev.sh run | test | test-sanitize | build [PRESET] | check-format | tidy" >&2
     exit 2
     ;;
 esac

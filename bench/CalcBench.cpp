@@ -1,17 +1,17 @@
 // The work of "quorra-cli calc" over 1,000 typical case files in one process: each file is
 // opened as "&Abrir" opens it (with the check of its item tables), calculated as "&Calcular "
 // calculates it, and written back. A typical case: a five-year contract with eight items.
-#include "entry/ItemDefaults.h"
-#include "shell/CaseSession.h"
-#include "shell/CaseView.h"
-#include "shell/ItemDialogs.h"
-#include "shell/ModulesEngine.h"
-#include "shell/ProgramDatabase.h"
-#include "shell/UserPrompts.h"
-#include "store/CaseFileWriter.h"
-#include "store/CaseTables.h"
-#include "store/RowStore.h"
-#include "store/Schema.h"
+#include "core/entry/ItemDefaults.h"
+#include "core/session/CaseSession.h"
+#include "core/session/CaseView.h"
+#include "core/session/ItemDialogs.h"
+#include "core/session/ModulesEngine.h"
+#include "core/store/ProgramDatabase.h"
+#include "base/UserPrompts.h"
+#include "core/store/CaseFileWriter.h"
+#include "core/store/CaseTables.h"
+#include "core/database/RowStore.h"
+#include "core/database/Schema.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,13 +1,13 @@
 // A full calculation run over a 35-year contract with all sixteen items ticked: several
 // overtime and night periods, a variable salary and a paradigm in some years, the fixed salary
 // in minimum wages in others, a 13th salary for every year and every vacation period claimed.
-#include "engine/DataModules.h"
-#include "shell/Feedback.h"
-#include "shell/UserPrompts.h"
-#include "store/CaseTables.h"
-#include "store/Database.h"
-#include "store/RowStore.h"
-#include "store/Schema.h"
+#include "core/engine/DataModules.h"
+#include "base/Feedback.h"
+#include "base/UserPrompts.h"
+#include "core/store/CaseTables.h"
+#include "core/database/Database.h"
+#include "core/database/RowStore.h"
+#include "core/database/Schema.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -107,7 +107,7 @@ Row CreateCase(Database& database, DataModules& modules) {
     SetFlags(record, {"CALCULA_"}, QStringLiteral("S"));
     store.insert(record);
 
-    TdmQuorra& quorra = modules.dmQuorra;
+    CalculationRun& quorra = modules.dmQuorra;
     quorra.PrepareSalaryHistory(record);
     database.execute(QStringLiteral("UPDATE TAB_VARIACAO_SALARIAL SET SALARIO_FIXO = 30000, "
                                     "UNIDADE_SALARIO_FIXO = 'M' WHERE ANO < 2000"));

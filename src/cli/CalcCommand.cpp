@@ -1,16 +1,16 @@
 #include "cli/CalcCommand.h"
 
 #include "cli/Console.h"
-#include "shell/BrazilianFormat.h"
-#include "shell/CaseSession.h"
-#include "shell/CaseView.h"
-#include "shell/ItemDialogs.h"
-#include "shell/ModulesEngine.h"
-#include "shell/ProgramDatabase.h"
-#include "shell/ProgramFolder.h"
-#include "shell/UserPrompts.h"
-#include "store/CaseRecord.h"
-#include "store/CaseTables.h"
+#include "base/BrazilianFormat.h"
+#include "core/session/CaseSession.h"
+#include "core/session/CaseView.h"
+#include "core/session/ItemDialogs.h"
+#include "core/session/ModulesEngine.h"
+#include "core/store/ProgramDatabase.h"
+#include "base/ProgramFolder.h"
+#include "base/UserPrompts.h"
+#include "core/store/CaseRecord.h"
+#include "core/store/CaseTables.h"
 
 namespace quorra::cli {
 

@@ -1,10 +1,10 @@
 #include "cli/ReleaseCommand.h"
 
 #include "cli/Console.h"
-#include "shell/Error.h"
-#include "tables/ProgramVersion.h"
-#include "updater/ProgramFiles.h"
-#include "updater/ReleaseSignature.h"
+#include "base/Error.h"
+#include "core/update/ProgramVersion.h"
+#include "core/update/ProgramFiles.h"
+#include "core/update/ReleaseSignature.h"
 
 #include <QFile>
 #include <QSaveFile>

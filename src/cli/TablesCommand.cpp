@@ -1,12 +1,12 @@
 #include "cli/TablesCommand.h"
 
 #include "cli/Console.h"
-#include "shell/Error.h"
-#include "shell/Feedback.h"
-#include "shell/ProgramDatabase.h"
-#include "shell/ProgramFolder.h"
-#include "store/Schema.h"
-#include "tables/TableFiles.h"
+#include "base/Error.h"
+#include "base/Feedback.h"
+#include "core/store/ProgramDatabase.h"
+#include "base/ProgramFolder.h"
+#include "core/database/Schema.h"
+#include "core/reference/TableFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

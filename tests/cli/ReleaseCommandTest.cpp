@@ -1,6 +1,6 @@
 // The publisher's side of an update: a key pair, a signed executable, the announced version.
-#include "tables/ProgramVersion.h"
-#include "updater/ReleaseSignature.h"
+#include "core/update/ProgramVersion.h"
+#include "core/update/ReleaseSignature.h"
 
 #include <QFile>
 #include <QProcess>

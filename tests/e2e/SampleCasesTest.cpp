@@ -3,13 +3,13 @@
 // by table and row by row (amounts to the ten-thousandth, INDICE_CM to nine decimals, the time
 // of the calculation aside).
 #include "ProgramRun.h"
-#include "shell/Feedback.h"
-#include "store/CaseFileReader.h"
-#include "store/CaseRecordStore.h"
-#include "store/CaseTables.h"
-#include "store/Database.h"
-#include "store/RowStore.h"
-#include "store/Schema.h"
+#include "base/Feedback.h"
+#include "core/store/CaseFileReader.h"
+#include "core/store/CaseRecordStore.h"
+#include "core/store/CaseTables.h"
+#include "core/database/Database.h"
+#include "core/database/RowStore.h"
+#include "core/database/Schema.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingPrompts.h"
 

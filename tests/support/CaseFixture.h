@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/Feedback.h"
-#include "store/CaseTables.h"
-#include "store/RowStore.h"
-#include "store/Schema.h"
+#include "base/Feedback.h"
+#include "core/store/CaseTables.h"
+#include "core/database/RowStore.h"
+#include "core/database/Schema.h"
 #include "support/TestFolders.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/BrazilianFormat.h"
-#include "shell/Money.h"
+#include "base/BrazilianFormat.h"
+#include "base/Money.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/UserPrompts.h"
+#include "base/UserPrompts.h"
 
 #include <QStringList>
 #include <deque>

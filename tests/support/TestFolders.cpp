@@ -1,8 +1,8 @@
 #include "support/TestFolders.h"
 
-#include "shell/ProgramFolder.h"
-#include "store/Schema.h"
-#include "tables/ShippedTables.h"
+#include "base/ProgramFolder.h"
+#include "core/database/Schema.h"
+#include "core/reference/ShippedTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/Database.h"
+#include "core/database/Database.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "support/TestSettings.h"
 
-#include "maintenance/SecretStore.h"
+#include "core/settings/SecretStore.h"
 
 #include <QFile>
 #include <QSettings>

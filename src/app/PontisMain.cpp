@@ -1,0 +1,16 @@
+// pontis: installs the newer calculator that the update check found, in its own folder, and
+// starts it again.
+#include "core/settings/ProgramSettings.h"
+#include "ui/updater/PontisWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pontis"));
+    quorra::RegistrySettings settings = quorra::UpdaterSettings();
+    settings.LoadValues();
+    quorra::PontisWindow window(settings, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,67 @@
+// The calculator: one copy per user desktop, its program folder, settings and database, and the
+// main window.
+#include "ui/dialogs/ItemDialogContext.h"
+#include "ui/items/ItemDialogWindows.h"
+#include "ui/widgets/MessageBoxPrompts.h"
+#include "core/settings/ProgramSettings.h"
+#include "base/Clock.h"
+#include "base/Error.h"
+#include "core/session/ItemDialogs.h"
+#include "core/session/ModulesEngine.h"
+#include "ui/main/MainWindow.h"
+#include "core/store/ProgramDatabase.h"
+#include "base/ProgramFolder.h"
+#include "app/SingleInstance.h"
+#include "core/store/CaseTables.h"
+#include "core/update/ProgramFiles.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorra"));
+
+    quorra::SingleInstance instance(quorra::SingleInstance::DefaultServerName());
+    if (instance.notifyRunning())
+        return 0;
+    instance.listen();
+
+    quorra::MessageBoxPrompts prompts;
+    try {
+        const QString programFolder = quorra::ResolveProgramFolder();
+        quorra::RegistrySettings settings = quorra::CalculatorSettings();
+        settings.LoadValues();
+        auto database = quorra::OpenProgramDatabase(programFolder);
+        quorra::StatusSink silent;
+        quorra::CreateCaseTables(*database, silent);
+
+        quorra::ModulesEngine engine(*database, prompts);
+        quorra::ItemDialogContext dialogContext{*database, prompts, engine};
+        quorra::SystemClock clock;
+        quorra::DetachedProcessLauncher launcher;
+        quorra::MainWindow window(quorra::MainWindowEnvironment{
+            *database, engine, prompts, settings,
+            [&dialogContext](QWidget* window) -> std::unique_ptr<quorra::ItemDialogFactory> {
+                return std::make_unique<quorra::ItemDialogWindows>(dialogContext, window);
+            },
+            [&](quorra::MainWindow* window) -> std::unique_ptr<quorra::CaseWindows> {
+                return std::make_unique<quorra::ProgramCaseWindows>(
+                    dialogContext, programFolder, clock.now().date().year(), window);
+            },
+            clock, launcher, programFolder, QApplication::applicationDirPath() + u'/'});
+        QObject::connect(&instance, &quorra::SingleInstance::activationRequested, &window,
+                         &quorra::MainWindow::bringToFront);
+        window.show();
+        window.activateWindow();
+        const int status = QApplication::exec();
+        try {
+            settings.SaveValues();
+        } catch (const quorra::Error& error) {
+            prompts.showError(error.message());
+        }
+        return status;
+    } catch (const quorra::Error& error) {
+        prompts.showError(error.message());
+        return 1;
+    }
+}

@@ -1,0 +1,265 @@
+#include "base/BrazilianFormat.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace quorra {
+
+namespace {
+
+QString GroupThousands(const QString& digits) {
+    QString grouped;
+    const qsizetype n = digits.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            grouped += QLatin1Char('.');
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+// Writes |value| given as an exact count of 10^-scale with the decimal comma, optionally
+// dropping trailing zeros of the fraction.
+QString ScaledText(quint64 magnitude, int scale, bool negative, bool trimZeros, bool grouped) {
+    QString digits = QString::number(magnitude).rightJustified(scale + 1, QLatin1Char('0'));
+    QString integer = digits.left(digits.size() - scale);
+    QString fraction = digits.right(scale);
+    if (trimZeros) {
+        while (fraction.endsWith(QLatin1Char('0')))
+            fraction.chop(1);
+    }
+    if (grouped)
+        integer = GroupThousands(integer);
+    QString text = negative ? QStringLiteral("-") : QString();
+    text += integer;
+    if (!fraction.isEmpty())
+        text += QLatin1Char(',') + fraction;
+    return text;
+}
+
+quint64 Magnitude(qint64 v) {
+    return v < 0 ? static_cast<quint64>(-(v + 1)) + 1 : static_cast<quint64>(v);
+}
+
+// A parsed decimal text: sign, significant digits and the power of ten of the last digit.
+struct DecimalText {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+std::optional<DecimalText> SplitDecimal(QStringView text, Grouping grouping) {
+    text = text.trimmed();
+    DecimalText d;
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        d.negative = text[i] == u'-';
+        ++i;
+    }
+    bool anyDigit = false;
+    bool inFraction = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isDigit() && c.unicode() < 128) {
+            d.digits.push_back(static_cast<char>(c.unicode()));
+            anyDigit = true;
+            if (inFraction)
+                --d.exponent;
+        } else if (c == u',' && !inFraction) {
+            inFraction = true;
+        } else if (c == u'.' && grouping == Grouping::Accept && !inFraction && anyDigit) {
+            // a thousands separator
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    if (i < text.size() && (text[i] == u'E' || text[i] == u'e')) {
+        bool ok = false;
+        const int e = text.mid(i + 1).toInt(&ok);
+        if (!ok || e > 400 || e < -400)
+            return std::nullopt;
+        d.exponent += e;
+        i = text.size();
+    }
+    if (i != text.size())
+        return std::nullopt;
+    return d;
+}
+
+} // namespace
+
+QString FormatMoney(Money value, bool grouped) {
+    // Half away from zero at the cent.
+    const quint64 magnitude = Magnitude(value.units());
+    const quint64 cents = (magnitude + 50) / 100;
+    return ScaledText(cents, 2, value.units() < 0 && cents != 0, false, grouped);
+}
+
+QString FormatFixed(long double value, int decimals, bool grouped) {
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, std::fabs(value));
+    QString text = QString::fromLatin1(buffer);
+    QString integer = text.section(QLatin1Char('.'), 0, 0);
+    const QString fraction = text.section(QLatin1Char('.'), 1);
+    if (grouped)
+        integer = GroupThousands(integer);
+    QString result = integer;
+    if (decimals > 0)
+        result += QLatin1Char(',') + fraction;
+    const bool allZero = std::all_of(result.cbegin(), result.cend(), [](QChar c) {
+        return c == QLatin1Char('0') || c == QLatin1Char('.') || c == QLatin1Char(',');
+    });
+    if (value < 0 && !allZero)
+        result.prepend(QLatin1Char('-'));
+    return result;
+}
+
+QString GeneralNumberText(double value) {
+    if (value == 0)
+        return QStringLiteral("0");
+    const double magnitude = std::fabs(value);
+    char buffer[64];
+    if (magnitude >= 1e-5 && magnitude < 1e15) {
+        std::snprintf(buffer, sizeof buffer, "%.15g", value);
+        QString text = QString::fromLatin1(buffer);
+        if (text.contains(QLatin1Char('e'))) {
+            // %g chose an exponent for a value inside the fixed range: write it out in full.
+            std::snprintf(buffer, sizeof buffer, "%.*f", 20, value);
+            text = QString::fromLatin1(buffer);
+        }
+        if (text.contains(QLatin1Char('.'))) {
+            while (text.endsWith(QLatin1Char('0')))
+                text.chop(1);
+            if (text.endsWith(QLatin1Char('.')))
+                text.chop(1);
+        }
+        return text.replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+    std::snprintf(buffer, sizeof buffer, "%.14E", value);
+    QString text = QString::fromLatin1(buffer);
+    QString mantissa = text.section(QLatin1Char('E'), 0, 0);
+    const int exponent = text.section(QLatin1Char('E'), 1).toInt();
+    while (mantissa.endsWith(QLatin1Char('0')))
+        mantissa.chop(1);
+    if (mantissa.endsWith(QLatin1Char('.')))
+        mantissa.chop(1);
+    return mantissa.replace(QLatin1Char('.'), QLatin1Char(',')) + QLatin1Char('E') +
+           QString::number(exponent);
+}
+
+QString GeneralMoneyText(Money value) {
+    return GeneralScaledText(value.units(), 4);
+}
+
+QString GeneralScaledText(qint64 scaled, int scale) {
+    return ScaledText(Magnitude(scaled), scale, scaled < 0, true, false);
+}
+
+QString DateText(const QDate& date) {
+    return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString TimestampText(const QDateTime& dateTime) {
+    QString text = DateText(dateTime.date());
+    if (dateTime.time() != QTime(0, 0))
+        text += QLatin1Char(' ') + dateTime.time().toString(QStringLiteral("HH:mm:ss"));
+    return text;
+}
+
+QString DateTimeToMinuteText(const QDateTime& dateTime) {
+    if (!dateTime.isValid())
+        return {};
+    return DateText(dateTime.date()) + QLatin1Char(' ') +
+           dateTime.time().toString(QStringLiteral("HH:mm"));
+}
+
+std::optional<qint64> ParseScaled(QStringView text, int scale, Grouping grouping) {
+    auto d = SplitDecimal(text, grouping);
+    if (!d)
+        return std::nullopt;
+    // Shift so that the last digit has the weight 10^-scale.
+    std::string digits = d->digits;
+    const int shift = d->exponent + scale;
+    if (shift > 0)
+        digits.append(static_cast<size_t>(shift), '0');
+    std::string kept = digits;
+    bool roundUp = false;
+    if (shift < 0) {
+        const auto drop = static_cast<size_t>(-shift);
+        if (digits.size() <= drop)
+            digits.insert(0, drop + 1 - digits.size(), '0');
+        kept = digits.substr(0, digits.size() - drop);
+        const std::string tail = digits.substr(digits.size() - drop);
+        const std::string half = std::string("5").append(drop - 1, '0');
+        roundUp = tail > half || (tail == half && (kept.back() - '0') % 2 == 1);
+    }
+    const size_t first = kept.find_first_not_of('0');
+    kept = first == std::string::npos ? std::string("0") : kept.substr(first);
+    if (kept.size() > 18)
+        return std::nullopt;
+    qint64 value = std::stoll(kept) + (roundUp ? 1 : 0);
+    return d->negative ? -value : value;
+}
+
+std::optional<Money> ParseMoney(QStringView text, Grouping grouping) {
+    const auto units = ParseScaled(text, 4, grouping);
+    if (!units)
+        return std::nullopt;
+    return Money::fromUnits(*units);
+}
+
+std::optional<double> ParseReal(QStringView text, Grouping grouping) {
+    const auto d = SplitDecimal(text, grouping);
+    if (!d)
+        return std::nullopt;
+    const std::string literal =
+        (d->negative ? "-" : "") + d->digits + "e" + std::to_string(d->exponent);
+    const double value = std::strtod(literal.c_str(), nullptr);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<QDate> ParseDate(QStringView text) {
+    const QStringList parts = text.trimmed().toString().split(QLatin1Char('/'));
+    if (parts.size() != 3)
+        return std::nullopt;
+    bool okDay = false, okMonth = false, okYear = false;
+    const int day = parts[0].toInt(&okDay);
+    const int month = parts[1].toInt(&okMonth);
+    int year = parts[2].toInt(&okYear);
+    if (!okDay || !okMonth || !okYear || parts[0].size() > 2 || parts[1].size() > 2)
+        return std::nullopt;
+    if (parts[2].size() <= 2)
+        year += year < 50 ? 2000 : 1900;
+    else if (parts[2].size() != 4)
+        return std::nullopt;
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+std::optional<QDateTime> ParseTimestamp(QStringView text) {
+    const QString trimmed = text.trimmed().toString();
+    const qsizetype space = trimmed.indexOf(QLatin1Char(' '));
+    const auto date = ParseDate(QStringView(trimmed).left(space < 0 ? trimmed.size() : space));
+    if (!date)
+        return std::nullopt;
+    if (space < 0)
+        return QDateTime(*date, QTime(0, 0));
+    const QString timeText = trimmed.mid(space + 1).trimmed();
+    QTime time = QTime::fromString(timeText, QStringLiteral("H:mm:ss"));
+    if (!time.isValid())
+        time = QTime::fromString(timeText, QStringLiteral("H:mm"));
+    if (!time.isValid())
+        return std::nullopt;
+    return QDateTime(*date, time);
+}
+
+} // namespace quorra

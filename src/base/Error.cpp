@@ -1,0 +1,9 @@
+#include "base/Error.h"
+
+namespace quorra {
+
+Error::Error(QString message)
+    : m_message(std::move(message))
+    , m_utf8(m_message.toUtf8()) {}
+
+} // namespace quorra

@@ -1,0 +1,196 @@
+#include "core/archive/CaseArchive.h"
+
+#include "base/Error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipnewinfo.h>
+
+namespace quorra {
+
+namespace {
+
+constexpr int kCompressionLevel = 5;
+constexpr qint64 kChunk = 64 * 1024;
+
+[[noreturn]] void Fail(const QString& archivePath, const QString& what) {
+    throw Error(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(archivePath), what));
+}
+
+// Copies from one device to the other in chunks, telling each chunk to report. False when a
+// read or a write fails or the source ends early.
+template <typename Report> bool Copy(QIODevice& from, QIODevice& to, qint64 size, Report report) {
+    QByteArray chunk;
+    qint64 copied = 0;
+    while (copied < size) {
+        chunk = from.read(std::min(kChunk, size - copied));
+        if (chunk.isEmpty() || to.write(chunk) != chunk.size())
+            return false;
+        copied += chunk.size();
+        report(chunk.size());
+    }
+    return true;
+}
+
+// Opens an archive for reading: a file that is not a zip archive fails here.
+void OpenForReading(QuaZip& zip, const QString& archivePath) {
+    zip.setZipName(archivePath);
+    if (!zip.open(QuaZip::mdUnzip))
+        Fail(archivePath, QStringLiteral("não é um arquivo zip que possa ser lido."));
+}
+
+// The current entry of an archive opened for reading.
+QuaZipFileInfo64 CurrentEntry(QuaZip& zip, const QString& archivePath) {
+    QuaZipFileInfo64 info;
+    if (!zip.getCurrentFileInfo(&info))
+        Fail(archivePath, QStringLiteral("índice do arquivo danificado."));
+    return info;
+}
+
+// Copies the entries of an old archive that the new one does not replace, as they are.
+void KeepEntries(QuaZip& target, const QString& oldArchive, const QSet<QString>& replaced) {
+    QuaZip old;
+    OpenForReading(old, oldArchive);
+    for (bool more = old.goToFirstFile(); more; more = old.goToNextFile()) {
+        const QuaZipFileInfo64 info = CurrentEntry(old, oldArchive);
+        if (replaced.contains(info.name))
+            continue;
+        QuaZipFile in(&old);
+        QuaZipFile out(&target);
+        QuaZipNewInfo newInfo(info.name);
+        newInfo.dateTime = info.dateTime;
+        if (!in.open(QIODevice::ReadOnly) ||
+            !out.open(QIODevice::WriteOnly, newInfo, nullptr, 0, Z_DEFLATED, kCompressionLevel) ||
+            !Copy(in, out, static_cast<qint64>(info.uncompressedSize), [](qint64) {}))
+            Fail(oldArchive, QStringLiteral("a entrada %1 não pôde ser copiada.").arg(info.name));
+        in.close();
+        out.close();
+        if (in.getZipError() != UNZ_OK || out.getZipError() != ZIP_OK)
+            Fail(oldArchive, QStringLiteral("a entrada %1 está danificada.").arg(info.name));
+    }
+    if (old.getZipError() != UNZ_OK)
+        Fail(oldArchive, QStringLiteral("índice do arquivo danificado."));
+}
+
+void AddFile(QuaZip& target, const QString& archivePath, const QString& path,
+             ArchiveProgress& progress) {
+    const QFileInfo file(path);
+    progress.newItem(file.fileName(), file.size());
+    QFile in(path);
+    QuaZipFile out(&target);
+    if (!in.open(QIODevice::ReadOnly) ||
+        !out.open(QIODevice::WriteOnly, QuaZipNewInfo(file.fileName(), path), nullptr, 0,
+                  Z_DEFLATED, kCompressionLevel) ||
+        !Copy(in, out, file.size(), [&](qint64 bytes) { progress.bytesProcessed(bytes); }))
+        Fail(archivePath, QStringLiteral("%1 não pôde ser gravado.").arg(file.fileName()));
+    out.close();
+    if (out.getZipError() != ZIP_OK)
+        Fail(archivePath, QStringLiteral("%1 não pôde ser gravado.").arg(file.fileName()));
+}
+
+} // namespace
+
+bool IsPlainFileName(const QString& name) {
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (const QChar c : name) {
+        if (c == u'/' || c == u'\\' || c == u':')
+            return false;
+    }
+    return true;
+}
+
+void WriteArchive(const QString& archivePath, const QStringList& files, ArchiveProgress& progress) {
+    QSet<QString> names;
+    qint64 totalBytes = 0;
+    for (const QString& path : files) {
+        names.insert(QFileInfo(path).fileName());
+        totalBytes += QFileInfo(path).size();
+    }
+
+    QSaveFile output(archivePath);
+    if (!output.open(QIODevice::WriteOnly))
+        Fail(archivePath, output.errorString());
+    QuaZip target(&output);
+    target.setUtf8Enabled(true);
+    target.setAutoClose(false);
+    if (!target.open(QuaZip::mdCreate))
+        Fail(archivePath, QStringLiteral("o arquivo não pôde ser criado."));
+    if (QFileInfo::exists(archivePath))
+        KeepEntries(target, archivePath, names);
+
+    progress.totalFiles(static_cast<int>(files.size()));
+    progress.totalSize(totalBytes);
+    for (const QString& path : files)
+        AddFile(target, archivePath, path, progress);
+    progress.endOfItems();
+
+    target.close();
+    if (target.getZipError() != ZIP_OK || !output.commit())
+        Fail(archivePath, output.errorString());
+}
+
+QList<ArchiveEntry> ReadArchiveEntries(const QString& archivePath) {
+    QuaZip zip;
+    OpenForReading(zip, archivePath);
+    QList<ArchiveEntry> entries;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        const QuaZipFileInfo64 info = CurrentEntry(zip, archivePath);
+        entries.append({info.name, static_cast<qint64>(info.uncompressedSize)});
+    }
+    if (zip.getZipError() != UNZ_OK)
+        Fail(archivePath, QStringLiteral("índice do arquivo danificado."));
+    return entries;
+}
+
+void ExtractArchive(const QString& archivePath, const QString& folder, const QSet<QString>& skip,
+                    ArchiveProgress& progress) {
+    const QList<ArchiveEntry> entries = ReadArchiveEntries(archivePath);
+    qint64 totalBytes = 0;
+    int count = 0;
+    for (const ArchiveEntry& entry : entries) {
+        if (!IsPlainFileName(entry.name))
+            Fail(archivePath, QStringLiteral("a entrada %1 inclui uma pasta.").arg(entry.name));
+        if (!skip.contains(entry.name)) {
+            totalBytes += entry.size;
+            ++count;
+        }
+    }
+    if (!QDir().mkpath(folder))
+        Fail(folder, QStringLiteral("a pasta não pôde ser criada."));
+
+    QuaZip zip;
+    OpenForReading(zip, archivePath);
+    progress.totalFiles(count);
+    progress.totalSize(totalBytes);
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        const QuaZipFileInfo64 info = CurrentEntry(zip, archivePath);
+        if (skip.contains(info.name))
+            continue;
+        progress.newItem(info.name, static_cast<qint64>(info.uncompressedSize));
+        const QString target = QDir(folder).filePath(info.name);
+        QuaZipFile in(&zip);
+        QSaveFile out(target);
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) ||
+            !Copy(in, out, static_cast<qint64>(info.uncompressedSize),
+                  [&](qint64 bytes) { progress.bytesProcessed(bytes); }))
+            Fail(archivePath, QStringLiteral("%1 não pôde ser extraído.").arg(info.name));
+        // Closing the entry checks its CRC: a damaged entry never replaces a file.
+        in.close();
+        if (in.getZipError() != UNZ_OK || !out.commit())
+            Fail(archivePath, QStringLiteral("%1 está danificado.").arg(info.name));
+        QFile written(target);
+        if (written.open(QIODevice::Append))
+            written.setFileTime(info.dateTime, QFileDevice::FileModificationTime);
+    }
+    if (zip.getZipError() != UNZ_OK)
+        Fail(archivePath, QStringLiteral("índice do arquivo danificado."));
+    progress.endOfItems();
+}
+
+} // namespace quorra

@@ -1,0 +1,54 @@
+#include "core/engine/ChargedEarnings.h"
+
+#include "core/engine/Statement.h"
+#include "base/TextHelpers.h"
+#include "core/database/Row.h"
+
+#include <optional>
+
+namespace quorra {
+
+namespace {
+
+bool Claimed(const std::optional<QString>& reflexOnly) {
+    return reflexOnly && *reflexOnly == QLatin1String("N");
+}
+
+} // namespace
+
+ChargedEarnings ChargedEarningsOf(const Row& chargeRow) {
+    ChargedEarnings chosen;
+    chosen.notice = chargeRow.table().indexOf(u"IND_AVISO_PREVIO") >= 0 &&
+                    IsYes(chargeRow.text(u"IND_AVISO_PREVIO"));
+    chosen.salary = IsYes(chargeRow.text(u"IND_SALARIO"));
+    chosen.thirteenth = IsYes(chargeRow.text(u"IND_13_SALARIO"));
+    chosen.overtime = IsYes(chargeRow.text(u"IND_HORA_EXTRA"));
+    chosen.night = IsYes(chargeRow.text(u"IND_NOTURNO"));
+    chosen.unhealthy = IsYes(chargeRow.text(u"IND_INSALUBRIDADE"));
+    chosen.hazard = IsYes(chargeRow.text(u"IND_PERICULOSIDADE"));
+    chosen.weeklyRest = IsYes(chargeRow.text(u"IND_RSR"));
+    return chosen;
+}
+
+Money ChargedEarningsOfMonth(const StatementMonth& month, const ChargedEarnings& chosen) {
+    Money sum;
+    if (chosen.notice)
+        sum += month.avisoPrevio;
+    if (chosen.salary)
+        sum += month.salario;
+    if (chosen.thirteenth)
+        sum += month.decimoTerceiroSalario;
+    if (chosen.overtime && Claimed(month.indApenasReflexoHe))
+        sum += month.horaExtra;
+    if (chosen.night && Claimed(month.indApenasReflexoAn))
+        sum += month.noturno;
+    if (chosen.unhealthy && Claimed(month.indApenasReflexoAi))
+        sum += month.insalubridade;
+    if (chosen.hazard && Claimed(month.indApenasReflexoAp))
+        sum += month.periculosidade;
+    if (chosen.weeklyRest && Claimed(month.indApenasReflexoRsr))
+        sum += month.rsr;
+    return sum;
+}
+
+} // namespace quorra

@@ -1,0 +1,102 @@
+#include "core/engine/FgtsItem.h"
+
+#include "core/engine/ChargedEarnings.h"
+#include "base/Fraction.h"
+#include "core/engine/ItemSupport.h"
+#include "core/engine/StatementServices.h"
+#include "base/Calendar.h"
+#include "base/TextHelpers.h"
+#include "core/database/Row.h"
+
+namespace quorra {
+
+namespace {
+
+// The deposit rate in percent: 2 for a temporary contract (type 1), else 8.
+qint64 DepositPercent(qint64 type) {
+    return type == 1 ? 2 : 8;
+}
+
+// The dismissal fine in tenths of the deposits: none (type 0), 2 (type 1), else 4.
+qint64 FineTenths(qint64 type) {
+    if (type == 0)
+        return 0;
+    return type == 1 ? 2 : 4;
+}
+
+QDate FirstOfMonth(const QDate& date) {
+    return date.isValid() ? QDate(date.year(), date.month(), 1) : QDate();
+}
+
+} // namespace
+
+int FgtsItem::MonthDays(int year, int month, const QDate& contractStart, const QDate& contractEnd) {
+    const int daysInMonth = StatementServices::DaysInMonth(month, year);
+    if (contractStart.isValid() && contractStart.year() == year && contractStart.month() == month) {
+        const int startDay = contractStart.day();
+        return startDay < daysInMonth ? daysInMonth - startDay : kWholeMonth;
+    }
+    if (contractEnd.isValid() && contractEnd.year() == year && contractEnd.month() == month) {
+        const int endDay = contractEnd.day();
+        return endDay < daysInMonth ? endDay : kWholeMonth;
+    }
+    return kWholeMonth;
+}
+
+Money FgtsItem::CalculateFgts(qint64 caseId, const QDate& contractStart, const QDate& contractEnd) {
+    const Row fgts = CaseItemRow(m_database, QStringLiteral("TAB_FGTS"), caseId);
+
+    const qint64 depositPercent = DepositPercent(fgts.integer(u"TIPO_PERCENTUAL"));
+    const qint64 fineTenths = FineTenths(fgts.integer(u"TIPO_MULTA"));
+    const bool onPeriod = IsYes(fgts.text(u"IND_APURA_PERIODO"));
+    const bool onRescission = IsYes(fgts.text(u"IND_APURA_VERBAS_RESCISOR"));
+    // A missing row or an empty period has no month to start from.
+    const QDate periodStart =
+        RequireItemMonth(QStringLiteral("FGTS"), static_cast<int>(fgts.integer(u"ANO_INICIAL")),
+                         static_cast<int>(fgts.integer(u"MES_INICIAL")));
+    const QDate periodEnd =
+        RequireItemMonth(QStringLiteral("FGTS"), static_cast<int>(fgts.integer(u"ANO_FINAL")),
+                         static_cast<int>(fgts.integer(u"MES_FINAL")));
+    const ChargedEarnings chosen = ChargedEarningsOf(fgts);
+
+    // The fine runs over the whole contract; the deposits alone over the FGTS period.
+    if (fineTenths != 0) {
+        m_comuns.EnsureStatementMonths(FirstOfMonth(contractEnd), FirstOfMonth(contractStart),
+                                       caseId);
+    } else if (onPeriod) {
+        m_comuns.EnsureStatementMonths(periodEnd, periodStart, caseId);
+    }
+
+    const int firstKey = YearMonthKey(periodStart.year(), periodStart.month());
+    const int lastKey = YearMonthKey(periodEnd.year(), periodEnd.month());
+    Statement& statement = m_comuns.statement();
+    for (StatementMonth* month : statement.months()) {
+        month->fgts = {};
+        if (month->key() >= firstKey && month->key() <= lastKey) {
+            const int days = MonthDays(month->ano, month->mes, contractStart, contractEnd);
+            const Money salary = month->salarioFixo + month->salarioVariavel;
+            const Money earnings = ChargedEarningsOfMonth(*month, chosen);
+            // Each part exact, rounded once to the amount.
+            const auto part = [](Money amount, qint64 numerator, qint64 denominator) {
+                return (Fraction::of(amount) * Fraction(numerator, denominator)).rounded();
+            };
+            if (onRescission)
+                month->fgts += part(earnings, depositPercent, 100);
+            if (onPeriod)
+                month->fgts += part(salary, depositPercent * days, 100 * kWholeMonth);
+            month->fgts +=
+                part(earnings + salary, depositPercent * days * fineTenths, 100 * kWholeMonth * 10);
+        }
+        m_comuns.ProcessPendingEvents();
+    }
+
+    return StoreCorrectedTotal(m_comuns, m_database, true, &StatementMonth::fgts,
+                               QStringLiteral("TAB_FGTS"), QStringLiteral("VALOR_APURADO"), caseId);
+}
+
+Money FgtsItem::FgtsTotal(qint64 caseId) {
+    return FirstItemColumn(m_database, QStringLiteral("TAB_FGTS"), QStringLiteral("VALOR_APURADO"),
+                           caseId);
+}
+
+} // namespace quorra

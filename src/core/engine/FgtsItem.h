@@ -1,0 +1,37 @@
+#pragma once
+
+#include "base/Money.h"
+
+#include <QDate>
+
+namespace quorra {
+
+class Database;
+class StatementServices;
+
+// The FGTS deposits and their dismissal fine.
+class FgtsItem {
+public:
+    FgtsItem(Database& database, StatementServices& comuns)
+        : m_database(database)
+        , m_comuns(comuns) {}
+
+    // The days of a month that bear the deposit on the salary and the fine, out of kWholeMonth.
+    // The month in which the contract starts counts the days after the start day, the month in
+    // which it ends the days up to the end day; ending on the month's last day, or starting on
+    // it, counts the whole month. A contract that starts and ends in one month counts as its
+    // start month.
+    static constexpr int kWholeMonth = 30;
+    static int MonthDays(int year, int month, const QDate& contractStart, const QDate& contractEnd);
+
+    // Writes the FGTS of every statement month (0 outside the FGTS period) and stores and
+    // returns the corrected total.
+    Money CalculateFgts(qint64 caseId, const QDate& contractStart, const QDate& contractEnd);
+    Money FgtsTotal(qint64 caseId);
+
+private:
+    Database& m_database;
+    StatementServices& m_comuns;
+};
+
+} // namespace quorra

@@ -1,0 +1,48 @@
+#include "core/engine/HazardPremiumItem.h"
+
+#include "core/engine/ItemSupport.h"
+#include "core/engine/StatementServices.h"
+#include "core/database/Row.h"
+
+namespace quorra {
+
+namespace {
+
+const QString kItem = QStringLiteral("Periculosidade");
+const QString kTable = QStringLiteral("TAB_PERICULOSIDADE");
+
+} // namespace
+
+Money HazardPremiumItem::CalculateHazardPremium(qint64 caseId) {
+    const Row premium = CaseItemRow(m_database, kTable, caseId);
+    const Fraction rate = PercentRate(premium, u"PERCENTUAL");
+    const QString onlyReflexes = premium.text(u"IND_APENAS_REFLEXO");
+
+    ForEachPremiumMonth(m_comuns, caseId, kItem, premium, [&](StatementMonth& row, int days) {
+        row.periculosidade = (Fraction::of(row.salarioFixo) * rate * Fraction(days, 30)).rounded();
+        row.indApenasReflexoAp = FlagValue(onlyReflexes);
+    });
+
+    return StoreCorrectedTotal(m_comuns, m_database, onlyReflexes == QLatin1String("N"),
+                               &StatementMonth::periculosidade, kTable,
+                               QStringLiteral("VALOR_APURADO"), caseId);
+}
+
+Money HazardPremiumItem::HazardReflex(bool caseComputesHazard, bool rowAsksForHazard, bool oneSixth,
+                                      const QDate& date, qint64 caseId) {
+    if (!caseComputesHazard || !rowAsksForHazard)
+        return {};
+    MonthBaseParts parts;
+    parts.fixedSalary = true;
+    parts.oneSixth = oneSixth;
+    const Money base = m_comuns.MonthBase(caseId, date, parts);
+    return (Fraction::of(base) *
+            PercentRate(CaseItemRow(m_database, kTable, caseId), u"PERCENTUAL"))
+        .rounded();
+}
+
+Money HazardPremiumItem::HazardTotal(qint64 caseId) {
+    return FirstItemColumn(m_database, kTable, QStringLiteral("VALOR_APURADO"), caseId);
+}
+
+} // namespace quorra

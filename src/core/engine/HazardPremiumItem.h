@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/Money.h"
+
+#include <QDate>
+
+namespace quorra {
+
+class Database;
+class StatementServices;
+
+// The hazard premium item and its reflex.
+class HazardPremiumItem {
+public:
+    HazardPremiumItem(Database& database, StatementServices& comuns)
+        : m_database(database)
+        , m_comuns(comuns) {}
+
+    Money CalculateHazardPremium(qint64 caseId);
+    Money HazardReflex(bool caseComputesHazard, bool rowAsksForHazard, bool oneSixth,
+                       const QDate& date, qint64 caseId);
+    Money HazardTotal(qint64 caseId);
+
+private:
+    Database& m_database;
+    StatementServices& m_comuns;
+};
+
+} // namespace quorra

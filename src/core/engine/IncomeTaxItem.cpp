@@ -1,0 +1,98 @@
+#include "core/engine/IncomeTaxItem.h"
+
+#include "core/engine/ChosenTotals.h"
+#include "core/engine/ItemSupport.h"
+#include "core/engine/ItemTotals.h"
+#include "base/BrazilianFormat.h"
+#include "base/Error.h"
+#include "base/Rounding.h"
+#include "core/database/RowStore.h"
+
+namespace quorra {
+
+namespace {
+
+// The rate and deduction of the band the whole base falls in; limits compare as four-decimal
+// amounts. A base up to the exemption limit keeps rate and deduction 0.
+void ChooseBand(Money base, const IncomeTaxBands& bands, BandTax& result) {
+    if (base <= Money::fromReal(bands.exemptionLimit))
+        return;
+    for (size_t band = 0; band < bands.limits.size(); ++band) {
+        if (base <= Money::fromReal(bands.limits[band])) {
+            result.rate = bands.rates[band];
+            result.deduction = Money::fromReal(bands.deductions[band]);
+            return;
+        }
+    }
+    result.rate = bands.topRate;
+    result.deduction = Money::fromReal(bands.topDeduction);
+}
+
+void StoreBandTax(Row& ir, const BandTax& tax, QStringView rate, QStringView deduction,
+                  QStringView amount) {
+    ir.setDecimal(rate, tax.rate);
+    ir.setMoney(deduction, tax.deduction);
+    ir.setMoney(amount, tax.tax);
+}
+
+} // namespace
+
+BandTax IncomeTaxItem::TaxByBand(Money base, const QDate& date) {
+    BandTax result;
+    if (base <= Money())
+        return result;
+    const auto bands =
+        date.isValid() ? m_lookup.incomeTaxBands(date.year(), date.month()) : std::nullopt;
+    if (!bands) {
+        throw CalculationError(
+            QStringLiteral("Não Existe Alíquota de IR para a data %1.").arg(DateText(date)));
+    }
+    ChooseBand(base, *bands, result);
+    const long double tax =
+        RoundDecimals(2, base.toReal() * result.rate / 100 - result.deduction.toReal());
+    result.tax = tax < 0 ? Money() : Money::fromReal(tax);
+    return result;
+}
+
+Money IncomeTaxItem::CalculateIncomeTax(const Row& caseRecord) {
+    const qint64 caseId = caseRecord.integer(u"PROCESSO_ID");
+    const QDate contractEnd = caseRecord.date(u"DATA_FIM_PACTO");
+    const Money inss = m_totals.InssEmployeeTotal(caseId);
+    // A missing row reads as empty: nothing is chosen, and there is no row to store into.
+    Row ir = CaseItemRow(m_database, QStringLiteral("TAB_IR"), caseId);
+
+    const Money total = ChosenTotals(m_totals, caseRecord, ir,
+                                     {{ClaimItem::Notice, u"IND_AVISO_PREVIO"},
+                                      {ClaimItem::Salary, u"IND_SALARIO"},
+                                      {ClaimItem::Vacation, u"IND_FERIAS"},
+                                      {ClaimItem::Overtime, u"IND_HORA_EXTRA"},
+                                      {ClaimItem::NightPremium, u"IND_NOTURNO"},
+                                      {ClaimItem::UnhealthyPremium, u"IND_INSALUBRIDADE"},
+                                      {ClaimItem::HazardPremium, u"IND_PERICULOSIDADE"},
+                                      {ClaimItem::WeeklyRest, u"IND_RSR"}});
+    // The 13th salary and the interest are taxed apart, each from the lowest band and without
+    // the INSS deduction.
+    const Money thirteenth =
+        ChosenTotal(m_totals, caseRecord, ir, {ClaimItem::Thirteenth, u"IND_13_SALARIO"});
+    const Money interest =
+        ChosenTotal(m_totals, caseRecord, ir, {ClaimItem::Interest, u"IND_JUROS"});
+
+    const Money base = total - inss;
+    const BandTax principalTax = TaxByBand(base, contractEnd);
+    const BandTax thirteenthTax = TaxByBand(thirteenth, contractEnd);
+    const BandTax interestTax = TaxByBand(interest, contractEnd);
+    const Money tax = principalTax.tax + thirteenthTax.tax + interestTax.tax;
+
+    ir.setMoney(u"TOTAL_CALCULO", total);
+    ir.setMoney(u"INSS_EMPREGADO", inss);
+    ir.setMoney(u"BASE_CALCULO", base);
+    StoreBandTax(ir, principalTax, u"ALIQUOTA_PRINCIPAL", u"DEDUCAO_PRINCIPAL", u"IR_PRINCIPAL");
+    StoreBandTax(ir, thirteenthTax, u"ALIQUOTA_13_SALARIO", u"DEDUCAO_13_SALARIO",
+                 u"IR_13_SALARIO");
+    StoreBandTax(ir, interestTax, u"ALIQUOTA_JUROS", u"DEDUCAO_JUROS", u"IR_JUROS");
+    ir.setMoney(u"IR", tax);
+    RowStore(m_database).update(ir);
+    return tax;
+}
+
+} // namespace quorra

@@ -1,0 +1,145 @@
+#include "core/engine/InssItem.h"
+
+#include "core/engine/ChargedEarnings.h"
+#include "base/Fraction.h"
+#include "core/engine/ItemSupport.h"
+#include "core/engine/StatementServices.h"
+#include "base/BrazilianFormat.h"
+#include "base/Error.h"
+#include "base/Rounding.h"
+#include "base/TextHelpers.h"
+#include "core/database/RowStore.h"
+
+#include <cmath>
+
+namespace quorra {
+
+namespace {
+
+// The claimant's share is taken by the bands of the month; any other collection type is the
+// self-employed flat rate.
+constexpr qint64 kByBands = 1;
+constexpr long double kSelfEmployedRate = 20;
+
+// A rate in percent as a statement rate column keeps it: ten-thousandths, ties to even.
+qint64 RateColumn(long double percent) {
+    return static_cast<qint64>(std::nearbyintl(percent * 10000.0L));
+}
+
+Money CentsOf(long double amount) {
+    return Money::fromReal(RoundDecimals(2, amount));
+}
+
+// base × a rate of a DECIMAL(7, 4) percentage column, kept to four decimals.
+Money ShareOf(Money base, qint64 percentTenThousandths) {
+    return (Fraction::of(base) * Fraction::decimal(percentTenThousandths, 4) / 100).rounded();
+}
+
+// The top band: the last of bands 1 to 4 that has a limit (the fifth never caps).
+size_t TopBand(const InssBands& bands) {
+    for (size_t band = 1; band < 4; ++band) {
+        if (bands.limits[band] == 0)
+            return band - 1;
+    }
+    return 3;
+}
+
+// The rate of the band the whole base falls in; limits compare as four-decimal amounts.
+double BandRate(Money base, const InssBands& bands) {
+    const auto limit = [&](size_t band) { return Money::fromReal(bands.limits[band]); };
+    if (base <= limit(0))
+        return bands.rates[0];
+    if (base <= limit(1))
+        return bands.rates[1];
+    for (size_t band = 2; band < 5; ++band) {
+        if (bands.limits[band] == 0)
+            return bands.rates[band - 1];
+        if (base <= limit(band))
+            return bands.rates[band];
+    }
+    return bands.rates[4];
+}
+
+} // namespace
+
+EmployeeInss InssItem::EmployeeInssForMonth(Money base, const QDate& monthStart, bool selfEmployed) {
+    if (base.isZero()) {
+        throw CalculationError(
+            QStringLiteral("A base de cálculo do INSS para alguma parcela informada é nula."));
+    }
+    const auto bands = monthStart.isValid()
+                           ? m_comuns.lookup().inssBands(monthStart.year(), monthStart.month())
+                           : std::nullopt;
+    if (!bands) {
+        throw CalculationError(QStringLiteral("Não Existe Alíquota de INSS para a data %1.")
+                                   .arg(DateText(monthStart)));
+    }
+    const size_t top = TopBand(*bands);
+    const long double topLimit = bands->limits[top];
+
+    EmployeeInss result;
+    if (selfEmployed) {
+        result.rate = static_cast<double>(kSelfEmployedRate);
+        result.ceiling = CentsOf(topLimit * kSelfEmployedRate / 100);
+    } else {
+        result.rate = BandRate(base, *bands);
+        result.ceiling = CentsOf(topLimit * bands->rates[top] / 100);
+    }
+    result.contribution = CentsOf(base.toReal() * result.rate / 100);
+    if (!result.ceiling.isZero() && result.ceiling < result.contribution)
+        result.contribution = result.ceiling;
+    return result;
+}
+
+Money InssItem::CalculateInss(qint64 caseId) {
+    // A missing row reads as empty: no month has a base, and there is no row to store into.
+    Row inss = CaseItemRow(m_database, QStringLiteral("TAB_INSS"), caseId);
+
+    const bool claimant = IsYes(inss.text(u"IND_CALCULA_RECLAMANTE"));
+    const bool respondent = IsYes(inss.text(u"IND_CALCULA_RECLAMADO"));
+    const bool selfEmployed = inss.integer(u"TIPO_RECOLHIMENTO_RECLAMA") != kByBands;
+    const qint64 employerRate = inss.scaled(u"PERCENTUAL_EMPREGADOR");
+    const qint64 ratRate = inss.scaled(u"PERCENTUAL_RAT");
+    const qint64 otherEntitiesRate = inss.scaled(u"PERCENTUAL_TERCEIROS");
+    const ChargedEarnings chosen = ChargedEarningsOf(inss);
+
+    Statement& statement = m_comuns.statement();
+    for (StatementMonth* month : statement.months()) {
+        const Money base = ChargedEarningsOfMonth(*month, chosen);
+        if (base.isZero())
+            continue;
+        EmployeeInss employee;
+        if (claimant)
+            employee = EmployeeInssForMonth(base, QDate(month->ano, month->mes, 1), selfEmployed);
+        month->inss = employee.contribution;
+        month->aliquotaInss = RateColumn(employee.rate);
+        month->inssEmpregador = respondent ? ShareOf(base, employerRate) : Money();
+        month->aliquotaInssEmpregador = employerRate;
+        month->inssRat = respondent ? ShareOf(base, ratRate) : Money();
+        month->aliquotaInssRat = ratRate;
+        month->inssTerceiros = respondent ? ShareOf(base, otherEntitiesRate) : Money();
+        month->aliquotaInssTerceiros = otherEntitiesRate;
+        m_comuns.ProcessPendingEvents();
+    }
+
+    const Money employee = statement.correctedSum(&StatementMonth::inss);
+    const Money employer = statement.correctedSum(&StatementMonth::inssEmpregador);
+    const Money rat = statement.correctedSum(&StatementMonth::inssRat);
+    const Money otherEntities = statement.correctedSum(&StatementMonth::inssTerceiros);
+    // "Descontar do Reclamado": the respondent bears the claimant's share as well.
+    const bool respondentBearsEmployee = IsYes(inss.text(u"IND_DESCONTAR_RECLAMADO"));
+    inss.setMoney(u"VALOR_INSS", respondentBearsEmployee ? Money() : employee);
+    inss.setMoney(u"VALOR_INSS_EMPREGADOR",
+                  respondentBearsEmployee ? employee + employer : employer);
+    inss.setMoney(u"VALOR_INSS_RAT", rat);
+    inss.setMoney(u"VALOR_INSS_TERCEIROS", otherEntities);
+    RowStore(m_database).update(inss);
+    return employee + employer + rat + otherEntities;
+}
+
+Money InssItem::InssEmployeeTotal(qint64 caseId) {
+    return FirstItemColumn(m_database, QStringLiteral("TAB_INSS"), QStringLiteral("VALOR_INSS"),
+                           caseId);
+}
+
+} // namespace quorra

@@ -1,0 +1,153 @@
+#include "core/engine/InterestItem.h"
+
+#include "core/engine/ChosenTotals.h"
+#include "base/Fraction.h"
+#include "core/engine/ItemSupport.h"
+#include "base/Error.h"
+#include "base/Rounding.h"
+#include "core/database/RowStore.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace quorra {
+
+namespace {
+
+// The legal interest periods, each starting the day after the one before ends.
+struct InterestPeriod {
+    QDate from;
+    QDate to;
+    bool compound;
+    long double monthlyRate; // percent; the last period's depends on the method
+};
+
+constexpr int kPeriodCount = 4;
+
+std::array<InterestPeriod, kPeriodCount> InterestPeriods(const QString& method) {
+    const long double lastRate = method == QLatin1String("P") ? 1.0L : 0.5L;
+    return {{
+        {QDate(1900, 1, 1), QDate(1987, 2, 26), false, 0.5L},
+        {QDate(1987, 2, 27), QDate(1991, 3, 3), true, 1.0L},
+        {QDate(1991, 3, 4), QDate(2001, 8, 23), false, 1.0L},
+        {QDate(2001, 8, 24), QDate(2900, 1, 1), false, lastRate},
+    }};
+}
+
+// The period that holds the date (bounds included), or fallback.
+int PeriodOf(const std::array<InterestPeriod, kPeriodCount>& periods, const QDate& date,
+             int fallback) {
+    for (int i = 0; i < kPeriodCount; ++i) {
+        const InterestPeriod& period = periods[static_cast<size_t>(i)];
+        if (date >= period.from && date <= period.to)
+            return i;
+    }
+    return fallback;
+}
+
+// A rate as ten-thousandths (0.0990 is 990).
+qint64 TenThousandths(long double fraction) {
+    return static_cast<qint64>(std::nearbyintl(fraction * 10000.0L));
+}
+
+} // namespace
+
+int InterestItem::ThirtyDayCount(const QDate& start, const QDate& end) {
+    int endDay = end.day();
+    if (endDay == 31 || (end.month() == 2 && endDay >= 28))
+        endDay = 30;
+    const int months = (end.year() * 12 + end.month()) - (start.year() * 12 + start.month());
+    return (31 - start.day()) + 30 * (months - 1) + endDay;
+}
+
+long double InterestItem::SimpleInterestPart(long double monthlyRate, const QDate& start,
+                                         const QDate& end) {
+    if (start > end || monthlyRate == 0)
+        return 0;
+    const long double days = ThirtyDayCount(start, end);
+    // Kept as a four-decimal value, ties to even: 30 days at 1 % are 0.0100.
+    return std::nearbyintl(days * monthlyRate * 10000.0L / 3000.0L) / 10000.0L;
+}
+
+long double InterestItem::CompoundInterestPart(const QDate& start, const QDate& end) {
+    if (start > end)
+        return 0;
+    const long double days = ThirtyDayCount(start, end);
+    return std::pow(1.01L, days / 30.0L) - 1.0L;
+}
+
+InterestResult InterestItem::InterestFactor(const QString& method, const QDate& start, const QDate& end,
+                                        Money base) {
+    const QDate earliest(1900, 1, 1);
+    const QDate latest(2050, 1, 1);
+    if (!start.isValid() || !end.isValid() || start < earliest || end < earliest) {
+        throw CalculationError(
+            QStringLiteral("Uma data anterior a 1900 está sendo usada no cálculo de juros."));
+    }
+    if (start > latest || end > latest) {
+        throw CalculationError(
+            QStringLiteral("Uma data posterior a 2050 está sendo usada no cálculo de juros."));
+    }
+
+    std::array<InterestPeriod, kPeriodCount> periods = InterestPeriods(method);
+    const int first = PeriodOf(periods, start, 0);
+    const int last = PeriodOf(periods, end, kPeriodCount - 1);
+    periods[static_cast<size_t>(first)].from = start;
+    periods[static_cast<size_t>(last)].to = end;
+
+    long double rate = 0;
+    for (int i = first; i <= last; ++i) {
+        const InterestPeriod& period = periods[static_cast<size_t>(i)];
+        rate += period.compound ? CompoundInterestPart(period.from, period.to)
+                                : SimpleInterestPart(period.monthlyRate, period.from, period.to);
+    }
+    const qint64 rateTenThousandths = std::max<qint64>(0, TenThousandths(RoundDecimals(4, rate)));
+
+    InterestResult result;
+    result.rate = static_cast<long double>(rateTenThousandths) / 10000.0L;
+    result.interest = (Fraction::of(base) * Fraction::decimal(rateTenThousandths, 4)).rounded();
+    return result;
+}
+
+Money InterestItem::CalculateInterest(const Row& caseRecord) {
+    const qint64 caseId = caseRecord.integer(u"PROCESSO_ID");
+    // Without a row the dates are empty, which the interest refuses with its own message.
+    Row juros = CaseItemRow(m_database, QStringLiteral("TAB_JUROS"), caseId);
+
+    const Money base = ChosenTotals(m_totals, caseRecord, juros,
+                                    {{ClaimItem::Notice, u"IND_AVISO_PREVIO"},
+                                     {ClaimItem::Salary, u"IND_SALARIO"},
+                                     {ClaimItem::Thirteenth, u"IND_13_SALARIO"},
+                                     {ClaimItem::Vacation, u"IND_FERIAS"},
+                                     {ClaimItem::Fgts, u"IND_FGTS"},
+                                     {ClaimItem::Overtime, u"IND_HORA_EXTRA"},
+                                     {ClaimItem::NightPremium, u"IND_NOTURNO"},
+                                     {ClaimItem::UnhealthyPremium, u"IND_INSALUBRIDADE"},
+                                     {ClaimItem::HazardPremium, u"IND_PERICULOSIDADE"},
+                                     {ClaimItem::WeeklyRest, u"IND_RSR"},
+                                     {ClaimItem::Fines, u"IND_MULTAS"}});
+    const InterestResult result =
+        InterestFactor(juros.text(u"METODO_JUROS"), juros.date(u"DATA_INICIO_JUROS"),
+                       juros.date(u"DATA_FIM_JUROS"), base);
+
+    juros.setMoney(u"BASE_CALCULO", base);
+    juros.setDecimal(u"ALIQUOTA", result.rate);
+    juros.setMoney(u"JUROS", result.interest);
+    RowStore(m_database).update(juros);
+    return result.interest;
+}
+
+Money InterestItem::InterestTotal(qint64 caseId) {
+    return FirstItemColumn(m_database, QStringLiteral("TAB_JUROS"), QStringLiteral("JUROS"),
+                           caseId);
+}
+
+bool InterestItem::InterestRowMissing(qint64 caseId) {
+    return !m_database
+                .scalar(QStringLiteral("SELECT PROCESSO_ID FROM TAB_JUROS WHERE PROCESSO_ID = ?"),
+                        {QVariant::fromValue(caseId)})
+                .isValid();
+}
+
+} // namespace quorra

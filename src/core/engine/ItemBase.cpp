@@ -1,0 +1,141 @@
+#include "core/engine/ItemBase.h"
+
+#include "core/engine/ItemSupport.h"
+#include "core/engine/Twelfths.h"
+#include "core/engine/StatementServices.h"
+#include "core/engine/OvertimeItem.h"
+#include "core/engine/UnhealthyPremiumItem.h"
+#include "core/engine/StatementAverages.h"
+#include "core/engine/NightPremiumItem.h"
+#include "core/engine/HazardPremiumItem.h"
+#include "core/engine/WeeklyRestItem.h"
+#include "base/TextHelpers.h"
+#include "core/database/RowStore.h"
+
+namespace quorra {
+
+BaseChoice BaseChoice::FromRow(const Row& row) {
+    const auto flag = [&](const char16_t* column) { return IsYes(row.text(column)); };
+    BaseChoice choice;
+    choice.salary = {flag(u"SOBRE_SALARIO_FIXO"), flag(u"SOBRE_DIFERENCA_SALARIAL"),
+                     flag(u"SOBRE_SALARIO_VARIAVEL")};
+    choice.overtime = flag(u"SOBRE_HORA_EXTRA");
+    choice.night = flag(u"SOBRE_NOTURNO");
+    choice.unhealthy = flag(u"SOBRE_INSALUBRIDADE");
+    choice.hazard = flag(u"SOBRE_PERICULOSIDADE");
+    choice.rest = flag(u"SOBRE_RSR");
+    return choice;
+}
+
+void SetDefaultBaseChoice(Row& row) {
+    for (const char16_t* column :
+         {u"SOBRE_DIFERENCA_SALARIAL", u"SOBRE_SALARIO_VARIAVEL", u"SOBRE_HORA_EXTRA",
+          u"SOBRE_NOTURNO", u"SOBRE_INSALUBRIDADE", u"SOBRE_PERICULOSIDADE", u"SOBRE_RSR"})
+        row.setText(column, QStringLiteral("N"));
+    row.setText(u"SOBRE_SALARIO_FIXO", QStringLiteral("S"));
+}
+
+ItemBase::ItemBase(const ReflexSources& sources, const Row& caseRecord, bool itemAsksForRest,
+                   const QString& item)
+    : m_sources(sources)
+    , m_caseId(caseRecord.integer(u"PROCESSO_ID"))
+    , m_contractStart(caseRecord.date(u"DATA_INICIO_PACTO"))
+    , m_contractEnd(caseRecord.date(u"DATA_FIM_PACTO"))
+    , m_computesOvertime(IsYes(caseRecord.text(u"CALCULA_HORAS_EXTRAS")))
+    , m_computesNight(IsYes(caseRecord.text(u"CALCULA_NOTURNO")))
+    , m_computesUnhealthy(IsYes(caseRecord.text(u"CALCULA_INSALUBRIDADE")))
+    , m_computesHazard(IsYes(caseRecord.text(u"CALCULA_PERICULOSIDADE"))) {
+    RequireContractDates(item, m_contractStart, m_contractEnd);
+    m_sources.rsr.OpenRestReflex(IsYes(caseRecord.text(u"CALCULA_RSR")), itemAsksForRest, m_caseId);
+}
+
+bool ItemBase::restAddOn(const char* column) const {
+    return IsYes(m_sources.rsr.RestReflexFlag(QString::fromLatin1(column)));
+}
+
+Money ItemBase::monthParts(const QDate& date, const SalaryParts& parts) {
+    StatementServices& comuns = m_sources.comuns;
+    Money sum = comuns.MonthBase(
+        m_caseId, date, {.fixedSalary = parts.fixed, .oneSixth = restAddOn("SOBRE_SALARIO_FIXO")});
+    if (parts.difference) {
+        sum += comuns.MonthBase(
+            m_caseId, date,
+            {.salaryDifference = true, .oneSixth = restAddOn("SOBRE_DIFERENCA_SALARIAL")});
+    }
+    if (parts.variable) {
+        sum += comuns.MonthBase(
+            m_caseId, date,
+            {.variableSalary = true, .oneSixth = restAddOn("SOBRE_SALARIO_VARIAVEL")});
+    }
+    return sum;
+}
+
+Money ItemBase::averageParts(const QDate& start, const QDate& end, const SalaryParts& parts) {
+    StatementAverages& media = m_sources.media;
+    Money sum;
+    if (parts.fixed) {
+        sum += media.StatementAverage(
+            m_caseId, start, end,
+            {.fixedSalary = true, .oneSixth = restAddOn("SOBRE_SALARIO_FIXO")});
+    }
+    if (parts.difference) {
+        sum += media.StatementAverage(
+            m_caseId, start, end,
+            {.salaryDifference = true, .oneSixth = restAddOn("SOBRE_DIFERENCA_SALARIAL")});
+    }
+    if (parts.variable) {
+        sum += media.StatementAverage(
+            m_caseId, start, end,
+            {.variableSalary = true, .oneSixth = restAddOn("SOBRE_SALARIO_VARIAVEL")});
+    }
+    return sum;
+}
+
+Money ItemBase::reflexes(const BaseChoice& choice, const QDate& start, const QDate& end, int year,
+                         int month, OvertimeReflexDetail* overtimeDetail,
+                         NightReflexDetail* nightDetail) {
+    Money sum =
+        m_sources.horasExtras.OvertimeReflex(m_computesOvertime, choice.overtime, overtimeDetail,
+                                             restAddOn("SOBRE_HORA_EXTRA"), end, start, m_caseId);
+    sum += m_sources.noturno.NightReflex(m_computesNight, choice.night, nightDetail,
+                                         restAddOn("SOBRE_NOTURNO"), end, start, m_caseId);
+    sum += m_sources.insalubridade.UnhealthyReflex(m_computesUnhealthy, choice.unhealthy, year,
+                                                   month, restAddOn("SOBRE_INSALUBRIDADE"),
+                                                   m_contractEnd, m_caseId);
+    sum += m_sources.periculosidade.HazardReflex(m_computesHazard, choice.hazard,
+                                                 restAddOn("SOBRE_PERICULOSIDADE"), m_contractEnd,
+                                                 m_caseId);
+    return sum;
+}
+
+Money ItemBase::referenceMonthBase(const BaseChoice& choice, const QDate& windowStart,
+                                   const QDate& reference, int year,
+                                   OvertimeReflexDetail* overtimeDetail,
+                                   NightReflexDetail* nightDetail) {
+    Money amount = monthParts(
+        reference, {.fixed = choice.salary.fixed, .difference = choice.salary.difference});
+    amount += averageParts(windowStart, reference, {.variable = choice.salary.variable});
+    amount += reflexes(choice, windowStart, reference, year, reference.month(), overtimeDetail,
+                       nightDetail);
+    return amount;
+}
+
+Money CalculateItemRows(const ReflexSources& sources, const Row& caseRecord, const QString& item,
+                        const TableDef& table, const QString& condition,
+                        const std::function<void(ItemBase&, Row&)>& compute) {
+    const qint64 caseId = caseRecord.integer(u"PROCESSO_ID");
+    const RowStore store(sources.database);
+    std::vector<Row> rows = store.select(table, QStringLiteral("PROCESSO_ID = ? AND ") + condition,
+                                         {QVariant::fromValue(caseId)});
+    ItemBase base(sources, caseRecord, !rows.empty() && IsYes(rows.front().text(u"SOBRE_RSR")),
+                  item);
+    for (Row& row : rows) {
+        compute(base, row);
+        store.update(row);
+        sources.comuns.ProcessPendingEvents();
+    }
+    return SumItemColumn(sources.database, table.name, QStringLiteral("VALOR_DEVIDO"), caseId,
+                         condition);
+}
+
+} // namespace quorra

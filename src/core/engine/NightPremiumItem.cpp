@@ -1,0 +1,70 @@
+#include "core/engine/NightPremiumItem.h"
+
+#include "core/engine/ItemSupport.h"
+#include "core/engine/StatementServices.h"
+#include "core/engine/StatementAverages.h"
+#include "base/TextHelpers.h"
+#include "core/database/RowStore.h"
+
+namespace quorra {
+
+namespace {
+
+const QString kItem = QStringLiteral("Adicional Noturno");
+const QString kTable = QStringLiteral("TAB_NOTURNO");
+
+} // namespace
+
+Money NightPremiumItem::CalculateNightPremium(qint64 caseId) {
+    const std::vector<Row> periods = RowStore(m_database).caseRows(CaseTable(kTable), caseId);
+    // The first period decides for all of them.
+    const bool onlyReflexes =
+        !periods.empty() && IsYes(periods.front().text(u"IND_APENAS_REFLEXO"));
+
+    for (const Row& period : periods) {
+        const MonthBaseParts parts = HourBaseParts(period);
+        const Fraction premiumRate = PercentRate(period, u"ACRESCIMO_NOTURNO");
+        const qint64 hours = period.scaled(u"NUMERO_MEDIO");
+        const std::optional<QString> periodFlag = FlagValue(period.text(u"IND_APENAS_REFLEXO"));
+        for (const QDate& month : PeriodMonths(kItem, period)) {
+            const Fraction hourPremium =
+                premiumRate * HourValue(m_comuns.MonthBase(caseId, month, parts), period);
+            const Money amount = HoursTimes(hours, hourPremium);
+
+            StatementMonth& row = m_comuns.RequireStatementMonth(month.year(), month.month());
+            row.noturno += amount;
+            row.salarioHoraNoturno = RunningMean(row.salarioHoraNoturno, hourPremium);
+            AddHours(row.numeroMedioHn, hours);
+            row.indApenasReflexoAn = periodFlag;
+            m_comuns.ProcessPendingEvents();
+        }
+    }
+
+    return StoreCorrectedTotal(m_comuns, m_database, !onlyReflexes, &StatementMonth::noturno,
+                               kTable, QStringLiteral("VALOR_APURADO"), caseId);
+}
+
+Money NightPremiumItem::NightReflex(bool caseComputesNight, bool rowAsksForNight,
+                              NightReflexDetail* detail, bool oneSixth, const QDate& end,
+                              const QDate& start, qint64 caseId) {
+    if (detail)
+        *detail = {};
+    if (!caseComputesNight || !rowAsksForNight)
+        return {};
+
+    AverageParts hours;
+    hours.nightHours = true;
+    hours.oneSixth = oneSixth;
+    AverageParts hourPremium;
+    hourPremium.nightHourPremium = true;
+    const HourAverages night = m_media.HoursTimesHourValue(caseId, start, end, hours, hourPremium);
+    if (detail)
+        *detail = {night.hours, night.hourValue};
+    return night.amount;
+}
+
+Money NightPremiumItem::NightPremiumTotal(qint64 caseId) {
+    return FirstItemColumn(m_database, kTable, QStringLiteral("VALOR_APURADO"), caseId);
+}
+
+} // namespace quorra

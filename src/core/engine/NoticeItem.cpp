@@ -1,0 +1,126 @@
+#include "core/engine/NoticeItem.h"
+
+#include "core/engine/ItemBase.h"
+#include "core/engine/ItemSupport.h"
+#include "core/engine/Twelfths.h"
+#include "core/engine/ThirteenthSalaryItem.h"
+#include "core/engine/StatementServices.h"
+#include "core/engine/VacationItem.h"
+#include "core/engine/OvertimeItem.h"
+#include "core/engine/NightPremiumItem.h"
+#include "base/TextHelpers.h"
+#include "base/UserPrompts.h"
+#include "core/database/Database.h"
+#include "core/database/RowStore.h"
+
+#include <algorithm>
+
+namespace quorra {
+
+namespace {
+
+QString NoticeTable() {
+    return QStringLiteral("TAB_AVISO_PREVIO");
+}
+
+// The case's notice row; a case without one reads as a row whose columns are all empty.
+Row CaseNotice(const Database& database, qint64 caseId) {
+    return CaseItemRow(database, NoticeTable(), caseId);
+}
+
+} // namespace
+
+QDate NoticeItem::ReferenceWindowStart(const QDate& contractStart, const QDate& dismissal) {
+    const QDate twelveMonths = QDate(dismissal.year(), dismissal.month(), 1).addMonths(-11);
+    return std::max(twelveMonths, contractStart);
+}
+
+Money NoticeItem::CalculateNotice(const Row& caseRecord) {
+    StatementServices& comuns = m_sources.comuns;
+    Row notice = CaseNotice(m_sources.database, caseRecord.integer(u"PROCESSO_ID"));
+    const BaseChoice choice = BaseChoice::FromRow(notice);
+    ItemBase base(m_sources, caseRecord, choice.rest, QStringLiteral("Aviso Prévio"));
+    const qint64 caseId = base.caseId();
+    const QDate dismissal = base.contractEnd();
+    const QDate windowStart = ReferenceWindowStart(base.contractStart(), dismissal);
+
+    OvertimeReflexDetail overtime;
+    NightReflexDetail night;
+    const Money amount = base.referenceMonthBase(choice, windowStart, dismissal, dismissal.year(),
+                                                 &overtime, &night);
+
+    const auto days = static_cast<long double>(notice.integer(u"QUANTIDADE_DIAS"));
+    const Money due = Money::fromCount(days * static_cast<long double>(amount.units()) / 30.0L);
+    const double factor = comuns.MonthIndex(dismissal.month(), dismissal.year(), caseId);
+    const Money total = Money::fromCount(static_cast<long double>(due.units()) * factor);
+
+    if (!notice.isNull(u"PROCESSO_ID")) { // the case has a notice row
+        notice.setDecimal(u"NUMERO_MEDIO_HE_DIURNAS", overtime.dayHours.toReal());
+        notice.setMoney(u"VALOR_HE_DIURNA", overtime.dayHourValue);
+        notice.setDecimal(u"NUMERO_MEDIO_HE_NOTURNAS", overtime.nightHours.toReal());
+        notice.setMoney(u"VALOR_HE_NOTURNA", overtime.nightHourValue);
+        notice.setDecimal(u"NUMERO_MEDIO_HN", night.hours.toReal());
+        notice.setMoney(u"VALOR_HN", night.hourPremium);
+        notice.setMoney(u"VALOR_DEVIDO", total);
+        RowStore(m_sources.database).update(notice);
+    }
+    comuns.SetStatementColumn(dismissal.year(), dismissal.month(), &StatementMonth::avisoPrevio,
+                              due, caseId);
+    return total;
+}
+
+Money NoticeItem::NoticeTotal(qint64 caseId) {
+    return FirstItemColumn(m_sources.database, NoticeTable(), QStringLiteral("VALOR_DEVIDO"),
+                           caseId);
+}
+
+QString NoticeProjectionText(bool onThirteenth, bool onVacation, int days) {
+    QString subject;
+    if (onThirteenth && onVacation) {
+        subject = QStringLiteral("o 13º Salário e Férias,\r"
+                                 "os períodos de 13º Salário e Férias serão gerados");
+    } else if (onThirteenth) {
+        subject = QStringLiteral("o 13º Salário,\ro período de 13º Salário será gerado");
+    } else if (onVacation) {
+        subject = QStringLiteral("Férias,\ro período de Férias será gerado");
+    } else {
+        return {};
+    }
+    return QStringLiteral("Devido a incidência do aviso prévio sobre %1 "
+                          "automaticamente\r(Adição ou Exclusão de %2 Mês(es) ).")
+        .arg(subject)
+        .arg(NoticeProjectionMonths(days));
+}
+
+void NoticeItem::NoticeProjectionMessage(bool onThirteenth, bool onVacation, int days) {
+    const QString message = NoticeProjectionText(onThirteenth, onVacation, days);
+    if (!message.isEmpty())
+        m_prompts.showMessage(message);
+}
+
+void NoticeItem::RemoveNoticePeriod(bool thirteenthTicked, bool vacationTicked,
+                                  const QDate& contractEnd, const QDate& contractStart,
+                                  qint64 caseId) {
+    Database& database = m_sources.database;
+    StatementServices& comuns = m_sources.comuns;
+    const Row notice = CaseNotice(database, caseId);
+    const bool onThirteenth = thirteenthTicked && IsYes(notice.text(u"IND_REFLEXO_13_SALARIO"));
+    const bool onVacation = vacationTicked && IsYes(notice.text(u"IND_REFLEXO_FERIAS"));
+    NoticeProjectionMessage(onThirteenth, onVacation,
+                            static_cast<int>(notice.integer(u"QUANTIDADE_DIAS")));
+
+    // The rows the notice projected onto are regenerated without it, all or nothing.
+    Transaction transaction(database);
+    comuns.DeleteCaseRows(QStringLiteral("tab_aviso_previo"), caseId);
+    if (onThirteenth) {
+        comuns.DeleteCaseRows(QStringLiteral("tab_13_salario"), caseId);
+        m_thirteenth.CreateThirteenthDefaults(caseId);
+    }
+    if (onVacation) {
+        comuns.DeleteCaseRows(QStringLiteral("tab_ferias"), caseId);
+        m_vacation.CreateVacationDefaults(contractEnd, contractStart, caseId);
+    }
+    transaction.commit();
+}
+
+} // namespace quorra

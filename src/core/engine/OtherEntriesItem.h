@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/Money.h"
+
+namespace quorra {
+
+class Database;
+class StatementServices;
+
+// Other credits and other debits.
+class OtherEntriesItem {
+public:
+    OtherEntriesItem(Database& database, StatementServices& comuns)
+        : m_database(database)
+        , m_comuns(comuns) {}
+
+    Money CalculateOtherCredits(qint64 caseId);
+    // The corrected total of the debits, as a positive amount; the run subtracts it.
+    Money CalculateOtherDebits(qint64 caseId);
+
+private:
+    Database& m_database;
+    StatementServices& m_comuns;
+};
+
+} // namespace quorra

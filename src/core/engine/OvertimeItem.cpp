@@ -1,0 +1,89 @@
+#include "core/engine/OvertimeItem.h"
+
+#include "core/engine/ItemSupport.h"
+#include "core/engine/StatementServices.h"
+#include "core/engine/StatementAverages.h"
+#include "base/TextHelpers.h"
+#include "core/database/RowStore.h"
+
+namespace quorra {
+
+namespace {
+
+const QString kItem = QStringLiteral("Horas Extras");
+const QString kTable = QStringLiteral("TAB_HORAS_EXTRAS");
+
+} // namespace
+
+Money OvertimeItem::CalculateOvertime(qint64 caseId) {
+    const std::vector<Row> periods = RowStore(m_database).caseRows(CaseTable(kTable), caseId);
+    // The first period decides for all of them.
+    const QString onlyReflexes =
+        periods.empty() ? QStringLiteral("N") : FlagOf(periods.front().text(u"IND_APENAS_REFLEXO"));
+    // An overtime hour is paid in full, or only its premium is due (the hour itself was paid).
+    const int fullHour =
+        periods.empty() || periods.front().text(u"IND_APENAS_ADICIONAL") == QLatin1String("N") ? 1
+                                                                                               : 0;
+
+    for (const Row& period : periods) {
+        const MonthBaseParts parts = HourBaseParts(period);
+        const Fraction overtimeRate = PercentRate(period, u"PERCENTUAL", fullHour);
+        const Fraction nightRate = PercentRate(period, u"ACRESCIMO_NOTURNO", fullHour);
+        const qint64 dayHours = period.scaled(u"NUMERO_MEDIO_DIURNO");
+        const qint64 nightHours = period.scaled(u"NUMERO_MEDIO_NOTURNO");
+        for (const QDate& month : PeriodMonths(kItem, period)) {
+            const Fraction hour = HourValue(m_comuns.MonthBase(caseId, month, parts), period);
+            const Fraction dayOvertime = overtimeRate * hour;
+            const Fraction nightOvertime = overtimeRate * nightRate * hour;
+            const Money amount =
+                HoursTimes(dayHours, dayOvertime) + HoursTimes(nightHours, nightOvertime);
+
+            StatementMonth& row = m_comuns.RequireStatementMonth(month.year(), month.month());
+            row.horaExtra += amount;
+            AddHours(row.numeroMedioHeDiurno, dayHours);
+            AddHours(row.numeroMedioHeNoturno, nightHours);
+            row.salarioHeDiurno = RunningMean(row.salarioHeDiurno, dayOvertime);
+            row.salarioHeNoturno = RunningMean(row.salarioHeNoturno, nightOvertime);
+            row.indApenasReflexoHe = onlyReflexes;
+            m_comuns.ProcessPendingEvents();
+        }
+    }
+
+    return StoreCorrectedTotal(m_comuns, m_database, onlyReflexes == QLatin1String("N"),
+                               &StatementMonth::horaExtra, kTable, QStringLiteral("VALOR_APURADO"),
+                               caseId);
+}
+
+Money OvertimeItem::OvertimeReflex(bool caseComputesOvertime, bool rowAsksForOvertime,
+                                     OvertimeReflexDetail* detail, bool oneSixth, const QDate& end,
+                                     const QDate& start, qint64 caseId) {
+    if (detail)
+        *detail = {};
+    if (!caseComputesOvertime || !rowAsksForOvertime)
+        return {};
+
+    AverageParts dayHours;
+    dayHours.dayOvertimeHours = true;
+    dayHours.oneSixth = oneSixth;
+    AverageParts dayValue;
+    dayValue.dayOvertimeHourValue = true;
+    const HourAverages day = m_media.HoursTimesHourValue(caseId, start, end, dayHours, dayValue);
+
+    AverageParts nightHours;
+    nightHours.nightOvertimeHours = true;
+    nightHours.oneSixth = oneSixth;
+    AverageParts nightValue;
+    nightValue.nightOvertimeHourValue = true;
+    const HourAverages night =
+        m_media.HoursTimesHourValue(caseId, start, end, nightHours, nightValue);
+
+    if (detail)
+        *detail = {day.hours, day.hourValue, night.hours, night.hourValue};
+    return day.amount + night.amount;
+}
+
+Money OvertimeItem::OvertimeTotal(qint64 caseId) {
+    return FirstItemColumn(m_database, kTable, QStringLiteral("VALOR_APURADO"), caseId);
+}
+
+} // namespace quorra

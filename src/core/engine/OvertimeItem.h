@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/Money.h"
+
+#include <QDate>
+#include <QString>
+
+namespace quorra {
+
+class Database;
+class StatementServices;
+class StatementAverages;
+
+// The overtime averages a reflex used (the notice stores them).
+struct OvertimeReflexDetail {
+    Money dayHours;
+    Money dayHourValue;
+    Money nightHours;
+    Money nightHourValue;
+};
+
+// The overtime item and its reflex.
+class OvertimeItem {
+public:
+    OvertimeItem(Database& database, StatementServices& comuns, StatementAverages& media)
+        : m_database(database)
+        , m_comuns(comuns)
+        , m_media(media) {}
+
+    Money CalculateOvertime(qint64 caseId);
+    // The overtime part of the base of the notice, 13th salary or vacation; 0 unless both the
+    // case computes overtime and the asking row asks for it. detail, when given, receives the
+    // averages used (0 when none).
+    Money OvertimeReflex(bool caseComputesOvertime, bool rowAsksForOvertime,
+                         OvertimeReflexDetail* detail, bool oneSixth, const QDate& end,
+                         const QDate& start, qint64 caseId);
+    Money OvertimeTotal(qint64 caseId);
+
+private:
+    Database& m_database;
+    StatementServices& m_comuns;
+    StatementAverages& m_media;
+};
+
+} // namespace quorra

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace quorra {
+
+class Database;
+class StatementServices;
+class StatementAverages;
+class OvertimeItem;
+class NightPremiumItem;
+class UnhealthyPremiumItem;
+class HazardPremiumItem;
+class WeeklyRestItem;
+
+// The modules whose averages and reflexes make up the bases of the notice, the 13th salary,
+// vacation and the fine of article 477.
+struct ReflexSources {
+    Database& database;
+    StatementServices& comuns;
+    StatementAverages& media;
+    OvertimeItem& horasExtras;
+    NightPremiumItem& noturno;
+    UnhealthyPremiumItem& insalubridade;
+    HazardPremiumItem& periculosidade;
+    WeeklyRestItem& rsr;
+};
+
+} // namespace quorra

@@ -1,0 +1,110 @@
+#include "core/engine/StatementAverages.h"
+
+#include "base/Fraction.h"
+#include "core/engine/StatementServices.h"
+#include "base/Calendar.h"
+#include "base/Rounding.h"
+
+namespace quorra {
+
+namespace {
+
+// Hours of a month (hundredths) rounded to a whole hour, ties to even: 20.5 gives 20, 21.5
+// gives 22.
+qint64 WholeHours(qint64 hundredths) {
+    return DivideRoundingTiesToEven(hundredths, 100);
+}
+
+// hours × the value of an hour, rounded to currency.
+Money HoursTimesValue(Money hours, Money value) {
+    return (Fraction::of(hours) * Fraction::of(value) / 10000).rounded();
+}
+
+bool AnyHours(const AverageParts& parts) {
+    return parts.dayOvertimeHours || parts.nightOvertimeHours || parts.nightHours;
+}
+
+bool AnyHourValue(const AverageParts& parts) {
+    return parts.dayOvertimeHourValue || parts.nightOvertimeHourValue || parts.nightHourPremium;
+}
+
+} // namespace
+
+Money StatementAverages::StatementAverage(qint64 caseId, const QDate& start, const QDate& end,
+                                 const AverageParts& parts) {
+    if (!start.isValid() || !end.isValid())
+        return {};
+    const QDate firstMonth(start.year(), start.month(), 1);
+    const QDate lastMonth(end.year(), end.month(), 1);
+    m_comuns.EnsureStatementMonths(lastMonth, firstMonth, caseId);
+
+    qint64 months = 0;
+    qint64 nonZeroMonths = 0;
+    Money amounts;
+    qint64 hours = 0;
+    const auto addHours = [&hours](const std::optional<qint64>& column) {
+        hours += WholeHours(column.value_or(0));
+    };
+    const auto addHourValue = [&](Money value) {
+        if (!value.isZero()) {
+            amounts += value;
+            ++nonZeroMonths;
+        }
+    };
+    for (const StatementMonth* row : m_comuns.statement().monthsBetween(
+             YearMonthKey(start.year(), start.month()), YearMonthKey(end.year(), end.month()))) {
+        ++months;
+        if (parts.fixedSalary)
+            amounts += row->salarioFixo;
+        if (parts.salaryDifference)
+            amounts += row->diferencaSalarial;
+        if (parts.variableSalary)
+            amounts += row->salarioVariavel;
+        if (parts.unhealthy)
+            amounts += row->insalubridade;
+        if (parts.hazard)
+            amounts += row->periculosidade;
+        if (parts.dayOvertimeHours)
+            addHours(row->numeroMedioHeDiurno);
+        if (parts.nightOvertimeHours)
+            addHours(row->numeroMedioHeNoturno);
+        if (parts.nightHours)
+            addHours(row->numeroMedioHn);
+        if (parts.dayOvertimeHourValue)
+            addHourValue(row->salarioHeDiurno);
+        if (parts.nightOvertimeHourValue)
+            addHourValue(row->salarioHeNoturno);
+        if (parts.nightHourPremium)
+            addHourValue(row->salarioHoraNoturno);
+        m_comuns.ProcessPendingEvents();
+    }
+
+    // A range without months has nothing to average: its average is 0.
+    Fraction average(0);
+    if (AnyHours(parts)) {
+        if (months > 0)
+            average = Fraction(static_cast<Fraction::Integer>(hours) * 10000, months);
+    } else if (!AnyHourValue(parts)) {
+        if (months > 0)
+            average = Fraction(amounts.units(), months);
+    } else if (nonZeroMonths > 0) {
+        average = Fraction(amounts.units(), nonZeroMonths);
+    }
+    if (parts.oneSixth)
+        average = average + average / 6;
+    return average.rounded();
+}
+
+HourAverages StatementAverages::HoursTimesHourValue(qint64 caseId, const QDate& start, const QDate& end,
+                                           const AverageParts& hours,
+                                           const AverageParts& hourValue) {
+    HourAverages result;
+    result.hours = StatementAverage(caseId, start, end, hours);
+    if (result.hours <= Money())
+        return {};
+    result.hourValue = StatementAverage(caseId, start, end, hourValue);
+    result.amount = HoursTimesValue(result.hours, result.hourValue);
+    return result;
+}
+
+} // namespace quorra

@@ -1,0 +1,319 @@
+#include "core/engine/StatementServices.h"
+
+#include "base/BrazilianFormat.h"
+#include "base/Calendar.h"
+#include "base/Error.h"
+#include "base/Feedback.h"
+#include "base/Rounding.h"
+#include "core/database/Database.h"
+#include "core/database/RowStore.h"
+
+#include <QSqlQuery>
+
+namespace quorra {
+
+namespace {
+
+const TableDef& StatementTable() {
+    return CaseTable(u"TAB_DEMONSTRATIVO_MENSAL");
+}
+
+qint64 IndexKey(const QDate& date, int seriesCode) {
+    return static_cast<qint64>(seriesCode) * 100'000'000 + date.toJulianDay();
+}
+
+} // namespace
+
+Money SumOfParts(const StatementMonth& month, const MonthBaseParts& parts) {
+    Money sum;
+    if (parts.fixedSalary)
+        sum += month.salarioFixo;
+    if (parts.salaryDifference)
+        sum += month.diferencaSalarial;
+    if (parts.variableSalary)
+        sum += month.salarioVariavel;
+    if (parts.overtime)
+        sum += month.horaExtra;
+    if (parts.night)
+        sum += month.noturno;
+    if (parts.unhealthy)
+        sum += month.insalubridade;
+    if (parts.hazard)
+        sum += month.periculosidade;
+    return sum;
+}
+
+StatementServices::StatementServices(Database& database)
+    : m_database(database)
+    , m_lookup(database) {}
+
+void StatementServices::DeleteCaseRows(const QString& table, qint64 caseId) {
+    const TableDef& definition = CaseTable(table);
+    RowStore(m_database).deleteCaseRows(definition, caseId);
+    if (m_open && m_caseId == caseId) {
+        if (&definition == &StatementTable())
+            m_statement.clear();
+        else if (definition.name == QLatin1String("TAB_VARIACAO_SALARIAL"))
+            m_salaryHistory.clear();
+    }
+}
+
+void StatementServices::DeleteCaseRowsWithStatus(const QString& table, StatusSink* status, qint64 caseId) {
+    if (status)
+        status->showStatus(QStringLiteral("Excluindo da Tabela ") + table);
+    DeleteCaseRows(table, caseId);
+}
+
+Money StatementServices::MinimumWage(int month, int year) {
+    const int key = YearMonthKey(year, month);
+    if (const auto it = m_minimumWageCache.constFind(key); it != m_minimumWageCache.cend())
+        return *it;
+    const auto wage = m_lookup.minimumWage(year, month);
+    const Money value = Money::fromReal(wage.value_or(0.0));
+    if (value.isZero()) {
+        throw CalculationError(
+            QStringLiteral("Não Existe Salário Mínimo para a data informada(%1/%2).")
+                .arg(month)
+                .arg(year));
+    }
+    m_minimumWageCache.insert(key, value);
+    return value;
+}
+
+double StatementServices::dailyIndex(const QDate& date, int seriesCode) {
+    const qint64 key = IndexKey(date, seriesCode);
+    if (const auto it = m_indexCache.constFind(key); it != m_indexCache.cend())
+        return *it;
+    const auto index = date.isValid() ? m_lookup.dailyIndex(date, seriesCode) : std::nullopt;
+    if (!index) {
+        throw CalculationError(
+            QStringLiteral("Não Existe Índice para a data : %1.").arg(DateText(date)));
+    }
+    m_indexCache.insert(key, *index);
+    return *index;
+}
+
+double StatementServices::CorrectionFactor(int seriesCode, const QDate& indexDate, const QDate& updateDate,
+                                   Money value) {
+    const double base = dailyIndex(indexDate, seriesCode);
+    const double current = dailyIndex(updateDate, seriesCode);
+    if (value.isZero() || base == 0 || current == 0)
+        return 0;
+    return static_cast<double>(
+        RoundDecimals(9, static_cast<long double>(current) / static_cast<long double>(base)));
+}
+
+Money StatementServices::inUnit(Money value, const QString& unit, int year, int month) {
+    if (unit != QLatin1String("M"))
+        return value;
+    // A number of minimum wages of the month being built.
+    return Money::fromCount(static_cast<long double>(MinimumWage(month, year).units()) *
+                            static_cast<long double>(value.units()) / 10000.0L);
+}
+
+Money StatementServices::EnsureStatementMonth(const QDate& date, qint64 caseId) {
+    if (!date.isValid())
+        return {};
+    requireOpen(caseId);
+    const int year = date.year();
+    const int month = date.month();
+    StatementMonth* existing = m_statement.find(year, month);
+    if (existing && !existing->salarioFixo.isZero())
+        return existing->salarioFixo;
+
+    auto history = m_salaryHistory.find(YearMonthKey(year, month));
+    if (history == m_salaryHistory.end() && m_contractEnd.isValid())
+        history = m_salaryHistory.find(YearMonthKey(m_contractEnd.year(), m_contractEnd.month()));
+    if (history == m_salaryHistory.end())
+        throw CalculationError(QStringLiteral("Variação Salarial não encontrada."));
+    const SalaryHistoryMonth& pay = history->second;
+
+    const Money fixed = inUnit(pay.salarioFixo, pay.unidadeSalarioFixo, year, month);
+    Money difference;
+    if (!pay.paradigma.isZero()) {
+        const Money paradigm = inUnit(pay.paradigma, pay.unidadeParadigma, year, month);
+        difference = paradigm > fixed ? paradigm - fixed : Money();
+    }
+
+    // A month that ends after the update date is not corrected: its factor is that of the
+    // update date against itself.
+    const QDate first(year, month, 1);
+    const QDate indexDate = m_updateDate >= LastDayOfMonth(first) ? first : m_updateDate;
+    const double factor = CorrectionFactor(1, indexDate, m_updateDate, fixed);
+
+    StatementMonth& row = existing ? *existing : m_statement.append(year, month);
+    row.salarioFixo = fixed;
+    row.salarioVariavel = pay.salarioVariavel;
+    row.indiceCm = factor;
+    row.diferencaSalarial = difference;
+    return row.salarioFixo;
+}
+
+void StatementServices::EnsureStatementMonths(const QDate& end, const QDate& start, qint64 caseId) {
+    for (QDate d = start; d.isValid() && d <= end; d = d.addMonths(1)) {
+        EnsureStatementMonth(d, caseId);
+        ProcessPendingEvents();
+    }
+}
+
+double StatementServices::MonthIndex(int month, int year, qint64 caseId) {
+    EnsureStatementMonth(QDate(year, month, 1), caseId);
+    const StatementMonth* row = m_statement.find(year, month);
+    return row && row->indiceCm ? *row->indiceCm : 0.0;
+}
+
+Money StatementServices::MonthBase(qint64 caseId, const QDate& date, const MonthBaseParts& parts) {
+    EnsureStatementMonth(date, caseId);
+    const StatementMonth* row =
+        date.isValid() ? m_statement.find(date.year(), date.month()) : nullptr;
+    if (!row)
+        return {};
+    Money sum = SumOfParts(*row, parts);
+    if (parts.oneSixth) {
+        const auto units = static_cast<long double>(sum.units());
+        sum = Money::fromCount(units + units / 6.0L);
+    }
+    return sum;
+}
+
+void StatementServices::SetStatementColumn(int year, int month, StatementColumn column, Money value,
+                                   qint64 caseId) {
+    requireOpen(caseId);
+    if (StatementMonth* row = m_statement.find(year, month))
+        row->*column = value;
+}
+
+int StatementServices::DaysInMonth(int month, int year) {
+    switch (month) {
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
+        return 31;
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+        return 30;
+    case 2:
+        return year % 4 == 0 ? 29 : 28;
+    default:
+        return 0;
+    }
+}
+
+StatementMonth& StatementServices::RequireStatementMonth(int year, int month) {
+    StatementMonth* row = m_statement.find(year, month);
+    if (!row) {
+        throw CalculationError(
+            QStringLiteral("Demonstrativo Mensal para %1/%2 não encontrado.").arg(month).arg(year));
+    }
+    return *row;
+}
+
+void StatementServices::ProcessPendingEvents() {
+    if (m_feedback)
+        m_feedback->processPendingEvents();
+}
+
+void StatementServices::requireOpen(qint64 caseId) const {
+    if (!m_open || m_caseId != caseId)
+        throw Error(
+            QStringLiteral("O demonstrativo mensal do processo %1 não está aberto.").arg(caseId));
+}
+
+void StatementServices::open(qint64 caseId, Feedback& feedback) {
+    if (m_open)
+        throw Error(QStringLiteral("O demonstrativo mensal já está aberto."));
+    const RowStore store(m_database);
+    m_statement.clear();
+    for (const Row& row : store.caseRows(StatementTable(), caseId)) {
+        const StatementMonth month = StatementMonthFromRow(row);
+        m_statement.append(month.ano, month.mes) = month;
+    }
+    m_salaryHistory.clear();
+    for (const Row& row : store.caseRows(CaseTable(u"TAB_VARIACAO_SALARIAL"), caseId)) {
+        m_salaryHistory[YearMonthKey(static_cast<int>(row.integer(u"ANO")),
+                                     static_cast<int>(row.integer(u"MES")))] =
+            SalaryHistoryMonth{row.money(u"SALARIO_FIXO"), row.money(u"SALARIO_VARIAVEL"),
+                               row.text(u"UNIDADE_SALARIO_FIXO"), row.money(u"PARADIGMA"),
+                               row.text(u"UNIDADE_PARADIGMA")};
+    }
+    const QVariant updateDate = m_database.scalar(
+        QStringLiteral("SELECT DATA_ATUALIZACAO FROM TAB_PROCESSO WHERE PROCESSO_ID = ?"),
+        {QVariant::fromValue(caseId)});
+    m_updateDate = QDate::fromString(updateDate.toString(), QStringLiteral("yyyy-MM-dd"));
+    preloadReferenceValues();
+    m_caseId = caseId;
+    m_feedback = &feedback;
+    m_open = true;
+}
+
+void StatementServices::preloadReferenceValues() {
+    // A run asks for the minimum wage and the index of the first day of nearly every month of the
+    // contract: two reads instead of one per month. Other days are read one by one when asked.
+    m_minimumWageCache.clear();
+    QSqlQuery wages = m_database.execute(QStringLiteral("SELECT Ano, Mes, SalMin FROM VALORES"));
+    while (wages.next()) {
+        const Money wage = Money::fromReal(wages.value(2).toDouble());
+        if (!wage.isZero())
+            m_minimumWageCache.insert(YearMonthKey(wages.value(0).toInt(), wages.value(1).toInt()),
+                                      wage);
+    }
+    m_indexCache.clear();
+    QSqlQuery indices = m_database.execute(QStringLiteral(
+        "SELECT Data, Indice FROM DIARIO WHERE CodIndice = 1 AND substr(Data, 9, 2) = '01'"));
+    while (indices.next()) {
+        const QDate day = QDate::fromString(indices.value(0).toString(), Qt::ISODate);
+        m_indexCache.insert(IndexKey(day, 1), indices.value(1).toDouble());
+    }
+}
+
+void StatementServices::writeBack() {
+    Transaction transaction(m_database);
+    const TableDef& table = StatementTable();
+    RowStore(m_database).deleteCaseRows(table, m_caseId);
+    RowInserter inserter(m_database, table);
+    for (const StatementMonth* month : std::as_const(m_statement).months())
+        inserter.insert(StatementMonthToRow(*month, m_caseId));
+    transaction.commit();
+}
+
+void StatementServices::close() {
+    m_open = false;
+    m_feedback = nullptr;
+    m_statement.clear();
+    m_salaryHistory.clear();
+}
+
+StatementSession::StatementSession(StatementServices& comuns, qint64 caseId, Feedback& feedback)
+    : m_comuns(comuns) {
+    m_comuns.open(caseId, feedback);
+}
+
+StatementSession::~StatementSession() {
+    if (!m_open)
+        return;
+    // An error is on its way to the user: keep what was built, as far as the database lets us.
+    try {
+        m_comuns.writeBack();
+    } catch (...) {
+    }
+    m_comuns.close();
+}
+
+void StatementSession::close() {
+    m_open = false;
+    try {
+        m_comuns.writeBack();
+    } catch (...) {
+        m_comuns.close();
+        throw;
+    }
+    m_comuns.close();
+}
+
+} // namespace quorra

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "core/engine/Statement.h"
+#include "base/Money.h"
+#include "core/reference/ReferenceLookup.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <map>
+
+namespace quorra {
+
+class Database;
+class Feedback;
+class StatusSink;
+
+// The statement columns that make up the base of a month (MonthBase). Each part counts when set;
+// oneSixth adds the one-sixth add-on of the weekly paid rest to the whole sum.
+struct MonthBaseParts {
+    bool fixedSalary = false;
+    bool salaryDifference = false;
+    bool variableSalary = false;
+    bool overtime = false;
+    bool night = false;
+    bool unhealthy = false;
+    bool hazard = false;
+    bool oneSixth = false;
+};
+
+// The sum of the chosen columns of a statement month, without the one-sixth add-on.
+Money SumOfParts(const StatementMonth& month, const MonthBaseParts& parts);
+
+// The statement services every calculation item uses: the monthly statement of the case being
+// calculated (kept in memory while a StatementSession is open and written back when it closes),
+// the month row builder, the minimum wage, the correction factor and the deletion of case rows.
+class StatementServices {
+public:
+    explicit StatementServices(Database& database);
+
+    // The contract dates of the case being worked on.
+    QDate ContractStart() const { return m_contractStart; }
+    QDate ContractEnd() const { return m_contractEnd; }
+    void SetContractStart(const QDate& date) { m_contractStart = date; }
+    void SetContractEnd(const QDate& date) { m_contractEnd = date; }
+
+    // Deletes every row of one case table (named in any letter case) for the case.
+    void DeleteCaseRows(const QString& table, qint64 caseId);
+    // The same after the status "Excluindo da Tabela <table>" when a status sink is given.
+    void DeleteCaseRowsWithStatus(const QString& table, StatusSink* status, qint64 caseId);
+
+    // SalMin of the month; throws CalculationError when it is missing or 0.
+    Money MinimumWage(int month, int year);
+    // RoundDecimals(9, index of updateDate / index of indexDate) of the series; 0 when value is 0
+    // or an index is 0. Throws CalculationError when a day has no index.
+    double CorrectionFactor(int seriesCode, const QDate& indexDate, const QDate& updateDate,
+                            Money value);
+
+    // The month row builder: SALARIO_FIXO of the statement month of date, building the row from
+    // the salary history first when it is missing or its fixed salary is 0. 0 for a null date.
+    Money EnsureStatementMonth(const QDate& date, qint64 caseId);
+    // EnsureStatementMonth for every month from start to end (first days of months).
+    void EnsureStatementMonths(const QDate& end, const QDate& start, qint64 caseId);
+    // INDICE_CM of the month after building it; 0 when the row has none.
+    double MonthIndex(int month, int year, qint64 caseId);
+    // The sum of the chosen columns of the month of date, after building it.
+    Money MonthBase(qint64 caseId, const QDate& date, const MonthBaseParts& parts);
+    // Sets one money column of an existing month; a month without a row is left alone.
+    void SetStatementColumn(int year, int month, StatementColumn column, Money value,
+                            qint64 caseId);
+    // 31, 30, or for February 29 in years divisible by 4 and 28 otherwise; 0 for a month that is
+    // not 1 to 12.
+    static int DaysInMonth(int month, int year);
+
+    // The statement of the open session and its months by key.
+    Statement& statement() { return m_statement; }
+    StatementMonth* FindStatementMonth(int year, int month) {
+        return m_statement.find(year, month);
+    }
+    // The month, or CalculationError "Demonstrativo Mensal para m/y não encontrado.".
+    StatementMonth& RequireStatementMonth(int year, int month);
+
+    // Lets the user interface process pending events (through the open session's feedback).
+    void ProcessPendingEvents();
+
+    Database& database() { return m_database; }
+    const ReferenceLookup& lookup() const { return m_lookup; }
+
+private:
+    friend class StatementSession;
+
+    struct SalaryHistoryMonth {
+        Money salarioFixo;
+        Money salarioVariavel;
+        QString unidadeSalarioFixo;
+        Money paradigma;
+        QString unidadeParadigma;
+    };
+
+    void open(qint64 caseId, Feedback& feedback);
+    void preloadReferenceValues();
+    void writeBack();
+    void close();
+    void requireOpen(qint64 caseId) const;
+    double dailyIndex(const QDate& date, int seriesCode);
+    Money inUnit(Money value, const QString& unit, int year, int month);
+
+    Database& m_database;
+    ReferenceLookup m_lookup;
+    QDate m_contractStart;
+    QDate m_contractEnd;
+
+    bool m_open = false;
+    qint64 m_caseId = 0;
+    Feedback* m_feedback = nullptr;
+    Statement m_statement;
+    QDate m_updateDate;
+    std::map<int, SalaryHistoryMonth> m_salaryHistory;
+    QHash<qint64, double> m_indexCache; // (series, julian day) of the days read in this session
+    QHash<int, Money> m_minimumWageCache;
+};
+
+// Opens the statement of a case in memory for the time of a calculation (or of any other use of
+// the statement services) and writes it back, as one unit of work, when it closes: by close(),
+// or by the destructor when an error ends the work early, so that the months built until then
+// stay in the statement.
+class StatementSession {
+public:
+    StatementSession(StatementServices& comuns, qint64 caseId, Feedback& feedback);
+    ~StatementSession();
+    StatementSession(const StatementSession&) = delete;
+    StatementSession& operator=(const StatementSession&) = delete;
+
+    void close();
+
+private:
+    StatementServices& m_comuns;
+    bool m_open = true;
+};
+
+} // namespace quorra

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/engine/ReflexSources.h"
+#include "base/Money.h"
+
+namespace quorra {
+
+class ItemBase;
+class Row;
+
+// The 13th salary item.
+class ThirteenthSalaryItem {
+public:
+    explicit ThirteenthSalaryItem(const ReflexSources& sources)
+        : m_sources(sources) {}
+
+    // The default year rows of a case without rows (contract dates from ContractStart and
+    // ContractEnd of the statement services).
+    void CreateThirteenthDefaults(qint64 caseId);
+    // Computes the claimed years (IND_CALCULA "S"): stores their corrected base and amount due
+    // to the cent, writes each year's nominal 13th salary into the statement and returns the
+    // sum of the claimed amounts due.
+    Money CalculateThirteenth(const Row& caseRecord);
+    // The amounts due of every year row, claimed or not.
+    Money ThirteenthTotal(qint64 caseId);
+
+private:
+    void calculateYear(ItemBase& base, Row& row);
+
+    ReflexSources m_sources;
+};
+
+} // namespace quorra

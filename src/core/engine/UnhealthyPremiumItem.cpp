@@ -1,0 +1,80 @@
+#include "core/engine/UnhealthyPremiumItem.h"
+
+#include "core/engine/ItemSupport.h"
+#include "core/engine/StatementServices.h"
+#include "base/TextHelpers.h"
+#include "core/database/Row.h"
+
+namespace quorra {
+
+namespace {
+
+const QString kItem = QStringLiteral("Insalubridade");
+const QString kTable = QStringLiteral("TAB_INSALUBRIDADE");
+
+// The rate of a grade in tenths.
+int RateTenths(int grade) {
+    switch (grade) {
+    case 1:
+        return 1;
+    case 2:
+        return 2;
+    case 4:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+Fraction GradeRate(const Row& premium) {
+    return Fraction(RateTenths(static_cast<int>(premium.integer(u"GRAU"))), 10);
+}
+
+bool OnMinimumWage(const Row& premium) {
+    return premium.text(u"BASE_CALCULO") == QLatin1String("M");
+}
+
+} // namespace
+
+long double UnhealthyPremiumItem::UnhealthyRate(int grade) {
+    return RateTenths(grade) / 10.0L;
+}
+
+Money UnhealthyPremiumItem::CalculateUnhealthyPremium(qint64 caseId) {
+    const Row premium = CaseItemRow(m_database, kTable, caseId);
+    const Fraction rate = GradeRate(premium);
+    const bool onMinimumWage = OnMinimumWage(premium);
+    const QString onlyReflexes = premium.text(u"IND_APENAS_REFLEXO");
+
+    ForEachPremiumMonth(m_comuns, caseId, kItem, premium, [&](StatementMonth& row, int days) {
+        const Money base = onMinimumWage ? m_comuns.MinimumWage(row.mes, row.ano) : row.salarioFixo;
+        row.insalubridade = (Fraction::of(base) * rate * Fraction(days, 30)).rounded();
+        row.indApenasReflexoAi = FlagValue(onlyReflexes);
+    });
+
+    return StoreCorrectedTotal(m_comuns, m_database, onlyReflexes == QLatin1String("N"),
+                               &StatementMonth::insalubridade, kTable,
+                               QStringLiteral("VALOR_APURADO"), caseId);
+}
+
+Money UnhealthyPremiumItem::UnhealthyReflex(bool caseComputesUnhealthy, bool rowAsksForUnhealthy,
+                                        int year, int month, bool oneSixth, const QDate& date,
+                                        qint64 caseId) {
+    if (!caseComputesUnhealthy || !rowAsksForUnhealthy)
+        return {};
+    const Row premium = CaseItemRow(m_database, kTable, caseId);
+    Fraction rate = GradeRate(premium);
+    if (oneSixth)
+        rate = rate + rate / 6;
+    MonthBaseParts fixedSalary;
+    fixedSalary.fixedSalary = true;
+    const Money base = OnMinimumWage(premium) ? m_comuns.MinimumWage(month, year)
+                                              : m_comuns.MonthBase(caseId, date, fixedSalary);
+    return (Fraction::of(base) * rate).rounded();
+}
+
+Money UnhealthyPremiumItem::UnhealthyTotal(qint64 caseId) {
+    return FirstItemColumn(m_database, kTable, QStringLiteral("VALOR_APURADO"), caseId);
+}
+
+} // namespace quorra

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/Money.h"
+
+#include <QDate>
+
+namespace quorra {
+
+class Database;
+class StatementServices;
+
+// The unhealthy-work premium item and its reflex.
+class UnhealthyPremiumItem {
+public:
+    UnhealthyPremiumItem(Database& database, StatementServices& comuns)
+        : m_database(database)
+        , m_comuns(comuns) {}
+
+    // 0.1, 0.2 or 0.4 for the grades 1, 2 and 4; 0 for any other grade.
+    static long double UnhealthyRate(int grade);
+    Money CalculateUnhealthyPremium(qint64 caseId);
+    Money UnhealthyReflex(bool caseComputesUnhealthy, bool rowAsksForUnhealthy, int year, int month,
+                          bool oneSixth, const QDate& date, qint64 caseId);
+    Money UnhealthyTotal(qint64 caseId);
+
+private:
+    Database& m_database;
+    StatementServices& m_comuns;
+};
+
+} // namespace quorra

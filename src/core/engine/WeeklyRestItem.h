@@ -1,0 +1,37 @@
+#pragma once
+
+#include "base/Money.h"
+#include "core/database/Row.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace quorra {
+
+class Database;
+class StatementServices;
+
+// The weekly paid rest item and the one-sixth add-on it gives to the notice, 13th salary and
+// vacation bases.
+class WeeklyRestItem {
+public:
+    WeeklyRestItem(Database& database, StatementServices& comuns)
+        : m_database(database)
+        , m_comuns(comuns) {}
+
+    Money CalculateWeeklyRest(qint64 caseId, const QDate& contractStart, const QDate& contractEnd);
+    // Makes the case's TAB_RSR row the source of RestReflexFlag when the case computes weekly
+    // rest and the asking row asks for it; otherwise RestReflexFlag answers "N".
+    void OpenRestReflex(bool caseComputesRest, bool rowAsksForRest, qint64 caseId);
+    // The first character of a TAB_RSR column of the opened row ("N" when empty or not open).
+    QString RestReflexFlag(const QString& column) const;
+    Money WeeklyRestTotal(qint64 caseId);
+
+private:
+    Database& m_database;
+    StatementServices& m_comuns;
+    std::optional<Row> m_reflexRow;
+};
+
+} // namespace quorra

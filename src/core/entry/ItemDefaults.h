@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/store/CalculationItems.h"
+#include "core/database/Row.h"
+
+#include <optional>
+
+namespace quorra {
+
+class Database;
+
+// The rows the item dialogs create for a case when they open or are prepared, without the
+// dialogs: the main window's checks and default run, quorra-cli and the dialogs share them.
+class ItemDefaults {
+public:
+    explicit ItemDefaults(Database& database)
+        : m_database(database) {}
+
+    // The new row of a single-row item (notice, FGTS, INSS, income tax, interest, fines, weekly
+    // rest, unhealthy-work and hazard premiums), not stored: the dialog's defaults, with the
+    // contract period and update date of the stored case record where the item uses them.
+    Row NewItemRow(CalculationItem item, qint64 caseId) const;
+    // "OpenForCase": the case's row of a single-row item, created from NewItemRow and stored at
+    // once when the case has none.
+    Row OpenForCase(CalculationItem item, qint64 caseId) const;
+
+    // A new overtime or night-premium row with the dialog's defaults: SEQUENCIAL 1, the
+    // contract period, the default hour-value parameters and averages of 0.
+    Row NewGridRow(CalculationItem item, qint64 caseId) const;
+    // Opening the overtime grid on a case without overtime rows: the first, unstored row (the
+    // contract period and the default hour-value parameters); a default schedule-options row is
+    // stored in TAB_JT_EXTRA at once. std::nullopt, and nothing stored, when the case has rows.
+    std::optional<Row> OpenOvertime(qint64 caseId) const;
+    // The same for the night-premium grid and TAB_JT_NOTURNO.
+    std::optional<Row> OpenNightPremium(qint64 caseId) const;
+
+    // "PrepareForCase" of the dialogs that offer it (notice, FGTS, INSS, income tax, overtime,
+    // night premium, unhealthy work, hazard, weekly rest): what opening the dialog stores.
+    void PrepareForCase(CalculationItem item, qint64 caseId) const;
+    static bool HasPrepareForCase(CalculationItem item);
+
+private:
+    void storeScheduleOptions(const QString& table, qint64 caseId) const;
+
+    Database& m_database;
+};
+
+} // namespace quorra

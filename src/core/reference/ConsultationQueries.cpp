@@ -1,0 +1,88 @@
+#include "core/reference/ConsultationQueries.h"
+
+#include "core/database/Database.h"
+#include "core/database/RowStore.h"
+#include "core/database/Schema.h"
+
+#include <algorithm>
+
+namespace quorra {
+
+namespace {
+
+constexpr int kOpenEnd = 30000;
+
+std::vector<Row> LatestFirst(std::vector<Row> rows) {
+    std::reverse(rows.begin(), rows.end());
+    return rows;
+}
+
+int FieldNumber(const QString& text) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+int MonthKey(const QString& month, const QString& year, int whenEmpty) {
+    if (month.trimmed().isEmpty() && year.trimmed().isEmpty())
+        return whenEmpty;
+    return FieldNumber(year) * 12 + FieldNumber(month);
+}
+
+} // namespace
+
+std::vector<Row> DailyIndexRows(const Database& database, const QDate& start, const QDate& end) {
+    return LatestFirst(RowStore(database).select(
+        ReferenceTable(u"DIARIO"), QStringLiteral("CodIndice = 1 AND Data >= ? AND Data <= ?"),
+        {start.toString(Qt::ISODate), end.toString(Qt::ISODate)}));
+}
+
+std::vector<Row> MonthlyRows(const Database& database, const QString& table, int fromKey,
+                             int toKey) {
+    return LatestFirst(RowStore(database).select(
+        ReferenceTable(table), QStringLiteral("Ano * 12 + Mes >= ? AND Ano * 12 + Mes <= ?"),
+        {fromKey, toKey}));
+}
+
+std::variant<IndexPeriod, QString> IndexPeriodFor(const QDate& start, const QDate& end,
+                                                  const QDate& today) {
+    IndexPeriod period{start.isValid() ? start : QDate(1900, 1, 1),
+                       end.isValid() ? end : today.addDays(60)};
+    if (period.end < period.start) {
+        if (end.isValid())
+            return QStringLiteral("Período Final deve ser maior ou igual ao Período Inicial.");
+        period.end = period.start;
+    }
+    return period;
+}
+
+std::optional<QDate> LatestIndexDay(const Database& database, const QDate& upTo) {
+    const QVariant day = database.scalar(
+        QStringLiteral("SELECT max(Data) FROM DIARIO WHERE CodIndice = 1 AND Data <= ?"),
+        {upTo.toString(Qt::ISODate)});
+    if (day.isNull())
+        return std::nullopt;
+    return QDate::fromString(day.toString(), Qt::ISODate);
+}
+
+QDate InitialIndexStart(const QDate& latestIndexDay) {
+    return latestIndexDay.addDays(-11);
+}
+
+std::variant<MonthKeyRange, QString> MonthRangeFor(const QString& initialMonth,
+                                                   const QString& initialYear,
+                                                   const QString& finalMonth,
+                                                   const QString& finalYear) {
+    const MonthKeyRange range{MonthKey(initialMonth, initialYear, 0),
+                              MonthKey(finalMonth, finalYear, kOpenEnd)};
+    if (range.toKey < range.fromKey)
+        return QStringLiteral("Mês/Ano Final deve ser maior ou igual ao Mês/Ano Inicial.");
+    return range;
+}
+
+QDate InitialBandMonth(const QDate& today) {
+    const QDate day = today.addDays(-365);
+    return QDate(day.year(), day.month(), 1);
+}
+
+} // namespace quorra

@@ -1,0 +1,18 @@
+#include "core/reports/CaseReportData.h"
+
+#include "base/Error.h"
+#include "core/database/RowStore.h"
+#include "core/database/Schema.h"
+
+namespace quorra {
+
+CaseReportData ReadCaseReportData(const Database& database, qint64 caseId) {
+    const RowStore store(database);
+    std::vector<Row> records = store.caseRows(CaseTable(u"TAB_PROCESSO"), caseId);
+    if (records.empty())
+        throw Error(QStringLiteral("Processo %1 não encontrado.").arg(caseId));
+    return {std::move(records.front()),
+            store.caseRows(CaseTable(u"TAB_DEMONSTRATIVO_MENSAL"), caseId)};
+}
+
+} // namespace quorra

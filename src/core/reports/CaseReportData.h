@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/database/Row.h"
+
+#include <vector>
+
+namespace quorra {
+
+class Database;
+
+// What the calculation reports read of one case: its record (TAB_PROCESSO) and its monthly
+// statement (TAB_DEMONSTRATIVO_MENSAL) in month order.
+struct CaseReportData {
+    Row caseRecord;
+    std::vector<Row> statement;
+
+    qint64 caseId() const { return caseRecord.integer(u"PROCESSO_ID"); }
+};
+
+// Throws Error when the case tables hold no record of the case.
+CaseReportData ReadCaseReportData(const Database& database, qint64 caseId);
+
+} // namespace quorra

@@ -1,0 +1,34 @@
+#include "core/reports/CaseReports.h"
+
+#include "core/reports/CaseReportData.h"
+#include "core/reports/StatementReport.h"
+#include "core/reports/SummaryReport.h"
+
+#include <QDir>
+
+namespace quorra {
+
+ReportDocument CaseReports(const CaseReportData& data, CaseReportChoice choice,
+                           ReportDestination destination) {
+    ReportDocument document;
+    if (choice.summary) {
+        const bool rtfLayout = destination == ReportDestination::RtfFile ||
+                               destination == ReportDestination::Clipboard;
+        document.sections.push_back(rtfLayout ? SummaryRtfLayout(data) : SummaryPrintLayout(data));
+    }
+    if (choice.statement) {
+        for (ReportSection& section : StatementLayout(data))
+            document.sections.push_back(std::move(section));
+    }
+    return document;
+}
+
+ReportFileDialog ReportFileDialogFor(ReportDestination destination, const QString& displayKey,
+                                     const QString& programFolder) {
+    const QString kind =
+        destination == ReportDestination::RtfFile ? QStringLiteral("RTF") : QStringLiteral("PDF");
+    return {QStringLiteral("Gerar Arquivo ") + kind, QStringLiteral("Arquivos %1(*.%1)").arg(kind),
+            QDir(programFolder).filePath(QStringLiteral("Calculos/%1.%2").arg(displayKey, kind))};
+}
+
+} // namespace quorra

@@ -1,0 +1,144 @@
+#include "core/reports/StatementReport.h"
+
+#include "core/reports/CaseReportData.h"
+#include "core/reports/ReportCells.h"
+#include "base/BrazilianFormat.h"
+#include "base/Rounding.h"
+
+#include <array>
+
+namespace quorra {
+
+namespace {
+
+constexpr CellStyle kTitle = Style(Typeface::Arial, 12, true, Alignment::Center);
+constexpr CellStyle kCaption = Style(Typeface::CourierNew, 8, true, Alignment::Left);
+constexpr CellStyle kHeading = Style(Typeface::CourierNew, 8, true, Alignment::Right);
+constexpr CellStyle kText = Style(Typeface::CourierNew, 8, false, Alignment::Left);
+constexpr CellStyle kNumber = Style(Typeface::CourierNew, 8, false, Alignment::Right);
+constexpr CellStyle kIndex = Style(Typeface::Arial, 8, false, Alignment::Right);
+constexpr CellStyle kSum = Style(Typeface::CourierNew, 8, true, Alignment::Right);
+constexpr CellStyle kCalculationDate = Style(Typeface::Arial, 10, true, Alignment::Left);
+
+constexpr int kColumns = 9;
+// "Ano/Mês", "Remunera." and "Índice CM", then six amounts.
+constexpr int kLeadingColumns = 3;
+constexpr int kAmountColumns = kColumns - kLeadingColumns;
+
+// One amount column of a pass: its heading, its statement column and the case record's
+// corrected total of the same item.
+struct AmountColumn {
+    const char* heading;
+    const char* statementColumn;
+    const char* correctedTotal;
+};
+
+struct Pass {
+    std::array<AmountColumn, kAmountColumns> amounts;
+    int indexDecimals;
+    // The first amount of a month is written without grouping (the overtime of the second pass).
+    bool firstAmountUngrouped;
+};
+
+constexpr Pass kFirstPass{{{
+                              {"Aviso Prév.", "AVISO_PREVIO", "VALOR_AVISO_PREVIO"},
+                              {"Salário", "SALARIO", "VALOR_SALARIO"},
+                              {"13º Salario", "DECIMO_TERCEIRO_SALARIO", "VALOR_13_SALARIO"},
+                              {"Férias", "FERIAS", "VALOR_FERIAS"},
+                              {"FGTS", "FGTS", "VALOR_FGTS"},
+                              {"INSS Recl.", "INSS", "VALOR_INSS_RECLAMANTE"},
+                          }},
+                          9,
+                          false};
+
+constexpr Pass kSecondPass{{{
+                               {"Hor. Extras", "HORA_EXTRA", "VALOR_HORAS_EXTRAS"},
+                               {"Ad. Noturno", "NOTURNO", "VALOR_NOTURNO"},
+                               {"Ad. Insal.", "INSALUBRIDADE", "VALOR_INSALUBRIDADE"},
+                               {"Ad.Peric.", "PERICULOSIDADE", "VALOR_PERICULOSIDADE"},
+                               {"Out.Créd.", "OUTROS_CREDITO", "VALOR_OUTROS_CRED"},
+                               {"Out. Déb.", "OUTROS_DEBITO", "VALOR_OUTROS_DEB"},
+                           }},
+                           8,
+                           true};
+
+QString Column(const char* name) {
+    return QString::fromLatin1(name);
+}
+
+// The correction factor with a fixed number of decimals, rounded half away from zero on its
+// decimal value (the factor is itself a nine-place decimal number).
+QString IndexText(double factor, int decimals) {
+    return FormatFixed(RoundDecimals(decimals, factor), decimals);
+}
+
+std::vector<ReportRow> PageHeader(const CaseReportData& data, const Pass& pass) {
+    const Row& record = data.caseRecord;
+    const auto party = [](const char* caption, QString value) {
+        return ReportRow{
+            {Cell(Utf8(caption), kCaption, 2), Cell(std::move(value), kText, kColumns - 2)}};
+    };
+    ReportRow headings{{Cell(Utf8("Ano/Mês"), kHeading), Cell(Utf8("Remunera."), kHeading),
+                        Cell(Utf8("Índice CM"), kHeading)}};
+    for (const AmountColumn& amount : pass.amounts)
+        headings.cells.push_back(Cell(Utf8(amount.heading), kHeading));
+    for (ReportCell& cell : headings.cells)
+        cell.borders = BottomBorder;
+    return {
+        ReportRow{{Cell(Utf8("D E M ON S T R A T I VO  D E  C Á L C U L O"), kTitle, kColumns)}},
+        party("Processo:", QString::number(data.caseId())),
+        party("Reclamante:", record.text(u"RECLAMANTE_PRINCIPAL")),
+        party("Reclamado:", record.text(u"RECLAMADO_PRINCIPAL")),
+        std::move(headings),
+    };
+}
+
+ReportSection PassSection(const CaseReportData& data, const Pass& pass) {
+    ReportSection section;
+    section.title = Utf8("Demonstrativo Mensal");
+    section.columnWidths = {8, 11, 11, 12, 12, 12, 12, 11, 11};
+    section.startsOnNewPage = true;
+    section.pageHeader = PageHeader(data, pass);
+
+    std::array<Money, kAmountColumns> sums{};
+    for (const Row& month : data.statement) {
+        ReportRow line{{
+            Cell(QStringLiteral("%1/%2").arg(month.integer(u"ANO")).arg(month.integer(u"MES")),
+                 kNumber),
+            Cell(FormatMoney(month.money(u"SALARIO_FIXO") + month.money(u"SALARIO_VARIAVEL")),
+                 kNumber),
+            Cell(IndexText(month.real(u"INDICE_CM"), pass.indexDecimals), kIndex),
+        }};
+        for (int i = 0; i < kAmountColumns; ++i) {
+            const Money amount = month.money(Column(pass.amounts[i].statementColumn));
+            sums[i] += amount;
+            const bool grouped = !(i == 0 && pass.firstAmountUngrouped);
+            line.cells.push_back(Cell(FormatMoney(amount, grouped), kNumber));
+        }
+        section.body.push_back(std::move(line));
+    }
+
+    ReportRow epoch{{Cell(Utf8("Total Época:"), kCaption, kLeadingColumns)}};
+    ReportRow corrected{{Cell(Utf8("Total Atualizado:"), kCaption, kLeadingColumns)}};
+    for (int i = 0; i < kAmountColumns; ++i) {
+        epoch.cells.push_back(Cell(FormatMoney(sums[i]), kSum));
+        corrected.cells.push_back(Cell(
+            FormatMoney(data.caseRecord.money(Column(pass.amounts[i].correctedTotal))), kNumber));
+    }
+    for (ReportCell& cell : epoch.cells)
+        cell.borders = TopBorder;
+    section.body.push_back(std::move(epoch));
+    section.body.push_back(std::move(corrected));
+    section.body.push_back(
+        ReportRow{{Cell(DateTimeToMinuteText(data.caseRecord.timestamp(u"DATA_CALCULO")),
+                        kCalculationDate, kColumns)}});
+    return section;
+}
+
+} // namespace
+
+std::vector<ReportSection> StatementLayout(const CaseReportData& data) {
+    return {PassSection(data, kFirstPass), PassSection(data, kSecondPass)};
+}
+
+} // namespace quorra

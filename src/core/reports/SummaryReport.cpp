@@ -1,0 +1,194 @@
+#include "core/reports/SummaryReport.h"
+
+#include "core/reports/CaseReportData.h"
+#include "core/reports/ReportCells.h"
+#include "base/BrazilianFormat.h"
+#include "core/store/CaseRecord.h"
+
+#include <array>
+
+namespace quorra {
+
+namespace {
+
+constexpr CellStyle kTitle = Style(Typeface::Arial, 14, true, Alignment::Center);
+constexpr CellStyle kLeftTitle = Style(Typeface::Arial, 14, true, Alignment::Left);
+constexpr CellStyle kBoxTitle = Style(Typeface::Arial, 10, true, Alignment::Center);
+constexpr CellStyle kGroupTitle = Style(Typeface::Arial, 10, true, Alignment::Left);
+constexpr CellStyle kCaptionRight = Style(Typeface::Arial, 10, true, Alignment::Right);
+constexpr CellStyle kCaptionLeft = Style(Typeface::Arial, 10, true, Alignment::Left);
+constexpr CellStyle kPlainCaption = Style(Typeface::Arial, 10, false, Alignment::Left);
+constexpr CellStyle kValueLeft = Style(Typeface::CourierNew, 10, false, Alignment::Left);
+constexpr CellStyle kValueRight = Style(Typeface::CourierNew, 10, false, Alignment::Right);
+constexpr CellStyle kBoldValueRight = Style(Typeface::CourierNew, 10, true, Alignment::Right);
+
+// A caption and the case record column it shows as money.
+struct MoneyLine {
+    const char* caption;
+    const char* column;
+};
+
+// The sixteen items in the order of the left column, then the right column.
+constexpr std::array<MoneyLine, 16> kItemLines{{
+    {"Aviso Prévio:", "VALOR_AVISO_PREVIO"},
+    {"Salário:", "VALOR_SALARIO"},
+    {"13 Salário:", "VALOR_13_SALARIO"},
+    {"Férias:", "VALOR_FERIAS"},
+    {"INSS:", "VALOR_INSS_TOTAL"},
+    {"FGTS:", "VALOR_FGTS"},
+    {"Imposto de Renda:", "VALOR_IR"},
+    {"Juros:", "VALOR_JUROS"},
+    {"Horas Extras:", "VALOR_HORAS_EXTRAS"},
+    {"Adicional Noturno:", "VALOR_NOTURNO"},
+    {"Adicional Insalubridade:", "VALOR_INSALUBRIDADE"},
+    {"Adicional Periculosidade:", "VALOR_PERICULOSIDADE"},
+    {"Repouso Sem. Remunerado:", "VALOR_RSR"},
+    {"Multas:", "VALOR_MULTAS"},
+    {"Outros (crédito):", "VALOR_OUTROS_CRED"},
+    {"Outros (débito):", "VALOR_OUTROS_DEB"},
+}};
+
+QString MoneyOf(const Row& record, const char* column) {
+    return FormatMoney(record.money(QString::fromLatin1(column)));
+}
+
+// The page header common to both layouts: the title, then the case key and the parties, each
+// with its caption in the first column and its value over the others.
+std::vector<ReportRow> PageHeader(const Row& record, const QString& title, CellStyle titleStyle,
+                                  int columnCount) {
+    const int valueSpan = columnCount - 1;
+    return {
+        ReportRow{{Cell(title, titleStyle, columnCount)}},
+        ReportRow{{Cell(Utf8("PROCESSO:"), kCaptionRight),
+                   Cell(DisplayKey(record), kValueLeft, valueSpan)}},
+        ReportRow{{Cell(Utf8("RECLAMANTE:"), kCaptionRight),
+                   Cell(record.text(u"RECLAMANTE_PRINCIPAL"), kValueLeft, valueSpan)}},
+        ReportRow{{Cell(Utf8("RECLAMADO:"), kCaptionRight),
+                   Cell(record.text(u"RECLAMADO_PRINCIPAL"), kValueLeft, valueSpan)}},
+    };
+}
+
+// Appends a ruled box: its title between two rules over all columns, then its rows, with a
+// vertical rule after the column ruleAfterColumn (none when negative).
+void AddBox(std::vector<ReportRow>& body, const QString& title, std::vector<ReportRow> rows,
+            int columnCount, int ruleAfterColumn = -1) {
+    ReportCell titleCell = Cell(title, kBoxTitle, columnCount);
+    titleCell.borders = TopBorder | BottomBorder | LeftBorder | RightBorder;
+    body.push_back(ReportRow{{titleCell}});
+    for (size_t r = 0; r < rows.size(); ++r) {
+        std::vector<ReportCell>& cells = rows[r].cells;
+        cells.front().borders |= LeftBorder;
+        cells.back().borders |= RightBorder;
+        int column = 0;
+        for (ReportCell& cell : cells) {
+            column += cell.span;
+            if (column - 1 == ruleAfterColumn)
+                cell.borders |= RightBorder;
+            if (r + 1 == rows.size())
+                cell.borders |= BottomBorder;
+        }
+        body.push_back(std::move(rows[r]));
+    }
+}
+
+} // namespace
+
+ReportSection SummaryPrintLayout(const CaseReportData& data) {
+    const Row& record = data.caseRecord;
+    constexpr int kColumns = 4;
+    ReportSection section;
+    section.title = Utf8("Resumo de Cálculo");
+    section.columnWidths = {30, 20, 30, 20};
+    section.pageHeader =
+        PageHeader(record, Utf8("R E S U M O   D E   C Á L C U L O"), kTitle, kColumns);
+    section.pageHeader.push_back(SpacerRow(kColumns, kValueLeft));
+
+    // The date of filing has its place beside the contract start but is not printed.
+    AddBox(section.body, Utf8("I N F O R M A Ç Õ E S       B Á S I C A S"),
+           {
+               ReportRow{{Cell(Utf8("Data Início do Pacto:"), kCaptionRight),
+                          Cell(DateText(record.date(u"DATA_INICIO_PACTO")), kValueLeft),
+                          Cell(QString(), kCaptionRight), Cell(QString(), kValueLeft)}},
+               ReportRow{{Cell(Utf8("Data da Dispensa:"), kCaptionRight),
+                          Cell(DateText(record.date(u"DATA_FIM_PACTO")), kValueLeft),
+                          Cell(Utf8("Data de Atualização:"), kCaptionRight),
+                          Cell(DateText(record.date(u"DATA_ATUALIZACAO")), kValueLeft)}},
+           },
+           kColumns);
+    section.body.push_back(SpacerRow(kColumns, kValueLeft));
+
+    std::vector<ReportRow> items;
+    constexpr size_t kHalf = kItemLines.size() / 2;
+    for (size_t i = 0; i < kHalf; ++i) {
+        const MoneyLine& left = kItemLines[i];
+        const MoneyLine& right = kItemLines[i + kHalf];
+        items.push_back(ReportRow{{Cell(Utf8(left.caption), kCaptionLeft),
+                                   Cell(MoneyOf(record, left.column), kValueRight),
+                                   Cell(Utf8(right.caption), kCaptionLeft),
+                                   Cell(MoneyOf(record, right.column), kValueRight)}});
+    }
+    AddBox(section.body, Utf8("I T E N S        D E       C Á L C U L O"), std::move(items),
+           kColumns, 1);
+    section.body.push_back(SpacerRow(kColumns, kValueLeft));
+
+    const auto line = [&](const char* leftCaption, QString leftValue, CellStyle leftStyle,
+                          const char* rightCaption, QString rightValue, CellStyle rightStyle) {
+        return ReportRow{{Cell(Utf8(leftCaption), kCaptionLeft), Cell(leftValue, leftStyle),
+                          Cell(Utf8(rightCaption), kCaptionLeft), Cell(rightValue, rightStyle)}};
+    };
+    AddBox(
+        section.body, Utf8("R E S U M O"),
+        {
+            line("Total Reclamado:", MoneyOf(record, "TOTAL_CALCULO"), kBoldValueRight,
+                 "Data do Cálculo:", DateTimeToMinuteText(record.timestamp(u"DATA_CALCULO")),
+                 kValueRight),
+            line("INSS Empregador:", MoneyOf(record, "VALOR_INSS_EMPREGADOR"), kValueRight,
+                 "INSS Reclamante:", MoneyOf(record, "VALOR_INSS_RECLAMANTE"), kValueRight),
+            line("INSS Rat:", MoneyOf(record, "VALOR_INSS_RAT"), kValueRight,
+                 "Imposto de Renda:", MoneyOf(record, "VALOR_IR"), kValueRight),
+            line("INSS Terceiros:", MoneyOf(record, "VALOR_INSS_TERCEIROS"), kValueRight,
+                 "Líquido do Reclamante:", MoneyOf(record, "LIQUIDO_RECLAMANTE"), kBoldValueRight),
+        },
+        kColumns);
+    return section;
+}
+
+ReportSection SummaryRtfLayout(const CaseReportData& data) {
+    const Row& record = data.caseRecord;
+    constexpr int kColumns = 2;
+    ReportSection section;
+    section.title = Utf8("Resumo de Cálculo");
+    section.columnWidths = {40, 25};
+    section.pageHeader =
+        PageHeader(record, Utf8("R E S U M O    D E    C Á L C U L O"), kLeftTitle, kColumns);
+    std::vector<ReportRow>& body = section.body;
+
+    const auto group = [&](const char* title) {
+        body.push_back(SpacerRow(kColumns, kValueLeft));
+        body.push_back(ReportRow{{Cell(Utf8(title), kGroupTitle, kColumns)}});
+    };
+    const auto line = [&](const char* caption, QString value, bool bold = false) {
+        body.push_back(ReportRow{{Cell(Utf8(caption), bold ? kCaptionLeft : kPlainCaption),
+                                  Cell(std::move(value), bold ? kBoldValueRight : kValueRight)}});
+    };
+
+    group("I N F O R M A Ç Õ E S    B Á S I C A S");
+    line("Data Início do Pacto:", DateText(record.date(u"DATA_INICIO_PACTO")));
+    line("Data da Dispensa:", DateText(record.date(u"DATA_FIM_PACTO")));
+    line("Data de Atualização:", DateText(record.date(u"DATA_ATUALIZACAO")));
+
+    group("I T E N S    D E    C Á L C U L O");
+    for (const MoneyLine& item : kItemLines)
+        line(item.caption, MoneyOf(record, item.column));
+
+    group("R E S U M O");
+    line("Total Reclamado:", MoneyOf(record, "TOTAL_CALCULO"), true);
+    line("INSS Reclamado:", MoneyOf(record, "VALOR_INSS_EMPREGADOR"));
+    line("INSS Reclamante:", MoneyOf(record, "VALOR_INSS_RECLAMANTE"));
+    line("Imposto de Renda:", MoneyOf(record, "VALOR_IR"));
+    line("Líquido do Reclamante:", MoneyOf(record, "LIQUIDO_RECLAMANTE"), true);
+    line("Data do Cálculo:", DateTimeToMinuteText(record.timestamp(u"DATA_CALCULO")));
+    return section;
+}
+
+} // namespace quorra

@@ -1,0 +1,294 @@
+#include "core/session/CaseSession.h"
+
+#include "core/session/CaseEngine.h"
+#include "core/session/CaseView.h"
+#include "core/store/CaseFileReader.h"
+#include "core/store/CaseFileWriter.h"
+#include "core/database/Database.h"
+#include "core/reference/ReferenceLookup.h"
+
+#include <QFileInfo>
+
+namespace quorra {
+
+namespace {
+
+// The results of a calculation that ClearCaseResults sets to 0.
+constexpr const char* kResultColumns[] = {"TOTAL_CALCULO",
+                                          "LIQUIDO_RECLAMANTE",
+                                          "VALOR_AVISO_PREVIO",
+                                          "VALOR_SALARIO",
+                                          "VALOR_13_SALARIO",
+                                          "VALOR_FERIAS",
+                                          "VALOR_FGTS",
+                                          "VALOR_INSS_TOTAL",
+                                          "VALOR_INSS_RECLAMANTE",
+                                          "VALOR_INSS_EMPREGADOR",
+                                          "VALOR_INSS_RAT",
+                                          "VALOR_INSS_TERCEIROS",
+                                          "VALOR_IR",
+                                          "VALOR_JUROS",
+                                          "VALOR_HORAS_EXTRAS",
+                                          "VALOR_NOTURNO",
+                                          "VALOR_INSALUBRIDADE",
+                                          "VALOR_PERICULOSIDADE",
+                                          "VALOR_RSR",
+                                          "VALOR_MULTAS",
+                                          "VALOR_OUTROS_CRED",
+                                          "VALOR_OUTROS_DEB"};
+
+} // namespace
+
+CaseSession::CaseSession(Database& database, CaseEngine& engine, ItemDialogFactory& dialogs,
+                         UserPrompts& prompts, CaseView& view, CaseSessionSettings settings)
+    : m_database(database)
+    , m_engine(engine)
+    , m_dialogs(dialogs)
+    , m_prompts(prompts)
+    , m_view(view)
+    , m_settings(std::move(settings))
+    , m_defaults(database) {}
+
+const Row& CaseSession::record() const {
+    if (!m_record)
+        throw Error(QStringLiteral("Nenhum processo está aberto."));
+    return *m_record;
+}
+
+qint64 CaseSession::caseId() const {
+    return record().integer(u"PROCESSO_ID");
+}
+
+Row& CaseSession::edit() {
+    record();
+    if (m_state == RecordState::Browse) {
+        m_state = RecordState::Edit;
+        m_rememberedStart = m_record->date(u"DATA_INICIO_PACTO");
+        m_rememberedEnd = m_record->date(u"DATA_FIM_PACTO");
+        m_rememberedUpdate = m_record->date(u"DATA_ATUALIZACAO");
+    }
+    return *m_record;
+}
+
+// --- Record rules
+
+void CaseSession::Post() {
+    Row& record = edit();
+    record.setValue(record.table().indexOf(u"PROCESSO_ID"),
+                    record.value(record.table().indexOf(u"NUMERO")));
+    m_view.showStatus(QStringLiteral("Validando dados."));
+    const ReferenceLookup lookup(m_database);
+    if (auto failure = CheckCaseDates(record, lookup, m_settings.today())) {
+        m_prompts.showInfo(failure->message);
+        m_view.focusField(failure->field);
+        throw PostAbandoned{};
+    }
+    if (record.date(u"DATA_ATUALIZACAO") != m_rememberedUpdate)
+        ClearCaseResults();
+    m_view.showStatus(QStringLiteral("Dados válidos."));
+    if (auto missing = CheckRequiredFields(record)) {
+        m_prompts.showInfo(missing->message);
+        m_view.focusField(missing->field);
+        throw PostAbandoned{};
+    }
+    StoreCaseRecord(m_database, record, m_storedId);
+    m_storedId = record.integer(u"PROCESSO_ID");
+    m_state = RecordState::Browse;
+    m_view.showRecord();
+    AfterPost();
+}
+
+void CaseSession::PostWhenEditing() {
+    if (m_state == RecordState::Edit)
+        Post();
+}
+
+void CaseSession::AfterPost() {
+    ExportCurrentCase();
+    m_view.enablePrint(false);
+}
+
+void CaseSession::ExportCurrentCase() {
+    if (m_importing) {
+        m_exportPending = true;
+        return;
+    }
+    if (m_settings.recordRecentFiles)
+        ExportCaseFile(m_database, CaseFilePath(), caseId(), m_settings.programFolder);
+    else
+        WriteCaseFile(m_database, CaseFilePath(), caseId());
+}
+
+void CaseSession::SaveCurrentCase() {
+    edit();
+    ClearCaseResults();
+    Post();
+    ExportCurrentCase();
+}
+
+void CaseSession::ClearCaseResults() {
+    Row& record = edit();
+    for (const char* column : kResultColumns)
+        record.setMoney(QString::fromLatin1(column), Money());
+    m_engine.DeleteCaseRows(QStringLiteral("tab_demonstrativo_mensal"), caseId());
+    m_view.enablePrint(false);
+    m_view.showRecord();
+}
+
+bool CaseSession::setFixedSalary(Money value) {
+    return act([&] {
+        Row& record = edit();
+        record.setMoney(u"SALARIO_FIXO", value);
+        m_database.execute(QStringLiteral("UPDATE TAB_VARIACAO_SALARIAL SET SALARIO_FIXO = ? "
+                                          "WHERE PROCESSO_ID = ?"),
+                           {QVariant::fromValue(value.units()), QVariant::fromValue(m_storedId)});
+        ClearCaseResults();
+    });
+}
+
+bool CaseSession::save() {
+    if (!hasCase() || m_state != RecordState::Edit)
+        return true;
+    return act([&] {
+        Post();
+        m_view.showStatus(QStringLiteral("Salvo."));
+    });
+}
+
+bool CaseSession::postIfEditing() {
+    return !hasCase() || act([&] { PostWhenEditing(); });
+}
+
+// --- Opening and creating cases
+
+void CaseSession::showRecord(Row record) {
+    m_storedId = record.integer(u"PROCESSO_ID");
+    m_record = std::move(record);
+    m_state = RecordState::Browse;
+    // The boxes belong to the case shown: a case that comes in starts from none ticked.
+    clearBoxes();
+    m_view.showCasePanels(true);
+    m_view.showRecord();
+    AfterOpen();
+}
+
+void CaseSession::forgetCase() {
+    m_record.reset();
+    m_state = RecordState::Browse;
+    m_rememberedPath.clear();
+    clearBoxes();
+    m_view.showCasePanels(false);
+}
+
+bool CaseSession::ImportCaseFile(const QString& path, const QString& writeTo) {
+    m_exportPending = false;
+    const bool imported = act([&] {
+        Transaction transaction(m_database);
+        m_importing = true;
+        ImportCaseFileRows(m_database, path, m_prompts, m_view);
+        m_rememberedPath = writeTo.isEmpty() ? path : writeTo;
+        showRecord(*FirstCaseRecord(m_database));
+        try {
+            ValidateCaseTables();
+        } catch (const PostAbandoned&) {
+            // The check's message was shown; the case stays open with the record in edit state.
+        }
+        m_view.showStatus(QString());
+        transaction.commit();
+    });
+    m_importing = false;
+    if (!imported) {
+        forgetCase();
+        return false;
+    }
+    return !m_exportPending || act([&] { ExportCurrentCase(); });
+}
+
+NewCaseForm CaseSession::newCaseForm() const {
+    return NewCaseForm(m_database, m_settings.programFolder, m_settings.caseFileFolder,
+                       m_settings.today());
+}
+
+bool CaseSession::showNewCase(qint64 newCaseId) {
+    return act([&] {
+        auto stored = ReadCaseRecord(m_database, newCaseId);
+        if (!stored)
+            throw Error(
+                QStringLiteral("O processo %1 não está nas tabelas de cálculo.").arg(newCaseId));
+        m_rememberedPath.clear();
+        showRecord(std::move(*stored));
+    });
+}
+
+void CaseSession::hideCase() {
+    forgetCase();
+}
+
+// --- The case file
+
+QString CaseSession::CaseFilePath() const {
+    if (!m_rememberedPath.isEmpty())
+        return m_rememberedPath;
+    return m_settings.caseFileFolder + CaseFileName(record());
+}
+
+bool CaseSession::renumber(const CaseNumberFields& fields,
+                           const std::function<void(const QString& column)>& focusField) {
+    return act([&] {
+        PostWhenEditing();
+        if (auto failure = RenumberCase(m_database, m_storedId, fields)) {
+            m_prompts.showInfo(failure->message);
+            if (focusField)
+                focusField(failure->field);
+            throw PostAbandoned{};
+        }
+        const qint64 newId = fields.numero.trimmed().toLongLong();
+        m_record = *ReadCaseRecord(m_database, newId);
+        m_storedId = newId;
+        m_state = RecordState::Browse;
+        m_view.showRecord();
+    });
+}
+
+QString CaseSession::proposedSaveAsPath() const {
+    return QFileInfo(CaseFilePath()).absolutePath() + QLatin1Char('/') + CaseFileName(record());
+}
+
+bool CaseSession::saveAs(const QString& path) {
+    m_rememberedPath = path;
+    return act([&] { ExportCurrentCase(); });
+}
+
+void CaseSession::saveAsCancelled() {
+    m_rememberedPath = proposedSaveAsPath();
+}
+
+// --- Calculation
+
+bool CaseSession::Calculate() {
+    if (!hasCase() || !postIfEditing())
+        return false;
+    const int maximum = CountTickedItems() + 1;
+    m_view.beginCalculation(maximum);
+    QString error;
+    bool calculated = false;
+    try {
+        if (maximum == 1)
+            RunDefaultItems();
+        else
+            m_engine.PrepareSalaryHistory(record());
+        m_engine.RunCalculation(edit(), m_view);
+        Post();
+        calculated = true;
+    } catch (const PostAbandoned&) {
+    } catch (const Error& failure) {
+        error = failure.message();
+    }
+    m_view.showRecord();
+    m_view.endCalculation();
+    if (!error.isEmpty())
+        m_prompts.showError(error);
+    return calculated;
+}
+
+} // namespace quorra

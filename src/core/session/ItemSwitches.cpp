@@ -1,0 +1,298 @@
+// The item switches of the case session: the sixteen boxes, their click rule, the item buttons,
+// "Variação Salarial...", the contract-date rule, "Desmarcar", the default run and the check of
+// the item tables after an import.
+#include "core/session/CaseEngine.h"
+#include "core/session/CaseSession.h"
+#include "core/session/CaseView.h"
+#include "core/session/ItemDialogs.h"
+#include "base/TextHelpers.h"
+#include "core/database/RowStore.h"
+#include "core/database/Schema.h"
+
+namespace quorra {
+
+namespace {
+
+using enum CalculationItem;
+
+const QString& FlagColumn(CalculationItem item) {
+    return ItemInfo(item).flagColumn;
+}
+
+bool ReadsCaseRecord(CalculationItem item) {
+    return item == Notice || item == Thirteenth || item == Vacation;
+}
+
+} // namespace
+
+// While it lives, boxes change without writing flags or opening dialogs.
+class CaseSession::LoadingScope {
+public:
+    explicit LoadingScope(CaseSession& session)
+        : m_session(session)
+        , m_previous(std::exchange(session.m_loading, true)) {}
+    ~LoadingScope() { m_session.m_loading = m_previous; }
+    LoadingScope(const LoadingScope&) = delete;
+    LoadingScope& operator=(const LoadingScope&) = delete;
+
+private:
+    CaseSession& m_session;
+    bool m_previous;
+};
+
+// While it lives, changing the item's box does not run its click rule; at the end the status
+// text is cleared.
+class CaseSession::DetachedScope {
+public:
+    DetachedScope(CaseSession& session, CalculationItem item)
+        : m_session(session)
+        , m_item(item)
+        , m_previous(std::exchange(session.m_detached[Index(item)], true)) {}
+    ~DetachedScope() {
+        m_session.m_view.showStatus(QString());
+        m_session.m_detached[Index(m_item)] = m_previous;
+    }
+    DetachedScope(const DetachedScope&) = delete;
+    DetachedScope& operator=(const DetachedScope&) = delete;
+
+private:
+    CaseSession& m_session;
+    CalculationItem m_item;
+    bool m_previous;
+};
+
+int CaseSession::CountTickedItems() const {
+    return static_cast<int>(std::count(m_ticked.begin(), m_ticked.end(), true));
+}
+
+void CaseSession::clearBoxes() {
+    for (CalculationItem item : ItemsInWindowOrder()) {
+        m_ticked[Index(item)] = false;
+        m_view.setItemTicked(item, false);
+        m_view.enableItemButton(item, false);
+    }
+}
+
+void CaseSession::AfterOpen() {
+    {
+        LoadingScope loading(*this);
+        for (CalculationItem item : ItemsInWindowOrder())
+            setBox(item, IsYes(record().text(FlagColumn(item))));
+    }
+    m_view.enableCaseButtons(true);
+}
+
+void CaseSession::setBox(CalculationItem item, bool ticked) {
+    if (m_ticked[Index(item)] == ticked)
+        return;
+    m_ticked[Index(item)] = ticked;
+    m_view.setItemTicked(item, ticked);
+    if (!m_detached[Index(item)])
+        ClickRule(item);
+}
+
+bool CaseSession::clickItemBox(CalculationItem item, bool ticked) {
+    if (!hasCase())
+        return false;
+    return act([&] { setBox(item, ticked); });
+}
+
+void CaseSession::ClickRule(CalculationItem item) {
+    // The rows go when the click unticked the box; a dialog cancelled inside the switch unticks
+    // it again without deleting what the dialog stored.
+    const bool unticked = !isTicked(item);
+    ApplyItemSwitch(item);
+    if (unticked)
+        DeleteItemRows(item);
+}
+
+void CaseSession::DeleteItemRows(CalculationItem item) {
+    const Row& record = this->record();
+    if (item == Notice) {
+        m_engine.RemoveNoticePeriod(isTicked(Thirteenth), isTicked(Vacation),
+                                    record.date(u"DATA_FIM_PACTO"),
+                                    record.date(u"DATA_INICIO_PACTO"), caseId());
+        return;
+    }
+    for (const QString& table : ItemInfo(item).tables)
+        m_engine.DeleteCaseRows(table, caseId());
+}
+
+void CaseSession::ApplyItemSwitch(CalculationItem item) {
+    DetachedScope detached(*this, item);
+    m_engine.SetContractDates(record().date(u"DATA_INICIO_PACTO"),
+                              record().date(u"DATA_FIM_PACTO"));
+    for (CalculationItem each : ItemsInWindowOrder())
+        m_view.enableItemButton(each, isTicked(each));
+    if (m_loading)
+        return;
+    const bool ticked = isTicked(item);
+    edit().setText(FlagColumn(item), BoolToSN(ticked));
+    Post();
+    if (!ticked)
+        return;
+    ItemButtonAction(item, true);
+    m_view.enableItemButton(item, isTicked(item));
+    if (record().text(FlagColumn(item)) != BoolToSN(isTicked(item))) {
+        edit().setText(FlagColumn(item), BoolToSN(isTicked(item)));
+        Post();
+    }
+}
+
+bool CaseSession::pressItemButton(CalculationItem item) {
+    if (!hasCase())
+        return false;
+    return act([&] { ItemButtonAction(item, false); });
+}
+
+void CaseSession::ItemButtonAction(CalculationItem item, bool fromBox) {
+    PostWhenEditing();
+    const std::unique_ptr<ItemDialog> dialog = m_dialogs.CreateItemDialog(item);
+    const bool accepted = ReadsCaseRecord(item) ? dialog->ExecuteForCase(caseId(), record())
+                                                : dialog->ExecuteForCase(caseId());
+    if (accepted) {
+        SaveCurrentCase();
+    } else if (fromBox) {
+        setBox(item, false);
+        if (item == Notice)
+            m_engine.DeleteCaseRows(QStringLiteral("tab_aviso_previo"), caseId());
+    } else if (ItemMayEndWithoutRows(item) && dialog->HasNoRows()) {
+        setBox(item, false);
+        SaveCurrentCase();
+    }
+}
+
+bool CaseSession::pressSalaryHistory() {
+    if (!hasCase())
+        return false;
+    return act([&] {
+        PostWhenEditing();
+        m_engine.PrepareSalaryHistory(record());
+        if (!m_dialogs.CreateSalaryHistoryDialog()->ExecuteForCase(caseId()))
+            return;
+        // Months come in key order: the latest is the last.
+        const auto history =
+            RowStore(m_database).caseRows(CaseTable(u"TAB_VARIACAO_SALARIAL"), caseId());
+        if (!history.empty()) {
+            const Row& latest = history.back();
+            const bool differs =
+                latest.money(u"SALARIO_FIXO") != record().money(u"SALARIO_FIXO") ||
+                latest.text(u"UNIDADE_SALARIO_FIXO") != record().text(u"UNIDADE_SALARIO_FIXO");
+            if (differs) {
+                Row& changed = edit();
+                changed.setMoney(u"SALARIO_FIXO", latest.money(u"SALARIO_FIXO"));
+                changed.setText(u"UNIDADE_SALARIO_FIXO", latest.text(u"UNIDADE_SALARIO_FIXO"));
+                Post();
+            }
+        }
+        SaveCurrentCase();
+    });
+}
+
+bool CaseSession::leaveContractDate(const QString& column) {
+    if (!hasCase() || m_state != RecordState::Edit || !AnyItemTicked())
+        return true;
+    const QDate start = m_record->date(u"DATA_INICIO_PACTO");
+    const QDate end = m_record->date(u"DATA_FIM_PACTO");
+    if (start == m_rememberedStart && end == m_rememberedEnd)
+        return true;
+    bool keep = true;
+    act([&] {
+        if (m_prompts.confirm(QStringLiteral("Para mudar data do Pacto, teremos que desmarcar "
+                                             "TODOS os \"Ítens de Cálculo\".\n\nConfirma ?"))) {
+            UntickAllItems();
+            m_engine.DeleteCaseRows(QStringLiteral("TAB_VARIACAO_SALARIAL"), caseId());
+            return;
+        }
+        ClearCaseResults();
+        m_record->setDate(u"DATA_INICIO_PACTO", m_rememberedStart);
+        m_record->setDate(u"DATA_FIM_PACTO", m_rememberedEnd);
+        m_view.showRecord();
+        m_view.focusField(column);
+        keep = false;
+    });
+    return keep;
+}
+
+void CaseSession::UntickAllItems() {
+    {
+        LoadingScope loading(*this);
+        for (CalculationItem item : ItemsInUntickOrder())
+            setBox(item, false);
+    }
+    Row& record = edit();
+    for (CalculationItem item : ItemsInWindowOrder())
+        record.setText(FlagColumn(item), QStringLiteral("N"));
+    m_view.showRecord();
+}
+
+bool CaseSession::untickAll() {
+    if (!hasCase())
+        return false;
+    return act([&] {
+        edit();
+        UntickAllItems();
+        ClearCaseResults();
+        Post();
+    });
+}
+
+void CaseSession::PrepareItemRows(CalculationItem item) {
+    const Row& record = this->record();
+    const QDate start = record.date(u"DATA_INICIO_PACTO");
+    const QDate end = record.date(u"DATA_FIM_PACTO");
+    switch (item) {
+    case Salary:
+        m_engine.CreateSalaryDefaults(end, start, caseId());
+        break;
+    case Thirteenth:
+        m_engine.CreateThirteenthDefaults(caseId());
+        break;
+    case Vacation:
+        m_engine.CreateVacationDefaults(end, start, caseId());
+        break;
+    default:
+        m_defaults.PrepareForCase(item, caseId());
+        break;
+    }
+}
+
+void CaseSession::RunDefaultItems() {
+    LoadingScope loading(*this);
+    m_view.setProgressMaximum(15);
+    Row& record = edit();
+    m_engine.PrepareSalaryHistory(record);
+    for (CalculationItem item : DefaultItems()) {
+        setBox(item, true);
+        record.setText(FlagColumn(item), QStringLiteral("S"));
+        PrepareItemRows(item);
+        m_view.advanceProgress();
+        m_view.processPendingEvents();
+    }
+    Post();
+}
+
+void CaseSession::ValidateCaseTables() {
+    struct FinalStatus {
+        CaseView& view;
+        ~FinalStatus() { view.showStatus(QStringLiteral("Tabelas Validadas.")); }
+    } finalStatus{m_view};
+    m_view.showStatus(QStringLiteral("Validando Tabelas."));
+    m_engine.PrepareSalaryHistory(record());
+    // The generated rows follow the contract of this case, whatever case came before it.
+    m_engine.SetContractDates(record().date(u"DATA_INICIO_PACTO"),
+                              record().date(u"DATA_FIM_PACTO"));
+    for (CalculationItem item : ItemsInValidationOrder()) {
+        if (!isTicked(item)) {
+            for (const QString& table : ItemInfo(item).tables)
+                m_engine.DeleteCaseRowsWithStatus(table, &m_view, caseId());
+        } else if (item == Interest) {
+            if (m_engine.InterestRowMissing(caseId()))
+                setBox(Interest, false);
+        } else if (item != Fines && item != OtherCredits && item != OtherDebits) {
+            PrepareItemRows(item);
+        }
+    }
+}
+
+} // namespace quorra

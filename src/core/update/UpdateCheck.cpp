@@ -1,0 +1,182 @@
+#include "core/update/UpdateCheck.h"
+
+#include "core/settings/ProgramSettings.h"
+#include "base/Calendar.h"
+#include "base/Clock.h"
+#include "base/Error.h"
+#include "base/UserPrompts.h"
+#include "core/database/Database.h"
+#include "core/update/ProgramVersion.h"
+#include "core/reference/ReferenceLookup.h"
+#include "core/reference/TableFiles.h"
+#include "core/update/ProgramFiles.h"
+#include "core/network/ProxySettings.h"
+
+#include <QFile>
+
+namespace quorra {
+
+namespace {
+
+const QString kCalcinfo = QStringLiteral("calcinfo.txt");
+// The first day of a month on which its missing bands are worth asking about.
+constexpr int kFirstDayToAsk = 5;
+
+} // namespace
+
+UpdateCheck::UpdateCheck(Environment environment)
+    : m_env(std::move(environment))
+    , m_http(m_env.timeoutSeconds) {}
+
+UpdateCheck::Result UpdateCheck::RunUpdateCheck(Mode mode) {
+    m_aborted = false;
+    m_newVersion = false;
+    m_env.view.setAbortButtonVisible(true);
+    m_env.view.setToolbarEnabled(false);
+    try {
+        UpdateReferenceTables(mode);
+        if (!m_aborted && m_newVersion) {
+            handOverToUpdater();
+            finishCheck();
+            m_env.view.closeCalculator();
+            return Result::HandedOver;
+        }
+    } catch (const Error& error) {
+        finishCheck();
+        m_env.prompts.showError(error.message());
+        return Result::Failed;
+    }
+    finishCheck();
+    return Result::Finished;
+}
+
+void UpdateCheck::finishCheck() {
+    m_env.view.setProgressPanelVisible(false);
+    m_env.view.setAbortButtonVisible(false);
+    m_env.view.setToolbarEnabled(true);
+    m_env.view.setBusyCursor(false);
+    m_env.view.showStatus(QString());
+}
+
+void UpdateCheck::handOverToUpdater() {
+    const QString updater = m_env.executableFolder + UpdaterExecutableName();
+    if (!m_env.launcher.startDetached(updater, m_env.executableFolder)) {
+        throw Error(QStringLiteral("Não foi possível iniciar o programa de atualização \"%1\".")
+                        .arg(updater));
+    }
+}
+
+void UpdateCheck::UpdateReferenceTables(Mode mode) {
+    const QDate today = m_env.clock.now().date();
+    if (!CurrentMonthHasBands(today.year(), today.month()) && today.day() >= kFirstDayToAsk &&
+        m_env.prompts.confirm(QStringLiteral("As tabelas auxiliares estão desatualizadas. \r\n"
+                                             "Deseja verificar se existem novos índices ?"))) {
+        m_env.view.setProgressPanelVisible(true);
+        m_env.view.setProgressMaximum(100);
+        m_env.view.setProgress(0);
+        m_env.view.setBusyCursor(true);
+
+        DownloadTableFile(TableFileFormatOf(TableFileKind::FaixasInss).fileName);
+        ImportTableFiles(true);
+        if (CurrentMonthHasBands(today.year(), today.month())) {
+            for (const TableFileKind kind :
+                 {TableFileKind::Valores, TableFileKind::FaixasIr, TableFileKind::Diario}) {
+                if (m_aborted) {
+                    m_env.view.setProgressPanelVisible(false);
+                    return;
+                }
+                DownloadTableFile(TableFileFormatOf(kind).fileName);
+            }
+            ImportTableFiles(false);
+            const QString coverage = TablesCoverageText(ReferenceLookup(m_env.database));
+            m_env.view.showTablesCoverage(coverage);
+            m_env.prompts.showMessage(coverage);
+        } else {
+            m_env.prompts.showMessage(
+                QStringLiteral("Ainda não foram disponibilizados os índices para %1 de %2. "
+                               "Tente novamente mais tarde.")
+                    .arg(MonthName(today.month()))
+                    .arg(today.year()));
+        }
+        m_env.view.processPendingEvents();
+        m_newVersion = CheckProgramVersion();
+        m_env.view.setProgressPanelVisible(false);
+        m_env.view.setBusyCursor(false);
+    }
+    if (mode == Mode::Manual) {
+        m_newVersion = CheckProgramVersion();
+        if (!m_newVersion)
+            m_env.prompts.showMessage(
+                QStringLiteral("Não encontramos nova atualização para o programa."));
+    }
+}
+
+bool UpdateCheck::CurrentMonthHasBands(int year, int month) const {
+    return ReferenceLookup(m_env.database).inssBands(year, month).has_value();
+}
+
+void UpdateCheck::DownloadTableFile(const QString& name) {
+    m_env.view.setProgressMaximum(100);
+    m_env.view.setProgress(0);
+    m_env.view.showStatus(QStringLiteral("Transferindo :") + name);
+    ApplyProxySettings();
+    transfer(m_env.settings.item(setting::LinkTabelas).asString() + name,
+             m_env.dataDirectory + name);
+    m_env.view.processPendingEvents();
+}
+
+void UpdateCheck::ImportTableFiles(bool inssOnly) {
+    const std::initializer_list<TableFileKind> inss = {TableFileKind::FaixasInss};
+    const std::initializer_list<TableFileKind> others = {
+        TableFileKind::Diario, TableFileKind::Valores, TableFileKind::FaixasIr};
+    for (const TableFileKind kind : inssOnly ? inss : others) {
+        const TableFileFormat& format = TableFileFormatOf(kind);
+        ImportTableFile(m_env.database, format, m_env.dataDirectory + format.fileName,
+                        ImportMode::Merge, m_env.view);
+    }
+}
+
+bool UpdateCheck::CheckProgramVersion() {
+    if (m_aborted)
+        return false;
+    m_env.view.setProgressPanelVisible(true);
+    m_env.view.setBusyCursor(true);
+    ApplyProxySettings();
+    const QString url = m_env.settings.item(setting::LinkExe).asString() + kCalcinfo;
+    m_env.view.showStatus(QStringLiteral("Baixando ") + url);
+    const QString path = m_env.dataDirectory + kCalcinfo;
+    transfer(url, path);
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw Error(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.")
+                        .arg(path, file.errorString()));
+    }
+    const bool newer = OwnVersionNumber() < PublishedVersionNumber(file.readLine());
+    m_env.view.showStatus(newer ? QStringLiteral("Nova atualização encontrada!")
+                                : QStringLiteral("Não há nova atualização para o programa."));
+    m_env.view.setProgressPanelVisible(false);
+    m_env.view.setBusyCursor(false);
+    return newer;
+}
+
+void UpdateCheck::ApplyProxySettings() {
+    quorra::ApplyProxySettings(m_env.settings, m_http);
+}
+
+void UpdateCheck::abort() {
+    m_aborted = true;
+    m_http.abort();
+}
+
+void UpdateCheck::transfer(const QString& url, const QString& path) {
+    const TransferResult result =
+        m_http.download(QUrl(url), path, [this](qint64 received, qint64 total) {
+            if (total > 0)
+                m_env.view.setProgress(static_cast<int>(received * 100 / total));
+        });
+    if (!result.completed())
+        throw Error(QStringLiteral("Transferência interrompida!\n") + result.failureText());
+}
+
+} // namespace quorra

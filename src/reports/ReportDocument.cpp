@@ -1,9 +1,0 @@
-#include "reports/ReportDocument.h"
-
-namespace quorra {
-
-QString ReportDocument::title() const {
-    return sections.empty() ? QString() : sections.front().title;
-}
-
-} // namespace quorra

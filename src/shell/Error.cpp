@@ -1,9 +1,0 @@
-#include "shell/Error.h"
-
-namespace quorra {
-
-Error::Error(QString message)
-    : m_message(std::move(message))
-    , m_utf8(m_message.toUtf8()) {}
-
-} // namespace quorra

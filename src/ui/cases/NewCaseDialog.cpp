@@ -1,0 +1,214 @@
+#include "ui/cases/NewCaseDialog.h"
+
+#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DatePicker.h"
+#include "core/entry/FieldText.h"
+#include "ui/widgets/CaseNumberEdits.h"
+#include "core/session/CaseSession.h"
+#include "base/Error.h"
+#include "base/UserPrompts.h"
+
+#include <QDate>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace quorra {
+
+namespace {
+
+// The columns the dialog types, with the label a refused text is reported under.
+struct TypedColumn {
+    const char* column;
+    const char* label;
+};
+
+constexpr TypedColumn kNumberColumns[] = {{"NUMERO", "Número Único"},
+                                          {"ANO", "Ano"},
+                                          {"VARA", "Vara"},
+                                          {"REGIONAL", "Regional"},
+                                          {"SEQUENCIAL", "Sequencial"}};
+constexpr int kLatestYear = 2100;
+
+// A caption over its control ("Início" over the date picker).
+QWidget* Captioned(const QString& caption, QWidget* control, QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    auto* label = new QLabel(caption, box);
+    label->setBuddy(control);
+    layout->addWidget(label);
+    layout->addWidget(control);
+    return box;
+}
+
+} // namespace
+
+NewCaseDialog::NewCaseDialog(ItemDialogContext& context, NewCaseForm form, int currentYear,
+                                   QWidget* parent)
+    : OkCancelDialog(context, parent)
+    , numberEdits(new CaseNumberEdits(CaseNumberEdits::CheckDigit::Without, panDados))
+    , datInicio(new DatePicker(panDados))
+    , datDispensa(new DatePicker(panDados))
+    , edtSalarioFixo(new QLineEdit(panDados))
+    , rdgUnidade(new DataRadioGroup(QStringLiteral("Unidade de Parcela Fixa:"),
+                                    {{QStringLiteral("Moeda Vigente"), QStringLiteral("V")},
+                                     {QStringLiteral("Salário Mínimo"), QStringLiteral("M")}},
+                                    2, panDados))
+    , m_form(std::move(form))
+    , m_currentYear(currentYear) {
+    setWindowTitle(QStringLiteral("Novo Processo"));
+    datInicio->setToolTip(QStringLiteral("Data do Início do Pacto"));
+    datDispensa->setToolTip(
+        QStringLiteral("Data da Dispensa (incluir aviso prévio quando trabalhado)."));
+    edtSalarioFixo->setToolTip(
+        QStringLiteral("Entre com o salário de referência ou o último salário (parcela fixa)"));
+    edtSalarioFixo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edtSalarioFixo->setFixedWidth(datInicio->minimumWidth());
+
+    auto* layout = new QGridLayout(panDados);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setHorizontalSpacing(12);
+    layout->setVerticalSpacing(10);
+    auto* reminder = new QLabel(QStringLiteral("Todos campos devem ser prenchidos."), panDados);
+    QFont bold = reminder->font();
+    bold.setBold(true);
+    reminder->setFont(bold);
+    layout->addWidget(reminder, 0, 0, 1, 2);
+
+    auto* numberLabel = new QLabel(QStringLiteral("Número Único:"), panDados);
+    numberLabel->setBuddy(numberEdits->numero());
+    layout->addWidget(numberLabel, 1, 0);
+    layout->addWidget(numberEdits, 1, 1);
+
+    auto* period = new QWidget(panDados);
+    auto* periodLayout = new QHBoxLayout(period);
+    periodLayout->setContentsMargins(0, 0, 0, 0);
+    periodLayout->addWidget(Captioned(QStringLiteral("Início"), datInicio, period));
+    periodLayout->addWidget(Captioned(QStringLiteral("Dispensa"), datDispensa, period));
+    periodLayout->addStretch();
+    layout->addWidget(new QLabel(QStringLiteral("Período do Pacto:"), panDados), 2, 0,
+                      Qt::AlignLeft | Qt::AlignBottom);
+    layout->addWidget(period, 2, 1);
+
+    layout->addWidget(new QLabel(QStringLiteral("Salário Referência:"), panDados), 3, 0,
+                      Qt::AlignLeft | Qt::AlignBottom);
+    layout->addWidget(Captioned(QStringLiteral("Parcela Fixa"), edtSalarioFixo, panDados), 3, 1,
+                      Qt::AlignLeft);
+    layout->addWidget(rdgUnidade, 4, 0, 1, 2);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(5, 1);
+
+    setTabOrder(numberEdits->sequencial(), datInicio);
+    setTabOrder(datInicio, datDispensa);
+    setTabOrder(datDispensa, edtSalarioFixo);
+    setTabOrder(edtSalarioFixo, rdgUnidade);
+    numberEdits->ano()->installEventFilter(this);
+}
+
+std::optional<RecordFailure> NewCaseDialog::openRows() {
+    showRecord();
+    focusField(m_form.initialFocus());
+    return std::nullopt;
+}
+
+void NewCaseDialog::showRecord() {
+    const Row& record = m_form.record();
+    for (QLineEdit* edit : numberEdits->edits())
+        edit->setText(CaseNumberFieldText(record, edit->objectName()));
+    datInicio->setDate(record.date(u"DATA_INICIO_PACTO"));
+    datDispensa->setDate(record.date(u"DATA_FIM_PACTO"));
+    edtSalarioFixo->setText(EditText(record, record.table().indexOf(u"SALARIO_FIXO")));
+    rdgUnidade->setValue(record.text(u"UNIDADE_SALARIO_FIXO"));
+}
+
+bool NewCaseDialog::focusField(QStringView column) {
+    QWidget* control = numberEdits->edit(column);
+    if (column == u"DATA_INICIO_PACTO")
+        control = datInicio;
+    else if (column == u"DATA_FIM_PACTO")
+        control = datDispensa;
+    else if (column == u"SALARIO_FIXO")
+        control = edtSalarioFixo;
+    if (!control)
+        return false;
+    control->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool NewCaseDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == numberEdits->ano() && event->type() == QEvent::FocusOut)
+        leaveYear();
+    return OkCancelDialog::eventFilter(watched, event);
+}
+
+void NewCaseDialog::leaveYear() {
+    Row& record = m_form.record();
+    const int year = record.table().indexOf(u"ANO");
+    if (!SetTypedText(record, year, numberEdits->ano()->text()))
+        return; // refused again, with its message, by OK
+    m_form.expandYear(m_currentYear);
+    numberEdits->ano()->setText(record.fileText(year));
+}
+
+std::optional<RecordFailure> NewCaseDialog::takeTypedValues() {
+    Row& record = m_form.record();
+    const auto take = [&record](const char* column, const QString& label,
+                                const QString& text) -> std::optional<RecordFailure> {
+        if (SetTypedText(record, record.table().indexOf(QString::fromLatin1(column)), text))
+            return std::nullopt;
+        return RecordFailure{
+            QStringLiteral("\"%1\" não é um valor válido para %2.").arg(text.trimmed(), label),
+            QString::fromLatin1(column)};
+    };
+    for (const TypedColumn& typed : kNumberColumns) {
+        const QString text = numberEdits->edit(QString::fromLatin1(typed.column))->text();
+        if (auto refused = take(typed.column, QString::fromUtf8(typed.label), text))
+            return refused;
+    }
+    if (!record.isNull(u"ANO") && record.integer(u"ANO") > kLatestYear)
+        return RecordFailure{QStringLiteral("Ano deve estar entre 0 e %1.").arg(kLatestYear),
+                             QStringLiteral("ANO")};
+    if (auto refused = take("DATA_INICIO_PACTO", QStringLiteral("Início"), datInicio->text()))
+        return refused;
+    if (auto refused = take("DATA_FIM_PACTO", QStringLiteral("Dispensa"), datDispensa->text()))
+        return refused;
+    if (auto refused = take("SALARIO_FIXO", QStringLiteral("Parcela Fixa"), edtSalarioFixo->text()))
+        return refused;
+    record.setText(u"UNIDADE_SALARIO_FIXO", rdgUnidade->value());
+    return std::nullopt;
+}
+
+bool NewCaseDialog::storeOnOk() {
+    if (auto refused = takeTypedValues()) {
+        context().prompts.showError(refused->message);
+        focusField(refused->field);
+        return false;
+    }
+    if (auto failure = m_form.post()) {
+        reportFailure(*failure);
+        return false;
+    }
+    return true;
+}
+
+std::optional<qint64> CreateNewCase(CaseSession& session, ItemDialogContext& context,
+                                    QWidget* parent) {
+    std::optional<NewCaseForm> form;
+    try {
+        form.emplace(session.newCaseForm());
+    } catch (const Error& error) {
+        context.prompts.showError(error.message());
+        return std::nullopt;
+    }
+    NewCaseDialog dialog(context, std::move(*form), QDate::currentDate().year(), parent);
+    if (!dialog.ExecuteForCase(0) || !session.showNewCase(dialog.NewCaseIdentifier()))
+        return std::nullopt;
+    return dialog.NewCaseIdentifier();
+}
+
+} // namespace quorra

@@ -1,0 +1,103 @@
+#include "ui/consultation/ConsultationWindow.h"
+
+#include "base/Error.h"
+#include "base/UserPrompts.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace quorra {
+
+ConsultationWindow::ConsultationWindow(ItemDialogContext& context, ReportDevices& devices,
+                                       const Clock& clock, const QString& caption,
+                                       const QString& queryButton, std::vector<GridColumn> columns,
+                                       QWidget* parent)
+    : OkCancelDialog(context, parent)
+    , btnApresentar(new QPushButton(queryButton, panDados))
+    , btnImprimir(new QPushButton(QStringLiteral("Imprimir"), panDados))
+    , gri1(new QTableView(panDados))
+    , m_devices(devices)
+    , m_clock(clock)
+    , m_rangeBar(new QHBoxLayout)
+    , m_rows(new ConsultationRows(std::move(columns), this)) {
+    setWindowTitle(caption);
+    hideButtonBar();
+    // Without the button bar Enter would press nothing; it runs the query instead.
+    btnApresentar->setDefault(true);
+    btnOk->setDefault(false);
+
+    auto* bar = new QHBoxLayout;
+    bar->addLayout(m_rangeBar);
+    bar->addStretch();
+    bar->addWidget(btnApresentar, 0, Qt::AlignBottom);
+    bar->addWidget(btnImprimir, 0, Qt::AlignBottom);
+    auto* layout = new QVBoxLayout(panDados);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(bar);
+    layout->addWidget(gri1, 1);
+
+    gri1->setModel(m_rows);
+    gri1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gri1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gri1->setSelectionMode(QAbstractItemView::SingleSelection);
+    gri1->setAlternatingRowColors(true);
+    gri1->verticalHeader()->hide();
+    gri1->horizontalHeader()->setStretchLastSection(true);
+    gri1->verticalHeader()->setDefaultSectionSize(gri1->fontMetrics().height() + 6);
+
+    btnImprimir->setEnabled(false);
+    connect(btnApresentar, &QPushButton::clicked, this, &ConsultationWindow::btnApresentarClick);
+    connect(btnImprimir, &QPushButton::clicked, this, &ConsultationWindow::btnImprimirClick);
+}
+
+QDate ConsultationWindow::today() const {
+    return m_clock.now().date();
+}
+
+void ConsultationWindow::tabToButtonsAfter(QWidget* lastRangeControl) {
+    setTabOrder(lastRangeControl, btnApresentar);
+    setTabOrder(btnApresentar, btnImprimir);
+    setTabOrder(btnImprimir, gri1);
+}
+
+void ConsultationWindow::btnApresentarClick() {
+    try {
+        if (std::optional<std::vector<Row>> rows = queryRows())
+            showRows(std::move(*rows));
+    } catch (const Error& error) {
+        context().prompts.showError(error.message());
+    }
+}
+
+void ConsultationWindow::showRows(std::vector<Row> rows) {
+    m_rows->setRows(std::move(rows));
+    gri1->resizeColumnsToContents();
+    btnImprimir->setEnabled(!shownRows().empty());
+    if (!isVisible())
+        fitToColumns();
+}
+
+void ConsultationWindow::fitToColumns() {
+    const int gridWidth = gri1->horizontalHeader()->length() + 2 * gri1->frameWidth() +
+                          gri1->verticalScrollBar()->sizeHint().width();
+    const QMargins margins = layout()->contentsMargins();
+    int width = std::max(gridWidth + margins.left() + margins.right(), sizeHint().width());
+    if (const QScreen* screen = this->screen())
+        width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+    resize(width, 480);
+}
+
+void ConsultationWindow::btnImprimirClick() {
+    try {
+        m_devices.preview(report(shownRows()), QString(), this);
+    } catch (const Error& error) {
+        context().prompts.showError(error.message());
+    }
+}
+
+} // namespace quorra

@@ -1,0 +1,64 @@
+#include "ui/consultation/IndicesWindow.h"
+
+#include "core/reports/ConsultationReports.h"
+#include "base/Error.h"
+#include "base/UserPrompts.h"
+#include "core/reference/ConsultationQueries.h"
+#include "ui/widgets/OptionalDateEdit.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace quorra {
+
+using namespace Qt::StringLiterals;
+
+IndicesWindow::IndicesWindow(ItemDialogContext& context, ReportDevices& devices,
+                               const Clock& clock, QWidget* parent)
+    : ConsultationWindow(context, devices, clock, u"Consulta de Índices"_s, u"Apresentar índices"_s,
+                         {{u"Data"_s, DateFieldText(u"Data"_s), Qt::AlignCenter},
+                          {u"índice"_s, GeneralText(u"Indice"_s)}},
+                         parent)
+    , datInicio(new OptionalDateEdit(panDados))
+    , datFim(new OptionalDateEdit(panDados)) {
+    auto* period = new QGridLayout;
+    period->setHorizontalSpacing(8);
+    period->addWidget(new QLabel(u"Início"_s, panDados), 0, 1);
+    period->addWidget(new QLabel(u"Fim"_s, panDados), 0, 2);
+    period->addWidget(new QLabel(u"Período:"_s, panDados), 1, 0);
+    period->addWidget(datInicio, 1, 1);
+    period->addWidget(datFim, 1, 2);
+    rangeBar().addLayout(period);
+    tabToButtonsAfter(datFim);
+
+    try {
+        if (const std::optional<QDate> latest =
+                LatestIndexDay(context.database, today().addDays(60)))
+            datInicio->setDate(InitialIndexStart(*latest));
+    } catch (const Error& error) {
+        context.prompts.showError(error.message());
+    }
+    btnApresentarClick();
+}
+
+std::optional<std::vector<Row>> IndicesWindow::queryRows() {
+    const auto period = IndexPeriodFor(datInicio->date(), datFim->date(), today());
+    if (const auto* message = std::get_if<QString>(&period)) {
+        context().prompts.showInfo(*message);
+        datInicio->setFocus(Qt::OtherFocusReason);
+        return std::nullopt;
+    }
+    const auto& days = std::get<IndexPeriod>(period);
+    return DailyIndexRows(context().database, days.start, days.end);
+}
+
+ReportDocument IndicesWindow::report(const std::vector<Row>& rows) const {
+    return DailyIndexReport(rows);
+}
+
+void ShowIndexConsultation(ItemDialogContext& context, QWidget* parent) {
+    ShowConsultation<IndicesWindow>(context, parent);
+}
+
+} // namespace quorra

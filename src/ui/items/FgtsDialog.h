@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/dialogs/SingleRowItemDialog.h"
+#include "core/entry/PeriodChecks.h"
+
+namespace quorra {
+
+class DataRadioGroup;
+class PeriodEditor;
+
+// "Apuração de FGTS": the FGTS row of the case with the earnings it is computed on, the deposit
+// rate, the period of the principal (enabled while "Período" is ticked, checked against the
+// contract before every post), the termination items and the fine.
+class FgtsDialog : public SingleRowItemDialog {
+    Q_OBJECT
+public:
+    explicit FgtsDialog(ItemDialogContext& context, QWidget* parent = nullptr);
+
+    DataCheckBox* chkAvisoPrevio;
+    DataCheckBox* chkAdicPeric;
+    DataRadioGroup* radPercentual;
+    DataCheckBox* chkPeriodo;
+    PeriodEditor* period;
+    DataCheckBox* chkVerbasRescisorias;
+    DataRadioGroup* radMulta;
+
+protected:
+    std::optional<RecordFailure> openRows() override;
+
+private:
+    ContractDates m_contract;
+};
+
+} // namespace quorra

@@ -1,0 +1,35 @@
+#include "ui/items/HazardPremiumDialog.h"
+
+#include "ui/widgets/FieldBinder.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace quorra {
+
+HazardPremiumDialog::HazardPremiumDialog(ItemDialogContext& context, QWidget* parent)
+    : PremiumDialog(context, CalculationItem::Hazard, QStringLiteral("PERICULOSIDADE"), parent)
+    , edtPercentual(new QLineEdit) {
+    setWindowTitle(QStringLiteral("Apuração de Periculosidade"));
+    auto* line = new QWidget(grbParametros);
+    auto* lineLayout = new QHBoxLayout(line);
+    lineLayout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(QStringLiteral("Percentual de Periculosidade:"), line);
+    label->setBuddy(edtPercentual);
+    edtPercentual->setParent(line);
+    edtPercentual->setAlignment(Qt::AlignRight);
+    edtPercentual->setFixedWidth(80);
+    lineLayout->addWidget(label);
+    lineLayout->addWidget(edtPercentual);
+    lineLayout->addWidget(new QLabel(QStringLiteral("%"), line));
+    lineLayout->addStretch();
+    parametersLayout()->insertWidget(0, line);
+    binder().bind(edtPercentual, u"PERCENTUAL");
+    setFirstControl(edtPercentual);
+    setMinimumWidth(420);
+}
+
+} // namespace quorra

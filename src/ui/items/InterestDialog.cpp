@@ -1,0 +1,84 @@
+#include "ui/items/InterestDialog.h"
+
+#include "ui/widgets/CaseOptionBoxes.h"
+#include "core/entry/CaseRowsModel.h"
+#include "ui/widgets/DataControls.h"
+#include "ui/widgets/FieldBinder.h"
+#include "base/BrazilianFormat.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace quorra {
+
+InterestDialog::InterestDialog(ItemDialogContext& context, QWidget* parent)
+    : SingleRowItemDialog(context, CalculationItem::Interest, parent)
+    , datInicio(new DateEdit(panCampos))
+    , datFinal(new DateEdit(panCampos))
+    , radMetodo(new DataRadioGroup(
+          QStringLiteral("Método de Juros"),
+          {{QStringLiteral("Padrão (1,0% ao Mês)"), QStringLiteral("P")},
+           {QStringLiteral("M.P. 2180-35/01 (0.5% ao Mês)"), QStringLiteral("M")}},
+          1, panCampos)) {
+    setWindowTitle(QStringLiteral("Apuração de Juros"));
+    rows().setTitles({{u"DATA_INICIO_JUROS", u"Data Início"}, {u"DATA_FIM_JUROS", u"Data Final"}});
+    chkAvisoPrevio = addBaseCheckBox(QStringLiteral("Aviso Prévio"));
+    chkFerias = addBaseCheckBox(QStringLiteral("Férias"));
+    chkFGTS = addBaseCheckBox(QStringLiteral("FGTS"));
+    chkAdicPeric = addBaseCheckBox(QStringLiteral("Adicional Periculosidade"));
+    chkMultas = addBaseCheckBox(QStringLiteral("Multas"));
+
+    QGroupBox* parameters = NewOptionGroup(QStringLiteral("Parâmetros"), panCampos);
+    auto* dates = new QFormLayout;
+    dates->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    dates->addRow(QStringLiteral("Data Início (ajuizamento da ação):"), datInicio);
+    dates->addRow(QStringLiteral("Data Final:"), datFinal);
+    static_cast<QVBoxLayout*>(parameters->layout())->addLayout(dates);
+    parameters->layout()->addWidget(radMetodo);
+    panCamposLayout()->addWidget(parameters);
+    panCamposLayout()->addStretch();
+
+    bindBaseBoxesToItemFlags();
+    binder().bind({{chkAvisoPrevio, u"IND_AVISO_PREVIO"},
+                   {chkFerias, u"IND_FERIAS"},
+                   {chkFGTS, u"IND_FGTS"},
+                   {chkAdicPeric, u"IND_PERICULOSIDADE"},
+                   {chkMultas, u"IND_MULTAS"},
+                   {datInicio, u"DATA_INICIO_JUROS"},
+                   {datFinal, u"DATA_FIM_JUROS"},
+                   {radMetodo, u"METODO_JUROS"}});
+    rows().setBeforePost([this](Row& row) { return checkDates(row); });
+    setTabOrder(datInicio, datFinal);
+    // From the method's last button: the group itself takes no focus.
+    tabToBaseBoxesFrom(radMetodo->button(QStringLiteral("M")));
+    datInicio->setFocus();
+}
+
+std::optional<RecordFailure> InterestDialog::openRows() {
+    m_contract = ReadContractDates(context().database, caseId());
+    rows().open(caseId());
+    // Nothing is stored before OK: the new row waits unposted.
+    if (rows().isEmpty())
+        return rows().append();
+    return std::nullopt;
+}
+
+std::optional<RecordFailure> InterestDialog::checkDates(const Row& row) const {
+    const QDate start = row.date(u"DATA_INICIO_JUROS");
+    const QDate end = row.date(u"DATA_FIM_JUROS");
+    // An empty date counts as earlier than any other.
+    if (start > end) {
+        return RecordFailure{QStringLiteral("A Data Final deve ser maior ou igual a Data Inicial!"),
+                             QStringLiteral("DATA_FIM_JUROS")};
+    }
+    if (m_contract.start > start) {
+        return RecordFailure{QStringLiteral("A Data Inicial deve ser maior ou igual a %1!")
+                                 .arg(DateText(m_contract.start)),
+                             QStringLiteral("DATA_INICIO_JUROS")};
+    }
+    return std::nullopt;
+}
+
+} // namespace quorra

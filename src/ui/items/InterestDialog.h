@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/dialogs/SingleRowItemDialog.h"
+#include "core/entry/PeriodChecks.h"
+
+namespace quorra {
+
+class DataRadioGroup;
+class DateEdit;
+
+// "Apuração de Juros": the interest row of the case with the items it is computed on, the
+// interest period and the method. Unlike the other single-row dialogs it stores its row only
+// through OK: a case without a row gets a new, unposted one, which Cancel drops.
+class InterestDialog : public SingleRowItemDialog {
+    Q_OBJECT
+public:
+    explicit InterestDialog(ItemDialogContext& context, QWidget* parent = nullptr);
+
+    DataCheckBox* chkAvisoPrevio;
+    DataCheckBox* chkFerias;
+    DataCheckBox* chkFGTS;
+    DataCheckBox* chkAdicPeric;
+    DataCheckBox* chkMultas;
+    DateEdit* datInicio;
+    DateEdit* datFinal;
+    DataRadioGroup* radMetodo;
+
+protected:
+    std::optional<RecordFailure> openRows() override;
+
+private:
+    std::optional<RecordFailure> checkDates(const Row& row) const;
+
+    ContractDates m_contract;
+};
+
+} // namespace quorra

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/dialogs/ItemDialogContext.h"
+#include "core/session/ItemDialogs.h"
+
+class QWidget;
+
+namespace quorra {
+
+// The item dialogs of the program, as the main window opens them: each created for one use,
+// centred on the parent window.
+class ItemDialogWindows : public ItemDialogFactory {
+public:
+    ItemDialogWindows(ItemDialogContext& context, QWidget* parent)
+        : m_context(context)
+        , m_parent(parent) {}
+
+    // Throws Error for an item whose dialog this program does not offer.
+    std::unique_ptr<ItemDialog> CreateItemDialog(CalculationItem item) override;
+    // "Variação Salarial" (SalaryHistoryDialog).
+    std::unique_ptr<ItemDialog> CreateSalaryHistoryDialog() override;
+
+private:
+    ItemDialogContext& m_context;
+    QWidget* m_parent;
+};
+
+} // namespace quorra

@@ -1,0 +1,22 @@
+#include "ui/items/NightScheduleDialog.h"
+
+#include "core/entry/WorkScheduleStore.h"
+#include "core/database/Schema.h"
+
+namespace quorra {
+
+NightScheduleDialog::NightScheduleDialog(ItemDialogContext& context, QWidget* parent)
+    : ScheduleCalculator(context, CaseTable(u"TAB_JT_NOTURNO"), parent) {
+    setWindowTitle(QStringLiteral("Jornada de Trabalho Noturna"));
+}
+
+long double NightScheduleDialog::MonthlyNightHours() const {
+    return MinutesAsHours(monthFigures().night);
+}
+
+std::optional<RecordFailure> NightScheduleDialog::openRows() {
+    CopyOvertimeWeekToNight(context().database, caseId());
+    return ScheduleCalculator::openRows();
+}
+
+} // namespace quorra

@@ -1,0 +1,147 @@
+#include "ui/items/NoticeDialog.h"
+
+#include "core/engine/Twelfths.h"
+#include "core/engine/NoticeItem.h"
+#include "ui/widgets/CaseOptionBoxes.h"
+#include "core/entry/CaseRowsModel.h"
+#include "ui/widgets/DataControls.h"
+#include "ui/widgets/FieldBinder.h"
+#include "core/session/CaseEngine.h"
+#include "base/TextHelpers.h"
+#include "base/UserPrompts.h"
+#include "core/database/Database.h"
+#include "core/database/RowStore.h"
+#include "core/database/Schema.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace quorra {
+
+NoticeDialog::NoticeDialog(ItemDialogContext& context, QWidget* parent)
+    : SingleRowItemDialog(context, CalculationItem::Notice, parent)
+    , edtDias(new QLineEdit(panCampos)) {
+    setWindowTitle(QStringLiteral("Apuração de Aviso Prévio"));
+    rows().setTitle(u"QUANTIDADE_DIAS", QStringLiteral("Número de Dias do Aviso"));
+    rows().setRange(u"QUANTIDADE_DIAS", 0, 9999);
+
+    QVBoxLayout* fields = panCamposLayout();
+    auto* period = new QGroupBox(QStringLiteral("Período"), panCampos);
+    auto* periodLayout = new QHBoxLayout(period);
+    auto* daysLabel = new QLabel(QStringLiteral("Número de Dias do Aviso:"), period);
+    daysLabel->setBuddy(edtDias);
+    edtDias->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), edtDias));
+    edtDias->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edtDias->setFixedWidth(edtDias->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
+    periodLayout->addWidget(daysLabel);
+    periodLayout->addWidget(edtDias);
+    periodLayout->addStretch();
+    fields->addWidget(period);
+
+    QGroupBox* projection = NewOptionGroup(QStringLiteral("Incidência/Projeção"), panCampos);
+    chkReflexo13 = new DataCheckBox(QStringLiteral("Sobre o 13 Salário"), projection);
+    chkReflexoFerias = new DataCheckBox(QStringLiteral("Sobre as Férias"), projection);
+    projection->layout()->addWidget(chkReflexo13);
+    projection->layout()->addWidget(chkReflexoFerias);
+    fields->addWidget(projection);
+    fields->addStretch();
+
+    chkSalario->setText(QStringLiteral("Salário Fixo"));
+    chk13sal->setText(QStringLiteral("Salário Variável (média 12 meses)"));
+    chkDifSal = addBaseCheckBox(QStringLiteral("Diferença Salarial"));
+    // The earning items are reflexes here, in a group of their own.
+    QGroupBox* reflex = NewOptionGroup(QStringLiteral("Reflexo"), panDados);
+    chkHorExt->setText(QStringLiteral("Horas Extras (média 12 meses)"));
+    chkAdicNot->setText(QStringLiteral("Adicional Noturno (média 12 meses)"));
+    chkAdicPeric = new DataCheckBox(QStringLiteral("Adicional Periculosidade"), reflex);
+    for (DataCheckBox* box : {chkHorExt, chkAdicNot, chkAdicInsalub, chkAdicPeric, chkRepSReum})
+        reflex->layout()->addWidget(box);
+    static_cast<QHBoxLayout*>(panDados->layout())->addWidget(reflex, 0, Qt::AlignTop);
+
+    binder().bind({{edtDias, u"QUANTIDADE_DIAS"},
+                   {chkSalario, u"SOBRE_SALARIO_FIXO"},
+                   {chk13sal, u"SOBRE_SALARIO_VARIAVEL"},
+                   {chkDifSal, u"SOBRE_DIFERENCA_SALARIAL"},
+                   {chkHorExt, u"SOBRE_HORA_EXTRA"},
+                   {chkAdicNot, u"SOBRE_NOTURNO"},
+                   {chkAdicInsalub, u"SOBRE_INSALUBRIDADE"},
+                   {chkAdicPeric, u"SOBRE_PERICULOSIDADE"},
+                   {chkRepSReum, u"SOBRE_RSR"},
+                   {chkReflexo13, u"IND_REFLEXO_13_SALARIO"},
+                   {chkReflexoFerias, u"IND_REFLEXO_FERIAS"}});
+    setTabOrder(edtDias, chkReflexo13);
+    setTabOrder(chkReflexo13, chkReflexoFerias);
+    setTabOrder(chkReflexoFerias, chkSalario);
+    setTabOrder(chkSalario, chk13sal);
+    setTabOrder(chk13sal, chkDifSal);
+    setTabOrder(chkDifSal, chkHorExt);
+    setTabOrder(chkHorExt, chkAdicNot);
+    setTabOrder(chkAdicNot, chkAdicInsalub);
+    setTabOrder(chkAdicInsalub, chkAdicPeric);
+    setTabOrder(chkAdicPeric, chkRepSReum);
+    edtDias->setFocus();
+}
+
+bool NoticeDialog::ExecuteForCase(qint64 caseId) {
+    return ExecuteForCase(caseId, RequireCaseRecord(context().database, caseId));
+}
+
+bool NoticeDialog::ExecuteForCase(qint64 caseId, const Row& caseRecord) {
+    m_contract = ContractDatesOf(caseRecord);
+    m_calculatesThirteenth = IsYes(caseRecord.text(u"CALCULA_13_SALARIO"));
+    m_calculatesVacation = IsYes(caseRecord.text(u"CALCULA_FERIAS"));
+    for (const QString& column : ReflexColumns())
+        binder().control(column)->setEnabled(CalculatesReflexItem(caseRecord, column));
+    // A case without a notice row projects nothing yet.
+    m_opened = {};
+    for (const Row& stored :
+         RowStore(context().database).caseRows(CaseTable(u"TAB_AVISO_PREVIO"), caseId)) {
+        m_opened = {NoticeProjectionMonths(static_cast<int>(stored.integer(u"QUANTIDADE_DIAS"))),
+                    stored.text(u"IND_REFLEXO_13_SALARIO"), stored.text(u"IND_REFLEXO_FERIAS")};
+    }
+    return OkCancelDialog::ExecuteForCase(caseId);
+}
+
+bool NoticeDialog::storeOnOk() {
+    if (!SingleRowItemDialog::storeOnOk())
+        return false;
+    if (!m_calculatesThirteenth && !m_calculatesVacation)
+        return true;
+    const Row& notice = rows().current();
+    const int days = static_cast<int>(notice.integer(u"QUANTIDADE_DIAS"));
+    const bool monthsChanged = NoticeProjectionMonths(days) != m_opened.months;
+    const bool thirteenthFlagChanged =
+        notice.text(u"IND_REFLEXO_13_SALARIO") != m_opened.onThirteenth;
+    const bool vacationFlagChanged = notice.text(u"IND_REFLEXO_FERIAS") != m_opened.onVacation;
+    const bool redoThirteenth = m_calculatesThirteenth && (monthsChanged || thirteenthFlagChanged);
+    const bool redoVacation = m_calculatesVacation && (monthsChanged || vacationFlagChanged);
+    if (!redoThirteenth && !redoVacation)
+        return true;
+    context().prompts.showMessage(NoticeProjectionText(redoThirteenth, redoVacation, days));
+    regenerate(redoThirteenth, redoVacation);
+    m_opened = {NoticeProjectionMonths(days), notice.text(u"IND_REFLEXO_13_SALARIO"),
+                notice.text(u"IND_REFLEXO_FERIAS")};
+    return true;
+}
+
+void NoticeDialog::regenerate(bool thirteenth, bool vacation) {
+    CaseEngine& engine = context().engine;
+    Transaction transaction(context().database);
+    if (thirteenth) {
+        engine.SetContractDates(m_contract.start, m_contract.end);
+        engine.DeleteCaseRows(QStringLiteral("TAB_13_SALARIO"), caseId());
+        engine.CreateThirteenthDefaults(caseId());
+    }
+    if (vacation) {
+        engine.DeleteCaseRows(QStringLiteral("tab_FERIAS"), caseId());
+        engine.CreateVacationDefaults(m_contract.end, m_contract.start, caseId());
+    }
+    transaction.commit();
+}
+
+} // namespace quorra

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/dialogs/SingleRowItemDialog.h"
+#include "core/entry/PeriodChecks.h"
+
+class QLineEdit;
+
+namespace quorra {
+
+// "Apuração de Aviso Prévio": the notice row of the case, with its days and the bases and
+// reflexes it is computed on. The notice projects the contract by Round(days / 30) months onto
+// the 13th salary and vacation: when OK changes those months or a projection flag of an item the
+// case calculates, the dialog says so ("Devido a incidência do aviso prévio sobre ...") and
+// regenerates that item's rows, dropping values edited by hand.
+class NoticeDialog : public SingleRowItemDialog {
+    Q_OBJECT
+public:
+    explicit NoticeDialog(ItemDialogContext& context, QWidget* parent = nullptr);
+
+    bool ExecuteForCase(qint64 caseId) override;
+    bool ExecuteForCase(qint64 caseId, const Row& caseRecord) override;
+
+    QLineEdit* edtDias;
+    DataCheckBox* chkDifSal;
+    DataCheckBox* chkAdicPeric;
+    DataCheckBox* chkReflexo13;
+    DataCheckBox* chkReflexoFerias;
+
+protected:
+    bool storeOnOk() override;
+
+private:
+    // The projection as the row stood when the dialog opened.
+    struct Projection {
+        int months = 0;
+        QString onThirteenth;
+        QString onVacation;
+    };
+    void regenerate(bool thirteenth, bool vacation);
+
+    ContractDates m_contract;
+    bool m_calculatesThirteenth = false;
+    bool m_calculatesVacation = false;
+    Projection m_opened;
+};
+
+} // namespace quorra

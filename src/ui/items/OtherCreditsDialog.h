@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/dialogs/GridItemDialog.h"
+#include "core/entry/OtherDescriptions.h"
+#include "core/entry/PeriodChecks.h"
+
+#include <optional>
+
+class QMenuBar;
+class QAction;
+
+namespace quorra {
+
+// "Apuração de Outros Créditos": free amounts owed to the claimant, one row per description and
+// month. Descriptions are picked from the shared list of credits, or typed: a new one is
+// registered when the user agrees. The menu "Tabela de &Descrição" maintains the list. A case
+// left without rows gives Cancel.
+class OtherCreditsDialog : public GridItemDialog {
+    Q_OBJECT
+public:
+    explicit OtherCreditsDialog(ItemDialogContext& context, QWidget* parent = nullptr);
+
+    QMenuBar* mnuPrincipal;
+    QAction* mnuTabelaDescricao;
+
+protected:
+    // The debit variant: its table and kind ('D').
+    OtherCreditsDialog(ItemDialogContext& context, const TableDef& table, const QString& kind,
+                   QWidget* parent);
+    std::optional<RecordFailure> openRows() override;
+
+private:
+    void acceptNewDescription(const QString& description);
+    void mnuTabelaDescricaoClick();
+
+    OtherDescriptions m_descriptions;
+    QStringList m_list; // "queDescr"
+    ContractDates m_contract;
+};
+
+} // namespace quorra

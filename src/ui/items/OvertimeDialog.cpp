@@ -1,0 +1,59 @@
+#include "ui/items/OvertimeDialog.h"
+
+#include "core/entry/CaseRowsModel.h"
+#include "ui/items/OvertimeHourValueDialog.h"
+#include "ui/widgets/ItemGrid.h"
+#include "ui/items/OvertimeScheduleDialog.h"
+
+namespace quorra {
+
+OvertimeDialog::OvertimeDialog(ItemDialogContext& context, QWidget* parent)
+    : AverageHoursGrid(
+          context, CalculationItem::Overtime,
+          {QStringLiteral("IND_APENAS_ADICIONAL"), QStringLiteral("IND_APENAS_REFLEXO"),
+           QStringLiteral("IND_SALARIO_FIXO"), QStringLiteral("IND_DIFERENCA_SALARIAL"),
+           QStringLiteral("IND_SALARIO_VARIAVEL"), QStringLiteral("IND_DIVISOR_HORA"),
+           QStringLiteral("ACRESCIMO_NOTURNO"), QStringLiteral("PERCENTUAL")},
+          {QStringLiteral("NUMERO_MEDIO_DIURNO"), QStringLiteral("NUMERO_MEDIO_NOTURNO")}, parent) {
+    setWindowTitle(QStringLiteral("Apuração de Horas Extras"));
+    rows().setTitle(u"NUMERO_MEDIO_DIURNO", QStringLiteral("Média H.E.Diurnas Mês"));
+    rows().setTitle(u"NUMERO_MEDIO_NOTURNO", QStringLiteral("Média H.E.Noturnas Mês"));
+    gri1->showColumns({QStringLiteral("MES_INICIAL"), QStringLiteral("ANO_INICIAL"),
+                       QStringLiteral("MES_FINAL"), QStringLiteral("ANO_FINAL"),
+                       QStringLiteral("JORNADA"), QStringLiteral("NUMERO_MEDIO_DIURNO"),
+                       QStringLiteral("NUMERO_MEDIO_NOTURNO"), QStringLiteral("PARAMETROS")});
+    resize(640, 360);
+}
+
+std::optional<RecordFailure> OvertimeDialog::checkAverages(const Row& row) const {
+    const long double day = row.decimal(u"NUMERO_MEDIO_DIURNO");
+    const long double night = row.decimal(u"NUMERO_MEDIO_NOTURNO");
+    for (const auto& [value, column] :
+         {std::pair{day, u"NUMERO_MEDIO_DIURNO"}, std::pair{night, u"NUMERO_MEDIO_NOTURNO"}}) {
+        if (value < 0)
+            return RecordFailure{rows().title(column) + QStringLiteral(" deve ser maior que zero."),
+                                 QString::fromUtf16(column)};
+    }
+    if (day == 0 && night == 0)
+        return RecordFailure{QStringLiteral("Alguma Média deve ser maior que zero."),
+                             QStringLiteral("NUMERO_MEDIO_DIURNO")};
+    return std::nullopt;
+}
+
+void OvertimeDialog::openSchedule() {
+    OvertimeScheduleDialog calculator(context(), this);
+    if (!calculator.ExecuteForCase(caseId()) || !calculator.CopyResultRequested())
+        return;
+    const long double day = calculator.MonthlyDayOvertimeHours();
+    const long double night = calculator.MonthlyNightOvertimeHours();
+    copyAverages([&](Row& row) {
+        row.setDecimal(u"NUMERO_MEDIO_DIURNO", day);
+        row.setDecimal(u"NUMERO_MEDIO_NOTURNO", night);
+    });
+}
+
+void OvertimeDialog::editHourValue() {
+    OvertimeHourValueDialog(context(), this).EditHourValueOptions(rows());
+}
+
+} // namespace quorra

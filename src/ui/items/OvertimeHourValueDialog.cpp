@@ -1,0 +1,44 @@
+#include "ui/items/OvertimeHourValueDialog.h"
+
+#include "core/entry/FieldText.h"
+#include "base/TextHelpers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace quorra {
+
+OvertimeHourValueDialog::OvertimeHourValueDialog(ItemDialogContext& context, QWidget* parent)
+    : NightHourValueDialog(context, parent)
+    , chkApenasAdicional(new QCheckBox(QStringLiteral("Aplicar apenas o Adicional"), panDados)) {
+    setWindowTitle(QStringLiteral("Apuração de Valor de Hora Extra"));
+    mainLayout()->insertWidget(1, chkApenasAdicional);
+    edtPercentual = addPercentRow(QStringLiteral("Percentual Hora Extra:"), 0);
+    // Tab follows the form from top to bottom.
+    setTabOrder(chkSalarioVariavel, chkApenasAdicional);
+    setTabOrder(chkApenasAdicional, edtPercentual);
+    setTabOrder(edtPercentual, edtAcrescimoNoturno);
+    setTabOrder(edtAcrescimoNoturno, cboDivisor);
+}
+
+void OvertimeHourValueDialog::load(const Row& row) {
+    NightHourValueDialog::load(row);
+    chkApenasAdicional->setChecked(row.text(u"IND_APENAS_ADICIONAL") == QLatin1String("S"));
+    edtPercentual->setText(EditText(row, row.table().indexOf(u"PERCENTUAL"), FieldFormat{0}));
+}
+
+bool OvertimeHourValueDialog::save(Row& row) {
+    row.setText(u"IND_APENAS_ADICIONAL", BoolToSN(chkApenasAdicional->isChecked()));
+    return savePercent(row, edtPercentual, u"PERCENTUAL",
+                       QStringLiteral("Percentual Hora Extra:")) &&
+           NightHourValueDialog::save(row);
+}
+
+QStringList OvertimeHourValueDialog::editedColumns() const {
+    return NightHourValueDialog::editedColumns()
+           << QStringLiteral("IND_APENAS_ADICIONAL") << QStringLiteral("PERCENTUAL");
+}
+
+} // namespace quorra

@@ -1,0 +1,66 @@
+#include "ui/items/PremiumDialog.h"
+
+#include "core/entry/CaseRowsModel.h"
+#include "core/entry/ItemDefaults.h"
+#include "ui/widgets/PeriodEditor.h"
+#include "ui/items/ReflexesDialog.h"
+#include "core/database/Schema.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace quorra {
+
+PremiumDialog::PremiumDialog(ItemDialogContext& context, CalculationItem item,
+                             const QString& reflexItem, QWidget* parent)
+    : OkCancelDialog(context, parent)
+    , grbParametros(new QGroupBox(QStringLiteral("Parâmetros"), panDados))
+    , period(new PeriodEditor(QStringLiteral("Inicial"), QStringLiteral("Final")))
+    , btnReflexos(new QPushButton(QStringLiteral("Reflexos sobre Aviso Prévio, 13º e Férias")))
+    , m_item(item)
+    , m_parametersLayout(new QVBoxLayout(grbParametros)) {
+    CaseRowsModel& que1 =
+        createQuery(CaseTable(ItemInfo(item).tables.front()), WriteMode::Immediate);
+    que1.setNewRowInitializer([this](Row& row) {
+        row = ItemDefaults(this->context().database).NewItemRow(m_item, caseId());
+    });
+    que1.setBeforePost([this](Row& row) { return CheckPeriod(row, m_contract); });
+
+    auto* periodGroup = new QGroupBox(QStringLiteral("Período"), grbParametros);
+    auto* periodLayout = new QVBoxLayout(periodGroup);
+    period->setParent(periodGroup);
+    periodLayout->addWidget(period);
+    auto* options = new QGroupBox(QStringLiteral("Opções"), grbParametros);
+    auto* optionsLayout = new QHBoxLayout(options);
+    btnReflexos->setParent(options);
+    optionsLayout->addWidget(btnReflexos);
+    optionsLayout->addStretch();
+    m_parametersLayout->addWidget(periodGroup);
+    m_parametersLayout->addWidget(options);
+
+    auto* layout = new QVBoxLayout(panDados);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(grbParametros);
+    period->bind(binder());
+    period->setAfterFinalYear(btnReflexos);
+    connect(btnReflexos, &QPushButton::clicked, this,
+            [this, reflexItem] { ShowReflexes(*this, reflexItem); });
+}
+
+std::optional<RecordFailure> PremiumDialog::openRows() {
+    // The dialog's own controls come after the period and the reflexes button in the Tab order;
+    // OK and Cancel are put after all of them.
+    setTabOrder(btnReflexos, btnOk);
+    setTabOrder(btnOk, btnCancelar);
+    m_contract = ReadContractDates(context().database, caseId());
+    std::optional<RecordFailure> failure = rows().openSingleRow(caseId());
+    if (m_firstControl)
+        QTimer::singleShot(0, m_firstControl,
+                           [control = m_firstControl] { control->setFocus(Qt::OtherFocusReason); });
+    return failure;
+}
+
+} // namespace quorra

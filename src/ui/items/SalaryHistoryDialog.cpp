@@ -1,0 +1,106 @@
+#include "ui/items/SalaryHistoryDialog.h"
+
+#include "core/entry/CaseRowsModel.h"
+#include "ui/widgets/DataControls.h"
+#include "ui/widgets/ItemGrid.h"
+#include "ui/items/SalaryPeriodFillDialog.h"
+#include "core/database/Schema.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace quorra {
+
+namespace {
+
+const QString kCurrency = QStringLiteral("V");
+const QString kMinimumWages = QStringLiteral("M");
+
+DataRadioGroup* UnitGroup(const QString& title, QWidget* parent) {
+    return new DataRadioGroup(title,
+                              {{QStringLiteral("Moeda Vigente"), kCurrency},
+                               {QStringLiteral("Salário Mínimo"), kMinimumWages}},
+                              1, parent);
+}
+
+// "V" shows "Moeda Vigente"; anything else "Salário Mínimo".
+QString UnitOf(const QString& stored) {
+    return stored == kCurrency ? kCurrency : kMinimumWages;
+}
+
+} // namespace
+
+SalaryHistoryDialog::SalaryHistoryDialog(ItemDialogContext& context, QWidget* parent)
+    : OptionsGridDialog(context, CaseTable(u"TAB_VARIACAO_SALARIAL"), parent)
+    , radUnidFixo(UnitGroup(QStringLiteral("Unidade de Parcela Fixa"), panBase))
+    , radUnidade(UnitGroup(QStringLiteral("Unidade do Paradigma"), panBase))
+    , btnAutoPreenchimento(
+          new QPushButton(QStringLiteral("Informar valores por Período"), panBase)) {
+    setWindowTitle(QStringLiteral("Variação Salarial"));
+    CaseRowsModel& que1 = rows();
+    que1.setOrder({{QStringLiteral("ANO"), true}, {QStringLiteral("MES"), true}});
+    que1.setTitles({{u"MES", u"Mês"},
+                    {u"ANO", u"Ano"},
+                    {u"SALARIO_FIXO", u"Parcela Fixa"},
+                    {u"PARADIGMA", u"Paradigma"},
+                    {u"SALARIO_VARIAVEL", u"Parcela Variável"}});
+    que1.setReadOnly(u"MES");
+    que1.setReadOnly(u"ANO");
+    que1.setFormat(u"MES", FieldFormat{.zeroPadding = 2});
+    const QString amounts[] = {QStringLiteral("SALARIO_FIXO"), QStringLiteral("SALARIO_VARIAVEL"),
+                               QStringLiteral("PARADIGMA")};
+    for (const QString& column : amounts)
+        que1.setRequired(column);
+    que1.setBeforePost([&que1, amounts](Row& row) -> std::optional<RecordFailure> {
+        for (const QString& column : amounts) {
+            if (row.money(column) < Money())
+                return RecordFailure{que1.title(column) +
+                                         QStringLiteral(" deve ser maior ou igual a zero."),
+                                     column};
+        }
+        return std::nullopt;
+    });
+    forbidInsertAndDelete();
+    gri1->showColumns({QStringLiteral("MES"), QStringLiteral("ANO"), QStringLiteral("SALARIO_FIXO"),
+                       QStringLiteral("PARADIGMA"), QStringLiteral("SALARIO_VARIAVEL")});
+    gri1->setColumnTextColor(u"PARADIGMA", Qt::red);
+
+    // The units stand for the whole case, not for a row: the base group is not theirs.
+    gruBase->hide();
+    panBaseLayout()->insertWidget(0, radUnidFixo);
+    panBaseLayout()->insertWidget(1, radUnidade);
+    panBaseLayout()->insertWidget(2, btnAutoPreenchimento);
+    connect(btnAutoPreenchimento, &QPushButton::clicked, this,
+            &SalaryHistoryDialog::btnAutoPreenchimentoClick);
+    setTabOrder(gri1, radUnidFixo->button(kCurrency));
+    resize(600, 460);
+}
+
+SalaryHistoryDialog::~SalaryHistoryDialog() = default;
+
+std::optional<RecordFailure> SalaryHistoryDialog::openRows() {
+    auto failure = OptionsGridDialog::openRows();
+    if (!rows().isEmpty()) {
+        radUnidFixo->setValue(UnitOf(rows().current().text(u"UNIDADE_SALARIO_FIXO")));
+        radUnidade->setValue(UnitOf(rows().current().text(u"UNIDADE_PARADIGMA")));
+    }
+    gri1->focusColumn(u"SALARIO_FIXO");
+    return failure;
+}
+
+void SalaryHistoryDialog::storeAfterRows() {
+    updateAllCaseRows({{QStringLiteral("UNIDADE_SALARIO_FIXO"), UnitOf(radUnidFixo->value())},
+                       {QStringLiteral("UNIDADE_PARADIGMA"), UnitOf(radUnidade->value())}});
+}
+
+void SalaryHistoryDialog::btnAutoPreenchimentoClick() {
+    gri1->commitEditor();
+    if (!m_periodDialog) {
+        m_periodDialog = new SalaryPeriodFillDialog(context(), this);
+        m_periodDialog->initialise(*gri1);
+    }
+    m_periodDialog->ExecuteForCase(caseId());
+}
+
+} // namespace quorra

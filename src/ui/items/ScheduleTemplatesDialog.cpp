@@ -1,0 +1,31 @@
+#include "ui/items/ScheduleTemplatesDialog.h"
+
+#include "ui/widgets/DataControls.h"
+
+#include <QVBoxLayout>
+
+namespace quorra {
+
+ScheduleTemplatesDialog::ScheduleTemplatesDialog(ItemDialogContext& context, QWidget* parent)
+    : OkCancelDialog(context, parent)
+    , rdgModelos(new DataRadioGroup(QStringLiteral("Modelos"),
+                                    {{QStringLiteral("Nenhum"), QStringLiteral("0")},
+                                     {QStringLiteral("30 Horas Semanais"), QStringLiteral("1")},
+                                     {QStringLiteral("40 Horas Semanais"), QStringLiteral("2")},
+                                     {QStringLiteral("44 Horas Semanais"), QStringLiteral("3")}},
+                                    1, panDados)) {
+    setWindowTitle(QStringLiteral("Modelos de Jornada"));
+    auto* layout = new QVBoxLayout(panDados);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(rdgModelos);
+    setMinimumWidth(260);
+}
+
+int ScheduleTemplatesDialog::ChooseTemplate() {
+    rdgModelos->setValue(QStringLiteral("3"));
+    if (exec() != QDialog::Accepted)
+        return -1;
+    return rdgModelos->value().toInt();
+}
+
+} // namespace quorra

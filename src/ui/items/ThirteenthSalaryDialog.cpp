@@ -1,0 +1,85 @@
+#include "ui/items/ThirteenthSalaryDialog.h"
+
+#include "core/entry/CaseRowsModel.h"
+#include "ui/widgets/ItemGrid.h"
+#include "core/entry/PeriodChecks.h"
+#include "core/session/CaseEngine.h"
+#include "core/database/Schema.h"
+
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+namespace quorra {
+
+std::optional<RecordFailure> CheckTwelfths(const Row& row) {
+    if (row.integer(u"NUMERO_MESES") > 0)
+        return std::nullopt;
+    return RecordFailure{QStringLiteral("Número de Meses deve ser maior que zero."),
+                         QStringLiteral("NUMERO_MESES")};
+}
+
+ThirteenthSalaryDialog::ThirteenthSalaryDialog(ItemDialogContext& context, QWidget* parent)
+    : OptionsGridDialog(context, CaseTable(u"TAB_13_SALARIO"), parent) {
+    setWindowTitle(QStringLiteral("Apuração 13o Salário"));
+    CaseRowsModel& que1 = rows();
+    que1.setOrder({{QStringLiteral("ANO"), true}});
+    que1.setTitles({{u"IND_CALCULA", u"Calcular"},
+                    {u"ANO", u"Ano"},
+                    {u"NUMERO_MESES", u"Nro Meses"},
+                    {u"VALOR_DEVIDO", u"Valor Devido"}});
+    que1.setReadOnly(u"ANO");
+    que1.setReadOnly(u"VALOR_DEVIDO");
+    que1.setRequired(u"NUMERO_MESES");
+    que1.setFormat(u"NUMERO_MESES", FieldFormat{.zeroPadding = 2});
+    que1.setRange(u"NUMERO_MESES", 0, 12);
+    que1.setBeforePost([](Row& row) { return CheckTwelfths(row); });
+    forbidInsertAndDelete();
+    enableMarkAll(QStringLiteral("IND_CALCULA"));
+    gri1->showColumns({QStringLiteral("IND_CALCULA"), QStringLiteral("ANO"),
+                       QStringLiteral("NUMERO_MESES"), QStringLiteral("VALOR_DEVIDO")});
+
+    boxes.add(gruBase, QStringLiteral("Salário Fixo"), QStringLiteral("SOBRE_SALARIO_FIXO"));
+    boxes.add(gruBase, QStringLiteral("Diferença Salarial"),
+              QStringLiteral("SOBRE_DIFERENCA_SALARIAL"));
+    boxes.add(gruBase, QStringLiteral("Salário Variável"),
+              QStringLiteral("SOBRE_SALARIO_VARIAVEL"));
+    QGroupBox* reflex = NewOptionGroup(QStringLiteral("Reflexo"), panBase);
+    panBaseLayout()->insertWidget(1, reflex);
+    boxes.add(reflex, QStringLiteral("Horas Extras"), QStringLiteral("SOBRE_HORA_EXTRA"));
+    boxes.add(reflex, QStringLiteral("Adicional Noturno"), QStringLiteral("SOBRE_NOTURNO"));
+    boxes.add(reflex, QStringLiteral("Adicional Insalubridade"),
+              QStringLiteral("SOBRE_INSALUBRIDADE"));
+    boxes.add(reflex, QStringLiteral("Adicional Periculosidade"),
+              QStringLiteral("SOBRE_PERICULOSIDADE"));
+    boxes.add(reflex, QStringLiteral("Repouso Semanal Remunerado"), QStringLiteral("SOBRE_RSR"));
+    resize(600, 440);
+}
+
+bool ThirteenthSalaryDialog::ExecuteForCase(qint64 caseId) {
+    return ExecuteForCase(caseId, RequireCaseRecord(context().database, caseId));
+}
+
+bool ThirteenthSalaryDialog::ExecuteForCase(qint64 caseId, const Row& caseRecord) {
+    const ContractDates contract = ContractDatesOf(caseRecord);
+    rows().setRange(u"ANO", contract.start.year(), contract.end.year());
+    boxes.enableReflexes(caseRecord);
+    // The generator reads the contract from the statement services.
+    context().engine.SetContractDates(contract.start, contract.end);
+    return OkCancelDialog::ExecuteForCase(caseId);
+}
+
+std::optional<RecordFailure> ThirteenthSalaryDialog::openRows() {
+    rows().open(caseId());
+    if (rows().isEmpty())
+        context().engine.CreateThirteenthDefaults(caseId());
+    auto failure = OptionsGridDialog::openRows();
+    if (!rows().isEmpty())
+        boxes.showRow(rows().row(0));
+    return failure;
+}
+
+void ThirteenthSalaryDialog::storeAfterRows() {
+    updateAllCaseRows(boxes.values());
+}
+
+} // namespace quorra

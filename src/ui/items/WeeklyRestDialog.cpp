@@ -1,0 +1,55 @@
+#include "ui/items/WeeklyRestDialog.h"
+
+#include "ui/widgets/DataControls.h"
+#include "ui/widgets/FieldBinder.h"
+#include "ui/items/ReflexesDialog.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quorra {
+
+WeeklyRestDialog::WeeklyRestDialog(ItemDialogContext& context, QWidget* parent)
+    : SingleRowItemDialog(context, CalculationItem::WeeklyRest, parent)
+    , btnReflexos(new QPushButton(QStringLiteral("Reflexos sobre Aviso Prévio, 13º e Férias"))) {
+    setWindowTitle(QStringLiteral("Repouso Semanal Remunerado"));
+    grbBaseCalc->setTitle(QStringLiteral("Reflexo"));
+    for (QWidget* box : {static_cast<QWidget*>(chkSalario), static_cast<QWidget*>(chk13sal),
+                         static_cast<QWidget*>(chkRepSReum)})
+        box->hide();
+    chkAdicPeric = addBaseCheckBox(QStringLiteral("Adicional Periculosidade"));
+    binder().bind(chkHorExt, u"SOBRE_HORA_EXTRA");
+    binder().bind(chkAdicNot, u"SOBRE_NOTURNO");
+    binder().bind(chkAdicInsalub, u"SOBRE_INSALUBRIDADE");
+    binder().bind(chkAdicPeric, u"SOBRE_PERICULOSIDADE");
+
+    auto* base = new QGroupBox(QStringLiteral("Base de Cálculo"), panCampos);
+    auto* baseLayout = new QVBoxLayout(base);
+    chkSalarioFixo = new DataCheckBox(QStringLiteral("Salário Fixo (Todo o Pacto)"), base);
+    chkDiferencaSalarial =
+        new DataCheckBox(QStringLiteral("Diferença Salarial (Todo o Pacto)"), base);
+    chkSalarioVariavel = new DataCheckBox(QStringLiteral("Salário Variável (Todo o Pacto)"), base);
+    const std::pair<DataCheckBox*, const char16_t*> bases[] = {
+        {chkSalarioFixo, u"SOBRE_SALARIO_FIXO"},
+        {chkDiferencaSalarial, u"SOBRE_DIFERENCA_SALARIAL"},
+        {chkSalarioVariavel, u"SOBRE_SALARIO_VARIAVEL"}};
+    for (const auto& [box, column] : bases) {
+        baseLayout->addWidget(box);
+        binder().bind(box, column);
+    }
+    auto* options = new QGroupBox(QStringLiteral("Opções"), panCampos);
+    auto* optionsLayout = new QHBoxLayout(options);
+    btnReflexos->setParent(options);
+    optionsLayout->addWidget(btnReflexos);
+    auto* layout = new QVBoxLayout(panCampos);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(base);
+    layout->addWidget(options);
+    layout->addStretch();
+    connect(btnReflexos, &QPushButton::clicked, this,
+            [this] { ShowReflexes(*this, QStringLiteral("RSR")); });
+}
+
+} // namespace quorra

@@ -1,0 +1,879 @@
+#include "ui/main/MainWindow.h"
+
+#include "ui/widgets/DatePicker.h"
+#include "core/settings/CaseFolder.h"
+#include "ui/settings/DefaultFolderDialog.h"
+#include "ui/settings/ConnectionSettingsDialog.h"
+#include "base/BrazilianFormat.h"
+#include "ui/cases/CaseFileDialogs.h"
+#include "base/Clock.h"
+#include "base/Error.h"
+#include "core/session/ItemDialogs.h"
+#include "ui/cases/NewCaseDialog.h"
+#include "ui/cases/CaseSearchWindow.h"
+#include "ui/widgets/PieGauge.h"
+#include "base/ProgramFolder.h"
+#include "ui/cases/SaveCaseAsDialog.h"
+#include "base/UserPrompts.h"
+#include "core/store/CaseRecord.h"
+#include "core/update/ProgramVersion.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+// The icons are a resource of a static library: registered by name before their first use.
+static void RegisterIcons() {
+    Q_INIT_RESOURCE(icons);
+}
+
+namespace quorra {
+
+namespace {
+
+using enum CalculationItem;
+
+// The names of an item's check box and button after their prefixes "chk" and "btn", by item.
+constexpr const char* kItemControlNames[kCalculationItemCount] = {
+    "AvisoPrevio", "Salario", "13salario",   "Ferias",   "FGTS",          "INSS",
+    "IR",          "Juros",   "HorasExtras", "Noturno",  "Insalubridade", "Periculosidade",
+    "RSR",         "Multas",  "OutrosCred",  "OutrosDeb"};
+
+constexpr int kItemsPerColumn = kCalculationItemCount / 2;
+const QColor kDeductionColour(0xC6, 0x28, 0x28);
+
+QIcon Icon(const char* name) {
+    RegisterIcons();
+    return QIcon(QStringLiteral(":/icons/%1-symbolic.svg").arg(QLatin1String(name)));
+}
+
+QLineEdit* AmountField(QWidget* parent, const char* name) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::ClickFocus);
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field->setMinimumWidth(
+        field->fontMetrics().horizontalAdvance(QStringLiteral("000.000.000,00")) + 16);
+    return field;
+}
+
+QString MoneyText(const Row& record, const QString& column) {
+    return record.isNull(column) ? QString() : FormatMoney(record.money(column));
+}
+
+} // namespace
+
+MainWindow::MainWindow(MainWindowEnvironment env, QWidget* parent)
+    : QMainWindow(parent)
+    , m_prompts(env.prompts)
+    , m_settings(env.settings)
+    , m_context{env.database, env.prompts, env.engine}
+    , m_programFolder(env.programFolder)
+    , m_itemDialogs(env.itemDialogs(this))
+    , m_caseWindows(env.caseWindows(this))
+    , m_session(env.database, env.engine, *m_itemDialogs, env.prompts, *this,
+                {env.programFolder, LoadCaseFileFolder(env.settings, env.programFolder),
+                 [&clock = env.clock] { return clock.now().date(); }}) {
+    setObjectName(QStringLiteral("frmPrincipal"));
+    setWindowTitle(QStringLiteral("Quorra"));
+    setWindowIcon(Icon("accessories-calculator"));
+    m_update = std::make_unique<UpdateCheck>(UpdateCheck::Environment{
+        env.database, env.settings, DataDirectory(env.programFolder), env.executableFolder, *this,
+        env.prompts, env.clock, env.launcher});
+
+    createToolbar();
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("central"));
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(12, 10, 12, 6);
+    m_casePanels = new QWidget(central);
+    auto* panels = new QVBoxLayout(m_casePanels);
+    panels->setContentsMargins(0, 0, 0, 0);
+    panels->setSpacing(10);
+    panels->addWidget(createCaseBar());
+    panels->addWidget(createBasicInformation());
+    panels->addWidget(createItems());
+    panels->addWidget(createSummary());
+    panels->addStretch(1);
+    layout->addWidget(m_casePanels);
+    m_noCase =
+        new QLabel(QStringLiteral("Nenhum cálculo aberto.\n\nUse \"Abrir outro Cálculo...\" "
+                                  "ou \"Criar um Novo Cálculo...\" na barra de ferramentas."),
+                   central);
+    m_noCase->setAlignment(Qt::AlignCenter);
+    m_noCase->setEnabled(false);
+    layout->addWidget(m_noCase, 1);
+    setCentralWidget(central);
+    central->setStyleSheet(
+        QStringLiteral("QLineEdit[readOnly=\"true\"] { background: palette(window); }"));
+
+    m_progressPanel = createProgressPanel(central);
+    central->installEventFilter(this);
+    m_items->installEventFilter(this);
+
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setContentsMargins(8, 0, 0, 0);
+    statusBar()->addWidget(lblStatus, 1);
+
+    showStatus(QString());
+    showCasePanels(false);
+    resize(1000, 690);
+}
+
+MainWindow::~MainWindow() {
+    // Closing the widgets moves the focus out of an edit, which must not reach a half-destroyed
+    // window.
+    for (const QLineEdit* edit : findChildren<QLineEdit*>())
+        disconnect(edit, nullptr, this, nullptr);
+}
+
+// --- Building the window
+
+void MainWindow::createToolbar() {
+    m_toolbar = addToolBar(QStringLiteral("Ferramentas"));
+    m_toolbar->setObjectName(QStringLiteral("tbrPrincipal"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setFloatable(false);
+    m_toolbar->setIconSize(QSize(24, 24));
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_toolbar->toggleViewAction()->setEnabled(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    const auto add = [this](const char* name, const char* hint, const char* icon) {
+        auto* action = m_toolbar->addAction(Icon(icon), QString::fromUtf8(hint));
+        action->setObjectName(QLatin1String(name));
+        action->setToolTip(QString::fromUtf8(hint));
+        m_toolbar->widgetForAction(action)->setObjectName(QLatin1String(name));
+        return action;
+    };
+    btnNovo = add("btnNovo", "Criar um Novo Cálculo...", "document-new");
+    btnAbrir = add("btnAbrir", "Abrir outro Cálculo...", "document-open");
+    btnSalvar = add("btnSalvar", "Salvar o Cálculo Atual", "document-save");
+    btnSalvarComo = add("btnSalvarComo",
+                        "Salvar o Cálculo Atual em outro diretório ou com outro Número Único...",
+                        "document-save-as");
+    btnDiretorio = add("btnDiretorio", "Opções Avançadas", "folder");
+    btnEnviarEmail = add("btnEnviarEmail", "Enviar este processo por email", "mail-send");
+    m_toolbar->addSeparator();
+    btnConfProxy = add("btnConfProxy", "Configurar Conexão", "preferences-system-network-proxy");
+    btnAtualizaIndice = add("btnAtualizaIndice", "Atualizar tabelas e novas versões do programa",
+                            "software-update-available");
+    m_toolbar->addSeparator();
+    btnIndice = add("btnIndice", "Pesquisar Índices...", "x-office-calendar");
+    btnFaixaINSS = add("btnFaixaINSS", "Pesquisar Faixa de INSS...", "system-users");
+    btnFaixaIR = add("btnFaixaIR", "Pesquisar Faixa de IR...", "accessories-calculator");
+    btnValores = add("btnValores", "Pesquisar Salário Mínimo...", "x-office-spreadsheet");
+    m_toolbar->addSeparator();
+    btnDesmarcar = add("btnDesmarcar", "Desmarcar todos os Itens de Cálculo", "edit-clear-all");
+    btnImprimir = add("btnImprimir", "Imprimir ou Copiar...", "document-print");
+    m_toolbar->addSeparator();
+    btnBackup = add("btnBackup", "Backup", "drive-harddisk");
+    btnSair = add("btnSair", "Sair", "application-exit");
+
+    btnNovo->setShortcut(QKeySequence::New);
+    btnAbrir->setShortcut(QKeySequence::Open);
+    btnSalvar->setShortcut(QKeySequence::Save);
+    connect(btnNovo, &QAction::triggered, this, &MainWindow::btnNovoClick);
+    connect(btnAbrir, &QAction::triggered, this, &MainWindow::btnAbrirClick);
+    connect(btnSalvar, &QAction::triggered, this, &MainWindow::btnSalvarClick);
+    connect(btnSalvarComo, &QAction::triggered, this, &MainWindow::btnSalvarComoClick);
+    connect(btnDiretorio, &QAction::triggered, this, &MainWindow::btnDiretorioClick);
+    connect(btnConfProxy, &QAction::triggered, this, &MainWindow::btnConfProxyClick);
+    connect(btnAtualizaIndice, &QAction::triggered, this,
+            [this] { RunUpdateCheck(UpdateCheck::Mode::Manual); });
+    connect(btnDesmarcar, &QAction::triggered, this, &MainWindow::btnDesmarcarClick);
+    connect(btnSair, &QAction::triggered, this, &QWidget::close);
+    connectToolWindows();
+}
+
+QWidget* MainWindow::createCaseBar() {
+    auto* bar = new QFrame(m_casePanels);
+    bar->setObjectName(QStringLiteral("pnlProcesso"));
+    bar->setFrameShape(QFrame::StyledPanel);
+    bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(10, 6, 10, 6);
+    lblChave = new QLabel(bar);
+    lblChave->setObjectName(QStringLiteral("lblChave"));
+    QFont bold = lblChave->font();
+    bold.setBold(true);
+    lblChave->setFont(bold);
+    lblChave->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblDataCalculo = new QLabel(bar);
+    lblDataCalculo->setObjectName(QStringLiteral("lblDataCalculo"));
+    layout->addWidget(new QLabel(QStringLiteral("Número Único:"), bar));
+    layout->addWidget(lblChave);
+    layout->addStretch(1);
+    layout->addWidget(new QLabel(QStringLiteral("Data do Último Cálculo:"), bar));
+    layout->addWidget(lblDataCalculo);
+    m_caseBar = bar;
+    return bar;
+}
+
+// A typed text reaches the case record when its edit is left, or before a command.
+template <typename Edit> Edit* MainWindow::createBound(QWidget* parent, const char* name) {
+    auto* edit = new Edit(parent);
+    edit->setObjectName(QLatin1String(name));
+    connect(edit, &QLineEdit::textEdited, this, [this, edit] {
+        m_typed.insert(edit);
+        startEditing();
+    });
+    return edit;
+}
+
+QGroupBox* MainWindow::createBasicInformation() {
+    auto* group = new QGroupBox(QStringLiteral("Informações Básicas"), m_casePanels);
+    m_basicInformation = group;
+    auto* grid = new QGridLayout(group);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
+
+    const auto label = [group](const char* text, QWidget* buddy) {
+        auto* caption = new QLabel(QString::fromUtf8(text), group);
+        caption->setBuddy(buddy);
+        return caption;
+    };
+    edtReclamante = createBound<QLineEdit>(group, "edtReclamante");
+    edtReclamado = createBound<QLineEdit>(group, "edtReclamado");
+    edtReclamante->setMaxLength(180);
+    edtReclamado->setMaxLength(180);
+    datAtualizacao = createBound<DatePicker>(group, "datAtualizacao");
+    datInicioPacto = createBound<DatePicker>(group, "datInicioPacto");
+    datFimPacto = createBound<DatePicker>(group, "datFimPacto");
+    edtSalarioFixo = createBound<QLineEdit>(group, "edtSalarioFixo");
+    edtSalarioFixo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edtSalarioFixo->setToolTip(
+        QStringLiteral("Entre com o salário de referência ou o último salário (parcela fixa)"));
+    edtSalarioFixo->setFixedWidth(datAtualizacao->sizeHint().width());
+    btnVarSalarial = new QPushButton(QStringLiteral("Variação Salarial..."), group);
+    btnVarSalarial->setObjectName(QStringLiteral("btnVarSalarial"));
+
+    connect(edtReclamante, &QLineEdit::editingFinished, this,
+            [this] { commitText(edtReclamante, QStringLiteral("RECLAMANTE_PRINCIPAL")); });
+    connect(edtReclamado, &QLineEdit::editingFinished, this,
+            [this] { commitText(edtReclamado, QStringLiteral("RECLAMADO_PRINCIPAL")); });
+    for (const auto& [picker, column] :
+         {std::pair{datAtualizacao, QStringLiteral("DATA_ATUALIZACAO")},
+          {datInicioPacto, QStringLiteral("DATA_INICIO_PACTO")},
+          {datFimPacto, QStringLiteral("DATA_FIM_PACTO")}}) {
+        const auto commit = [this, picker, column] { commitDate(picker, column); };
+        connect(picker, &QLineEdit::editingFinished, this, commit);
+        // Closing the calendar with a day counts as leaving the picker.
+        connect(picker->calendar(), &QCalendarWidget::activated, this, commit);
+    }
+    connect(edtSalarioFixo, &QLineEdit::editingFinished, this, [this] { commitSalary(); });
+    connect(btnVarSalarial, &QPushButton::clicked, this, [this] {
+        if (commitEdits())
+            m_session.pressSalaryHistory();
+    });
+
+    auto* parcelaFixa = new QLabel(QStringLiteral("Parcela Fixa"), group);
+    QFont small = parcelaFixa->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    parcelaFixa->setFont(small);
+
+    grid->addWidget(label("Reclamante:", edtReclamante), 0, 0);
+    grid->addWidget(edtReclamante, 0, 1, 1, 7);
+    grid->addWidget(label("Reclamado:", edtReclamado), 1, 0);
+    grid->addWidget(edtReclamado, 1, 1, 1, 7);
+    grid->addWidget(label("Atualização:", datAtualizacao), 2, 0);
+    grid->addWidget(datAtualizacao, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Período do Pacto:"), group), 2, 3);
+    grid->addWidget(label("Início", datInicioPacto), 2, 4);
+    grid->addWidget(datInicioPacto, 2, 5);
+    grid->addWidget(label("Dispensa", datFimPacto), 2, 6);
+    grid->addWidget(datFimPacto, 2, 7);
+    grid->addWidget(parcelaFixa, 3, 1);
+    grid->addWidget(label("Salário Referência:", edtSalarioFixo), 4, 0);
+    grid->addWidget(edtSalarioFixo, 4, 1);
+    grid->addWidget(btnVarSalarial, 4, 3);
+    grid->setColumnMinimumWidth(2, 24);
+    grid->setColumnStretch(8, 1);
+    grid->setVerticalSpacing(4);
+    return group;
+}
+
+QGroupBox* MainWindow::createItems() {
+    auto* group = new QGroupBox(m_casePanels);
+    group->setObjectName(QStringLiteral("grpItens"));
+    m_items = group;
+    auto* grid = new QGridLayout(group);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(4);
+    for (int column : {0, 4}) {
+        auto* items = new QLabel(QStringLiteral("Itens de Cálculo:"), group);
+        auto* options = new QLabel(QStringLiteral("Opções"), group);
+        auto* total = new QLabel(QStringLiteral("Valor Atualizado "), group);
+        QFont bold = items->font();
+        bold.setBold(true);
+        for (QLabel* header : {items, options, total})
+            header->setFont(bold);
+        options->setAlignment(Qt::AlignCenter);
+        total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(items, 0, column);
+        grid->addWidget(options, 0, column + 1);
+        grid->addWidget(total, 0, column + 2);
+    }
+    const QIcon options = Icon("view-more-horizontal");
+    int position = 0;
+    for (CalculationItem item : ItemsInWindowOrder()) {
+        const CalculationItemInfo& info = ItemInfo(item);
+        const QString name = QLatin1String(kItemControlNames[static_cast<size_t>(item)]);
+        ItemControls& controls = m_itemControls[static_cast<size_t>(item)];
+        controls.box = new QCheckBox(info.caption, group);
+        controls.box->setObjectName(QStringLiteral("chk") + name);
+        // The box's flag column, as the case record names it.
+        controls.box->setProperty("flagColumn", info.flagColumn);
+        controls.button = new QToolButton(group);
+        controls.button->setObjectName(QStringLiteral("btn") + name);
+        controls.button->setIcon(options);
+        controls.button->setToolTip(info.caption);
+        controls.button->setEnabled(false);
+        controls.total = AmountField(group, "");
+        controls.total->setObjectName(QStringLiteral("edt") + name);
+
+        connect(controls.box, &QCheckBox::clicked, this, [this, item](bool ticked) {
+            if (commitEdits())
+                m_session.clickItemBox(item, ticked);
+            m_itemControls[static_cast<size_t>(item)].box->setChecked(m_session.isTicked(item));
+        });
+        connect(controls.button, &QToolButton::clicked, this, [this, item] {
+            if (commitEdits())
+                m_session.pressItemButton(item);
+        });
+
+        const int row = 1 + position % kItemsPerColumn;
+        const int column = position < kItemsPerColumn ? 0 : 4;
+        grid->addWidget(controls.box, row, column);
+        grid->addWidget(controls.button, row, column + 1, Qt::AlignCenter);
+        grid->addWidget(controls.total, row, column + 2);
+        ++position;
+    }
+    grid->setColumnMinimumWidth(3, 28);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(4, 1);
+    return group;
+}
+
+QGroupBox* MainWindow::createSummary() {
+    auto* group = new QGroupBox(QStringLiteral("Resumo"), m_casePanels);
+    m_summary = group;
+    auto* grid = new QGridLayout(group);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(2);
+    edtTotalCalculo = AmountField(group, "edtTotalCalculo");
+    edtInss = AmountField(group, "edtInss");
+    edtInssReclamante = AmountField(group, "edtInssReclamante");
+    edtIr = AmountField(group, "edtIr");
+    edtLiquido = AmountField(group, "edtLiquido");
+    for (QLineEdit* deduction : {edtInss, edtInssReclamante, edtIr}) {
+        QPalette colours = deduction->palette();
+        colours.setColor(QPalette::Text, kDeductionColour);
+        deduction->setPalette(colours);
+    }
+    QFont bold = edtLiquido->font();
+    bold.setBold(true);
+    edtLiquido->setFont(bold);
+
+    const std::pair<const char*, QLineEdit*> amounts[] = {{"Total Reclamado", edtTotalCalculo},
+                                                          {"INSS Reclamado", edtInss},
+                                                          {"INSS Reclamante", edtInssReclamante},
+                                                          {"Imposto de Renda", edtIr},
+                                                          {"Líquido Reclamante", edtLiquido}};
+    int column = 0;
+    for (const auto& [caption, field] : amounts) {
+        if (column > 0) {
+            auto* sign = new QLabel(column == 8 ? QStringLiteral("=") : QStringLiteral("-"), group);
+            sign->setAlignment(Qt::AlignCenter);
+            sign->setFont(bold);
+            grid->addWidget(sign, 1, column - 1);
+        }
+        grid->addWidget(new QLabel(QString::fromUtf8(caption), group), 0, column);
+        grid->addWidget(field, 1, column);
+        column += 2;
+    }
+    btnCalcular = new QPushButton(QStringLiteral("&Calcular "), group);
+    btnCalcular->setObjectName(QStringLiteral("btnCalcular"));
+    btnCalcular->setDefault(true);
+    btnCalcular->setMinimumWidth(120);
+    btnCalcular->setMinimumHeight(32);
+    connect(btnCalcular, &QPushButton::clicked, this, &MainWindow::btnCalcularClick);
+    grid->setColumnMinimumWidth(column - 1, 16);
+    grid->setColumnStretch(column - 1, 1);
+    grid->addWidget(btnCalcular, 0, column, 2, 1, Qt::AlignBottom);
+    return group;
+}
+
+QFrame* MainWindow::createProgressPanel(QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QStringLiteral("pnlProgresso"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(16);
+    layout->addStretch(1);
+    m_gauge = new PieGauge(panel);
+    m_gauge->setObjectName(QStringLiteral("gauProgresso"));
+    layout->addWidget(m_gauge, 0, Qt::AlignHCenter);
+    btnAbortar = new QPushButton(QStringLiteral("Abortar transferência..."), panel);
+    btnAbortar->setObjectName(QStringLiteral("btnAbortar"));
+    btnAbortar->hide();
+    connect(btnAbortar, &QPushButton::clicked, this, [this] { m_update->abort(); });
+    layout->addWidget(btnAbortar, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+    panel->hide();
+    return panel;
+}
+
+void MainWindow::placeProgressPanel() {
+    QWidget* central = centralWidget();
+    if (m_items->isVisible()) {
+        m_progressPanel->setGeometry(QRect(m_items->mapTo(central, QPoint(0, 0)), m_items->size()));
+        return;
+    }
+    const QSize size = m_progressPanel->sizeHint().expandedTo(QSize(360, 260));
+    m_progressPanel->setGeometry(
+        QRect(central->rect().center() - QPoint(size.width() / 2, size.height() / 2), size));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) &&
+        m_progressPanel->isVisible())
+        placeProgressPanel();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- Start, activation and closing
+
+void MainWindow::showEvent(QShowEvent* event) {
+    // The case-file folder (one level only) and its backups; a failure shows at the first save.
+    const QString folder = m_session.caseFileFolder();
+    QDir().mkdir(folder);
+    QDir().mkdir(folder + QStringLiteral("Backup"));
+    QMainWindow::showEvent(event);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_firstActivation) {
+        m_firstActivation = false;
+        // After the activation has been handled: the steps open modal windows.
+        QTimer::singleShot(0, this, &MainWindow::firstActivation);
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::firstActivation() {
+    if (!RunUpdateCheck(UpdateCheck::Mode::Automatic))
+        return;
+    btnAbrirClick();
+    focusCalculate();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (m_calculating) {
+        event->ignore();
+        return;
+    }
+    if (m_checking) {
+        // The check runs the event loop: it ends with the transfer, and then the window closes.
+        m_closeRequested = true;
+        m_update->abort();
+        event->ignore();
+        return;
+    }
+    // What was typed reaches the case file; a refused date keeps the window open.
+    if (!commitEdits() || !m_session.postIfEditing()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void MainWindow::bringToFront() {
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+bool MainWindow::RunUpdateCheck(UpdateCheck::Mode mode) {
+    if (m_checking)
+        return true;
+    m_checking = true;
+    const UpdateCheck::Result result = m_update->RunUpdateCheck(mode);
+    m_checking = false;
+    if (result == UpdateCheck::Result::HandedOver || m_closeRequested) {
+        m_closeRequested = true;
+        close();
+        return false;
+    }
+    return true;
+}
+
+// --- Toolbar
+
+void MainWindow::btnNovoClick() {
+    if (!commitEdits() || !m_session.postIfEditing())
+        return;
+    if (m_caseWindows->newCase(m_session))
+        focusCalculate();
+    else if (!m_session.hasCase())
+        m_session.hideCase();
+}
+
+void MainWindow::btnAbrirClick() {
+    if (!commitEdits() || !m_session.postIfEditing())
+        return;
+    QString path;
+    switch (m_caseWindows->search(path)) {
+    case CaseWindows::SearchChoice::Open:
+        if (!path.isEmpty())
+            m_session.ImportCaseFile(path);
+        else if (!m_session.hasCase())
+            m_session.hideCase();
+        break;
+    case CaseWindows::SearchChoice::New:
+        btnNovoClick();
+        break;
+    case CaseWindows::SearchChoice::None:
+        m_session.hideCase();
+        break;
+    }
+}
+
+void MainWindow::btnSalvarClick() {
+    if (commitEdits())
+        m_session.save();
+}
+
+void MainWindow::btnSalvarComoClick() {
+    if (m_session.hasCase() && commitEdits())
+        m_caseWindows->saveAs(m_session);
+}
+
+void MainWindow::btnDiretorioClick() {
+    QString folder = m_session.caseFileFolder();
+    try {
+        if (ChooseDefaultDirectory(this, m_settings, folder))
+            m_session.setCaseFileFolder(folder);
+    } catch (const Error& error) {
+        m_session.setCaseFileFolder(folder);
+        m_prompts.showError(error.message());
+    }
+}
+
+void MainWindow::btnConfProxyClick() {
+    try {
+        ConnectionSettingsDialog dialog(m_settings, this);
+        dialog.exec();
+    } catch (const Error& error) {
+        m_prompts.showError(error.message());
+    }
+}
+
+void MainWindow::btnDesmarcarClick() {
+    if (commitEdits())
+        m_session.untickAll();
+}
+
+void MainWindow::btnCalcularClick() {
+    if (commitEdits())
+        m_session.Calculate();
+}
+
+void MainWindow::focusCalculate() {
+    if (btnCalcular->isVisible() && btnCalcular->isEnabled())
+        btnCalcular->setFocus(Qt::OtherFocusReason);
+}
+
+// --- Typed values
+
+void MainWindow::startEditing() {
+    if (m_session.hasCase())
+        m_session.edit();
+}
+
+bool MainWindow::commitEdits() {
+    if (!m_session.hasCase())
+        return true;
+    return commitText(edtReclamante, QStringLiteral("RECLAMANTE_PRINCIPAL")) &&
+           commitText(edtReclamado, QStringLiteral("RECLAMADO_PRINCIPAL")) &&
+           commitDate(datAtualizacao, QStringLiteral("DATA_ATUALIZACAO")) &&
+           commitDate(datInicioPacto, QStringLiteral("DATA_INICIO_PACTO")) &&
+           commitDate(datFimPacto, QStringLiteral("DATA_FIM_PACTO")) && commitSalary();
+}
+
+bool MainWindow::commitText(QLineEdit* edit, const QString& column) {
+    if (!m_typed.contains(edit) || !m_session.hasCase())
+        return true;
+    m_typed.remove(edit);
+    m_session.edit().setText(column, edit->text());
+    return true;
+}
+
+bool MainWindow::commitDate(DatePicker* picker, const QString& column) {
+    // A message box of a check may move the focus, which leaves another control meanwhile.
+    if (!m_typed.contains(picker) || !m_session.hasCase() || m_committing)
+        return true;
+    const QScopedValueRollback committing(m_committing, true);
+    m_typed.remove(picker);
+    const QDate date = picker->date();
+    if (!date.isValid()) {
+        m_prompts.showError(
+            QStringLiteral("\"%1\" não é uma data válida. Informe a data como dd/mm/aaaa.")
+                .arg(picker->text()));
+        picker->setDate(m_session.record().date(column));
+        picker->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    m_session.edit().setDate(column, date);
+    picker->setDate(date);
+    if (column == u"DATA_INICIO_PACTO" || column == u"DATA_FIM_PACTO")
+        return m_session.leaveContractDate(column);
+    return true;
+}
+
+bool MainWindow::commitSalary() {
+    if (!m_typed.contains(edtSalarioFixo) || !m_session.hasCase() || m_committing)
+        return true;
+    const QScopedValueRollback committing(m_committing, true);
+    m_typed.remove(edtSalarioFixo);
+    const auto value = ParseMoney(edtSalarioFixo->text().trimmed(), Grouping::Accept);
+    if (!value) {
+        m_prompts.showError(
+            QStringLiteral("\"%1\" não é um valor válido.").arg(edtSalarioFixo->text()));
+        edtSalarioFixo->setText(MoneyText(m_session.record(), QStringLiteral("SALARIO_FIXO")));
+        edtSalarioFixo->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return m_session.setFixedSalary(*value);
+}
+
+QWidget* MainWindow::controlOf(const QString& column) const {
+    const std::pair<const char*, QWidget*> controls[] = {
+        {"RECLAMANTE_PRINCIPAL", edtReclamante}, {"RECLAMADO_PRINCIPAL", edtReclamado},
+        {"DATA_ATUALIZACAO", datAtualizacao},    {"DATA_INICIO_PACTO", datInicioPacto},
+        {"DATA_FIM_PACTO", datFimPacto},         {"SALARIO_FIXO", edtSalarioFixo}};
+    for (const auto& [name, control] : controls) {
+        if (column.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return control;
+    }
+    return nullptr;
+}
+
+// --- CaseView
+
+void MainWindow::showCasePanels(bool visible) {
+    for (QWidget* panel : {m_caseBar, static_cast<QWidget*>(m_basicInformation),
+                           static_cast<QWidget*>(m_items), static_cast<QWidget*>(m_summary)})
+        panel->setVisible(visible);
+    m_casePanels->setVisible(visible);
+    m_noCase->setVisible(!visible);
+    if (!visible)
+        enableCaseButtons(false);
+    if (m_progressPanel->isVisible())
+        placeProgressPanel();
+}
+
+void MainWindow::enableCaseButtons(bool enabled) {
+    for (QAction* action : {btnSalvar, btnSalvarComo, btnImprimir, btnEnviarEmail, btnDesmarcar})
+        action->setEnabled(enabled);
+}
+
+void MainWindow::enablePrint(bool enabled) {
+    btnImprimir->setEnabled(enabled);
+}
+
+void MainWindow::setItemTicked(CalculationItem item, bool ticked) {
+    m_itemControls[static_cast<size_t>(item)].box->setChecked(ticked);
+}
+
+void MainWindow::enableItemButton(CalculationItem item, bool enabled) {
+    m_itemControls[static_cast<size_t>(item)].button->setEnabled(enabled);
+}
+
+void MainWindow::showRecord() {
+    if (!m_session.hasCase())
+        return;
+    const Row& record = m_session.record();
+    lblChave->setText(DisplayKey(record));
+    lblDataCalculo->setText(DateTimeToMinuteText(record.timestamp(u"DATA_CALCULO")));
+    // A text being typed stays as it is.
+    const auto show = [this](QLineEdit* edit, const QString& text) {
+        if (!m_typed.contains(edit))
+            edit->setText(text);
+    };
+    show(edtReclamante, record.text(u"RECLAMANTE_PRINCIPAL"));
+    show(edtReclamado, record.text(u"RECLAMADO_PRINCIPAL"));
+    for (const auto& [picker, column] : {std::pair{datAtualizacao, u"DATA_ATUALIZACAO"},
+                                         {datInicioPacto, u"DATA_INICIO_PACTO"},
+                                         {datFimPacto, u"DATA_FIM_PACTO"}}) {
+        if (!m_typed.contains(picker))
+            picker->setDate(record.date(column));
+    }
+    show(edtSalarioFixo, MoneyText(record, QStringLiteral("SALARIO_FIXO")));
+    for (CalculationItem item : ItemsInWindowOrder())
+        m_itemControls[static_cast<size_t>(item)].total->setText(
+            MoneyText(record, ItemInfo(item).totalColumn));
+    edtTotalCalculo->setText(MoneyText(record, QStringLiteral("TOTAL_CALCULO")));
+    edtInss->setText(record.isNull(u"VALOR_INSS_TOTAL")
+                         ? QString()
+                         : FormatMoney(record.money(u"VALOR_INSS_TOTAL") -
+                                       record.money(u"VALOR_INSS_RECLAMANTE")));
+    edtInssReclamante->setText(MoneyText(record, QStringLiteral("VALOR_INSS_RECLAMANTE")));
+    edtIr->setText(MoneyText(record, QStringLiteral("VALOR_IR")));
+    edtLiquido->setText(MoneyText(record, QStringLiteral("LIQUIDO_RECLAMANTE")));
+}
+
+void MainWindow::focusField(const QString& column) {
+    if (QWidget* control = controlOf(column)) {
+        control->setFocus(Qt::OtherFocusReason);
+        if (auto* edit =
+                qobject_cast<QLineEdit*>(control->focusProxy() ? control->focusProxy() : control))
+            edit->selectAll();
+    }
+}
+
+void MainWindow::beginCalculation(int maximum) {
+    m_calculating = true;
+    btnCalcular->setEnabled(false);
+    setProgressMaximum(maximum);
+    setProgress(0);
+    btnAbortar->hide();
+    setProgressPanelVisible(true);
+    setBusyCursor(true);
+    setEnabled(false);
+}
+
+void MainWindow::endCalculation() {
+    setBusyCursor(false);
+    completeProgress();
+    btnCalcular->setEnabled(true);
+    btnImprimir->setEnabled(true);
+    setProgressPanelVisible(false);
+    setEnabled(true);
+    m_calculating = false;
+}
+
+// --- Feedback and UpdateView
+
+void MainWindow::showStatus(const QString& text) {
+    lblStatus->setText(text);
+}
+
+void MainWindow::setProgressMaximum(int maximum) {
+    m_gauge->setMaximum(maximum);
+}
+
+void MainWindow::setProgress(int position) {
+    m_gauge->setValue(position);
+}
+
+void MainWindow::advanceProgress() {
+    m_gauge->setValue(m_gauge->value() + 1);
+}
+
+void MainWindow::completeProgress() {
+    m_gauge->setValue(m_gauge->maximum());
+}
+
+void MainWindow::processPendingEvents() {
+    QCoreApplication::processEvents();
+}
+
+void MainWindow::setProgressPanelVisible(bool visible) {
+    if (visible) {
+        placeProgressPanel();
+        m_progressPanel->raise();
+    }
+    m_progressPanel->setVisible(visible);
+}
+
+void MainWindow::setAbortButtonVisible(bool visible) {
+    btnAbortar->setVisible(visible);
+}
+
+void MainWindow::setToolbarEnabled(bool enabled) {
+    m_toolbar->setEnabled(enabled);
+    // No command may start while a transfer runs the event loop.
+    m_casePanels->setEnabled(enabled);
+}
+
+void MainWindow::setBusyCursor(bool busy) {
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::showTablesCoverage(const QString&) {
+    m_caseWindows->showTablesCoverage();
+}
+
+void MainWindow::closeCalculator() {
+    m_closeRequested = true;
+}
+
+// --- The case store's windows
+
+ProgramCaseWindows::ProgramCaseWindows(const ItemDialogContext& context,
+                                       const QString& programFolder, int currentYear,
+                                       MainWindow* window)
+    : m_context(context)
+    , m_fileDialogs(std::make_unique<PlatformCaseFileDialogs>())
+    , m_window(window)
+    , m_search(new CaseSearchWindow(
+          context.database, context.prompts, *m_fileDialogs,
+          {programFolder, [window] { return window->caseFileFolder(); }, currentYear}, window)) {
+    m_search->setVersion(OwnVersion());
+}
+
+ProgramCaseWindows::~ProgramCaseWindows() = default;
+
+CaseWindows::SearchChoice ProgramCaseWindows::search(QString& path) {
+    switch (m_search->execute()) {
+    case CaseSearchWindow::Choice::OpenFile:
+        path = m_search->chosenPath();
+        return SearchChoice::Open;
+    case CaseSearchWindow::Choice::NewCase:
+        return SearchChoice::New;
+    case CaseSearchWindow::Choice::GaveUp:
+        break;
+    }
+    return SearchChoice::None;
+}
+
+bool ProgramCaseWindows::newCase(CaseSession& session) {
+    return CreateNewCase(session, m_context, m_window).has_value();
+}
+
+void ProgramCaseWindows::saveAs(CaseSession& session) {
+    SaveCaseAs(session, m_context, *m_fileDialogs, m_window);
+}
+
+void ProgramCaseWindows::showTablesCoverage() {
+    m_search->refreshTablesCoverage();
+}
+
+} // namespace quorra

@@ -1,0 +1,42 @@
+// The toolbar buttons of the main window that open the other windows of the program.
+#include "ui/archive/BackupRestoreWindow.h"
+#include "core/mail/CaseMail.h"
+#include "ui/reports/ReportsWindow.h"
+#include "ui/main/MainWindow.h"
+#include "core/store/CaseRecord.h"
+#include "ui/consultation/InssBandsWindow.h"
+#include "ui/consultation/IncomeTaxBandsWindow.h"
+#include "ui/consultation/IndicesWindow.h"
+#include "ui/consultation/MinimumWagesWindow.h"
+
+#include <QAction>
+
+namespace quorra {
+
+void MainWindow::connectToolWindows() {
+    connect(btnImprimir, &QAction::triggered, this, &MainWindow::btnImprimirClick);
+    connect(btnEnviarEmail, &QAction::triggered, this, &MainWindow::btnEnviarEmailClick);
+    connect(btnBackup, &QAction::triggered, this,
+            [this] { ShowBackupRestore(m_session.caseFileFolder(), this); });
+    connect(btnIndice, &QAction::triggered, this,
+            [this] { ShowIndexConsultation(m_context, this); });
+    connect(btnFaixaINSS, &QAction::triggered, this,
+            [this] { ShowInssBandsConsultation(m_context, this); });
+    connect(btnFaixaIR, &QAction::triggered, this,
+            [this] { ShowIncomeTaxBandsConsultation(m_context, this); });
+    connect(btnValores, &QAction::triggered, this,
+            [this] { ShowMinimumWageConsultation(m_context, this); });
+}
+
+void MainWindow::btnImprimirClick() {
+    if (m_session.hasCase())
+        ShowReports(m_context, m_programFolder, DisplayKeyWithoutCheckDigit(m_session.record()),
+                    m_session.caseId(), this);
+}
+
+void MainWindow::btnEnviarEmailClick() {
+    if (commitEdits())
+        SendCaseByEmail(m_session, m_prompts, static_cast<quintptr>(winId()));
+}
+
+} // namespace quorra

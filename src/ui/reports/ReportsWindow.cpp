@@ -1,0 +1,129 @@
+#include "ui/reports/ReportsWindow.h"
+
+#include "ui/widgets/DataControls.h"
+#include "ui/reports/ReportDevices.h"
+#include "core/reports/PdfReport.h"
+#include "ui/reports/ReportOutput.h"
+#include "core/reports/RtfReport.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quorra {
+
+namespace {
+
+QString DestinationValue(ReportDestination destination) {
+    return QString::number(static_cast<int>(destination));
+}
+
+} // namespace
+
+ReportsWindow::ReportsWindow(ItemDialogContext& context, ReportDevices& devices,
+                               QString programFolder, QString displayKey, QWidget* parent)
+    : OkCancelDialog(context, parent)
+    , grpRelatorios(new QGroupBox(QStringLiteral("Relatórios"), panDados))
+    , chkResumo(new QCheckBox(QStringLiteral("Resumo de Cálculo"), grpRelatorios))
+    , chkMensal(new QCheckBox(QStringLiteral("Demonstrativo Mensal"), grpRelatorios))
+    , rdgRelat(new DataRadioGroup(
+          QStringLiteral("Opções"),
+          {{QStringLiteral("Vídeo"), DestinationValue(ReportDestination::Screen)},
+           {QStringLiteral("Impressora"), DestinationValue(ReportDestination::Printer)},
+           {QStringLiteral("Arquivo (PDF)"), DestinationValue(ReportDestination::PdfFile)},
+           {QStringLiteral("Arquivo (RTF)"), DestinationValue(ReportDestination::RtfFile)},
+           {QStringLiteral("Área de Transferência (copiar)"),
+            DestinationValue(ReportDestination::Clipboard)}},
+          2, panDados))
+    , m_devices(devices)
+    , m_programFolder(std::move(programFolder))
+    , m_displayKey(std::move(displayKey)) {
+    setWindowTitle(QStringLiteral("Impressão de Cálculo"));
+    auto* boxes = new QVBoxLayout(grpRelatorios);
+    boxes->addWidget(chkResumo);
+    boxes->addWidget(chkMensal);
+    boxes->addStretch();
+    auto* layout = new QHBoxLayout(panDados);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(grpRelatorios);
+    layout->addWidget(rdgRelat, 1);
+
+    chkResumo->setChecked(true);
+    setDestination(ReportDestination::Screen);
+    connect(chkResumo, &QCheckBox::toggled, this, &ReportsWindow::updateOk);
+    connect(chkMensal, &QCheckBox::toggled, this, &ReportsWindow::updateOk);
+    updateOk();
+}
+
+ReportDestination ReportsWindow::destination() const {
+    return static_cast<ReportDestination>(rdgRelat->value().toInt());
+}
+
+void ReportsWindow::setDestination(ReportDestination destination) {
+    rdgRelat->setValue(DestinationValue(destination));
+}
+
+std::optional<RecordFailure> ReportsWindow::openRows() {
+    m_data.emplace(ReadCaseReportData(context().database, caseId()));
+    return std::nullopt;
+}
+
+CaseReportChoice ReportsWindow::choice() const {
+    return {chkResumo->isChecked(), chkMensal->isChecked()};
+}
+
+void ReportsWindow::updateOk() {
+    const CaseReportChoice chosen = choice();
+    btnOk->setEnabled(chosen.summary || chosen.statement);
+}
+
+bool ReportsWindow::storeOnOk() {
+    const CaseReportChoice chosen = choice();
+    if (!m_data || (!chosen.summary && !chosen.statement))
+        return false;
+    const ReportDestination chosenDestination = destination();
+    const ReportDocument document = CaseReports(*m_data, chosen, chosenDestination);
+    switch (chosenDestination) {
+    case ReportDestination::Screen:
+        m_devices.preview(
+            document,
+            ReportFileDialogFor(ReportDestination::PdfFile, m_displayKey, m_programFolder)
+                .proposedPath,
+            this);
+        break;
+    case ReportDestination::Printer:
+        PrintReport(document, *m_devices.printer());
+        break;
+    case ReportDestination::PdfFile:
+    case ReportDestination::RtfFile:
+        sendToFile(document, chosenDestination);
+        break;
+    case ReportDestination::Clipboard:
+        CopyReportToClipboard(document);
+        break;
+    }
+    return true;
+}
+
+void ReportsWindow::sendToFile(const ReportDocument& document, ReportDestination destination) {
+    const QString path = m_devices.chooseSaveFile(
+        ReportFileDialogFor(destination, m_displayKey, m_programFolder), this);
+    if (path.isEmpty())
+        return;
+    if (destination == ReportDestination::PdfFile)
+        WritePdfReport(document, path);
+    else
+        WriteRtfReport(document, path);
+}
+
+bool ShowReports(ItemDialogContext& context, const QString& programFolder,
+                 const QString& displayKey, qint64 caseId, QWidget* parent) {
+    ReportDevices devices;
+    ReportsWindow window(context, devices, programFolder, displayKey, parent);
+    return window.ExecuteForCase(caseId);
+}
+
+} // namespace quorra

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ui/dialogs/OkCancelDialog.h"
+#include "core/reports/CaseReportData.h"
+#include "core/reports/CaseReports.h"
+
+class QCheckBox;
+class QGroupBox;
+
+namespace quorra {
+
+class DataRadioGroup;
+class ReportDevices;
+
+// "Impressão de Cálculo": the choice of the calculation reports of a case ("Resumo de Cálculo",
+// "Demonstrativo Mensal") and of their destination (screen, printer, PDF file, RTF file or the
+// clipboard). OK sends the chosen reports, the summary first, as one document and closes the
+// window; it is enabled only while a report is ticked. Cancelling a save dialog closes the
+// window without a file. An error of the output is shown and keeps the window open.
+class ReportsWindow : public OkCancelDialog {
+    Q_OBJECT
+public:
+    // programFolder ends with "/"; the save dialogs start in its folder "Calculos". displayKey is
+    // the case's display key without check digit, which names the files.
+    ReportsWindow(ItemDialogContext& context, ReportDevices& devices, QString programFolder,
+                   QString displayKey, QWidget* parent = nullptr);
+
+    ReportDestination destination() const;
+    void setDestination(ReportDestination destination);
+
+    QGroupBox* grpRelatorios;
+    QCheckBox* chkResumo;
+    QCheckBox* chkMensal;
+    DataRadioGroup* rdgRelat;
+
+protected:
+    std::optional<RecordFailure> openRows() override;
+    bool storeOnOk() override;
+
+private:
+    void updateOk();
+    CaseReportChoice choice() const;
+    void sendToFile(const ReportDocument& document, ReportDestination destination);
+
+    ReportDevices& m_devices;
+    QString m_programFolder;
+    QString m_displayKey;
+    std::optional<CaseReportData> m_data; // read when the window opens
+};
+
+// Shows "Impressão de Cálculo" for the case modally, with the context's database and message
+// boxes; true when it closed with OK. The main window calls it from "Imprimir ou Copiar...".
+bool ShowReports(ItemDialogContext& context, const QString& programFolder,
+                 const QString& displayKey, qint64 caseId, QWidget* parent);
+
+} // namespace quorra

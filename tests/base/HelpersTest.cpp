@@ -1,0 +1,115 @@
+#include "base/Calendar.h"
+#include "base/Error.h"
+#include "base/TextHelpers.h"
+
+#include <gtest/gtest.h>
+
+namespace quorra {
+namespace {
+
+TEST(Calendar, YearMonthKeysAreConsecutive) {
+    EXPECT_EQ(YearMonthKey(2008, 1), 2008 * 12 + 1);
+    EXPECT_EQ(YearMonthKey(2008, 12) + 1, YearMonthKey(2009, 1));
+}
+
+TEST(Calendar, LastDayOfMonth) {
+    EXPECT_EQ(LastDayOfMonth(QDate(2008, 2, 15)), QDate(2008, 2, 29));
+    EXPECT_EQ(LastDayOfMonth(QDate(2007, 2, 1)), QDate(2007, 2, 28));
+    EXPECT_EQ(LastDayOfMonth(QDate(2008, 12, 31)), QDate(2008, 12, 31));
+    EXPECT_FALSE(LastDayOfMonth(QDate()).isValid());
+}
+
+TEST(Calendar, MonthNames) {
+    EXPECT_EQ(MonthName(1), QStringLiteral("Janeiro"));
+    EXPECT_EQ(MonthName(3), QStringLiteral("Março"));
+    EXPECT_EQ(MonthName(12), QStringLiteral("Dezembro"));
+    EXPECT_TRUE(MonthName(0).isEmpty());
+    EXPECT_TRUE(MonthName(13).isEmpty());
+}
+
+TEST(Calendar, ExpandTwoDigitYear) {
+    const struct {
+        const char* text;
+        int currentYear;
+        const char* expected;
+    } cases[] = {
+        {"7", 2026, "2007"},    {"98", 2026, "1998"}, {"26", 2026, "2026"}, {"27", 2026, "1927"},
+        {"5", 2003, "2005"},    {"6", 2003, "1906"},  {"", 2026, "2000"},   {"abc", 2026, "2000"},
+        {"2009", 2026, "2009"}, {"150", 2026, "150"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ExpandTwoDigitYear(QString::fromLatin1(c.text), c.currentYear),
+                  QString::fromLatin1(c.expected))
+            << c.text << " in " << c.currentYear;
+    }
+}
+
+TEST(TextHelpers, PadLeftZeros) {
+    EXPECT_EQ(PadLeftZeros(QStringLiteral("123"), 5), QStringLiteral("00123"));
+    EXPECT_EQ(PadLeftZeros(QStringLiteral("123456"), 5), QStringLiteral("123456"));
+    EXPECT_EQ(PadLeftZeros(QString(), 2), QStringLiteral("00"));
+}
+
+TEST(TextHelpers, CheckDigit) {
+    EXPECT_EQ(CheckDigit(QStringLiteral("0012320050011000")), 5);
+    // 9*1 + 8*2 = 25, 25 mod 11 = 3
+    EXPECT_EQ(CheckDigit(QStringLiteral("12")), 3);
+    // 9 + 8 + 7 + 6 = 30, remainder 8
+    EXPECT_EQ(CheckDigit(QStringLiteral("1111")), 8);
+    // The weights start again at 9 after the ninth digit: 9 + 9 = 18, remainder 7.
+    EXPECT_EQ(CheckDigit(QStringLiteral("1000000001")), 7);
+    // 9 + 1 = 10: a remainder of 10 gives 0.
+    EXPECT_EQ(CheckDigit(QStringLiteral("100000001")), 0);
+    // 9 + 7*5 = 44, a multiple of 11.
+    EXPECT_EQ(CheckDigit(QStringLiteral("105")), 0);
+    EXPECT_THROW(CheckDigit(QStringLiteral("12a")), Error);
+}
+
+TEST(TextHelpers, Flags) {
+    EXPECT_EQ(BoolToSN(true), QStringLiteral("S"));
+    EXPECT_EQ(BoolToSN(false), QStringLiteral("N"));
+    EXPECT_EQ(FlagOf(QString()), QStringLiteral("N"));
+    EXPECT_EQ(FlagOf(QStringLiteral("Sim")), QStringLiteral("S"));
+    EXPECT_TRUE(IsYes(QStringLiteral("S")));
+    EXPECT_FALSE(IsYes(QStringLiteral("s")));
+    EXPECT_FALSE(IsYes(QString()));
+}
+
+TEST(ParseElement, SplitsTagContentAndRest) {
+    const QString text = QStringLiteral("<A>1</A>\r\n<B>2</B>");
+    const Element e = ParseElement(text);
+    EXPECT_EQ(e.tag, u"A");
+    EXPECT_EQ(e.content, u"1");
+    EXPECT_EQ(e.rest, u"\r\n<B>2</B>");
+}
+
+TEST(ParseElement, OddInputs) {
+    const QString none = QStringLiteral("no markup at all");
+    const Element empty = ParseElement(none);
+    EXPECT_TRUE(empty.tag.isEmpty() && empty.content.isEmpty() && empty.rest.isEmpty());
+
+    const QString unclosed = QStringLiteral("<A>1 and nothing else");
+    const Element open = ParseElement(unclosed);
+    EXPECT_EQ(open.tag, u"A");
+    EXPECT_TRUE(open.content.isEmpty() && open.rest.isEmpty());
+
+    const QString mixedCase = QStringLiteral("<Tab>x</TAB>y");
+    const Element ci = ParseElement(mixedCase);
+    EXPECT_EQ(ci.content, u"x");
+    EXPECT_EQ(ci.rest, u"y");
+
+    // Without any "<" the tag is what stands before the first ">"; a "<" after the first ">"
+    // gives no tag.
+    const QString noOpen = QStringLiteral("A>1");
+    EXPECT_EQ(ParseElement(noOpen).tag, u"A");
+    EXPECT_TRUE(ParseElement(noOpen).content.isEmpty());
+    const QString lateOpen = QStringLiteral("A>1</A>");
+    EXPECT_TRUE(ParseElement(lateOpen).tag.isEmpty());
+
+    // Content is not trimmed or decoded.
+    const QString spaced = QStringLiteral("<A> &lt; </A>");
+    EXPECT_EQ(ParseElement(spaced).content, u" &lt; ");
+}
+
+} // namespace
+} // namespace quorra

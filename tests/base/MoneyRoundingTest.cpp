@@ -1,0 +1,78 @@
+#include "base/Money.h"
+#include "base/Rounding.h"
+
+#include <gtest/gtest.h>
+
+namespace quorra {
+namespace {
+
+struct RoundCase {
+    int places;
+    long double value;
+    long double expected;
+};
+
+class RoundDecimalsTest : public testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundDecimalsTest, RoundsHalfAwayFromZeroAfterTheSmallAddend) {
+    const RoundCase c = GetParam();
+    EXPECT_EQ(RoundDecimals(c.places, c.value), c.expected)
+        << "RoundDecimals(" << c.places << ", " << static_cast<double>(c.value) << ")";
+}
+
+// The values are built from double literals, as a caller computing in double would hold them.
+INSTANTIATE_TEST_SUITE_P(Examples, RoundDecimalsTest,
+                         testing::Values(RoundCase{2, 2.675, 2.68L}, RoundCase{2, 0.125, 0.13L},
+                                         RoundCase{2, -0.125, -0.12L}, RoundCase{2, -2.675, -2.67L},
+                                         RoundCase{2, 1.005, 1.01L}, RoundCase{2, 0.004, 0.0L},
+                                         RoundCase{2, 0.005, 0.01L}, RoundCase{2, 999.995, 1000.0L},
+                                         RoundCase{2, 1234567.891, 1234567.89L},
+                                         RoundCase{4, 0.01005, 0.0101L},
+                                         RoundCase{4, 0.00005, 0.0001L}, RoundCase{2, -0.001, 0.0L},
+                                         RoundCase{9, 1.2345678912, 1.234567891L},
+                                         RoundCase{9, 1.2345678915, 1.234567892L},
+                                         RoundCase{2, 0.0, 0.0L}));
+
+TEST(RoundDecimals, NinePlacesKeepNineDecimals) {
+    const long double rounded = RoundDecimals(9, 123.456789123L / 100.0L);
+    EXPECT_EQ(rounded, 1.234567891L);
+    EXPECT_NE(RoundDecimals(9, 1.0L / 3.0L), RoundDecimals(8, 1.0L / 3.0L));
+}
+
+TEST(DivideRoundingTiesToEven, GoesToTheNearestWholeAndHalvesToTheEvenOne) {
+    struct Division {
+        std::int64_t numerator;
+        std::int64_t denominator;
+        std::int64_t expected;
+    };
+    const Division divisions[] = {
+        {2050, 100, 20},          {2150, 100, 22},       {2049, 100, 20},       {2051, 100, 21},
+        {-2150, 100, -22},        {-2050, 100, -20},     {-2051, 100, -21},     {0, 100, 0},
+        {250 * 4286, 1000, 1072}, {1071500, 1000, 1072}, {1070500, 1000, 1070}, {7, 3, 2}};
+    for (const Division& d : divisions)
+        EXPECT_EQ(DivideRoundingTiesToEven(d.numerator, d.denominator), d.expected)
+            << d.numerator << " / " << d.denominator;
+}
+
+TEST(Money, SumsAndDifferencesAreExact) {
+    Money total;
+    for (int i = 0; i < 1000; ++i)
+        total += Money::fromUnits(1); // a ten-thousandth at a time
+    EXPECT_EQ(total, Money::fromUnits(1000));
+    EXPECT_EQ(Money::fromUnits(15000000) - Money::fromUnits(15000001), Money::fromUnits(-1));
+    EXPECT_EQ(-Money::fromUnits(5), Money::fromUnits(-5));
+    EXPECT_LT(Money::fromUnits(-1), Money());
+}
+
+TEST(Money, RealResultsRoundToTheNearestTenThousandthTiesToEven) {
+    EXPECT_EQ(Money::fromCount(2.5L).units(), 2);
+    EXPECT_EQ(Money::fromCount(3.5L).units(), 4);
+    EXPECT_EQ(Money::fromCount(-2.5L).units(), -2);
+    EXPECT_EQ(Money::fromCount(2.5000001L).units(), 3);
+    // 17 days of 1,000.00 out of 30: 566.66666... becomes 566.6667
+    EXPECT_EQ(Money::fromCount(17.0L * 10000000 / 30.0L).units(), 5666667);
+    EXPECT_EQ(Money::fromReal(1.23456789L * 100).units(), 1234568);
+}
+
+} // namespace
+} // namespace quorra

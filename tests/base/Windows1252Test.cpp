@@ -1,0 +1,34 @@
+#include "base/Windows1252.h"
+
+#include <gtest/gtest.h>
+
+namespace quorra {
+namespace {
+
+TEST(Windows1252, PortugueseTextRoundTrips) {
+    const QString text = QStringLiteral("Ação, Férias, 13º Salário — “aspas” € Œ");
+    const auto bytes = EncodeWindows1252(text);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->size(), text.size());
+    EXPECT_EQ(static_cast<unsigned char>(bytes->at(1)), 0xE7); // ç
+    EXPECT_EQ(DecodeWindows1252(*bytes), text);
+}
+
+TEST(Windows1252, EveryByteDecodesAndEncodesBack) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(static_cast<char>(b));
+    const QString text = DecodeWindows1252(all);
+    EXPECT_EQ(text.at(0x80), QChar(0x20AC));
+    EXPECT_EQ(EncodeWindows1252(text), all);
+}
+
+TEST(Windows1252, RefusesWhatItCannotHold) {
+    const QString text = QStringLiteral("Nome 漢字");
+    EXPECT_FALSE(EncodeWindows1252(text));
+    EXPECT_EQ(FirstCharacterOutsideWindows1252(text), QChar(0x6F22));
+    EXPECT_TRUE(FirstCharacterOutsideWindows1252(u"José").isNull());
+}
+
+} // namespace
+} // namespace quorra

@@ -1,0 +1,206 @@
+#include "core/engine/ChargesFixture.h"
+#include "core/engine/InssItem.h"
+
+#include <gtest/gtest.h>
+
+namespace quorra::test {
+namespace {
+
+// A case of 2004 with the bands of 2004: four bands up to 2,508.72 at 11 % from May, up to
+// 2,400.00 before; and two made-up months: three bands (June) and five bands (July).
+class InssFixture : public ChargesFixture {
+protected:
+    InssFixture() {
+        for (int month = 1; month <= 4; ++month)
+            insertInssBands(2004, month, {560.81, 720, 1200, 2400, 0}, {7.65, 8.65, 9, 11, 0});
+        insertInssBands(2004, 5, {752.62, 780, 1254.36, 2508.72, 0}, {7.65, 8.65, 9, 11, 0});
+        insertInssBands(2004, 6, {100, 200, 300, 0, 0}, {8, 9, 11, 0, 0});
+        insertInssBands(2004, 7, {100, 200, 300, 400, 500}, {8, 9, 10, 11, 12});
+    }
+
+    InssItem& inss = modules.dmINSS;
+};
+
+struct EmployeeCase {
+    const char* what;
+    int month; // of 2004
+    long double base;
+    bool selfEmployed;
+    double rate;
+    long double contribution;
+    long double ceiling;
+};
+
+class EmployeeInssCases : public InssFixture, public testing::WithParamInterface<EmployeeCase> {};
+
+TEST_P(EmployeeInssCases, TaxesTheWholeBaseAtItsBandAndCapsIt) {
+    const EmployeeCase& param = GetParam();
+    const EmployeeInss result = inss.EmployeeInssForMonth(
+        Amount(param.base), QDate(2004, param.month, 1), param.selfEmployed);
+
+    EXPECT_EQ(result.rate, param.rate);
+    EXPECT_EQ(result.contribution, Amount(param.contribution));
+    EXPECT_EQ(result.ceiling, Amount(param.ceiling));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EmployeeInssCases,
+    testing::Values(
+        // 752.62 × 7.65 % = 57.57543; the cap is 2,508.72 × 11 % = 275.9592.
+        EmployeeCase{"equal to the first limit", 5, 752.62L, false, 7.65, 57.58L, 275.96L},
+        EmployeeCase{"one cent above the first limit", 5, 752.63L, false, 8.65, 65.10L, 275.96L},
+        EmployeeCase{"equal to the third limit", 5, 1254.36L, false, 9, 112.89L, 275.96L},
+        EmployeeCase{"the fourth band", 5, 1254.37L, false, 11, 137.98L, 275.96L},
+        EmployeeCase{"above the top limit, capped", 5, 3000, false, 11, 275.96L, 275.96L},
+        EmployeeCase{"half a cent rounds up", 6, 100.50L, false, 9, 9.05L, 33},
+        EmployeeCase{"three bands: above the third", 6, 400, false, 11, 33, 33},
+        EmployeeCase{"five bands: the fourth", 7, 350, false, 11, 38.5L, 44},
+        EmployeeCase{"five bands: the fifth, capped at the fourth", 7, 450, false, 12, 44, 44},
+        EmployeeCase{"self-employed", 5, 1000, true, 20, 200, 501.74L},
+        EmployeeCase{"self-employed, capped", 5, 3000, true, 20, 501.74L, 501.74L},
+        EmployeeCase{"self-employed, five bands", 7, 1000, true, 20, 80, 80}));
+
+TEST_F(InssFixture, RefusesABaseOfZeroAndAMonthWithoutBands) {
+    EXPECT_EQ(CalculationMessage([&] { inss.EmployeeInssForMonth({}, QDate(2004, 5, 1), false); }),
+              QStringLiteral("A base de cálculo do INSS para alguma parcela informada é nula."));
+    EXPECT_EQ(
+        CalculationMessage([&] { inss.EmployeeInssForMonth(Amount(1), QDate(2004, 8, 1), false); }),
+        QStringLiteral("Não Existe Alíquota de INSS para a data 01/08/2004."));
+}
+
+// Three months of 2004 corrected by 2.5 (March) and 2 (April, May), and a June without bands
+// and without earnings. Claimed salary: 1,000.00, 1,234.5678 and 3,000.00 with a 13th salary
+// of 500.00 in May; May's overtime of 100.00 is claimed for its reflexes only.
+class InssRun : public InssFixture {
+protected:
+    InssRun() {
+        database.execute(QStringLiteral("DELETE FROM FAIXASINSS WHERE Mes = 6"));
+        insertContract(QDate(2004, 3, 1), QDate(2004, 6, 30), QDate(2004, 6, 1), Amount(1000));
+        program.insertIndex(QDate(2004, 4, 1), 125);
+        program.insertIndex(QDate(2004, 5, 1), 125);
+        program.insertIndex(QDate(2004, 6, 1), 250);
+        openStatement();
+        comuns.EnsureStatementMonths(QDate(2004, 6, 1), QDate(2004, 3, 1), kCase);
+        month(2004, 3).salario = Amount(1000);
+        month(2004, 4).salario = Amount(1234.5678L);
+        month(2004, 5).salario = Amount(3000);
+        month(2004, 5).decimoTerceiroSalario = Amount(500);
+        month(2004, 5).horaExtra = Amount(100);
+        month(2004, 5).indApenasReflexoHe = QStringLiteral("S");
+    }
+
+    // Claimant by bands, respondent at 20 %, 2 % and 5.8 %, every earning chosen.
+    Row inssRow() const {
+        Row row = newRow(QStringLiteral("TAB_INSS"));
+        row.setText(u"IND_CALCULA_RECLAMANTE", QStringLiteral("S"));
+        row.setInteger(u"TIPO_RECOLHIMENTO_RECLAMA", 1);
+        row.setText(u"IND_CALCULA_RECLAMADO", QStringLiteral("S"));
+        row.setDecimal(u"PERCENTUAL_EMPREGADOR", 20);
+        row.setDecimal(u"PERCENTUAL_RAT", 2);
+        row.setDecimal(u"PERCENTUAL_TERCEIROS", 5.8L);
+        choose(row, {u"IND_SALARIO", u"IND_13_SALARIO", u"IND_HORA_EXTRA", u"IND_NOTURNO",
+                     u"IND_INSALUBRIDADE", u"IND_PERICULOSIDADE", u"IND_RSR"});
+        return row;
+    }
+
+    Row storedInss() const { return stored(QStringLiteral("TAB_INSS")); }
+};
+
+// Claimant: 90.00 (9 %), 135.80 (11 %), 3,500.00 capped at 275.96.
+const Money kEmployee = Amount(90 * 2.5L + 135.80L * 2 + 275.96L * 2);
+// Respondent shares to four decimals: 1,234.5678 gives 246.9136, 24.6914 and 71.6049.
+const Money kEmployer = Amount(200 * 2.5L + 246.9136L * 2 + 700 * 2);
+const Money kRat = Amount(20 * 2.5L + 24.6914L * 2 + 70 * 2);
+const Money kOtherEntities = Amount(58 * 2.5L + 71.6049L * 2 + 203 * 2);
+
+TEST_F(InssRun, WritesTheMonthsAndStoresTheFourCorrectedTotals) {
+    store(inssRow());
+
+    const Money total = inss.CalculateInss(kCase);
+
+    EXPECT_EQ(month(2004, 3).inss, Amount(90));
+    EXPECT_EQ(month(2004, 3).aliquotaInss, 90'000);
+    EXPECT_EQ(month(2004, 4).inss, Amount(135.80L));
+    EXPECT_EQ(month(2004, 4).inssEmpregador, Amount(246.9136L));
+    EXPECT_EQ(month(2004, 4).inssTerceiros, Amount(71.6049L));
+    EXPECT_EQ(month(2004, 5).inss, Amount(275.96L));
+    EXPECT_EQ(month(2004, 5).aliquotaInss, 110'000);
+    EXPECT_EQ(month(2004, 5).aliquotaInssTerceiros, 58'000);
+    const Row stored = storedInss();
+    EXPECT_EQ(stored.money(u"VALOR_INSS"), kEmployee);
+    EXPECT_EQ(stored.money(u"VALOR_INSS_EMPREGADOR"), kEmployer);
+    EXPECT_EQ(stored.money(u"VALOR_INSS_RAT"), kRat);
+    EXPECT_EQ(stored.money(u"VALOR_INSS_TERCEIROS"), kOtherEntities);
+    EXPECT_EQ(total, kEmployee + kEmployer + kRat + kOtherEntities);
+    EXPECT_EQ(inss.InssEmployeeTotal(kCase), kEmployee);
+}
+
+TEST_F(InssRun, AMonthWithoutBaseIsLeftAsItIsAndNeedsNoBands) {
+    store(inssRow());
+    inss.CalculateInss(kCase);
+    EXPECT_EQ(month(2004, 6).inss, Money());
+    EXPECT_FALSE(month(2004, 6).aliquotaInss.has_value());
+    EXPECT_FALSE(month(2004, 6).aliquotaInssEmpregador.has_value());
+}
+
+TEST_F(InssRun, TheRespondentBearsTheClaimantsShareWhenAskedTo) {
+    Row row = inssRow();
+    row.setText(u"IND_DESCONTAR_RECLAMADO", QStringLiteral("S"));
+    store(row);
+
+    const Money total = inss.CalculateInss(kCase);
+
+    EXPECT_EQ(month(2004, 5).inss, Amount(275.96L));
+    const Row stored = storedInss();
+    EXPECT_EQ(stored.money(u"VALOR_INSS"), Money());
+    EXPECT_EQ(stored.money(u"VALOR_INSS_EMPREGADOR"), kEmployee + kEmployer);
+    EXPECT_EQ(total, kEmployee + kEmployer + kRat + kOtherEntities);
+}
+
+TEST_F(InssRun, TheRespondentsSharesAloneLeaveTheClaimantsRateAtZero) {
+    Row row = inssRow();
+    row.setText(u"IND_CALCULA_RECLAMANTE", QStringLiteral("N"));
+    store(row);
+
+    const Money total = inss.CalculateInss(kCase);
+
+    for (int m = 3; m <= 5; ++m) {
+        EXPECT_EQ(month(2004, m).inss, Money());
+        EXPECT_EQ(month(2004, m).aliquotaInss, 0);
+    }
+    EXPECT_EQ(total, kEmployer + kRat + kOtherEntities);
+}
+
+TEST_F(InssRun, TheClaimantsShareAloneStillWritesTheRespondentsRates) {
+    Row row = inssRow();
+    row.setText(u"IND_CALCULA_RECLAMADO", QStringLiteral("N"));
+    row.setInteger(u"TIPO_RECOLHIMENTO_RECLAMA", 2);
+    store(row);
+
+    const Money total = inss.CalculateInss(kCase);
+
+    // Self-employed: 20 % capped at 501.74.
+    EXPECT_EQ(month(2004, 4).inss, Amount(246.91L));
+    EXPECT_EQ(month(2004, 5).inss, Amount(501.74L));
+    EXPECT_EQ(month(2004, 5).inssEmpregador, Money());
+    EXPECT_EQ(month(2004, 5).aliquotaInssEmpregador, 200'000);
+    EXPECT_EQ(total, Amount(200 * 2.5L + 246.91L * 2 + 501.74L * 2));
+}
+
+TEST_F(InssRun, AMonthWithABaseAndNoBandsStopsWithoutStoringTotals) {
+    store(inssRow());
+    month(2004, 6).salario = Amount(10);
+    EXPECT_EQ(CalculationMessage([&] { inss.CalculateInss(kCase); }),
+              QStringLiteral("Não Existe Alíquota de INSS para a data 01/06/2004."));
+    EXPECT_EQ(month(2004, 5).inss, Amount(275.96L));
+    EXPECT_TRUE(storedInss().isNull(u"VALOR_INSS"));
+}
+
+TEST_F(InssRun, ACaseWithoutItsRowYieldsNothing) {
+    EXPECT_EQ(inss.CalculateInss(kCase), Money());
+    EXPECT_EQ(inss.InssEmployeeTotal(kCase), Money());
+    EXPECT_EQ(month(2004, 3).inss, Money());
+}
+
+} // namespace
+} // namespace quorra::test

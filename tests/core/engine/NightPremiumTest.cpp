@@ -1,0 +1,85 @@
+#include "core/engine/EarningsFixture.h"
+
+namespace quorra::test {
+namespace {
+
+// A case over 2005 with a fixed salary of 2,200.00: at the divisor 220 and 20 % a night hour's
+// premium is 2.00.
+class NightPremiumTest : public EarningsFixture {
+protected:
+    void SetUp() override {
+        insertContract(QDate(2005, 1, 1), QDate(2005, 12, 31), QDate(2006, 1, 1), Amount(2200));
+    }
+
+    Row period(int sequence, int firstMonth, int lastMonth, int hours, int premium = 20) {
+        Row row = periodRow(QStringLiteral("TAB_NOTURNO"), 2005, firstMonth, lastMonth);
+        row.setInteger(u"SEQUENCIAL", sequence);
+        row.setInteger(u"IND_DIVISOR_HORA", 220);
+        row.setDecimal(u"ACRESCIMO_NOTURNO", premium);
+        row.setDecimal(u"NUMERO_MEDIO", hours);
+        row.setText(u"IND_SALARIO_FIXO", QStringLiteral("S"));
+        return row;
+    }
+
+    NightPremiumItem& night = modules.dmNoturno;
+};
+
+TEST_F(NightPremiumTest, AmountIsHoursTimesTheHourPremium) {
+    store(period(1, 3, 3, 40));
+    openStatement();
+    EXPECT_EQ(night.CalculateNightPremium(kCase), Amount(80));
+    const StatementMonth& march = month(2005, 3);
+    EXPECT_EQ(march.noturno, Amount(80));
+    EXPECT_EQ(march.salarioHoraNoturno, Amount(2));
+    EXPECT_EQ(march.numeroMedioHn, 4000);
+    EXPECT_EQ(march.indApenasReflexoAn, QStringLiteral("N"));
+    EXPECT_EQ(night.NightPremiumTotal(kCase), Amount(80));
+}
+
+TEST_F(NightPremiumTest, PeriodsOverTheSameMonthAddUpAndAverageTheirPremiums) {
+    store(period(1, 3, 3, 40));
+    store(period(2, 3, 3, 10, 40));
+    openStatement();
+    EXPECT_EQ(night.CalculateNightPremium(kCase), Amount(80 + 40));
+    const StatementMonth& march = month(2005, 3);
+    EXPECT_EQ(march.salarioHoraNoturno, Amount(3));
+    EXPECT_EQ(march.numeroMedioHn, 5000);
+}
+
+TEST_F(NightPremiumTest, OnlyReflexesKeepsTheStatementAndClaimsNothing) {
+    Row row = period(1, 3, 4, 40);
+    row.setText(u"IND_APENAS_REFLEXO", QStringLiteral("S"));
+    store(row);
+    openStatement();
+    EXPECT_EQ(night.CalculateNightPremium(kCase), Money());
+    EXPECT_EQ(night.NightPremiumTotal(kCase), Money());
+    EXPECT_EQ(month(2005, 4).noturno, Amount(80));
+    EXPECT_EQ(month(2005, 4).salarioHoraNoturno, Amount(2));
+    EXPECT_EQ(month(2005, 4).indApenasReflexoAn, QStringLiteral("S"));
+}
+
+TEST_F(NightPremiumTest, LastMonthBeforeTheFirstComputesTheFirstOnly) {
+    store(period(1, 6, 1, 40));
+    openStatement();
+    EXPECT_EQ(night.CalculateNightPremium(kCase), Amount(80));
+    EXPECT_EQ(comuns.FindStatementMonth(2005, 1), nullptr);
+}
+
+TEST_F(NightPremiumTest, ReflexOverTwelveMonthsWithTheSixth) {
+    store(period(1, 1, 12, 40));
+    openStatement();
+    night.CalculateNightPremium(kCase);
+    NightReflexDetail detail;
+    EXPECT_EQ(
+        night.NightReflex(true, true, &detail, true, QDate(2005, 12, 31), QDate(2005, 1, 1), kCase),
+        Money::fromUnits(933334));
+    EXPECT_EQ(detail.hours, Money::fromUnits(466667));
+    EXPECT_EQ(detail.hourPremium, Amount(2));
+    EXPECT_EQ(night.NightReflex(false, true, &detail, true, QDate(2005, 12, 31), QDate(2005, 1, 1),
+                                kCase),
+              Money());
+    EXPECT_EQ(detail.hours, Money());
+}
+
+} // namespace
+} // namespace quorra::test

@@ -1,0 +1,327 @@
+#include "core/reports/CaseReports.h"
+
+#include "core/reports/ReportFixtures.h"
+#include "core/reports/StatementReport.h"
+#include "core/reports/SummaryReport.h"
+#include "base/Error.h"
+#include "base/Feedback.h"
+#include "core/store/CaseTables.h"
+#include "core/database/RowStore.h"
+#include "core/database/Schema.h"
+#include "support/TestFolders.h"
+
+#include <gtest/gtest.h>
+
+namespace quorra {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::CellAfter;
+using test::CellTexts;
+using test::RowStartingWith;
+
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+class SampleCaseReports : public ::testing::Test {
+protected:
+    void SetUp() override { data.emplace(test::SampleCaseData(program.database(), u"s3"_s)); }
+
+    test::TestProgram program;
+    std::optional<CaseReportData> data;
+};
+
+// Caption, value and whether the value is bold, as the summary shows them for the sample.
+struct Line {
+    const char* caption;
+    const char* value;
+    bool bold = false;
+};
+
+TEST_F(SampleCaseReports, ThePrintedSummaryShowsEveryTotalBesideItsCaption) {
+    const ReportSection summary = SummaryPrintLayout(*data);
+    EXPECT_EQ(summary.pageHeader.front().cells.front().text,
+              Utf8("R E S U M O   D E   C Á L C U L O"));
+    const Line lines[] = {
+        {"PROCESSO:", "76134.2002.621.01.60.8"},
+        {"RECLAMANTE:", "Reclamante 197"},
+        {"RECLAMADO:", "Empresa 735 Ltda."},
+        {"Data Início do Pacto:", "31/05/2019"},
+        {"Data da Dispensa:", "31/07/2020"},
+        {"Data de Atualização:", "19/12/2023"},
+        {"Aviso Prévio:", "9.916,32"},
+        {"Salário:", "9.916,32"},
+        {"13 Salário:", "6.610,88"},
+        {"Férias:", "3.305,44"},
+        {"INSS:", "36.520,26"},
+        {"FGTS:", "9.025,52"},
+        {"Imposto de Renda:", "30.718,03"},
+        {"Juros:", "0,00"},
+        {"Horas Extras:", "29.797,04"},
+        {"Adicional Noturno:", "15.679,55"},
+        {"Adicional Insalubridade:", "0,00"},
+        {"Adicional Periculosidade:", "31.184,67"},
+        {"Repouso Sem. Remunerado:", "10.163,62"},
+        {"Multas:", "5.900,36"},
+        {"Outros (crédito):", "9.751,76"},
+        {"Outros (débito):", "6.210,65"},
+        {"Total Reclamado:", "167.906,80", true},
+        {"Data do Cálculo:", "15/12/2026 04:27"},
+        {"INSS Empregador:", "25.838,02"},
+        {"INSS Reclamante:", "3.654,29"},
+        {"INSS Rat:", "1.033,52"},
+        {"INSS Terceiros:", "5.994,42"},
+        {"Líquido do Reclamante:", "100.668,52", true},
+    };
+    for (const Line& line : lines) {
+        const ReportCell* value = CellAfter(summary, Utf8(line.caption));
+        ASSERT_TRUE(value) << line.caption;
+        EXPECT_EQ(value->text, Utf8(line.value)) << line.caption;
+        EXPECT_EQ(value->style.bold, line.bold) << line.caption;
+    }
+    EXPECT_FALSE(CellAfter(summary, Utf8("Data de Ajuizamento:")));
+
+    // The items box: captions left, money right, a rule between its two halves.
+    const ReportRow* notice = RowStartingWith(summary.body, Utf8("Aviso Prévio:"));
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->cells[0].style.alignment, Alignment::Left);
+    EXPECT_TRUE(notice->cells[0].style.bold);
+    EXPECT_EQ(notice->cells[0].style.typeface, Typeface::Arial);
+    EXPECT_EQ(notice->cells[1].style.alignment, Alignment::Right);
+    EXPECT_EQ(notice->cells[1].style.typeface, Typeface::CourierNew);
+    EXPECT_TRUE(notice->cells[1].borders & RightBorder);
+    EXPECT_TRUE(notice->cells[0].borders & LeftBorder);
+    EXPECT_TRUE(notice->cells[3].borders & RightBorder);
+}
+
+TEST_F(SampleCaseReports, TheRtfSummaryIsOneColumnWithoutTheRatAndTerceirosParts) {
+    const ReportSection summary = SummaryRtfLayout(*data);
+    EXPECT_EQ(summary.pageHeader.front().cells.front().text,
+              Utf8("R E S U M O    D E    C Á L C U L O"));
+    EXPECT_EQ(summary.pageHeader.front().cells.front().style.alignment, Alignment::Left);
+    QStringList body;
+    for (const ReportRow& row : summary.body) {
+        if (!row.cells.front().text.isEmpty())
+            body << CellTexts(row).join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(body, QStringList({Utf8("I N F O R M A Ç Õ E S    B Á S I C A S"),
+                                 Utf8("Data Início do Pacto:|31/05/2019"),
+                                 Utf8("Data da Dispensa:|31/07/2020"),
+                                 Utf8("Data de Atualização:|19/12/2023"),
+                                 Utf8("I T E N S    D E    C Á L C U L O"),
+                                 Utf8("Aviso Prévio:|9.916,32"),
+                                 Utf8("Salário:|9.916,32"),
+                                 Utf8("13 Salário:|6.610,88"),
+                                 Utf8("Férias:|3.305,44"),
+                                 Utf8("INSS:|36.520,26"),
+                                 Utf8("FGTS:|9.025,52"),
+                                 Utf8("Imposto de Renda:|30.718,03"),
+                                 Utf8("Juros:|0,00"),
+                                 Utf8("Horas Extras:|29.797,04"),
+                                 Utf8("Adicional Noturno:|15.679,55"),
+                                 Utf8("Adicional Insalubridade:|0,00"),
+                                 Utf8("Adicional Periculosidade:|31.184,67"),
+                                 Utf8("Repouso Sem. Remunerado:|10.163,62"),
+                                 Utf8("Multas:|5.900,36"),
+                                 Utf8("Outros (crédito):|9.751,76"),
+                                 Utf8("Outros (débito):|6.210,65"),
+                                 Utf8("R E S U M O"),
+                                 Utf8("Total Reclamado:|167.906,80"),
+                                 Utf8("INSS Reclamado:|25.838,02"),
+                                 Utf8("INSS Reclamante:|3.654,29"),
+                                 Utf8("Imposto de Renda:|30.718,03"),
+                                 Utf8("Líquido do Reclamante:|100.668,52"),
+                                 Utf8("Data do Cálculo:|15/12/2026 04:27")}));
+    EXPECT_TRUE(CellAfter(summary, Utf8("Total Reclamado:"))->style.bold);
+    EXPECT_TRUE(CellAfter(summary, Utf8("Líquido do Reclamante:"))->style.bold);
+    EXPECT_FALSE(CellAfter(summary, Utf8("INSS Reclamado:"))->style.bold);
+    EXPECT_EQ(CellAfter(summary, Utf8("Juros:"))->style.alignment, Alignment::Right);
+}
+
+TEST_F(SampleCaseReports, TheStatementHasTwoPassesOfEveryMonthWithTheirTotals) {
+    const std::vector<ReportSection> passes = StatementLayout(*data);
+    ASSERT_EQ(passes.size(), 2u);
+    const QStringList headings[] = {
+        {Utf8("Ano/Mês"), Utf8("Remunera."), Utf8("Índice CM"), Utf8("Aviso Prév."),
+         Utf8("Salário"), Utf8("13º Salario"), Utf8("Férias"), Utf8("FGTS"), Utf8("INSS Recl.")},
+        {Utf8("Ano/Mês"), Utf8("Remunera."), Utf8("Índice CM"), Utf8("Hor. Extras"),
+         Utf8("Ad. Noturno"), Utf8("Ad. Insal."), Utf8("Ad.Peric."), Utf8("Out.Créd."),
+         Utf8("Out. Déb.")},
+    };
+    const QStringList months[] = {
+        // 2020/7: notice, salary, 13th and vacation of the dismissal month.
+        {u"2020/7"_s, u"5.314,27"_s, u"1,865979895"_s, u"5.314,27"_s, u"5.314,27"_s, u"3.542,85"_s,
+         u"1.328,57"_s, u"0,00"_s, u"106,80"_s},
+        // 2019/10: the overtime without grouping, the index with eight decimals.
+        {u"2019/10"_s, u"4.289,37"_s, u"2,14013538"_s, u"1326,04"_s, u"480,14"_s, u"0,00"_s,
+         u"1.286,81"_s, u"1.532,52"_s, u"0,00"_s},
+    };
+    const QStringList epoch[] = {
+        {Utf8("Total Época:"), u"5.314,27"_s, u"5.314,27"_s, u"3.542,85"_s, u"1.328,57"_s,
+         u"4.391,10"_s, u"1.751,52"_s},
+        {Utf8("Total Época:"), u"14.430,83"_s, u"7.584,58"_s, u"0,00"_s, u"15.282,31"_s,
+         u"4.517,46"_s, u"2.684,60"_s},
+    };
+    const QStringList corrected[] = {
+        {u"Total Atualizado:"_s, u"9.916,32"_s, u"9.916,32"_s, u"6.610,88"_s, u"3.305,44"_s,
+         u"9.025,52"_s, u"3.654,29"_s},
+        {u"Total Atualizado:"_s, u"29.797,04"_s, u"15.679,55"_s, u"0,00"_s, u"31.184,67"_s,
+         u"9.751,76"_s, u"6.210,65"_s},
+    };
+    for (size_t p = 0; p < 2; ++p) {
+        const ReportSection& pass = passes[p];
+        SCOPED_TRACE(p);
+        EXPECT_TRUE(pass.startsOnNewPage);
+        ASSERT_EQ(pass.pageHeader.size(), 5u);
+        EXPECT_EQ(pass.pageHeader[0].cells[0].text,
+                  Utf8("D E M ON S T R A T I VO  D E  C Á L C U L O"));
+        EXPECT_EQ(CellTexts(pass.pageHeader[1]), QStringList({u"Processo:"_s, u"76134"_s}));
+        EXPECT_EQ(CellTexts(pass.pageHeader[2]),
+                  QStringList({u"Reclamante:"_s, u"Reclamante 197"_s}));
+        EXPECT_EQ(CellTexts(pass.pageHeader[3]),
+                  QStringList({u"Reclamado:"_s, u"Empresa 735 Ltda."_s}));
+        EXPECT_EQ(CellTexts(pass.pageHeader[4]), headings[p]);
+        for (const ReportCell& heading : pass.pageHeader[4].cells) {
+            EXPECT_TRUE(heading.style.bold);
+            EXPECT_EQ(heading.style.alignment, Alignment::Right);
+        }
+
+        // Fifteen months, then the two totals and the date of the calculation.
+        ASSERT_EQ(pass.body.size(), 15u + 3u);
+        EXPECT_EQ(pass.body.front().cells.front().text, u"2019/5"_s);
+        const ReportRow* month = RowStartingWith(pass.body, months[p].front());
+        ASSERT_TRUE(month);
+        EXPECT_EQ(CellTexts(*month), months[p]);
+        EXPECT_EQ(month->cells[2].style.typeface, Typeface::Arial);
+        EXPECT_EQ(CellTexts(pass.body[15]), epoch[p]);
+        EXPECT_TRUE(pass.body[15].cells[1].style.bold);
+        EXPECT_EQ(CellTexts(pass.body[16]), corrected[p]);
+        const ReportCell& date = pass.body[17].cells.front();
+        EXPECT_EQ(date.text, u"15/12/2026 04:27"_s);
+        EXPECT_EQ(date.style, (CellStyle{Typeface::Arial, 10, true, Alignment::Left}));
+    }
+}
+
+TEST_F(SampleCaseReports, TheDestinationChoosesTheSummaryLayoutAndTheSummaryComesFirst) {
+    const auto titles = [&](CaseReportChoice choice, ReportDestination destination) {
+        QStringList texts;
+        for (const ReportSection& section : CaseReports(*data, choice, destination).sections)
+            texts << section.pageHeader.front().cells.front().text.left(9);
+        return texts.join(QLatin1Char('|'));
+    };
+    const QString print = u"R E S U M"_s;
+    const QString statement = u"D E M ON "_s;
+    for (const ReportDestination destination :
+         {ReportDestination::Screen, ReportDestination::Printer, ReportDestination::PdfFile}) {
+        EXPECT_EQ(titles({true, true}, destination),
+                  QStringList({print, statement, statement}).join(QLatin1Char('|')));
+        EXPECT_EQ(CaseReports(*data, {true, false}, destination).sections[0].columnCount(), 4);
+    }
+    for (const ReportDestination destination :
+         {ReportDestination::RtfFile, ReportDestination::Clipboard}) {
+        EXPECT_EQ(CaseReports(*data, {true, true}, destination).sections[0].columnCount(), 2);
+    }
+    EXPECT_EQ(titles({false, true}, ReportDestination::RtfFile),
+              QStringList({statement, statement}).join(QLatin1Char('|')));
+    EXPECT_TRUE(CaseReports(*data, {false, false}, ReportDestination::Screen).sections.empty());
+
+    for (const ReportDestination destination :
+         {ReportDestination::Screen, ReportDestination::RtfFile}) {
+        EXPECT_TRUE(test::RowsCoverTheirColumns(CaseReports(*data, {true, true}, destination)));
+    }
+}
+
+TEST(ReportFileDialog, ProposesTheDisplayKeyInTheCaseFolder) {
+    const ReportFileDialog pdf =
+        ReportFileDialogFor(ReportDestination::PdfFile, u"00123.2005.001.10.00"_s, u"/programa/"_s);
+    EXPECT_EQ(pdf.title, u"Gerar Arquivo PDF"_s);
+    EXPECT_EQ(pdf.filter, u"Arquivos PDF(*.PDF)"_s);
+    EXPECT_EQ(pdf.proposedPath, u"/programa/Calculos/00123.2005.001.10.00.PDF"_s);
+    const ReportFileDialog rtf =
+        ReportFileDialogFor(ReportDestination::RtfFile, u"00123.2005.001.10.00"_s, u"/programa/"_s);
+    EXPECT_EQ(rtf.title, u"Gerar Arquivo RTF"_s);
+    EXPECT_EQ(rtf.filter, u"Arquivos RTF(*.RTF)"_s);
+    EXPECT_EQ(rtf.proposedPath, u"/programa/Calculos/00123.2005.001.10.00.RTF"_s);
+}
+
+// A small case written row by row: what the sample does not show.
+class SmallCase : public ::testing::Test {
+protected:
+    SmallCase() {
+        Feedback silent;
+        CreateCaseTables(program.database(), silent);
+        Row record(CaseTable(u"TAB_PROCESSO"));
+        // The case 00123.2005.001.10.00 with its check digit 5.
+        const std::pair<const char16_t*, int> number[] = {
+            {u"PROCESSO_ID", 123}, {u"NUMERO", 123},   {u"ANO", 2005}, {u"VARA", 1},
+            {u"REGIONAL", 10},     {u"SEQUENCIAL", 0}, {u"DV", 5}};
+        for (const auto& [column, value] : number)
+            record.setInteger(QStringView(column), value);
+        record.setMoney(u"VALOR_HORAS_EXTRAS", Money::fromUnits(12345678900));
+        RowStore(program.database()).insert(record);
+    }
+
+    void addMonth(int year, int month, double index, Money fixed, Money variable, Money overtime) {
+        Row row(CaseTable(u"TAB_DEMONSTRATIVO_MENSAL"));
+        row.setInteger(u"PROCESSO_ID", 123);
+        row.setInteger(u"ANO", year);
+        row.setInteger(u"MES", month);
+        row.setReal(u"INDICE_CM", index);
+        row.setMoney(u"SALARIO_FIXO", fixed);
+        row.setMoney(u"SALARIO_VARIAVEL", variable);
+        row.setMoney(u"HORA_EXTRA", overtime);
+        RowStore(program.database()).insert(row);
+    }
+
+    std::vector<ReportSection> passes() {
+        return StatementLayout(ReadCaseReportData(program.database(), 123));
+    }
+
+    test::TestProgram program;
+};
+
+TEST_F(SmallCase, AMonthShowsItsWholePayAndItsIndexRoundedOnItsDecimals) {
+    addMonth(2005, 3, 1.234567895, Money::fromUnits(10000000), Money::fromUnits(2345600),
+             Money::fromUnits(123456789));
+    addMonth(2005, 4, 0.000000004, Money::fromUnits(10000000), Money(), Money());
+    const std::vector<ReportSection> sections = passes();
+    EXPECT_EQ(CellTexts(sections[0].body[0]).mid(0, 3),
+              QStringList({u"2005/3"_s, u"1.234,56"_s, u"1,234567895"_s}));
+    // Eight decimals round the ninth half away from zero; overtime is written without grouping.
+    EXPECT_EQ(CellTexts(sections[1].body[0]).mid(0, 4),
+              QStringList({u"2005/3"_s, u"1.234,56"_s, u"1,23456790"_s, u"12345,68"_s}));
+    EXPECT_EQ(sections[1].body[1].cells[2].text, u"0,00000000"_s);
+    const ReportRow* epoch = RowStartingWith(sections[1].body, Utf8("Total Época:"));
+    ASSERT_TRUE(epoch);
+    EXPECT_EQ(epoch->cells[1].text, u"12.345,68"_s);
+    EXPECT_EQ(
+        CellAfter(SummaryPrintLayout(ReadCaseReportData(program.database(), 123)), u"PROCESSO:"_s)
+            ->text,
+        u"00123.2005.001.10.00.5"_s);
+}
+
+TEST_F(SmallCase, WithoutStatementTheHeadersZeroSumsAndRecordTotalsRemain) {
+    for (const ReportSection& pass : passes()) {
+        EXPECT_EQ(pass.pageHeader.size(), 5u);
+        ASSERT_EQ(pass.body.size(), 3u);
+        EXPECT_EQ(CellTexts(pass.body[0]).mid(1), QStringList(6, u"0,00"_s));
+        EXPECT_EQ(pass.body[2].cells.front().text, QString()); // never calculated
+    }
+    EXPECT_EQ(passes()[1].body[1].cells[1].text, u"1.234.567,89"_s);
+}
+
+TEST(CaseReportData, AMissingCaseIsReported) {
+    test::TestProgram program;
+    Feedback silent;
+    CreateCaseTables(program.database(), silent);
+    try {
+        ReadCaseReportData(program.database(), 7);
+        FAIL();
+    } catch (const Error& error) {
+        EXPECT_EQ(error.message(), Utf8("Processo 7 não encontrado."));
+    }
+}
+
+} // namespace
+} // namespace quorra

@@ -1,0 +1,357 @@
+#include "base/Error.h"
+#include "base/Feedback.h"
+#include "base/Windows1252.h"
+#include "core/store/CaseFileFixtures.h"
+#include "core/store/CaseFileReader.h"
+#include "core/store/CaseFileWriter.h"
+#include "core/store/CaseRecordStore.h"
+#include "core/store/CaseTables.h"
+#include "core/store/RecentFiles.h"
+#include "core/database/RowStore.h"
+#include "core/database/Schema.h"
+#include "support/QtPrinters.h"
+#include "support/RecordingPrompts.h"
+#include "support/TestFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace quorra::test {
+namespace {
+
+constexpr qint64 kCase = 123;
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class CaseFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { CreateCaseTables(program.database(), silent); }
+
+    QString path(const QString& name) const { return program.folder() + name; }
+
+    // Writes bytes as a case file and reads it into the case tables.
+    void importBytes(const QByteArray& bytes, const QString& name = QStringLiteral("c.QRA.XML")) {
+        WriteBytes(path(name), bytes);
+        ImportCaseFileRows(program.database(), path(name), prompts, silent);
+    }
+
+    QString importError(const QByteArray& bytes) {
+        try {
+            importBytes(bytes);
+        } catch (const Error& error) {
+            return error.message();
+        }
+        return QStringLiteral("(no error)");
+    }
+
+    std::vector<QStringList> storedTexts(qint64 caseId = kCase) {
+        std::vector<QStringList> texts;
+        for (const Row& row : StoredCaseRows(program.database(), caseId))
+            texts.push_back(RowTexts(row));
+        return texts;
+    }
+
+    TestProgram program;
+    RecordingPrompts prompts;
+    Feedback silent;
+};
+
+QByteArray SmallCase(const QByteArray& body) {
+    return "<PROCESSO>\r\n <TAB_PROCESSO>\r\n  <PROCESSO_ID>123</PROCESSO_ID>\r\n"
+           "  <NUMERO>123</NUMERO>\r\n </TAB_PROCESSO>\r\n" +
+           body + "</PROCESSO>\r\n";
+}
+
+TEST_F(CaseFileTest, RoundTripKeepsEveryRowAndNullColumn) {
+    const std::vector<Row> rows = FullCaseRows(kCase);
+    InsertRows(program.database(), rows);
+    const std::vector<QStringList> before = storedTexts();
+    const std::vector<Row> stored = StoredCaseRows(program.database(), kCase);
+    ASSERT_EQ(stored.size(), rows.size());
+
+    ExportCaseFile(program.database(), path(QStringLiteral("a.QRA.XML")), kCase, program.folder());
+    ImportCaseFileRows(program.database(), path(QStringLiteral("a.QRA.XML")), prompts, silent);
+
+    EXPECT_EQ(storedTexts(), before);
+    const std::vector<Row> reread = StoredCaseRows(program.database(), kCase);
+    for (size_t r = 0; r < reread.size(); ++r) {
+        for (int i = 0; i < static_cast<int>(reread[r].table().columns.size()); ++i)
+            EXPECT_EQ(reread[r].value(i), stored[r].value(i))
+                << RowTexts(stored[r]).join(u' ').toStdString();
+    }
+    EXPECT_EQ(CaseFileBytes(program.database(), kCase),
+              ReadBytes(path(QStringLiteral("a.QRA.XML"))));
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(CaseFileTest, WritesTheLayoutLineByLine) {
+    Row record(CaseTable(u"TAB_PROCESSO"));
+    record.setInteger(u"PROCESSO_ID", kCase);
+    record.setInteger(u"NUMERO", kCase);
+    record.setInteger(u"VARA", 1);
+    record.setText(u"RECLAMANTE_PRINCIPAL", QStringLiteral("José <Zé> & Cia"));
+    record.setDate(u"DATA_ATUALIZACAO", QDate(2009, 3, 31));
+    record.setTimestamp(u"DATA_CALCULO", QDateTime(QDate(2009, 4, 1), QTime(13, 5, 9)));
+    record.setMoney(u"SALARIO_FIXO", Money::fromUnits(12345000));
+    record.setMoney(u"TOTAL_CALCULO", Money::fromUnits(-15000000));
+    Row history(CaseTable(u"TAB_VARIACAO_SALARIAL"));
+    history.setInteger(u"PROCESSO_ID", kCase);
+    history.setInteger(u"ANO", 2009);
+    history.setInteger(u"MES", 3);
+    InsertRows(program.database(), {record, history});
+
+    const QByteArray expected =
+        "<PROCESSO>\r\n"
+        " <TAB_PROCESSO>\r\n"
+        "  <PROCESSO_ID>123</PROCESSO_ID>\r\n"
+        "  <NUMERO>123</NUMERO>\r\n"
+        "  <VARA>1</VARA>\r\n"
+        "  <RECLAMANTE_PRINCIPAL>Jos\xe9 &lt;Z\xe9&gt; &amp; Cia</RECLAMANTE_PRINCIPAL>\r\n"
+        "  <DATA_ATUALIZACAO>31/03/2009</DATA_ATUALIZACAO>\r\n"
+        "  <DATA_CALCULO>01/04/2009 13:05:09</DATA_CALCULO>\r\n"
+        "  <SALARIO_FIXO>1234,5</SALARIO_FIXO>\r\n"
+        "  <TOTAL_CALCULO>-1500</TOTAL_CALCULO>\r\n"
+        " </TAB_PROCESSO>\r\n"
+        " <TAB_VARIACAO_SALARIAL>\r\n"
+        "  <PROCESSO_ID>123</PROCESSO_ID>\r\n"
+        "  <ANO>2009</ANO>\r\n"
+        "  <MES>3</MES>\r\n"
+        " </TAB_VARIACAO_SALARIAL>\r\n"
+        "</PROCESSO>\r\n";
+    // The file does not depend on the machine's regional settings.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(CaseFileBytes(program.database(), kCase), expected);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    EXPECT_EQ(CaseFileBytes(program.database(), kCase), expected);
+    QLocale::setDefault(QLocale::c());
+
+    importBytes(expected);
+    EXPECT_EQ(ReadCaseRecord(program.database(), kCase)->text(u"RECLAMANTE_PRINCIPAL"),
+              QStringLiteral("José <Zé> & Cia"));
+}
+
+TEST_F(CaseFileTest, SampleFilesReadAndWriteBackByteForByte) {
+    const QDir samples(QStringLiteral(QUORRA_SAMPLES_DIR));
+    int files = 0;
+    for (const QString& sample : samples.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const char* name : {"case.QRA.XML", "expected.QRA.XML"}) {
+            const QString file = samples.filePath(sample + QLatin1Char('/') + QLatin1String(name));
+            if (!QFile::exists(file))
+                continue;
+            ImportCaseFileRows(program.database(), file, prompts, silent);
+            const qint64 caseId = FirstCaseRecord(program.database())->integer(u"PROCESSO_ID");
+            EXPECT_EQ(CaseFileBytes(program.database(), caseId), ReadBytes(file))
+                << file.toStdString();
+            ++files;
+        }
+    }
+    EXPECT_GE(files, 6);
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(u'\n').toStdString();
+}
+
+TEST_F(CaseFileTest, ADatabaseWithoutCaseTablesGetsThemOnImport) {
+    InsertRows(program.database(), FullCaseRows(kCase));
+    const QString file = path(QStringLiteral("a.QRA.XML"));
+    ExportCaseFile(program.database(), file, kCase, program.folder());
+    TestProgram fresh;
+    ImportCaseFileRows(fresh.database(), file, prompts, silent);
+    EXPECT_EQ(CaseFileBytes(fresh.database(), kCase), ReadBytes(file));
+}
+
+TEST_F(CaseFileTest, OneLineAndLowerCaseFilesReadLikeTheProgramsOwn) {
+    InsertRows(program.database(), FullCaseRows(kCase));
+    const std::vector<QStringList> before = storedTexts();
+    const QByteArray own = CaseFileBytes(program.database(), kCase);
+
+    QByteArray oneLine = own;
+    oneLine.replace("\r\n", "").replace(">  <", "><").replace("> <", "><");
+    ASSERT_EQ(oneLine.count('\n'), 0);
+    importBytes(oneLine);
+    EXPECT_EQ(storedTexts(), before);
+
+    QString lowerTags = DecodeWindows1252(own);
+    static const QRegularExpression tag(QStringLiteral("<(/?[A-Z0-9_]+)>"));
+    QString lowered;
+    qsizetype last = 0;
+    for (auto it = tag.globalMatch(lowerTags); it.hasNext();) {
+        const auto match = it.next();
+        lowered += lowerTags.mid(last, match.capturedStart() - last) + match.captured().toLower();
+        last = match.capturedEnd();
+    }
+    lowered += lowerTags.mid(last);
+    importBytes(*EncodeWindows1252(lowered));
+    EXPECT_EQ(storedTexts(), before);
+}
+
+TEST_F(CaseFileTest, NumeroUnicoIsReadAsNumeroOnlyInTheCaseRecord) {
+    importBytes("<PROCESSO>\r\n <TAB_PROCESSO>\r\n  <PROCESSO_ID>7</PROCESSO_ID>\r\n"
+                "  <NUMERO_UNICO>7</NUMERO_UNICO>\r\n  <VARA_UNICO>12</VARA_UNICO>\r\n"
+                " </TAB_PROCESSO>\r\n <TAB_FGTS>\r\n  <PROCESSO_ID>7</PROCESSO_ID>\r\n"
+                "  <NUMERO_UNICO>7</NUMERO_UNICO>\r\n </TAB_FGTS>\r\n</PROCESSO>\r\n");
+    const auto record = ReadCaseRecord(program.database(), 7);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->integer(u"NUMERO"), 7);
+    EXPECT_EQ(record->integer(u"VARA"), 12);
+    EXPECT_EQ(prompts.messages,
+              QStringList{QStringLiteral(
+                  "Estrutura \"NUMERO_UNICO\" não prevista na tabela \"TAB_FGTS\".")});
+    EXPECT_TRUE(RowStore(program.database()).caseRows(CaseTable(u"TAB_FGTS"), 7).empty());
+}
+
+TEST_F(CaseFileTest, UnknownColumnDropsOnlyItsRow) {
+    importBytes(
+        SmallCase(" <TAB_OUTROS_DEBITO>\r\n  <PROCESSO_ID>123</PROCESSO_ID>\r\n"
+                  "  <DESCRICAO>Vale</DESCRICAO>\r\n  <VALOR_DEVIDO>10</VALOR_DEVIDO>\r\n"
+                  "  <Cor>azul</Cor>\r\n </TAB_OUTROS_DEBITO>\r\n"
+                  " <TAB_OUTROS_DEBITO>\r\n  <PROCESSO_ID>123</PROCESSO_ID>\r\n"
+                  "  <DESCRICAO>Uniforme</DESCRICAO>\r\n"
+                  "  <VALOR_DESCONTADO>10</VALOR_DESCONTADO>\r\n </TAB_OUTROS_DEBITO>\r\n"));
+    EXPECT_EQ(
+        prompts.messages,
+        (QStringList{
+            QStringLiteral(
+                "Estrutura \"VALOR_DEVIDO\" não prevista na tabela \"TAB_OUTROS_DEBITO\"."),
+            QStringLiteral("Estrutura \"COR\" não prevista na tabela \"TAB_OUTROS_DEBITO\".")}));
+    const auto debits =
+        RowStore(program.database()).caseRows(CaseTable(u"TAB_OUTROS_DEBITO"), kCase);
+    ASSERT_EQ(debits.size(), 1u);
+    EXPECT_EQ(debits[0].text(u"DESCRICAO"), QStringLiteral("Uniforme"));
+}
+
+TEST_F(CaseFileTest, EntitiesAreDecodedAndABareAmpersandStays) {
+    importBytes("<PROCESSO><TAB_PROCESSO><PROCESSO_ID>1</PROCESSO_ID>"
+                "<RECLAMANTE_PRINCIPAL>A &amp; B &lt;C&gt; &lt &amp;amp; D & E"
+                "</RECLAMANTE_PRINCIPAL></TAB_PROCESSO></PROCESSO>");
+    EXPECT_EQ(ReadCaseRecord(program.database(), 1)->text(u"RECLAMANTE_PRINCIPAL"),
+              QStringLiteral("A & B <C> &lt &amp; D & E"));
+}
+
+TEST_F(CaseFileTest, BadFilesAreRefusedAndChangeNothing) {
+    InsertRows(program.database(), FullCaseRows(kCase));
+    const std::vector<QStringList> before = storedTexts();
+    const QString file = path(QStringLiteral("c.QRA.XML"));
+    const QString quoted = QLatin1Char('"') + file + QLatin1Char('"');
+    struct Case {
+        QByteArray bytes;
+        QString message;
+    };
+    const Case cases[] = {
+        {SmallCase(" <TAB_XPTO>\r\n  <PROCESSO_ID>123</PROCESSO_ID>\r\n </TAB_XPTO>\r\n"),
+         QStringLiteral("Estrutura \"TAB_XPTO\" não prevista na aplicação.")},
+        {SmallCase(" <TAB_FGTS><PROCESSO_ID>123</PROCESSO_ID></TAB_FGTS>\r\n"
+                   " <TAB_FGTS><PROCESSO_ID>123</PROCESSO_ID></TAB_FGTS>\r\n"),
+         QStringLiteral("Estrutura com informações repetidas :TAB_FGTS")},
+        {"<CALCULO>\r\n <TAB_PROCESSO>\r\n </TAB_PROCESSO>\r\n</CALCULO>\r\n",
+         QStringLiteral("Arquivo %1 não respeita as regras definidas.").arg(quoted)},
+        {SmallCase(" <TAB_SALARIO><PROCESSO_ID>123</PROCESSO_ID><ANO>1.5</ANO></TAB_SALARIO>\r\n"),
+         QStringLiteral("Arquivo %1, tabela TAB_SALARIO: Valor \"1.5\" inválido para a coluna ANO.")
+             .arg(quoted)},
+        {SmallCase(" <TAB_JUROS><PROCESSO_ID>123</PROCESSO_ID>"
+                   "<DATA_FIM_JUROS>2009-03-31</DATA_FIM_JUROS></TAB_JUROS>\r\n"),
+         QStringLiteral("Arquivo %1, tabela TAB_JUROS: Valor \"2009-03-31\" inválido para a "
+                        "coluna DATA_FIM_JUROS.")
+             .arg(quoted)},
+        {SmallCase(" <TAB_FGTS>\r\n  <PROCESSO_ID>123\r\n </TAB_FGTS>\r\n"),
+         QStringLiteral("O arquivo %1 está danificado: o elemento <PROCESSO_ID> não foi fechado.")
+             .arg(quoted)},
+        {SmallCase(" <TAB_FGTS>\r\n  <PROCESSO_ID>123</PROCESSO_ID> > <\r\n </TAB_FGTS>\r\n"),
+         QStringLiteral("O arquivo %1 está danificado: \"> <\" não é um elemento válido.")
+             .arg(quoted)},
+        {"<PROCESSO>\r\n</PROCESSO>\r\n",
+         QStringLiteral("O arquivo %1 não contém os dados do processo.").arg(quoted)},
+        {"\xEF\xBB\xBF" + SmallCase(""),
+         QStringLiteral("O arquivo %1 está gravado em UTF-8; os arquivos de processo devem usar o "
+                        "código de página Windows-1252.")
+             .arg(quoted)},
+        {SmallCase("").replace("123</NUMERO>", "123</NUMERO><RECLAMANTE_PRINCIPAL>Jo\xC3\xA3o"
+                                               "</RECLAMANTE_PRINCIPAL>"),
+         QStringLiteral("O arquivo %1 está gravado em UTF-8; os arquivos de processo devem usar o "
+                        "código de página Windows-1252.")
+             .arg(quoted)},
+        {QByteArray("\xFF\xFE<\0P\0", 6),
+         QStringLiteral("O arquivo %1 está gravado em UTF-16; os arquivos de processo devem usar o "
+                        "código de página Windows-1252.")
+             .arg(quoted)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(importError(c.bytes), c.message);
+        EXPECT_EQ(ReadBytes(file), c.bytes) << "the file is only read";
+        EXPECT_EQ(storedTexts(), before) << "the case tables are as they were";
+    }
+}
+
+TEST_F(CaseFileTest, AFailedWriteKeepsThePreviousFile) {
+    InsertRows(program.database(), FullCaseRows(kCase));
+    const QString file = path(QStringLiteral("c.QRA.XML"));
+    WriteBytes(file, "previous");
+
+    // A file-size limit makes the write fail part way, as a full disk would.
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit original{};
+    getrlimit(RLIMIT_FSIZE, &original);
+    rlimit small = original;
+    small.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &small);
+    QString message;
+    try {
+        ExportCaseFile(program.database(), file, kCase, program.folder());
+    } catch (const Error& error) {
+        message = error.message();
+    }
+    setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_TRUE(
+        message.startsWith(QStringLiteral("Não foi possível gravar o arquivo \"%1\"").arg(file)))
+        << message.toStdString();
+    EXPECT_EQ(ReadBytes(file), QByteArray("previous"));
+    EXPECT_EQ(QDir(program.folder()).entryList({QStringLiteral("c.QRA.XML*")}, QDir::Files),
+              QStringList{QStringLiteral("c.QRA.XML")})
+        << "no temporary file is left behind";
+
+    const QString missing = path(QStringLiteral("Sem Pasta/c.QRA.XML"));
+    EXPECT_THROW(ExportCaseFile(program.database(), missing, kCase, program.folder()), Error);
+    EXPECT_TRUE(RecentFiles(program.folder()).entries().isEmpty());
+}
+
+TEST_F(CaseFileTest, RecentListKeepsTheLastNineOldestFirst) {
+    InsertRows(program.database(), FullCaseRows(kCase));
+    QStringList written;
+    for (int i = 1; i <= 10; ++i) {
+        written << path(QStringLiteral("caso%1.QRA.XML").arg(i));
+        ExportCaseFile(program.database(), written.last(), kCase, program.folder());
+    }
+    EXPECT_EQ(RecentFiles(program.folder()).entries(), written.mid(1));
+
+    // A path already listed moves to the end instead of entering twice.
+    ExportCaseFile(program.database(), written[3], kCase, program.folder());
+    QStringList expected = written.mid(1);
+    expected.move(expected.indexOf(written[3]), expected.size() - 1);
+    EXPECT_EQ(RecentFiles(program.folder()).entries(), expected);
+    EXPECT_EQ(ReadBytes(program.folder() + QStringLiteral("UltimosArquivos.txt")),
+              *EncodeWindows1252(expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+
+    // Paths are compared without regard to letter case.
+    RecentFiles recent(program.folder());
+    recent.touch(written[5].toUpper());
+    expected.move(expected.indexOf(written[5]), expected.size() - 1);
+    EXPECT_EQ(recent.entries(), expected);
+}
+
+} // namespace
+} // namespace quorra::test

@@ -1,0 +1,536 @@
+#include "core/update/UpdateCheck.h"
+
+#include "core/settings/ProgramSettings.h"
+#include "base/Clock.h"
+#include "base/UserPrompts.h"
+#include "support/TestFolders.h"
+#include "support/TestHttpServer.h"
+#include "support/TestSettings.h"
+#include "core/update/ProgramVersion.h"
+#include "core/reference/ReferenceLookup.h"
+#include "core/update/ProgramFiles.h"
+#include "core/network/ProxySettings.h"
+
+#include <QFile>
+#include <QTimer>
+#include <QtEndian>
+#include <cstring>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace quorra {
+namespace {
+
+using test::TestHttpServer;
+using Behaviour = TestHttpServer::Response::Behaviour;
+
+// ---- table files as the download server publishes them ----
+
+QByteArray Ints(std::initializer_list<qint32> values) {
+    QByteArray bytes;
+    for (const qint32 value : values) {
+        char raw[4];
+        qToLittleEndian(value, raw);
+        bytes.append(raw, 4);
+    }
+    return bytes;
+}
+
+QByteArray Reals(std::initializer_list<double> values) {
+    QByteArray bytes;
+    for (const double value : values) {
+        quint64 bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        char raw[8];
+        qToLittleEndian(bits, raw);
+        bytes.append(raw, 8);
+    }
+    return bytes;
+}
+
+QByteArray InssRecord(int year, int month, double firstLimit) {
+    return Ints({year, month}) + Reals({0, firstLimit, 7.5, 0, 0, 0, 0, 0, 0, 0, 0});
+}
+
+QByteArray ValoresRecord(int year, int month, double minimumWage) {
+    return Ints({year, month}) + Reals({minimumWage, 0, 0, 0, 0, 0});
+}
+
+QByteArray FaixasIrRecord(int year, int month, double exemption) {
+    return Ints({year, month}) + Reals({exemption, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+}
+
+QByteArray DiarioRecord(const QDate& date, double index) {
+    return Ints({1, 0}) + Reals({static_cast<double>(QDate(1899, 12, 30).daysTo(date)), index});
+}
+
+// ---- the main window and the user, as the check sees them ----
+
+class RecordingView : public UpdateView {
+public:
+    void showStatus(const QString& text) override {
+        status = text;
+        statuses << text;
+    }
+    void setProgress(int position) override {
+        if (onProgress)
+            onProgress(position);
+    }
+    void setProgressPanelVisible(bool visible) override { panelVisible = visible; }
+    void setAbortButtonVisible(bool visible) override { abortVisible = visible; }
+    void setToolbarEnabled(bool enabled) override { toolbarEnabled = enabled; }
+    void setBusyCursor(bool busy) override { busyCursor = busy; }
+    void showTablesCoverage(const QString& text) override { coverage = text; }
+    void closeCalculator() override { closed = true; }
+
+    QString status;
+    QStringList statuses;
+    bool panelVisible = false;
+    bool abortVisible = false;
+    bool toolbarEnabled = true;
+    bool busyCursor = false;
+    QString coverage;
+    bool closed = false;
+    std::function<void(int)> onProgress;
+};
+
+class ScriptedUser : public UserPrompts {
+public:
+    void showInfo(const QString& message) override { messages << message; }
+    void showMessage(const QString& message) override { messages << message; }
+    bool confirm(const QString& message) override {
+        questions << message;
+        return answer;
+    }
+    void showError(const QString& message) override { errors << message; }
+
+    bool answer = true;
+    QStringList messages;
+    QStringList questions;
+    QStringList errors;
+};
+
+class FixedClock : public Clock {
+public:
+    QDateTime now() const override { return moment; }
+    QDateTime moment;
+};
+
+class RecordingLauncher : public ProcessLauncher {
+public:
+    bool startDetached(const QString& program, const QString& workingDirectory) override {
+        started << program;
+        folder = workingDirectory;
+        return succeeds;
+    }
+    QStringList started;
+    QString folder;
+    bool succeeds = true;
+};
+
+const QString kQuestion = QStringLiteral(
+    "As tabelas auxiliares estão desatualizadas. \r\nDeseja verificar se existem novos índices ?");
+
+class UpdateCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::ClearProgramSettings();
+        clock.moment = QDateTime(QDate(2024, 5, 10), QTime(9, 0));
+        // The tables reach April 2024.
+        program.database().execute(QStringLiteral(
+            "INSERT INTO FAIXASINSS (Ano, Mes, Limite1, Percentual1) VALUES (2024, 4, 1412, 7.5)"));
+        program.insertMinimumWage(2024, 4, 1412);
+        saveSettings([this](RegistrySettings& settings) {
+            settings.item(setting::LinkTabelas).setString(server.url(QStringLiteral("/tabelas/")));
+            settings.item(setting::LinkExe).setString(server.url(QStringLiteral("/programa/")));
+        });
+        publishMay();
+        server.serve(QStringLiteral("/programa/calcinfo.txt"), QByteArray("999\r\n"));
+    }
+
+    void saveSettings(const std::function<void(RegistrySettings&)>& change) {
+        RegistrySettings stored = CalculatorSettings();
+        stored.LoadValues();
+        change(stored);
+        stored.SaveValues();
+    }
+
+    void publishMay() {
+        server.serve(QStringLiteral("/tabelas/FaixasINSS.dat"),
+                     InssRecord(2024, 4, 1412) + InssRecord(2024, 5, 1412.5));
+        server.serve(QStringLiteral("/tabelas/Valores.dat"), ValoresRecord(2024, 5, 1412));
+        server.serve(QStringLiteral("/tabelas/FaixasIR2.dat"), FaixasIrRecord(2024, 5, 2259.2));
+        server.serve(QStringLiteral("/tabelas/Diario.dat"),
+                     DiarioRecord(QDate(2024, 5, 1), 1.25) + DiarioRecord(QDate(2024, 5, 2), 1.26));
+    }
+
+    UpdateCheck& check() {
+        if (!m_check) {
+            m_check = std::make_unique<UpdateCheck>(UpdateCheck::Environment{
+                program.database(), settings, program.folder() + QStringLiteral("TabelasParadox/"),
+                program.folder(), view, user, clock, launcher, timeoutSeconds});
+        }
+        return *m_check;
+    }
+
+    int rows(const char* table) {
+        return program.database()
+            .scalar(QStringLiteral("SELECT count(*) FROM ") + QLatin1String(table))
+            .toInt();
+    }
+
+    void expectWindowRestored() {
+        EXPECT_FALSE(view.panelVisible);
+        EXPECT_FALSE(view.abortVisible);
+        EXPECT_TRUE(view.toolbarEnabled);
+        EXPECT_FALSE(view.busyCursor);
+        EXPECT_TRUE(view.status.isEmpty());
+    }
+
+    test::TestProgram program;
+    TestHttpServer server;
+    RegistrySettings settings = CalculatorSettings();
+    RecordingView view;
+    ScriptedUser user;
+    FixedClock clock;
+    RecordingLauncher launcher;
+    int timeoutSeconds = HttpClient::kDefaultTimeoutSeconds;
+
+private:
+    std::unique_ptr<UpdateCheck> m_check;
+};
+
+TEST_F(UpdateCheckTest, AsksOnlyFromTheFifthDayOfAMonthWithoutBands) {
+    user.answer = false;
+    for (const int day : {1, 2, 3, 4, 5, 6, 28}) {
+        user.questions.clear();
+        clock.moment = QDateTime(QDate(2024, 5, day), QTime(8, 0));
+        EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Automatic),
+                  UpdateCheck::Result::Finished);
+        EXPECT_EQ(user.questions, day >= 5 ? QStringList{kQuestion} : QStringList()) << day;
+    }
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_TRUE(user.messages.isEmpty());
+}
+
+TEST_F(UpdateCheckTest, WithTheMonthPresentOnlyTheManualCheckAsksTheVersion) {
+    clock.moment = QDateTime(QDate(2024, 4, 20), QTime(8, 0));
+    check().RunUpdateCheck(UpdateCheck::Mode::Automatic);
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_TRUE(user.questions.isEmpty());
+    EXPECT_TRUE(user.messages.isEmpty());
+
+    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Finished);
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests()[0].target, QByteArray("/programa/calcinfo.txt"));
+    EXPECT_EQ(user.messages,
+              QStringList{QStringLiteral("Não encontramos nova atualização para o programa.")});
+    EXPECT_TRUE(launcher.started.isEmpty());
+    expectWindowRestored();
+}
+
+TEST_F(UpdateCheckTest, FetchesAndMergesTheFourTablesThenAsksTheVersion) {
+    QStringList panelDuringTransfer;
+    view.onProgress = [&](int) {
+        if (view.panelVisible && view.abortVisible && !view.toolbarEnabled && view.busyCursor)
+            panelDuringTransfer << view.status;
+    };
+    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Finished);
+
+    QStringList targets;
+    for (const TestHttpServer::Request& request : server.requests()) {
+        targets << QString::fromUtf8(request.target);
+        EXPECT_EQ(request.method, QByteArray("GET"));
+        EXPECT_EQ(request.headers.value("user-agent"), QByteArray("Mozilla/3.0 (compatible)"));
+        EXPECT_EQ(request.headers.value("accept"),
+                  QByteArray("image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*"));
+        EXPECT_EQ(request.headers.value("pragma"), QByteArray("no-cache"));
+    }
+    EXPECT_EQ(targets, (QStringList{QStringLiteral("/tabelas/FaixasINSS.dat"),
+                                    QStringLiteral("/tabelas/Valores.dat"),
+                                    QStringLiteral("/tabelas/FaixasIR2.dat"),
+                                    QStringLiteral("/tabelas/Diario.dat"),
+                                    QStringLiteral("/programa/calcinfo.txt")}));
+    EXPECT_TRUE(panelDuringTransfer.contains(QStringLiteral("Transferindo :Valores.dat")));
+
+    const ReferenceLookup lookup(program.database());
+    ASSERT_TRUE(lookup.inssBands(2024, 5));
+    EXPECT_DOUBLE_EQ(lookup.inssBands(2024, 5)->limits[0], 1412.5);
+    EXPECT_EQ(lookup.minimumWage(2024, 5), 1412);
+    EXPECT_DOUBLE_EQ(lookup.incomeTaxBands(2024, 5)->exemptionLimit, 2259.2);
+    EXPECT_EQ(lookup.dailyIndex(QDate(2024, 5, 2)), 1.26);
+    EXPECT_EQ(rows("FAIXASINSS"), 2);
+
+    const QString coverage = QStringLiteral("Tabelas atualizadas até Maio de 2024.");
+    EXPECT_EQ(user.messages, QStringList{coverage});
+    EXPECT_EQ(view.coverage, coverage);
+    EXPECT_TRUE(view.statuses.contains(QStringLiteral("Atualizando : VALORES")));
+    EXPECT_TRUE(view.statuses.contains(QStringLiteral("Baixando ") +
+                                       server.url(QStringLiteral("/programa/calcinfo.txt"))));
+    EXPECT_TRUE(view.statuses.contains(QStringLiteral("Não há nova atualização para o programa.")));
+    EXPECT_TRUE(launcher.started.isEmpty());
+    EXPECT_FALSE(view.closed);
+    expectWindowRestored();
+}
+
+TEST_F(UpdateCheckTest, ANewerVersionHandsOverToTheUpdaterBesideTheExecutable) {
+    server.serve(QStringLiteral("/programa/calcinfo.txt"),
+                 QByteArray::number(OwnVersionNumber() + 1) + "\r\nnotas da versão\r\n");
+    clock.moment = QDateTime(QDate(2024, 4, 20), QTime(8, 0));
+    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::HandedOver);
+    EXPECT_EQ(launcher.started, QStringList{program.folder() + UpdaterExecutableName()});
+    EXPECT_EQ(launcher.folder, program.folder());
+    EXPECT_TRUE(view.closed);
+    EXPECT_TRUE(user.messages.isEmpty());
+    EXPECT_TRUE(view.statuses.contains(QStringLiteral("Nova atualização encontrada!")));
+    expectWindowRestored();
+
+    launcher.started.clear();
+    launcher.succeeds = false;
+    view.closed = false;
+    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Failed);
+    EXPECT_FALSE(view.closed);
+    ASSERT_EQ(user.errors.size(), 1);
+    EXPECT_TRUE(user.errors[0].startsWith(
+        QStringLiteral("Não foi possível iniciar o programa de atualização")));
+}
+
+TEST_F(UpdateCheckTest, TheAutomaticCheckAsksTheVersionOnlyAfterAnAcceptedTableUpdate) {
+    server.serve(QStringLiteral("/programa/calcinfo.txt"),
+                 QByteArray::number(OwnVersionNumber() + 1));
+    user.answer = false;
+    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Finished);
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    user.answer = true;
+    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Automatic),
+              UpdateCheck::Result::HandedOver);
+    EXPECT_EQ(rows("VALORES"), 2);
+}
+
+TEST_F(UpdateCheckTest, ComparesTheVersionOfTheFirstLineOfCalcinfo) {
+    const QByteArray own = QByteArray::number(OwnVersionNumber());
+    const std::vector<std::pair<QByteArray, bool>> cases = {
+        {QByteArray::number(OwnVersionNumber() + 1), true},
+        {own + "\r\n" + QByteArray::number(OwnVersionNumber() + 9), false},
+        {QByteArray::number(OwnVersionNumber() - 1), false},
+        {"", false},
+        {"\r\n2000000", false},
+        {"versão nova", false},
+        {QByteArray::number(OwnVersionNumber() + 1) + "abc", false},
+        {QByteArray("\x00\xff\xfe garbage", 12), false},
+        {"99999999999999999999999", false},
+    };
+    for (const auto& [calcinfo, newer] : cases) {
+        server.serve(QStringLiteral("/programa/calcinfo.txt"), calcinfo);
+        EXPECT_EQ(check().CheckProgramVersion(), newer) << calcinfo.toStdString();
+    }
+}
+
+TEST(ProgramVersionTest, WritesThePartsOneAfterTheOther) {
+    EXPECT_EQ(VersionNumber({1, 0, 5, 3}), 1053);
+    EXPECT_LT(VersionNumber({1, 0, 5, 3}), 1054);
+    EXPECT_GT(VersionNumber({1, 0, 5, 3}), 999);
+    EXPECT_EQ(VersionNumber({2, 10, 0, 12}), 210012);
+    EXPECT_EQ(VersionLabelText({1, 0, 5, 3}), QStringLiteral("Versão: 1.0.5.3"));
+    EXPECT_EQ(OwnVersionNumber(), VersionNumber(OwnVersion()));
+    EXPECT_GT(OwnVersionNumber(), 0);
+}
+
+TEST_F(UpdateCheckTest, AMonthNotYetPublishedIsReportedAndNothingElseFetched) {
+    server.serve(QStringLiteral("/tabelas/FaixasINSS.dat"), InssRecord(2024, 4, 1412));
+    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Finished);
+    EXPECT_EQ(user.messages, QStringList{QStringLiteral(
+                                 "Ainda não foram disponibilizados os índices para Maio de 2024. "
+                                 "Tente novamente mais tarde.")});
+    QStringList targets;
+    for (const TestHttpServer::Request& request : server.requests())
+        targets << QString::fromUtf8(request.target);
+    EXPECT_EQ(targets, (QStringList{QStringLiteral("/tabelas/FaixasINSS.dat"),
+                                    QStringLiteral("/programa/calcinfo.txt")}));
+    EXPECT_EQ(rows("VALORES"), 1);
+}
+
+TEST_F(UpdateCheckTest, AServerErrorEndsTheCheckWithItsStatusAndReason) {
+    server.remove(QStringLiteral("/tabelas/FaixasINSS.dat"));
+    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Failed);
+    EXPECT_EQ(user.errors,
+              QStringList{QStringLiteral("Transferência interrompida!\nFalha : 404 Not Found")});
+    EXPECT_EQ(rows("FAIXASINSS"), 1);
+    EXPECT_FALSE(QFile::exists(program.folder() + QStringLiteral("TabelasParadox/FaixasINSS.dat")));
+    EXPECT_EQ(server.requests().size(), 1);
+    expectWindowRestored();
+}
+
+TEST_F(UpdateCheckTest, AbortingDuringValoresKeepsTheInssMonthAndTheOtherTablesAsTheyWere) {
+    const QString oldCopy = program.folder() + QStringLiteral("TabelasParadox/Valores.dat");
+    {
+        QFile file(oldCopy);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(ValoresRecord(2024, 4, 1412));
+    }
+    QByteArray valores;
+    for (int year = 1940; year <= 2024; ++year) {
+        for (int month = 1; month <= 12; ++month)
+            valores += ValoresRecord(year, month, 1412);
+    }
+    server.serve(QStringLiteral("/tabelas/Valores.dat"),
+                 {200, "OK", valores, Behaviour::StallAfter, valores.size() / 2});
+    view.onProgress = [&](int position) {
+        if (view.status == QStringLiteral("Transferindo :Valores.dat") && position > 0)
+            check().abort();
+    };
+
+    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Failed);
+    EXPECT_EQ(user.errors,
+              QStringList{QStringLiteral("Transferência interrompida!\n"
+                                         "Falha : transferência abortada pelo usuário")});
+    const ReferenceLookup lookup(program.database());
+    EXPECT_TRUE(lookup.inssBands(2024, 5));
+    EXPECT_EQ(rows("VALORES"), 1);
+    EXPECT_EQ(rows("DIARIO"), 0);
+    EXPECT_EQ(rows("FAIXASIR"), 0);
+    QFile file(oldCopy);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), ValoresRecord(2024, 4, 1412));
+    EXPECT_TRUE(server.requestsFor(QStringLiteral("/tabelas/Diario.dat")).isEmpty());
+    EXPECT_FALSE(check().transferring());
+    expectWindowRestored();
+
+    // The month of the bands is in: the next run of the month asks nothing.
+    user.questions.clear();
+    check().RunUpdateCheck(UpdateCheck::Mode::Automatic);
+    EXPECT_TRUE(user.questions.isEmpty());
+}
+
+TEST_F(UpdateCheckTest, BrokenTableFilesLeaveTheirTablesAsTheyWere) {
+    server.serve(QStringLiteral("/tabelas/Valores.dat"),
+                 QByteArray("<html><body>Página não encontrada</body></html>").repeated(3));
+    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Failed);
+    ASSERT_EQ(user.errors.size(), 1);
+    EXPECT_TRUE(user.errors[0].contains(QStringLiteral("Valores.dat")));
+    EXPECT_TRUE(user.errors[0].contains(QStringLiteral("a tabela VALORES não foi alterada")));
+    EXPECT_EQ(rows("VALORES"), 1);
+    EXPECT_TRUE(ReferenceLookup(program.database()).inssBands(2024, 5));
+    expectWindowRestored();
+}
+
+TEST_F(UpdateCheckTest, ATruncatedInssFileChangesNothing) {
+    server.serve(QStringLiteral("/tabelas/FaixasINSS.dat"), InssRecord(2024, 5, 1412.5).left(60));
+    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Finished);
+    EXPECT_EQ(rows("FAIXASINSS"), 1);
+    EXPECT_TRUE(
+        user.messages.value(0).startsWith(QStringLiteral("Ainda não foram disponibilizados")));
+
+    // A transfer cut before its announced length is no table file at all.
+    QByteArray inss = InssRecord(2024, 4, 1412) + InssRecord(2024, 5, 1412.5);
+    server.serve(QStringLiteral("/tabelas/FaixasINSS.dat"),
+                 {200, "OK", inss, Behaviour::CloseAfter, 96});
+    user.errors.clear();
+    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Failed);
+    ASSERT_EQ(user.errors.size(), 1);
+    EXPECT_EQ(user.errors[0], QStringLiteral("Transferência interrompida!\nFalha : o arquivo "
+                                             "chegou incompleto (96 de 192 bytes)"));
+    EXPECT_EQ(rows("FAIXASINSS"), 1);
+}
+
+TEST_F(UpdateCheckTest, AServerThatHangsTimesOutOrIsAborted) {
+    server.serve(QStringLiteral("/programa/calcinfo.txt"), {200, "OK", "2000", Behaviour::Hang, 0});
+    clock.moment = QDateTime(QDate(2024, 4, 20), QTime(8, 0));
+    timeoutSeconds = 1;
+    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Failed);
+    EXPECT_EQ(user.errors,
+              QStringList{QStringLiteral("Transferência interrompida!\n"
+                                         "Falha : o servidor não respondeu em 1 segundos")});
+
+    server.serve(QStringLiteral("/programa/calcinfo.txt"),
+                 {200, "OK", "2000", Behaviour::StallAfter, 0});
+    user.errors.clear();
+    QTimer::singleShot(100, [this] { check().abort(); });
+    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Failed);
+    EXPECT_EQ(user.errors,
+              QStringList{QStringLiteral("Transferência interrompida!\n"
+                                         "Falha : transferência abortada pelo usuário")});
+    expectWindowRestored();
+}
+
+TEST_F(UpdateCheckTest, AnUnreachableServerIsReportedInPortuguese) {
+    quint16 closedPort;
+    {
+        TestHttpServer gone;
+        closedPort = static_cast<quint16>(QUrl(gone.url(QStringLiteral("/"))).port());
+    }
+    saveSettings([&](RegistrySettings& stored) {
+        stored.item(setting::LinkExe)
+            .setString(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort));
+    });
+    clock.moment = QDateTime(QDate(2024, 4, 20), QTime(8, 0));
+    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Failed);
+    EXPECT_EQ(user.errors, QStringList{QStringLiteral("Transferência interrompida!\n"
+                                                      "Falha : o servidor recusou a conexão")});
+}
+
+class ProxyTest : public UpdateCheckTest {
+protected:
+    void useProxy(const QString& password, bool authenticate = true) {
+        saveSettings([&](RegistrySettings& stored) {
+            stored.item(setting::ProxyUsar).setBoolean(true);
+            stored.item(setting::ProxyServidor).setString(QStringLiteral("127.0.0.1"));
+            stored.item(setting::ProxyPorta).setInteger(proxy.port());
+            stored.item(setting::ProxyAutentica).setBoolean(authenticate);
+            stored.item(setting::ProxyUsuario).setString(QStringLiteral("perito"));
+            stored.item(setting::ProxySenha).setString(password);
+        });
+        clock.moment = QDateTime(QDate(2024, 4, 20), QTime(8, 0));
+    }
+
+    test::TestHttpProxy proxy{"perito", "c0rreta"};
+};
+
+TEST_F(ProxyTest, DownloadsThroughTheAuthenticatingProxyOfTheSettings) {
+    useProxy(QStringLiteral("c0rreta"));
+    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Finished);
+    EXPECT_TRUE(user.errors.isEmpty()) << user.errors.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(proxy.forwarded(), 1);
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests()[0].headers.value("user-agent"),
+              QByteArray("Mozilla/3.0 (compatible)"));
+    EXPECT_EQ(server.requests()[0].headers.value("pragma"), QByteArray("no-cache"));
+}
+
+TEST_F(ProxyTest, AProxyThatRefusesTheCredentialsGetsAClearMessage) {
+    useProxy(QStringLiteral("errada"));
+    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Failed);
+    ASSERT_EQ(user.errors.size(), 1);
+    EXPECT_TRUE(user.errors[0].startsWith(QStringLiteral("Transferência interrompida!\nFalha : ")));
+    EXPECT_TRUE(user.errors[0].contains(QStringLiteral("proxy recusou o usuário e a senha")))
+        << user.errors[0].toStdString();
+    EXPECT_EQ(proxy.forwarded(), 0);
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    // Without "Usar autenticação" the stored credentials are not sent.
+    useProxy(QStringLiteral("c0rreta"), false);
+    user.errors.clear();
+    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Failed);
+    EXPECT_EQ(proxy.forwarded(), 0);
+}
+
+TEST_F(ProxyTest, ReadsThePortAsANumberOr80) {
+    RegistrySettings stored = CalculatorSettings();
+    stored.item(setting::ProxyUsar).setBoolean(true);
+    stored.item(setting::ProxyServidor).setString(QStringLiteral("proxy.local"));
+    const std::vector<std::pair<QString, quint16>> cases = {
+        {QStringLiteral("3128"), 3128}, {QStringLiteral(" 8080 "), 8080},
+        {QStringLiteral("abc"), 80},    {QString(), 80},
+        {QStringLiteral("70000"), 80},  {QStringLiteral("-1"), 80}};
+    for (const auto& [text, port] : cases) {
+        stored.item(setting::ProxyPorta).setString(text);
+        EXPECT_EQ(ProxyOfSettings(stored).port(), port) << text.toStdString();
+        EXPECT_EQ(ProxyOfSettings(stored).hostName(), QStringLiteral("proxy.local"));
+    }
+    stored.item(setting::ProxyUsar).setBoolean(false);
+    EXPECT_EQ(ProxyOfSettings(stored).type(), QNetworkProxy::NoProxy);
+}
+
+} // namespace
+} // namespace quorra

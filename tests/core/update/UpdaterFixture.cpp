@@ -1,0 +1,72 @@
+#include "core/update/UpdaterFixture.h"
+
+#include "core/settings/ProgramSettings.h"
+#include "support/TestSettings.h"
+#include "core/update/ProgramFiles.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
+namespace quorra::test {
+
+namespace {
+const QString kMark = QStringLiteral("iniciado.txt");
+}
+
+UpdaterFixture::UpdaterFixture()
+    : keys(GenerateReleaseKeys()) {
+    ClearProgramSettings();
+    write(CalculatorExecutableName(), oldCalculator, true);
+    publish(newCalculator, newCalculator);
+    storeSettings(server.url(QStringLiteral("/programa/")), keys.publicKey);
+}
+
+QByteArray UpdaterFixture::Calculator(const QByteArray& version) {
+    return "#!/bin/sh\necho " + version + " > \"$(dirname \"$0\")/iniciado.txt\"\n";
+}
+
+QByteArray UpdaterFixture::content(const QString& name) const {
+    QFile file(path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void UpdaterFixture::write(const QString& name, const QByteArray& content, bool executable) const {
+    QFile file(path(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        throw std::runtime_error("cannot write a fixture file");
+    file.close();
+    if (executable)
+        MakeExecutable(path(name));
+}
+
+QByteArray UpdaterFixture::waitForStartedVersion() const {
+    const QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        const QByteArray mark = content(kMark).trimmed();
+        if (!mark.isEmpty())
+            return mark;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+    return {};
+}
+
+void UpdaterFixture::publish(const QByteArray& bytes, const QByteArray& signedContent) {
+    const QString name = CalculatorExecutableName();
+    server.serve(QStringLiteral("/programa/") + name, bytes);
+    server.serve(QStringLiteral("/programa/") + SignatureNameOf(name),
+                 SignRelease(signedContent, keys.secretKey) + "\n");
+}
+
+void UpdaterFixture::storeSettings(const QString& linkExe, const QByteArray& publicKey) const {
+    RegistrySettings settings = UpdaterSettings();
+    settings.LoadValues();
+    settings.item(setting::LinkExe).setString(linkExe);
+    settings.SaveValues();
+    WriteRawSetting(QStringLiteral("Configuracoes FTP/ChavePublica"),
+                    QString::fromLatin1(publicKey));
+}
+
+} // namespace quorra::test

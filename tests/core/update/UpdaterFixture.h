@@ -1,0 +1,43 @@
+#pragma once
+
+#include "support/TestHttpServer.h"
+#include "core/update/ReleaseSignature.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace quorra::test {
+
+// The calculator's folder with an installed "quorra" and a download server that publishes a
+// newer one with its signature. Both calculators are small scripts that leave a mark naming
+// their version when they start.
+class UpdaterFixture {
+public:
+    UpdaterFixture();
+
+    QString folder() const { return m_folder.path() + QLatin1Char('/'); }
+    QString path(const QString& name) const { return folder() + name; }
+    QByteArray content(const QString& name) const;
+    void write(const QString& name, const QByteArray& content, bool executable = false) const;
+
+    static QByteArray Calculator(const QByteArray& version);
+    // Waits (running the event loop) until a calculator has left its mark; empty after a while
+    // without one.
+    QByteArray waitForStartedVersion() const;
+
+    // Publishes bytes as the newer calculator, signed with signedContent.
+    void publish(const QByteArray& bytes, const QByteArray& signedContent);
+    // Stores LinkExe and the publisher's key where pontis reads them.
+    void storeSettings(const QString& linkExe, const QByteArray& publicKey) const;
+
+    TestHttpServer server;
+    ReleaseKeyPair keys;
+    const QByteArray oldCalculator = Calculator("antiga");
+    const QByteArray newCalculator = Calculator("nova");
+
+private:
+    QTemporaryDir m_folder;
+};
+
+} // namespace quorra::test

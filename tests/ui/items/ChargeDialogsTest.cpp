@@ -1,0 +1,369 @@
+#include "ui/items/TestDialogs.h"
+#include "ui/items/ThirteenthSalaryDialog.h"
+#include "ui/items/NoticeDialog.h"
+#include "core/entry/CaseRowsModel.h"
+#include "ui/widgets/DataControls.h"
+#include "ui/items/FgtsDialog.h"
+#include "ui/items/VacationDialog.h"
+#include "ui/items/InssDialog.h"
+#include "ui/items/IncomeTaxDialog.h"
+#include "ui/items/ItemDialogWindows.h"
+#include "ui/items/InterestDialog.h"
+#include "ui/items/FinesDialog.h"
+#include "ui/widgets/PeriodEditor.h"
+#include "ui/items/SalaryDialog.h"
+#include "ui/items/SalaryHistoryDialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace quorra::test {
+
+namespace {
+
+constexpr qint64 kCase = CaseFixture::kCase;
+
+void SelectCode(LookupComboBox* lookup, const QString& code) {
+    lookup->setFocus();
+    lookup->setCurrentIndex(lookup->findData(code));
+    emit lookup->activated(lookup->currentIndex());
+}
+
+QStringList Stored(Harness& harness, const char* table,
+                   std::initializer_list<const char*> columns) {
+    return harness.fixture.stored(table, columns);
+}
+
+} // namespace
+
+class ChargeDialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fgtsStoresItsDefaultRowAtOnce();
+    void fgtsPeriodIsEnabledByItsSwitch();
+    void inssLooksUpTheEmployerRates();
+    void inssEnablesEachPartByItsSwitch();
+    void incomeTaxStoresItsBoxes();
+    void interestStartsAtTheUpdateDate_data();
+    void interestStartsAtTheUpdateDate();
+    void interestChecksItsDates_data();
+    void interestChecksItsDates();
+    void finesNeedOneOfTheTwoFines();
+    void theWindowsCreateEachItemsDialog_data();
+    void theWindowsCreateEachItemsDialog();
+};
+
+void ChargeDialogsTest::fgtsStoresItsDefaultRowAtOnce() {
+    Harness harness;
+    {
+        FgtsDialog dialog(harness.context);
+        QVERIFY(OpenAndShow(dialog));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Apuração de FGTS"));
+        QCOMPARE(dialog.radPercentual->value(), QStringLiteral("2"));
+        QCOMPARE(dialog.radMulta->value(), QStringLiteral("0"));
+        QVERIFY(!dialog.chkPeriodo->isChecked());
+        QVERIFY(!dialog.period->isEnabled());
+        QVERIFY(dialog.chkVerbasRescisorias->isChecked());
+        QVERIFY(dialog.chkAdicPeric->isChecked());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    }
+    QCOMPARE(
+        Stored(harness, "TAB_FGTS",
+               {"TIPO_PERCENTUAL", "TIPO_MULTA", "IND_APURA_PERIODO", "MES_INICIAL", "ANO_INICIAL",
+                "MES_FINAL", "ANO_FINAL", "IND_APURA_VERBAS_RESCISOR", "IND_PERICULOSIDADE"}),
+        QStringList{QStringLiteral("TIPO_PERCENTUAL=2 TIPO_MULTA=0 IND_APURA_PERIODO=N "
+                                   "MES_INICIAL=3 ANO_INICIAL=2018 MES_FINAL=12 "
+                                   "ANO_FINAL=2019 IND_APURA_VERBAS_RESCISOR=S "
+                                   "IND_PERICULOSIDADE=S")});
+}
+
+void ChargeDialogsTest::fgtsPeriodIsEnabledByItsSwitch() {
+    Harness harness;
+    FgtsDialog dialog(harness.context);
+    QVERIFY(OpenAndShow(dialog));
+    dialog.chkPeriodo->click();
+    QVERIFY(dialog.period->isEnabled());
+    YearEdit* initialYear = dialog.period->initialYear();
+    initialYear->setFocus();
+    initialYear->selectAll();
+    QTest::keyClicks(initialYear, QStringLiteral("2019"));
+    QCOMPARE(QApplication::focusWidget(), dialog.period->finalMonth());
+    YearEdit* finalYear = dialog.period->finalYear();
+    finalYear->setFocus();
+    finalYear->selectAll();
+    QTest::keyClicks(finalYear, QStringLiteral("2019"));
+    // A complete final year moves on to "&Multa:".
+    QCOMPARE(QApplication::focusWidget(), dialog.radMulta->button(QStringLiteral("0")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(Stored(harness, "TAB_FGTS", {"IND_APURA_PERIODO", "ANO_INICIAL", "TIPO_MULTA"}),
+             QStringList{QStringLiteral("IND_APURA_PERIODO=S ANO_INICIAL=2019 TIPO_MULTA=1")});
+}
+
+void ChargeDialogsTest::inssLooksUpTheEmployerRates() {
+    Harness harness;
+    Database& database = harness.fixture.database();
+    for (const char* table : {"PrevEmpregador", "PrevSAT", "PrevTerceiro"}) {
+        database.execute(QStringLiteral("INSERT INTO %1 (Codigo, Natureza, Taxa) VALUES "
+                                        "(1, 'Indústria', 20), (2, 'Bancos', 22.5), "
+                                        "(3, 'Comércio', 3)")
+                             .arg(QLatin1String(table)));
+    }
+    InssDialog dialog(harness.context);
+    QVERIFY(OpenAndShow(dialog));
+    QCOMPARE(QApplication::focusWidget(), dialog.chkCalculaReclamante);
+    QCOMPARE(dialog.looEmpregador->itemText(0), QStringLiteral("Bancos"));
+    QCOMPARE(dialog.looEmpregador->currentIndex(), -1);
+    dialog.chkCalculaReclamado->click();
+
+    SelectCode(dialog.looEmpregador, QStringLiteral("1"));
+    QCOMPARE(dialog.edtPercentualEmpregador->text(), QStringLiteral("20,0"));
+    QCOMPARE(dialog.looSAT->code(), QStringLiteral("1"));
+    QCOMPARE(dialog.edtPercentualRAT->text(), QString());
+    SelectCode(dialog.looSAT, QStringLiteral("3"));
+    SelectCode(dialog.looTerceiros, QStringLiteral("2"));
+    QCOMPARE(dialog.edtPercentualTerceiros->text(), QStringLiteral("22,5"));
+    // The rates stay editable by hand.
+    dialog.edtPercentualRAT->setFocus();
+    dialog.edtPercentualRAT->selectAll();
+    QTest::keyClicks(dialog.edtPercentualRAT, QStringLiteral("2,5"));
+    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(Stored(harness, "TAB_INSS",
+                    {"IND_CALCULA_RECLAMADO", "CODPREVEMPREGADOR", "PERCENTUAL_EMPREGADOR",
+                     "CODPREVSAT", "PERCENTUAL_RAT", "CODPREVTERCEIRO", "PERCENTUAL_TERCEIROS"}),
+             QStringList{QStringLiteral("IND_CALCULA_RECLAMADO=S CODPREVEMPREGADOR=1 "
+                                        "PERCENTUAL_EMPREGADOR=20 CODPREVSAT=3 PERCENTUAL_RAT=2,5 "
+                                        "CODPREVTERCEIRO=2 PERCENTUAL_TERCEIROS=22,5")});
+}
+
+void ChargeDialogsTest::inssEnablesEachPartByItsSwitch() {
+    Harness harness;
+    InssDialog dialog(harness.context);
+    QVERIFY(OpenAndShow(dialog));
+    QCOMPARE(Stored(harness, "TAB_INSS",
+                    {"IND_CALCULA_RECLAMANTE", "TIPO_RECOLHIMENTO_RECLAMA",
+                     "IND_DESCONTAR_RECLAMADO", "IND_CALCULA_RECLAMADO", "IND_PERICULOSIDADE"}),
+             QStringList{QStringLiteral("IND_CALCULA_RECLAMANTE=S TIPO_RECOLHIMENTO_RECLAMA=1 "
+                                        "IND_DESCONTAR_RECLAMADO=N IND_CALCULA_RECLAMADO=N "
+                                        "IND_PERICULOSIDADE=S")});
+    QVERIFY(dialog.radRecolhimento->isEnabled());
+    QVERIFY(!dialog.looEmpregador->isEnabled());
+    QVERIFY(!dialog.edtPercentualTerceiros->isEnabled());
+    dialog.chkCalculaReclamante->click();
+    QVERIFY(!dialog.radRecolhimento->isEnabled());
+    QVERIFY(!dialog.chkDescontarReclamado->isEnabled());
+    dialog.chkCalculaReclamado->click();
+    QVERIFY(dialog.looSAT->isEnabled());
+    QVERIFY(dialog.edtPercentualRAT->isEnabled());
+}
+
+void ChargeDialogsTest::incomeTaxStoresItsBoxes() {
+    Harness harness;
+    IncomeTaxDialog dialog(harness.context);
+    QVERIFY(OpenAndShow(dialog));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Apuração de Imposto de Renda"));
+    QCOMPARE(dialog.chk13sal->text(), QStringLiteral("13º Salário (em separado)"));
+    dialog.chkJuros->click();
+    QTest::keyClick(dialog.chkFerias, Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(Stored(harness, "TAB_IR",
+                    {"IND_SALARIO", "IND_13_SALARIO", "IND_AVISO_PREVIO", "IND_FERIAS", "IND_JUROS",
+                     "IND_PERICULOSIDADE"}),
+             QStringList{QStringLiteral("IND_SALARIO=S IND_13_SALARIO=S IND_AVISO_PREVIO=S "
+                                        "IND_FERIAS=S IND_JUROS=N IND_PERICULOSIDADE=S")});
+}
+
+void ChargeDialogsTest::interestStartsAtTheUpdateDate_data() {
+    QTest::addColumn<QDate>("update");
+    QTest::addColumn<QString>("shownEnd");
+    QTest::newRow("atualização depois do pacto") << QDate(2020, 5, 31) << "31/05/2020";
+    QTest::newRow("atualização antes do pacto") << QDate(2018, 1, 31) << "";
+}
+
+void ChargeDialogsTest::interestStartsAtTheUpdateDate() {
+    QFETCH(QDate, update);
+    QFETCH(QString, shownEnd);
+    Harness harness;
+    harness.fixture.database().execute(
+        QStringLiteral("UPDATE TAB_PROCESSO SET DATA_ATUALIZACAO = ?"),
+        {update.toString(Qt::ISODate)});
+    {
+        InterestDialog dialog(harness.context);
+        QVERIFY(OpenAndShow(dialog));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Apuração de Juros"));
+        QCOMPARE(dialog.datFinal->text(), shownEnd);
+        QCOMPARE(dialog.datInicio->text(), QString());
+        QCOMPARE(dialog.radMetodo->value(), QStringLiteral("P"));
+        QVERIFY(!dialog.chkFGTS->isChecked());
+        QVERIFY(dialog.chkMultas->isChecked());
+        QCOMPARE(QApplication::focusWidget(), dialog.datInicio);
+        QTest::keyClick(dialog.datInicio, Qt::Key_Escape);
+    }
+    // Nothing is stored before OK.
+    QVERIFY(Stored(harness, "TAB_JUROS", {"DATA_FIM_JUROS"}).isEmpty());
+}
+
+void ChargeDialogsTest::interestChecksItsDates_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("um dia antes do pacto")
+        << "14/03/2018"
+        << "31/05/2020"
+        << "A Data Inicial deve ser maior ou igual a 15/03/2018!";
+    QTest::newRow("sem data inicial") << ""
+                                      << "31/05/2020"
+                                      << "A Data Inicial deve ser maior ou igual a 15/03/2018!";
+    QTest::newRow("final antes da inicial")
+        << "10/01/2020"
+        << "09/01/2020"
+        << "A Data Final deve ser maior ou igual a Data Inicial!";
+    QTest::newRow("válidas") << "15/03/2018"
+                             << "31/05/20"
+                             << "";
+}
+
+void ChargeDialogsTest::interestChecksItsDates() {
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, message);
+    Harness harness;
+    InterestDialog dialog(harness.context);
+    QVERIFY(OpenAndShow(dialog));
+    for (auto [edit, text] :
+         {std::pair{dialog.datInicio, start}, std::pair{dialog.datFinal, end}}) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+    }
+    dialog.radMetodo->button(QStringLiteral("M"))->click();
+    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    if (message.isEmpty()) {
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(
+            Stored(harness, "TAB_JUROS", {"DATA_INICIO_JUROS", "DATA_FIM_JUROS", "METODO_JUROS"}),
+            QStringList{QStringLiteral("DATA_INICIO_JUROS=15/03/2018 DATA_FIM_JUROS=31/05/2020 "
+                                       "METODO_JUROS=M")});
+        return;
+    }
+    QCOMPARE(harness.prompts.infos, QStringList{message});
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(QApplication::focusWidget(), message.startsWith(QStringLiteral("A Data Final"))
+                                              ? dialog.datFinal
+                                              : dialog.datInicio);
+    QVERIFY(Stored(harness, "TAB_JUROS", {"DATA_FIM_JUROS"}).isEmpty());
+}
+
+void ChargeDialogsTest::finesNeedOneOfTheTwoFines() {
+    Harness harness;
+    FinesDialog dialog(harness.context);
+    QVERIFY(OpenAndShow(dialog));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Apuração de Multas"));
+    QCOMPARE(dialog.bases467.size(), size_t(10));
+    QCOMPARE(dialog.bases477.size(), size_t(7));
+    QVERIFY(!dialog.bases467.front()->isEnabled());
+    QVERIFY(dialog.bases467.front()->isChecked());
+    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QCOMPARE(harness.prompts.errors,
+             QStringList{QStringLiteral("Escolha uma das multas ou saia pelo botão Cancelar.")});
+    QVERIFY(dialog.isVisible());
+
+    dialog.chkCalcula477->click();
+    QVERIFY(dialog.bases477.back()->isEnabled());
+    QVERIFY(!dialog.bases467.back()->isEnabled());
+    dialog.bases477.back()->click();
+    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(Stored(harness, "TAB_MULTAS",
+                    {"IND_CALCULA_467", "IND_CALCULA_477", "SOBRE_467_FGTS",
+                     "SOBRE_477_PERICULOSIDADE", "SOBRE_477_DIFERENCA_SALAR"}),
+             QStringList{QStringLiteral("IND_CALCULA_467=N IND_CALCULA_477=S SOBRE_467_FGTS=S "
+                                        "SOBRE_477_PERICULOSIDADE=N SOBRE_477_DIFERENCA_SALAR=S")});
+}
+
+void ChargeDialogsTest::theWindowsCreateEachItemsDialog_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("stopsAboveTheFirst");
+    using enum CalculationItem;
+    const std::pair<CalculationItem, const char*> items[] = {
+        {Notice, "Apuração de Aviso Prévio"},
+        {Salary, "Apuração de Salário"},
+        {Thirteenth, "Apuração 13o Salário"},
+        {Vacation, "Apuração de Férias"},
+        {Fgts, "Apuração de FGTS"},
+        {Inss, "Apuração de INSS"},
+        {IncomeTax, "Apuração de Imposto de Renda"},
+        {Interest, "Apuração de Juros"},
+        {Fines, "Apuração de Multas"},
+        {Overtime, "Apuração de Horas Extras"},
+        {NightPremium, "Apuração de Adicional Noturno"},
+        {Unhealthy, "Apuração de Insalubridade"},
+        {Hazard, "Apuração de Periculosidade"},
+        {WeeklyRest, "Repouso Semanal Remunerado"},
+        {OtherCredits, "Apuração de Outros Créditos"},
+        {OtherDebits, "Apuração de Outros Débitos"}};
+    // The unhealthy-work dialog opens on its grade, below "Base de Cálculo".
+    for (const auto& [item, title] : items)
+        QTest::newRow(qPrintable(ItemInfo(item).caption))
+            << int(item) << QString::fromUtf8(title) << (item == Unhealthy ? 1 : 0);
+}
+
+// The controls Tab stops at, once round from the first: D for the data, B for the button bar.
+// Like Tab, it skips the radio buttons of a group but the chosen one.
+QString TabStops(OkCancelDialog& dialog, QWidget* first) {
+    QString stops;
+    QWidget* widget = first;
+    do {
+        const auto* radio = qobject_cast<QRadioButton*>(widget);
+        const bool skipped = radio && radio->autoExclusive() && !radio->isChecked();
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+            widget->isVisibleTo(&dialog) && !skipped)
+            stops += dialog.panBotoes->isAncestorOf(widget) ? u'B' : u'D';
+        widget = widget->nextInFocusChain();
+    } while (widget != first);
+    return stops;
+}
+
+void ChargeDialogsTest::theWindowsCreateEachItemsDialog() {
+    QFETCH(int, item);
+    QFETCH(QString, title);
+    Harness harness;
+    QWidget mainWindow;
+    ItemDialogWindows windows(harness.context, &mainWindow);
+    std::unique_ptr<ItemDialog> dialog =
+        windows.CreateItemDialog(static_cast<CalculationItem>(item));
+    auto* window = dynamic_cast<QDialog*>(dialog.get());
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), title);
+    QCOMPARE(window->parentWidget(), &mainWindow);
+    // It opens with the focus on its data, not on OK or Cancel. Tab goes through the data and
+    // then OK and Cancel, and on to the controls above the one the dialog opens on.
+    auto* framed = dynamic_cast<OkCancelDialog*>(window);
+    QVERIFY(framed);
+    QWidget* focused = nullptr;
+    QString tabStops;
+    OnceShown(*window, [&] {
+        focused = QApplication::focusWidget();
+        tabStops = TabStops(*framed, focused);
+    });
+    dialog->ExecuteForCase(kCase);
+    QVERIFY(focused && framed->panDados->isAncestorOf(focused));
+    QFETCH(int, stopsAboveTheFirst);
+    const QRegularExpression order(QStringLiteral("^D+B+D{%1}$").arg(stopsAboveTheFirst));
+    QVERIFY2(order.match(tabStops).hasMatch(), qPrintable(tabStops));
+    const std::unique_ptr<ItemDialog> history = windows.CreateSalaryHistoryDialog();
+    QVERIFY(dynamic_cast<SalaryHistoryDialog*>(history.get()));
+}
+
+} // namespace quorra::test
+
+QTEST_MAIN(quorra::test::ChargeDialogsTest)
+#include "ChargeDialogsTest.moc"

@@ -1,0 +1,126 @@
+#include "ui/items/TestDialogs.h"
+#include "core/entry/CaseRowsModel.h"
+#include "ui/widgets/DataControls.h"
+#include "ui/items/UnhealthyPremiumDialog.h"
+#include "ui/items/HazardPremiumDialog.h"
+#include "ui/widgets/PeriodEditor.h"
+#include "ui/items/WeeklyRestDialog.h"
+#include "ui/items/ReflexesDialog.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace quorra::test {
+
+class PremiumDialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void unhealthyWorkStartsOnTheMinimumWageOverTheContract();
+    void hazardStartsAtThirtyPercent();
+    void aPeriodBeforeTheContractIsRefusedOnTheInitialMonth();
+    void weeklyRestStartsWithItsReflexesTicked();
+};
+
+void PremiumDialogsTest::unhealthyWorkStartsOnTheMinimumWageOverTheContract() {
+    Harness harness;
+    const auto stored = [&] {
+        return harness.fixture.stored("TAB_INSALUBRIDADE",
+                                      {"MES_INICIAL", "ANO_INICIAL", "MES_FINAL", "ANO_FINAL",
+                                       "GRAU", "BASE_CALCULO", "IND_APENAS_REFLEXO"});
+    };
+    const QStringList defaults = {QStringLiteral(
+        "MES_INICIAL=3 ANO_INICIAL=2018 MES_FINAL=12 ANO_FINAL=2019 GRAU=1 BASE_CALCULO=M "
+        "IND_APENAS_REFLEXO=N")};
+    {
+        UnhealthyPremiumDialog dialog(harness.context);
+        QVERIFY(OpenAndShow(dialog));
+        QCOMPARE(stored(), defaults); // stored at once
+        QVERIFY(dialog.rdgGrau->button(QStringLiteral("1"))->isChecked());
+        QVERIFY(dialog.rdgBaseCalculo->button(QStringLiteral("M"))->isChecked());
+        QTRY_VERIFY(dialog.rdgGrau->isAncestorOf(QApplication::focusWidget()));
+        dialog.rdgGrau->button(QStringLiteral("4"))->click();
+        QTest::mouseClick(dialog.btnCancelar, Qt::LeftButton);
+    }
+    QCOMPARE(stored(), defaults);
+    UnhealthyPremiumDialog dialog(harness.context);
+    QVERIFY(OpenAndShow(dialog));
+    dialog.rdgGrau->button(QStringLiteral("4"))->click();
+    dialog.rdgBaseCalculo->button(QStringLiteral("F"))->click();
+    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(stored(), QStringList{QStringLiteral(
+                           "MES_INICIAL=3 ANO_INICIAL=2018 MES_FINAL=12 ANO_FINAL=2019 GRAU=4 "
+                           "BASE_CALCULO=F IND_APENAS_REFLEXO=N")});
+}
+
+void PremiumDialogsTest::hazardStartsAtThirtyPercent() {
+    Harness harness;
+    HazardPremiumDialog dialog(harness.context);
+    QVERIFY(OpenAndShow(dialog));
+    QCOMPARE(dialog.edtPercentual->text(), QStringLiteral("30,00"));
+    QTRY_COMPARE(QApplication::focusWidget(), dialog.edtPercentual);
+    dialog.edtPercentual->selectAll();
+    QTest::keyClicks(dialog.edtPercentual, QStringLiteral("25,5"));
+    // A complete final year moves on to the reflexes button.
+    YearEdit* finalYear = dialog.period->finalYear();
+    finalYear->setFocus();
+    finalYear->selectAll();
+    QTest::keyClicks(finalYear, QStringLiteral("09"));
+    QTest::keyClick(finalYear, Qt::Key_Tab);
+    QCOMPARE(finalYear->text(), QStringLiteral("2009"));
+    finalYear->selectAll();
+    QTest::keyClicks(finalYear, QStringLiteral("2019"));
+    QCOMPARE(QApplication::focusWidget(), dialog.btnReflexos);
+    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(harness.fixture.stored("TAB_PERICULOSIDADE", {"PERCENTUAL", "ANO_FINAL"}),
+             QStringList{QStringLiteral("PERCENTUAL=25,5 ANO_FINAL=2019")});
+}
+
+void PremiumDialogsTest::aPeriodBeforeTheContractIsRefusedOnTheInitialMonth() {
+    Harness harness;
+    UnhealthyPremiumDialog dialog(harness.context);
+    QVERIFY(OpenAndShow(dialog));
+    dialog.period->initialMonth()->setMonth(QStringLiteral("2"));
+    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QCOMPARE(
+        harness.prompts.infos,
+        QStringList{QStringLiteral("Mês/Ano Inicial deve ser maior ou igual ao Inicio do Pacto.")});
+    QCOMPARE(QApplication::focusWidget(), dialog.period->initialMonth());
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.rows().state(), RowState::Edit);
+}
+
+void PremiumDialogsTest::weeklyRestStartsWithItsReflexesTicked() {
+    Harness harness({"CALCULA_13_SALARIO"});
+    WeeklyRestDialog dialog(harness.context);
+    QVERIFY(OpenAndShow(dialog));
+    for (DataCheckBox* reflex :
+         {dialog.chkHorExt, dialog.chkAdicNot, dialog.chkAdicInsalub, dialog.chkAdicPeric})
+        QVERIFY(reflex->isChecked() && reflex->isVisible());
+    for (DataCheckBox* base :
+         {dialog.chkSalarioFixo, dialog.chkDiferencaSalarial, dialog.chkSalarioVariavel})
+        QVERIFY(!base->isChecked());
+    QVERIFY(!dialog.chkSalario->isVisible() && !dialog.chk13sal->isVisible());
+    QString caption;
+    WhenShown<ReflexesDialog>([&caption](ReflexesDialog& reflexes) {
+        caption = reflexes.windowTitle();
+        QTest::mouseClick(reflexes.btnCancelar, Qt::LeftButton);
+    });
+    QTest::mouseClick(dialog.btnReflexos, Qt::LeftButton);
+    QCOMPARE(caption, QStringLiteral("Reflexos - Descanso Semanal Remunerado"));
+    dialog.chkSalarioFixo->click();
+    dialog.chkAdicPeric->click();
+    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QCOMPARE(harness.fixture.stored("TAB_RSR", {"SOBRE_SALARIO_FIXO", "SOBRE_PERICULOSIDADE",
+                                                "SOBRE_HORA_EXTRA", "IND_APENAS_REFLEXO"}),
+             QStringList{QStringLiteral("SOBRE_SALARIO_FIXO=S SOBRE_PERICULOSIDADE=N "
+                                        "SOBRE_HORA_EXTRA=S IND_APENAS_REFLEXO=N")});
+}
+
+} // namespace quorra::test
+
+QTEST_MAIN(quorra::test::PremiumDialogsTest)
+#include "PremiumDialogsTest.moc"
