@@ -36,8 +36,8 @@ public:
 
 class NoDialogs : public ItemDialogFactory {
 public:
-    std::unique_ptr<ItemDialog> CreateItemDialog(CalculationItem) override { return nullptr; }
-    std::unique_ptr<ItemDialog> CreateSalaryHistoryDialog() override { return nullptr; }
+    std::unique_ptr<ItemDialog> createItemDialog(CalculationItem) override { return nullptr; }
+    std::unique_ptr<ItemDialog> createSalaryHistoryDialog() override { return nullptr; }
 };
 
 // The case record of the typical case: 10/03/2015 to 14/02/2020, eight items ticked.
@@ -76,7 +76,7 @@ void WriteTypicalCase(Database& database, const QString& path, const QString& pr
     Feedback silent;
     CreateCaseTables(database, silent);
     RowStore(database).insert(TypicalCaseRecord());
-    Row overtime = *ItemDefaults(database).OpenOvertime(kCaseId);
+    Row overtime = *ItemDefaults(database).openOvertime(kCaseId);
     overtime.setScaled(u"NUMERO_MEDIO_DIURNO", 2000);
     RowStore(database).insert(overtime);
     ExportCaseFile(database, path, kCaseId, programFolder);
@@ -106,7 +106,7 @@ void CalculateCaseFiles(benchmark::State& state) {
     wall.start();
     for (auto _ : state) {
         for (const QString& file : files) {
-            if (!session.ImportCaseFile(file) || !session.Calculate()) {
+            if (!session.importCaseFile(file) || !session.calculate()) {
                 state.SkipWithError(prompts.last.toStdString().c_str());
                 return;
             }

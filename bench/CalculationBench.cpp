@@ -108,7 +108,7 @@ Row CreateCase(Database& database, DataModules& modules) {
     store.insert(record);
 
     CalculationRun& quorra = modules.dmQuorra;
-    quorra.PrepareSalaryHistory(record);
+    quorra.prepareSalaryHistory(record);
     database.execute(QStringLiteral("UPDATE TAB_VARIACAO_SALARIAL SET SALARIO_FIXO = 30000, "
                                     "UNIDADE_SALARIO_FIXO = 'M' WHERE ANO < 2000"));
     database.execute(QStringLiteral("UPDATE TAB_VARIACAO_SALARIAL SET SALARIO_VARIAVEL = "
@@ -116,15 +116,15 @@ Row CreateCase(Database& database, DataModules& modules) {
     database.execute(QStringLiteral("UPDATE TAB_VARIACAO_SALARIAL SET PARADIGMA = 40000000 "
                                     "WHERE ANO BETWEEN 2010 AND 2020"));
 
-    modules.dmComuns.SetContractStart(kStart);
-    modules.dmComuns.SetContractEnd(kEnd);
+    modules.dmComuns.setContractStart(kStart);
+    modules.dmComuns.setContractEnd(kEnd);
     Row notice = NewRow(QStringLiteral("TAB_AVISO_PREVIO"));
     SetFlags(notice, {"SOBRE_", "IND_"}, QStringLiteral("S"));
     notice.setInteger(u"QUANTIDADE_DIAS", 90);
     store.insert(notice);
-    quorra.CreateSalaryDefaults(kEnd, kStart, kCase);
-    modules.dm13.CreateThirteenthDefaults(kCase);
-    modules.dmFerias.CreateVacationDefaults(kEnd, kStart, kCase);
+    quorra.createSalaryDefaults(kEnd, kStart, kCase);
+    modules.dm13.createThirteenthDefaults(kCase);
+    modules.dmFerias.createVacationDefaults(kEnd, kStart, kCase);
     database.execute(QStringLiteral("UPDATE TAB_SALARIO SET IND_CALCULA = 'S', "
                                     "SOBRE_SALARIO_VARIAVEL = 'S' WHERE ANO >= 2024"));
     database.execute(QStringLiteral("UPDATE TAB_13_SALARIO SET IND_CALCULA = 'S', "
@@ -228,7 +228,7 @@ void FullCalculation35Years(benchmark::State& state) {
     Feedback feedback;
     for (auto _ : state) {
         Row calculated = record;
-        modules.dmQuorra.RunCalculation(calculated, feedback);
+        modules.dmQuorra.runCalculation(calculated, feedback);
         benchmark::DoNotOptimize(calculated.money(u"TOTAL_CALCULO"));
     }
     state.counters["peak_rss_MB"] = static_cast<double>(PeakResidentMegabytes());

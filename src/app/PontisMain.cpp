@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pontis"));
     quorra::RegistrySettings settings = quorra::UpdaterSettings();
-    settings.LoadValues();
+    settings.loadValues();
     quorra::PontisWindow window(settings, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     window.show();
     return QApplication::exec();

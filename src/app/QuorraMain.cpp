@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorra"));
 
-    quorra::SingleInstance instance(quorra::SingleInstance::DefaultServerName());
+    quorra::SingleInstance instance(quorra::SingleInstance::defaultServerName());
     if (instance.notifyRunning())
         return 0;
     instance.listen();
@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
     try {
         const QString programFolder = quorra::ResolveProgramFolder();
         quorra::RegistrySettings settings = quorra::CalculatorSettings();
-        settings.LoadValues();
+        settings.loadValues();
         auto database = quorra::OpenProgramDatabase(programFolder);
         quorra::StatusSink silent;
         quorra::CreateCaseTables(*database, silent);
@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
         window.activateWindow();
         const int status = QApplication::exec();
         try {
-            settings.SaveValues();
+            settings.saveValues();
         } catch (const quorra::Error& error) {
             prompts.showError(error.message());
         }

@@ -25,7 +25,7 @@ SingleInstance::SingleInstance(QString serverName, QObject* parent)
     : QObject(parent)
     , m_serverName(std::move(serverName)) {}
 
-QString SingleInstance::DefaultServerName() {
+QString SingleInstance::defaultServerName() {
 #ifdef Q_OS_WIN
     return QStringLiteral("quorra-") + UserName();
 #else

@@ -17,7 +17,7 @@ public:
 
     // The user's socket: in the runtime folder of the user's session (XDG_RUNTIME_DIR) where
     // there is one, else named after the user in the temporary folder (a named pipe on Windows).
-    static QString DefaultServerName();
+    static QString defaultServerName();
 
     const QString& serverName() const { return m_serverName; }
     // True when a running copy answered and was asked to come to the front.

@@ -55,15 +55,15 @@ private:
 // A batch opens no item dialog: the calculation only prepares rows, which needs none.
 class NoDialog : public ItemDialog {
 public:
-    bool ExecuteForCase(qint64) override { return false; }
+    bool executeForCase(qint64) override { return false; }
 };
 
 class NoDialogs : public ItemDialogFactory {
 public:
-    std::unique_ptr<ItemDialog> CreateItemDialog(CalculationItem) override {
+    std::unique_ptr<ItemDialog> createItemDialog(CalculationItem) override {
         return std::make_unique<NoDialog>();
     }
-    std::unique_ptr<ItemDialog> CreateSalaryHistoryDialog() override {
+    std::unique_ptr<ItemDialog> createSalaryHistoryDialog() override {
         return std::make_unique<NoDialog>();
     }
 };
@@ -104,7 +104,7 @@ int RunCalcCommand(CommandLine& arguments) {
     int status = 0;
     for (const QString& file : files) {
         prompts.beginFile(file);
-        if (session.ImportCaseFile(file, out.value_or(QString())) && session.Calculate()) {
+        if (session.importCaseFile(file, out.value_or(QString())) && session.calculate()) {
             prompts.flushInformation();
             PrintLine(ResultLine(session.record()));
         } else {

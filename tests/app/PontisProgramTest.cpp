@@ -60,7 +60,7 @@ TEST_F(PontisProgramTest, InstallsTheSignedCalculatorAndStartsIt) {
 }
 
 TEST_F(PontisProgramTest, RefusesATamperedCalculatorAndStartsTheOldOne) {
-    files.publish(test::UpdaterFixture::Calculator("adulterada"), files.newCalculator);
+    files.publish(test::UpdaterFixture::calculator("adulterada"), files.newCalculator);
     EXPECT_EQ(runPontis(), 0);
     EXPECT_EQ(files.content(CalculatorExecutableName()), files.oldCalculator);
     EXPECT_TRUE(previousExecutables().isEmpty());

@@ -122,7 +122,7 @@ private:
 
 GuiSession::GuiSession() = default;
 
-bool GuiSession::HasTools() {
+bool GuiSession::hasTools() {
     for (const char* tool : {"Xvfb", "xdotool"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             return false;

@@ -29,7 +29,7 @@ public:
     GuiSession();
 
     // Xvfb and xdotool are installed (scripts/setup.sh installs them).
-    static bool HasTools();
+    static bool hasTools();
 
     // Runs the script to its end; the calculator it starts is stopped by the script itself.
     ProgramResult drive(const QByteArray& script);

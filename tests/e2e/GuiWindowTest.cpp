@@ -22,7 +22,7 @@ stop_calculator
 )";
 
 TEST(GuiWindowTest, CreatesAndCalculatesACaseFromTheKeyboard) {
-    if (!GuiSession::HasTools())
+    if (!GuiSession::hasTools())
         GTEST_SKIP() << "Xvfb or xdotool is missing (scripts/setup.sh installs them)";
     GuiSession session;
     const ProgramResult run = session.drive(kScript);

@@ -145,7 +145,7 @@ stop_calculator
 class ItemDialogsWalkTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!GuiSession::HasTools())
+        if (!GuiSession::hasTools())
             GTEST_SKIP() << "Xvfb or xdotool is missing (scripts/setup.sh installs them)";
     }
 

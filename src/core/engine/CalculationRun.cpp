@@ -32,7 +32,7 @@ struct Step {
 
 } // namespace
 
-void CalculationRun::RunCalculation(Row& caseRecord, Feedback& feedback) {
+void CalculationRun::runCalculation(Row& caseRecord, Feedback& feedback) {
     const qint64 caseId = caseRecord.integer(u"PROCESSO_ID");
     const QDate start = caseRecord.date(u"DATA_INICIO_PACTO");
     const QDate end = caseRecord.date(u"DATA_FIM_PACTO");
@@ -40,40 +40,40 @@ void CalculationRun::RunCalculation(Row& caseRecord, Feedback& feedback) {
 
     const std::vector<Step> steps = {
         {u"CALCULA_SALARIO", QStringLiteral("Calculando Salário."), u"VALOR_SALARIO", Effect::Added,
-         [&] { return CalculateSalary(caseId); }},
+         [&] { return calculateSalary(caseId); }},
         {u"CALCULA_INSALUBRIDADE", QStringLiteral("Calculando Insalubridade."),
          u"VALOR_INSALUBRIDADE", Effect::Added,
-         [&] { return m.dmInsalubridade.CalculateUnhealthyPremium(caseId); }},
+         [&] { return m.dmInsalubridade.calculateUnhealthyPremium(caseId); }},
         {u"CALCULA_PERICULOSIDADE", QStringLiteral("Calculando Periculosidade."),
          u"VALOR_PERICULOSIDADE", Effect::Added,
-         [&] { return m.dmPericulosidade.CalculateHazardPremium(caseId); }},
+         [&] { return m.dmPericulosidade.calculateHazardPremium(caseId); }},
         {u"CALCULA_HORAS_EXTRAS", QStringLiteral("Calculando Horas Extras."), u"VALOR_HORAS_EXTRAS",
-         Effect::Added, [&] { return m.dmHorasExtras.CalculateOvertime(caseId); }},
+         Effect::Added, [&] { return m.dmHorasExtras.calculateOvertime(caseId); }},
         {u"CALCULA_NOTURNO", QStringLiteral("Calculando Adicional Noturno."), u"VALOR_NOTURNO",
-         Effect::Added, [&] { return m.dmNoturno.CalculateNightPremium(caseId); }},
+         Effect::Added, [&] { return m.dmNoturno.calculateNightPremium(caseId); }},
         {u"CALCULA_OUTROS_CRED", QStringLiteral("Calculando Outros (Crédito)."),
          u"VALOR_OUTROS_CRED", Effect::Added,
-         [&] { return m.dmOutros.CalculateOtherCredits(caseId); }},
+         [&] { return m.dmOutros.calculateOtherCredits(caseId); }},
         {u"CALCULA_OUTROS_DEB", QStringLiteral("Calculando Outros (Débito)."), u"VALOR_OUTROS_DEB",
-         Effect::Subtracted, [&] { return m.dmOutros.CalculateOtherDebits(caseId); }},
+         Effect::Subtracted, [&] { return m.dmOutros.calculateOtherDebits(caseId); }},
         {u"CALCULA_AVISO_PREVIO", QStringLiteral("Calculando Aviso Prévio."), u"VALOR_AVISO_PREVIO",
-         Effect::Added, [&] { return m.dmAviso.CalculateNotice(caseRecord); }},
+         Effect::Added, [&] { return m.dmAviso.calculateNotice(caseRecord); }},
         {u"CALCULA_13_SALARIO", QStringLiteral("Calculando 13º Salário."), u"VALOR_13_SALARIO",
-         Effect::Added, [&] { return m.dm13.CalculateThirteenth(caseRecord); }},
+         Effect::Added, [&] { return m.dm13.calculateThirteenth(caseRecord); }},
         {u"CALCULA_FERIAS", QStringLiteral("Calculando Férias."), u"VALOR_FERIAS", Effect::Added,
-         [&] { return m.dmFerias.CalculateVacation(caseRecord); }},
+         [&] { return m.dmFerias.calculateVacation(caseRecord); }},
         {u"CALCULA_RSR", QStringLiteral("Calculando Repouso Semanal Remunerado."), u"VALOR_RSR",
-         Effect::Added, [&] { return m.dmRSR.CalculateWeeklyRest(caseId, start, end); }},
+         Effect::Added, [&] { return m.dmRSR.calculateWeeklyRest(caseId, start, end); }},
         {u"CALCULA_FGTS", QStringLiteral("Calculando FGTS."), u"VALOR_FGTS", Effect::Added,
-         [&] { return m.dmFGTS.CalculateFgts(caseId, start, end); }},
+         [&] { return m.dmFGTS.calculateFgts(caseId, start, end); }},
         {u"CALCULA_MULTAS", QStringLiteral("Calculando Multas."), u"VALOR_MULTAS", Effect::Added,
-         [&] { return CalculateFines(caseRecord); }},
+         [&] { return calculateFines(caseRecord); }},
         {u"CALCULA_JUROS", QStringLiteral("Calculando Juros."), u"VALOR_JUROS", Effect::Added,
-         [&] { return m.dmJuros.CalculateInterest(caseRecord); }},
+         [&] { return m.dmJuros.calculateInterest(caseRecord); }},
         {u"CALCULA_INSS", QStringLiteral("Calculando INSS."), u"VALOR_INSS_TOTAL", Effect::Apart,
-         [&] { return m.dmINSS.CalculateInss(caseId); }},
+         [&] { return m.dmINSS.calculateInss(caseId); }},
         {u"CALCULA_IR", QStringLiteral("Calculando Imposto de Renda."), u"VALOR_IR",
-         Effect::NetOnly, [&] { return m.dmIR.CalculateIncomeTax(caseRecord); }},
+         Effect::NetOnly, [&] { return m.dmIR.calculateIncomeTax(caseRecord); }},
     };
 
     // The run's writes form one unit of work that is kept also when an error ends the run: what
@@ -84,10 +84,10 @@ void CalculationRun::RunCalculation(Row& caseRecord, Feedback& feedback) {
     Money incomeTax;
     try {
         feedback.showStatus(QStringLiteral("Excluindo Demonstrativo Mensal."));
-        m.dmComuns.DeleteCaseRows(QStringLiteral("tab_demonstrativo_mensal"), caseId);
+        m.dmComuns.deleteCaseRows(QStringLiteral("tab_demonstrativo_mensal"), caseId);
         StatementSession session(m.dmComuns, caseId, feedback);
-        m.dmComuns.SetContractStart(start);
-        m.dmComuns.SetContractEnd(end);
+        m.dmComuns.setContractStart(start);
+        m.dmComuns.setContractEnd(end);
         const QDateTime now = QDateTime::currentDateTime();
         caseRecord.setTimestamp(u"DATA_CALCULO", now.addMSecs(-now.time().msec()));
 

@@ -19,19 +19,19 @@ public:
 
     // Makes the case's salary history cover every month of the contract (rebuilding it from the
     // case's fixed salary when its ends or its last salary no longer match).
-    void PrepareSalaryHistory(const Row& caseRecord);
+    void prepareSalaryHistory(const Row& caseRecord);
     // Deletes the statement of the case, runs every ticked item in the fixed order and writes
     // DATA_CALCULO, every item total, TOTAL_CALCULO and LIQUIDO_RECLAMANTE into caseRecord (the
     // caller stores the record). An error ends the run with its message; what was written stays,
     // and caseRecord keeps its old totals with the new DATA_CALCULO.
-    void RunCalculation(Row& caseRecord, Feedback& feedback);
+    void runCalculation(Row& caseRecord, Feedback& feedback);
 
-    void CreateSalaryDefaults(const QDate& contractEnd, const QDate& contractStart, qint64 caseId);
-    Money CalculateSalary(qint64 caseId);
-    Money SalaryTotal(qint64 caseId);
+    void createSalaryDefaults(const QDate& contractEnd, const QDate& contractStart, qint64 caseId);
+    Money calculateSalary(qint64 caseId);
+    Money salaryTotal(qint64 caseId);
 
-    Money CalculateFines(const Row& caseRecord);
-    Money FinesTotal(qint64 caseId);
+    Money calculateFines(const Row& caseRecord);
+    Money finesTotal(qint64 caseId);
 
 private:
     DataModules& m_modules;

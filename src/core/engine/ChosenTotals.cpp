@@ -41,29 +41,29 @@ const char16_t* CaseFlag(ClaimItem item) {
 Money StoredTotal(ItemTotals& totals, ClaimItem item, qint64 caseId) {
     switch (item) {
     case ClaimItem::Notice:
-        return totals.NoticeTotal(caseId);
+        return totals.noticeTotal(caseId);
     case ClaimItem::Salary:
-        return totals.SalaryTotal(caseId);
+        return totals.salaryTotal(caseId);
     case ClaimItem::Thirteenth:
-        return totals.ThirteenthTotal(caseId);
+        return totals.thirteenthTotal(caseId);
     case ClaimItem::Vacation:
-        return totals.VacationTotal(caseId);
+        return totals.vacationTotal(caseId);
     case ClaimItem::Fgts:
-        return totals.FgtsTotal(caseId);
+        return totals.fgtsTotal(caseId);
     case ClaimItem::Overtime:
-        return totals.OvertimeTotal(caseId);
+        return totals.overtimeTotal(caseId);
     case ClaimItem::NightPremium:
-        return totals.NightPremiumTotal(caseId);
+        return totals.nightPremiumTotal(caseId);
     case ClaimItem::UnhealthyPremium:
-        return totals.UnhealthyTotal(caseId);
+        return totals.unhealthyTotal(caseId);
     case ClaimItem::HazardPremium:
-        return totals.HazardTotal(caseId);
+        return totals.hazardTotal(caseId);
     case ClaimItem::WeeklyRest:
-        return totals.WeeklyRestTotal(caseId);
+        return totals.weeklyRestTotal(caseId);
     case ClaimItem::Interest:
-        return totals.InterestTotal(caseId);
+        return totals.interestTotal(caseId);
     case ClaimItem::Fines:
-        return totals.FinesTotal(caseId);
+        return totals.finesTotal(caseId);
     }
     return {};
 }

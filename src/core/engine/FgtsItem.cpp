@@ -30,8 +30,8 @@ QDate FirstOfMonth(const QDate& date) {
 
 } // namespace
 
-int FgtsItem::MonthDays(int year, int month, const QDate& contractStart, const QDate& contractEnd) {
-    const int daysInMonth = StatementServices::DaysInMonth(month, year);
+int FgtsItem::monthDays(int year, int month, const QDate& contractStart, const QDate& contractEnd) {
+    const int daysInMonth = StatementServices::daysInMonth(month, year);
     if (contractStart.isValid() && contractStart.year() == year && contractStart.month() == month) {
         const int startDay = contractStart.day();
         return startDay < daysInMonth ? daysInMonth - startDay : kWholeMonth;
@@ -43,7 +43,7 @@ int FgtsItem::MonthDays(int year, int month, const QDate& contractStart, const Q
     return kWholeMonth;
 }
 
-Money FgtsItem::CalculateFgts(qint64 caseId, const QDate& contractStart, const QDate& contractEnd) {
+Money FgtsItem::calculateFgts(qint64 caseId, const QDate& contractStart, const QDate& contractEnd) {
     const Row fgts = CaseItemRow(m_database, QStringLiteral("TAB_FGTS"), caseId);
 
     const qint64 depositPercent = DepositPercent(fgts.integer(u"TIPO_PERCENTUAL"));
@@ -61,10 +61,10 @@ Money FgtsItem::CalculateFgts(qint64 caseId, const QDate& contractStart, const Q
 
     // The fine runs over the whole contract; the deposits alone over the FGTS period.
     if (fineTenths != 0) {
-        m_comuns.EnsureStatementMonths(FirstOfMonth(contractEnd), FirstOfMonth(contractStart),
+        m_comuns.ensureStatementMonths(FirstOfMonth(contractEnd), FirstOfMonth(contractStart),
                                        caseId);
     } else if (onPeriod) {
-        m_comuns.EnsureStatementMonths(periodEnd, periodStart, caseId);
+        m_comuns.ensureStatementMonths(periodEnd, periodStart, caseId);
     }
 
     const int firstKey = YearMonthKey(periodStart.year(), periodStart.month());
@@ -73,7 +73,7 @@ Money FgtsItem::CalculateFgts(qint64 caseId, const QDate& contractStart, const Q
     for (StatementMonth* month : statement.months()) {
         month->fgts = {};
         if (month->key() >= firstKey && month->key() <= lastKey) {
-            const int days = MonthDays(month->ano, month->mes, contractStart, contractEnd);
+            const int days = monthDays(month->ano, month->mes, contractStart, contractEnd);
             const Money salary = month->salarioFixo + month->salarioVariavel;
             const Money earnings = ChargedEarningsOfMonth(*month, chosen);
             // Each part exact, rounded once to the amount.
@@ -87,14 +87,14 @@ Money FgtsItem::CalculateFgts(qint64 caseId, const QDate& contractStart, const Q
             month->fgts +=
                 part(earnings + salary, depositPercent * days * fineTenths, 100 * kWholeMonth * 10);
         }
-        m_comuns.ProcessPendingEvents();
+        m_comuns.processPendingEvents();
     }
 
     return StoreCorrectedTotal(m_comuns, m_database, true, &StatementMonth::fgts,
                                QStringLiteral("TAB_FGTS"), QStringLiteral("VALOR_APURADO"), caseId);
 }
 
-Money FgtsItem::FgtsTotal(qint64 caseId) {
+Money FgtsItem::fgtsTotal(qint64 caseId) {
     return FirstItemColumn(m_database, QStringLiteral("TAB_FGTS"), QStringLiteral("VALOR_APURADO"),
                            caseId);
 }

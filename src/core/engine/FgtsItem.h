@@ -22,12 +22,12 @@ public:
     // it, counts the whole month. A contract that starts and ends in one month counts as its
     // start month.
     static constexpr int kWholeMonth = 30;
-    static int MonthDays(int year, int month, const QDate& contractStart, const QDate& contractEnd);
+    static int monthDays(int year, int month, const QDate& contractStart, const QDate& contractEnd);
 
     // Writes the FGTS of every statement month (0 outside the FGTS period) and stores and
     // returns the corrected total.
-    Money CalculateFgts(qint64 caseId, const QDate& contractStart, const QDate& contractEnd);
-    Money FgtsTotal(qint64 caseId);
+    Money calculateFgts(qint64 caseId, const QDate& contractStart, const QDate& contractEnd);
+    Money fgtsTotal(qint64 caseId);
 
 private:
     Database& m_database;

@@ -16,7 +16,7 @@ QDate FinesReferenceWindowStart(const QDate& contractStart, const QDate& dismiss
     return contractStart.isValid() && contractStart > yearBefore ? contractStart : yearBefore;
 }
 
-Money CalculationRun::CalculateFines(const Row& caseRecord) {
+Money CalculationRun::calculateFines(const Row& caseRecord) {
     const qint64 caseId = caseRecord.integer(u"PROCESSO_ID");
     const QDate dismissal = caseRecord.date(u"DATA_FIM_PACTO");
     // A missing row reads as empty: no fine is asked for, and there is no row to store into.
@@ -56,26 +56,26 @@ Money CalculationRun::CalculateFines(const Row& caseRecord) {
         MonthBaseParts pay;
         pay.fixedSalary = flag(fines, u"SOBRE_477_SALARIO_FIXO");
         pay.salaryDifference = flag(fines, u"SOBRE_477_DIFERENCA_SALAR");
-        Money base = comuns.MonthBase(caseId, dismissal, pay);
+        Money base = comuns.monthBase(caseId, dismissal, pay);
         if (flag(fines, u"SOBRE_477_SALARIO_VARIAVE")) {
             AverageParts variable;
             variable.variableSalary = true;
-            base += m_modules.dmMedia.StatementAverage(caseId, windowStart, dismissal, variable);
+            base += m_modules.dmMedia.statementAverage(caseId, windowStart, dismissal, variable);
         }
-        base += m_modules.dmHorasExtras.OvertimeReflex(
+        base += m_modules.dmHorasExtras.overtimeReflex(
             flag(caseRecord, u"CALCULA_HORAS_EXTRAS"), flag(fines, u"SOBRE_477_HORA_EXTRA"),
             nullptr, false, dismissal, windowStart, caseId);
-        base += m_modules.dmNoturno.NightReflex(flag(caseRecord, u"CALCULA_NOTURNO"),
+        base += m_modules.dmNoturno.nightReflex(flag(caseRecord, u"CALCULA_NOTURNO"),
                                                 flag(fines, u"SOBRE_477_NOTURNO"), nullptr, false,
                                                 dismissal, windowStart, caseId);
-        base += m_modules.dmInsalubridade.UnhealthyReflex(
+        base += m_modules.dmInsalubridade.unhealthyReflex(
             flag(caseRecord, u"CALCULA_INSALUBRIDADE"), flag(fines, u"SOBRE_477_INSALUBRIDADE"),
             dismissal.year(), dismissal.month(), false, dismissal, caseId);
-        base += m_modules.dmPericulosidade.HazardReflex(flag(caseRecord, u"CALCULA_PERICULOSIDADE"),
+        base += m_modules.dmPericulosidade.hazardReflex(flag(caseRecord, u"CALCULA_PERICULOSIDADE"),
                                                         flag(fines, u"SOBRE_477_PERICULOSIDADE"),
                                                         false, dismissal, caseId);
         // Corrected to the update date by the index of the dismissal month.
-        const double index = comuns.MonthIndex(dismissal.month(), dismissal.year(), caseId);
+        const double index = comuns.monthIndex(dismissal.month(), dismissal.year(), caseId);
         fine477 = Money::fromCount(static_cast<long double>(base.units()) * index);
     }
 
@@ -85,7 +85,7 @@ Money CalculationRun::CalculateFines(const Row& caseRecord) {
     return fine467 + fine477;
 }
 
-Money CalculationRun::FinesTotal(qint64 caseId) {
+Money CalculationRun::finesTotal(qint64 caseId) {
     const QVariant total = m_modules.database.scalar(
         QStringLiteral("SELECT COALESCE(VALOR_APURADO_467, 0) + COALESCE(VALOR_APURADO_477, 0) "
                        "FROM TAB_MULTAS WHERE PROCESSO_ID = ?"),

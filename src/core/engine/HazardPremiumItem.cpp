@@ -13,7 +13,7 @@ const QString kTable = QStringLiteral("TAB_PERICULOSIDADE");
 
 } // namespace
 
-Money HazardPremiumItem::CalculateHazardPremium(qint64 caseId) {
+Money HazardPremiumItem::calculateHazardPremium(qint64 caseId) {
     const Row premium = CaseItemRow(m_database, kTable, caseId);
     const Fraction rate = PercentRate(premium, u"PERCENTUAL");
     const QString onlyReflexes = premium.text(u"IND_APENAS_REFLEXO");
@@ -28,20 +28,20 @@ Money HazardPremiumItem::CalculateHazardPremium(qint64 caseId) {
                                QStringLiteral("VALOR_APURADO"), caseId);
 }
 
-Money HazardPremiumItem::HazardReflex(bool caseComputesHazard, bool rowAsksForHazard, bool oneSixth,
+Money HazardPremiumItem::hazardReflex(bool caseComputesHazard, bool rowAsksForHazard, bool oneSixth,
                                       const QDate& date, qint64 caseId) {
     if (!caseComputesHazard || !rowAsksForHazard)
         return {};
     MonthBaseParts parts;
     parts.fixedSalary = true;
     parts.oneSixth = oneSixth;
-    const Money base = m_comuns.MonthBase(caseId, date, parts);
+    const Money base = m_comuns.monthBase(caseId, date, parts);
     return (Fraction::of(base) *
             PercentRate(CaseItemRow(m_database, kTable, caseId), u"PERCENTUAL"))
         .rounded();
 }
 
-Money HazardPremiumItem::HazardTotal(qint64 caseId) {
+Money HazardPremiumItem::hazardTotal(qint64 caseId) {
     return FirstItemColumn(m_database, kTable, QStringLiteral("VALOR_APURADO"), caseId);
 }
 

@@ -16,10 +16,10 @@ public:
         : m_database(database)
         , m_comuns(comuns) {}
 
-    Money CalculateHazardPremium(qint64 caseId);
-    Money HazardReflex(bool caseComputesHazard, bool rowAsksForHazard, bool oneSixth,
+    Money calculateHazardPremium(qint64 caseId);
+    Money hazardReflex(bool caseComputesHazard, bool rowAsksForHazard, bool oneSixth,
                        const QDate& date, qint64 caseId);
-    Money HazardTotal(qint64 caseId);
+    Money hazardTotal(qint64 caseId);
 
 private:
     Database& m_database;

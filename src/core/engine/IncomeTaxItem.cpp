@@ -37,7 +37,7 @@ void StoreBandTax(Row& ir, const BandTax& tax, QStringView rate, QStringView ded
 
 } // namespace
 
-BandTax IncomeTaxItem::TaxByBand(Money base, const QDate& date) {
+BandTax IncomeTaxItem::taxByBand(Money base, const QDate& date) {
     BandTax result;
     if (base <= Money())
         return result;
@@ -54,10 +54,10 @@ BandTax IncomeTaxItem::TaxByBand(Money base, const QDate& date) {
     return result;
 }
 
-Money IncomeTaxItem::CalculateIncomeTax(const Row& caseRecord) {
+Money IncomeTaxItem::calculateIncomeTax(const Row& caseRecord) {
     const qint64 caseId = caseRecord.integer(u"PROCESSO_ID");
     const QDate contractEnd = caseRecord.date(u"DATA_FIM_PACTO");
-    const Money inss = m_totals.InssEmployeeTotal(caseId);
+    const Money inss = m_totals.inssEmployeeTotal(caseId);
     // A missing row reads as empty: nothing is chosen, and there is no row to store into.
     Row ir = CaseItemRow(m_database, QStringLiteral("TAB_IR"), caseId);
 
@@ -78,9 +78,9 @@ Money IncomeTaxItem::CalculateIncomeTax(const Row& caseRecord) {
         ChosenTotal(m_totals, caseRecord, ir, {ClaimItem::Interest, u"IND_JUROS"});
 
     const Money base = total - inss;
-    const BandTax principalTax = TaxByBand(base, contractEnd);
-    const BandTax thirteenthTax = TaxByBand(thirteenth, contractEnd);
-    const BandTax interestTax = TaxByBand(interest, contractEnd);
+    const BandTax principalTax = taxByBand(base, contractEnd);
+    const BandTax thirteenthTax = taxByBand(thirteenth, contractEnd);
+    const BandTax interestTax = taxByBand(interest, contractEnd);
     const Money tax = principalTax.tax + thirteenthTax.tax + interestTax.tax;
 
     ir.setMoney(u"TOTAL_CALCULO", total);

@@ -29,10 +29,10 @@ public:
     // Taxes the chosen totals less the claimant's INSS, and the 13th salary and the interest
     // apart, by the table of the month of the contract end; stores the results in TAB_IR and
     // returns the whole tax.
-    Money CalculateIncomeTax(const Row& caseRecord);
+    Money calculateIncomeTax(const Row& caseRecord);
     // The whole base at the rate of its band less the band's deduction, rounded to cents and
     // never negative; a base not above 0 pays nothing without reading the table.
-    BandTax TaxByBand(Money base, const QDate& date);
+    BandTax taxByBand(Money base, const QDate& date);
 
 private:
     Database& m_database;

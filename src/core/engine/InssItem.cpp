@@ -62,7 +62,7 @@ double BandRate(Money base, const InssBands& bands) {
 
 } // namespace
 
-EmployeeInss InssItem::EmployeeInssForMonth(Money base, const QDate& monthStart, bool selfEmployed) {
+EmployeeInss InssItem::employeeInssForMonth(Money base, const QDate& monthStart, bool selfEmployed) {
     if (base.isZero()) {
         throw CalculationError(
             QStringLiteral("A base de cálculo do INSS para alguma parcela informada é nula."));
@@ -91,7 +91,7 @@ EmployeeInss InssItem::EmployeeInssForMonth(Money base, const QDate& monthStart,
     return result;
 }
 
-Money InssItem::CalculateInss(qint64 caseId) {
+Money InssItem::calculateInss(qint64 caseId) {
     // A missing row reads as empty: no month has a base, and there is no row to store into.
     Row inss = CaseItemRow(m_database, QStringLiteral("TAB_INSS"), caseId);
 
@@ -110,7 +110,7 @@ Money InssItem::CalculateInss(qint64 caseId) {
             continue;
         EmployeeInss employee;
         if (claimant)
-            employee = EmployeeInssForMonth(base, QDate(month->ano, month->mes, 1), selfEmployed);
+            employee = employeeInssForMonth(base, QDate(month->ano, month->mes, 1), selfEmployed);
         month->inss = employee.contribution;
         month->aliquotaInss = RateColumn(employee.rate);
         month->inssEmpregador = respondent ? ShareOf(base, employerRate) : Money();
@@ -119,7 +119,7 @@ Money InssItem::CalculateInss(qint64 caseId) {
         month->aliquotaInssRat = ratRate;
         month->inssTerceiros = respondent ? ShareOf(base, otherEntitiesRate) : Money();
         month->aliquotaInssTerceiros = otherEntitiesRate;
-        m_comuns.ProcessPendingEvents();
+        m_comuns.processPendingEvents();
     }
 
     const Money employee = statement.correctedSum(&StatementMonth::inss);
@@ -137,7 +137,7 @@ Money InssItem::CalculateInss(qint64 caseId) {
     return employee + employer + rat + otherEntities;
 }
 
-Money InssItem::InssEmployeeTotal(qint64 caseId) {
+Money InssItem::inssEmployeeTotal(qint64 caseId) {
     return FirstItemColumn(m_database, QStringLiteral("TAB_INSS"), QStringLiteral("VALOR_INSS"),
                            caseId);
 }

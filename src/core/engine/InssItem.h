@@ -25,13 +25,13 @@ public:
 
     // Writes the contributions of every statement month with a base and returns the sum of the
     // four corrected totals; the totals themselves land in TAB_INSS.
-    Money CalculateInss(qint64 caseId);
+    Money calculateInss(qint64 caseId);
     // The whole base at the rate of its band of the month (or 20 % for the self-employed),
     // rounded to cents and capped at the top band's contribution. A base of 0, or a month
     // without bands, throws CalculationError.
-    EmployeeInss EmployeeInssForMonth(Money base, const QDate& monthStart, bool selfEmployed);
+    EmployeeInss employeeInssForMonth(Money base, const QDate& monthStart, bool selfEmployed);
     // VALOR_INSS of TAB_INSS; 0 without a row.
-    Money InssEmployeeTotal(qint64 caseId);
+    Money inssEmployeeTotal(qint64 caseId);
 
 private:
     Database& m_database;

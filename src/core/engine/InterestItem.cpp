@@ -53,7 +53,7 @@ qint64 TenThousandths(long double fraction) {
 
 } // namespace
 
-int InterestItem::ThirtyDayCount(const QDate& start, const QDate& end) {
+int InterestItem::thirtyDayCount(const QDate& start, const QDate& end) {
     int endDay = end.day();
     if (endDay == 31 || (end.month() == 2 && endDay >= 28))
         endDay = 30;
@@ -61,23 +61,23 @@ int InterestItem::ThirtyDayCount(const QDate& start, const QDate& end) {
     return (31 - start.day()) + 30 * (months - 1) + endDay;
 }
 
-long double InterestItem::SimpleInterestPart(long double monthlyRate, const QDate& start,
+long double InterestItem::simpleInterestPart(long double monthlyRate, const QDate& start,
                                          const QDate& end) {
     if (start > end || monthlyRate == 0)
         return 0;
-    const long double days = ThirtyDayCount(start, end);
+    const long double days = thirtyDayCount(start, end);
     // Kept as a four-decimal value, ties to even: 30 days at 1 % are 0.0100.
     return std::nearbyintl(days * monthlyRate * 10000.0L / 3000.0L) / 10000.0L;
 }
 
-long double InterestItem::CompoundInterestPart(const QDate& start, const QDate& end) {
+long double InterestItem::compoundInterestPart(const QDate& start, const QDate& end) {
     if (start > end)
         return 0;
-    const long double days = ThirtyDayCount(start, end);
+    const long double days = thirtyDayCount(start, end);
     return std::pow(1.01L, days / 30.0L) - 1.0L;
 }
 
-InterestResult InterestItem::InterestFactor(const QString& method, const QDate& start, const QDate& end,
+InterestResult InterestItem::interestFactor(const QString& method, const QDate& start, const QDate& end,
                                         Money base) {
     const QDate earliest(1900, 1, 1);
     const QDate latest(2050, 1, 1);
@@ -99,8 +99,8 @@ InterestResult InterestItem::InterestFactor(const QString& method, const QDate& 
     long double rate = 0;
     for (int i = first; i <= last; ++i) {
         const InterestPeriod& period = periods[static_cast<size_t>(i)];
-        rate += period.compound ? CompoundInterestPart(period.from, period.to)
-                                : SimpleInterestPart(period.monthlyRate, period.from, period.to);
+        rate += period.compound ? compoundInterestPart(period.from, period.to)
+                                : simpleInterestPart(period.monthlyRate, period.from, period.to);
     }
     const qint64 rateTenThousandths = std::max<qint64>(0, TenThousandths(RoundDecimals(4, rate)));
 
@@ -110,7 +110,7 @@ InterestResult InterestItem::InterestFactor(const QString& method, const QDate& 
     return result;
 }
 
-Money InterestItem::CalculateInterest(const Row& caseRecord) {
+Money InterestItem::calculateInterest(const Row& caseRecord) {
     const qint64 caseId = caseRecord.integer(u"PROCESSO_ID");
     // Without a row the dates are empty, which the interest refuses with its own message.
     Row juros = CaseItemRow(m_database, QStringLiteral("TAB_JUROS"), caseId);
@@ -128,7 +128,7 @@ Money InterestItem::CalculateInterest(const Row& caseRecord) {
                                      {ClaimItem::WeeklyRest, u"IND_RSR"},
                                      {ClaimItem::Fines, u"IND_MULTAS"}});
     const InterestResult result =
-        InterestFactor(juros.text(u"METODO_JUROS"), juros.date(u"DATA_INICIO_JUROS"),
+        interestFactor(juros.text(u"METODO_JUROS"), juros.date(u"DATA_INICIO_JUROS"),
                        juros.date(u"DATA_FIM_JUROS"), base);
 
     juros.setMoney(u"BASE_CALCULO", base);
@@ -138,12 +138,12 @@ Money InterestItem::CalculateInterest(const Row& caseRecord) {
     return result.interest;
 }
 
-Money InterestItem::InterestTotal(qint64 caseId) {
+Money InterestItem::interestTotal(qint64 caseId) {
     return FirstItemColumn(m_database, QStringLiteral("TAB_JUROS"), QStringLiteral("JUROS"),
                            caseId);
 }
 
-bool InterestItem::InterestRowMissing(qint64 caseId) {
+bool InterestItem::interestRowMissing(qint64 caseId) {
     return !m_database
                 .scalar(QStringLiteral("SELECT PROCESSO_ID FROM TAB_JUROS WHERE PROCESSO_ID = ?"),
                         {QVariant::fromValue(caseId)})

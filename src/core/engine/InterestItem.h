@@ -26,23 +26,23 @@ public:
 
     // The interest on the chosen totals from the row's start date to its end date; stores base,
     // rate and interest in TAB_JUROS and returns the interest.
-    Money CalculateInterest(const Row& caseRecord);
+    Money calculateInterest(const Row& caseRecord);
     // The accumulated rate, rounded to four decimals, of the legal periods the interval crosses,
     // and the interest on base. method "P" (1 % a month from 24/08/2001) or any other ("M",
     // 0.5 %). An empty date, or one before 1900 or after 01/01/2050, throws CalculationError.
-    InterestResult InterestFactor(const QString& method, const QDate& start, const QDate& end,
+    InterestResult interestFactor(const QString& method, const QDate& start, const QDate& end,
                                   Money base);
     // The days from start to end (both included) in 30-day months: the start month counts
     // 31 - its day, every month between 30, and the end month its day, a 31st or a 28th or 29th
     // of February counting 30.
-    static int ThirtyDayCount(const QDate& start, const QDate& end);
+    static int thirtyDayCount(const QDate& start, const QDate& end);
     // days × monthlyRate / 3000, kept to four decimals (ties to even); 0 when start > end.
-    static long double SimpleInterestPart(long double monthlyRate, const QDate& start,
+    static long double simpleInterestPart(long double monthlyRate, const QDate& start,
                                           const QDate& end);
     // 1.01 ^ (days / 30) - 1, unrounded; 0 when start > end.
-    static long double CompoundInterestPart(const QDate& start, const QDate& end);
-    Money InterestTotal(qint64 caseId);
-    bool InterestRowMissing(qint64 caseId);
+    static long double compoundInterestPart(const QDate& start, const QDate& end);
+    Money interestTotal(qint64 caseId);
+    bool interestRowMissing(qint64 caseId);
 
 private:
     Database& m_database;

@@ -14,7 +14,7 @@
 
 namespace quorra {
 
-BaseChoice BaseChoice::FromRow(const Row& row) {
+BaseChoice BaseChoice::fromRow(const Row& row) {
     const auto flag = [&](const char16_t* column) { return IsYes(row.text(column)); };
     BaseChoice choice;
     choice.salary = {flag(u"SOBRE_SALARIO_FIXO"), flag(u"SOBRE_DIFERENCA_SALARIAL"),
@@ -46,24 +46,24 @@ ItemBase::ItemBase(const ReflexSources& sources, const Row& caseRecord, bool ite
     , m_computesUnhealthy(IsYes(caseRecord.text(u"CALCULA_INSALUBRIDADE")))
     , m_computesHazard(IsYes(caseRecord.text(u"CALCULA_PERICULOSIDADE"))) {
     RequireContractDates(item, m_contractStart, m_contractEnd);
-    m_sources.rsr.OpenRestReflex(IsYes(caseRecord.text(u"CALCULA_RSR")), itemAsksForRest, m_caseId);
+    m_sources.rsr.openRestReflex(IsYes(caseRecord.text(u"CALCULA_RSR")), itemAsksForRest, m_caseId);
 }
 
 bool ItemBase::restAddOn(const char* column) const {
-    return IsYes(m_sources.rsr.RestReflexFlag(QString::fromLatin1(column)));
+    return IsYes(m_sources.rsr.restReflexFlag(QString::fromLatin1(column)));
 }
 
 Money ItemBase::monthParts(const QDate& date, const SalaryParts& parts) {
     StatementServices& comuns = m_sources.comuns;
-    Money sum = comuns.MonthBase(
+    Money sum = comuns.monthBase(
         m_caseId, date, {.fixedSalary = parts.fixed, .oneSixth = restAddOn("SOBRE_SALARIO_FIXO")});
     if (parts.difference) {
-        sum += comuns.MonthBase(
+        sum += comuns.monthBase(
             m_caseId, date,
             {.salaryDifference = true, .oneSixth = restAddOn("SOBRE_DIFERENCA_SALARIAL")});
     }
     if (parts.variable) {
-        sum += comuns.MonthBase(
+        sum += comuns.monthBase(
             m_caseId, date,
             {.variableSalary = true, .oneSixth = restAddOn("SOBRE_SALARIO_VARIAVEL")});
     }
@@ -74,17 +74,17 @@ Money ItemBase::averageParts(const QDate& start, const QDate& end, const SalaryP
     StatementAverages& media = m_sources.media;
     Money sum;
     if (parts.fixed) {
-        sum += media.StatementAverage(
+        sum += media.statementAverage(
             m_caseId, start, end,
             {.fixedSalary = true, .oneSixth = restAddOn("SOBRE_SALARIO_FIXO")});
     }
     if (parts.difference) {
-        sum += media.StatementAverage(
+        sum += media.statementAverage(
             m_caseId, start, end,
             {.salaryDifference = true, .oneSixth = restAddOn("SOBRE_DIFERENCA_SALARIAL")});
     }
     if (parts.variable) {
-        sum += media.StatementAverage(
+        sum += media.statementAverage(
             m_caseId, start, end,
             {.variableSalary = true, .oneSixth = restAddOn("SOBRE_SALARIO_VARIAVEL")});
     }
@@ -95,14 +95,14 @@ Money ItemBase::reflexes(const BaseChoice& choice, const QDate& start, const QDa
                          int month, OvertimeReflexDetail* overtimeDetail,
                          NightReflexDetail* nightDetail) {
     Money sum =
-        m_sources.horasExtras.OvertimeReflex(m_computesOvertime, choice.overtime, overtimeDetail,
+        m_sources.horasExtras.overtimeReflex(m_computesOvertime, choice.overtime, overtimeDetail,
                                              restAddOn("SOBRE_HORA_EXTRA"), end, start, m_caseId);
-    sum += m_sources.noturno.NightReflex(m_computesNight, choice.night, nightDetail,
+    sum += m_sources.noturno.nightReflex(m_computesNight, choice.night, nightDetail,
                                          restAddOn("SOBRE_NOTURNO"), end, start, m_caseId);
-    sum += m_sources.insalubridade.UnhealthyReflex(m_computesUnhealthy, choice.unhealthy, year,
+    sum += m_sources.insalubridade.unhealthyReflex(m_computesUnhealthy, choice.unhealthy, year,
                                                    month, restAddOn("SOBRE_INSALUBRIDADE"),
                                                    m_contractEnd, m_caseId);
-    sum += m_sources.periculosidade.HazardReflex(m_computesHazard, choice.hazard,
+    sum += m_sources.periculosidade.hazardReflex(m_computesHazard, choice.hazard,
                                                  restAddOn("SOBRE_PERICULOSIDADE"), m_contractEnd,
                                                  m_caseId);
     return sum;
@@ -132,7 +132,7 @@ Money CalculateItemRows(const ReflexSources& sources, const Row& caseRecord, con
     for (Row& row : rows) {
         compute(base, row);
         store.update(row);
-        sources.comuns.ProcessPendingEvents();
+        sources.comuns.processPendingEvents();
     }
     return SumItemColumn(sources.database, table.name, QStringLiteral("VALOR_DEVIDO"), caseId,
                          condition);

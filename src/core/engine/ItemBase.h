@@ -31,7 +31,7 @@ struct BaseChoice {
     bool hazard = false;
     bool rest = false;
 
-    static BaseChoice FromRow(const Row& row);
+    static BaseChoice fromRow(const Row& row);
 };
 
 // A new 13th-salary or vacation row bases on the fixed salary alone: SOBRE_SALARIO_FIXO "S" and

@@ -87,7 +87,7 @@ std::optional<QString> FlagValue(const QString& text) {
 }
 
 int PremiumMonthDays(int year, int month, const QDate& contractStart, const QDate& contractEnd) {
-    const int monthDays = StatementServices::DaysInMonth(month, year);
+    const int monthDays = StatementServices::daysInMonth(month, year);
     const auto inMonth = [&](const QDate& date) {
         return date.isValid() && date.year() == year && date.month() == month;
     };
@@ -106,16 +106,16 @@ void ForEachPremiumMonth(StatementServices& comuns, qint64 caseId, const QString
                                          static_cast<int>(premium.integer(u"MES_INICIAL")));
     const QDate last = RequireItemMonth(item, static_cast<int>(premium.integer(u"ANO_FINAL")),
                                         static_cast<int>(premium.integer(u"MES_FINAL")));
-    comuns.EnsureStatementMonths(last, first, caseId);
+    comuns.ensureStatementMonths(last, first, caseId);
     const std::vector<const StatementMonth*> months =
         std::as_const(comuns.statement())
             .monthsBetween(YearMonthKey(first.year(), first.month()),
                            YearMonthKey(last.year(), last.month()));
     for (const StatementMonth* month : months) {
-        StatementMonth& row = comuns.RequireStatementMonth(month->ano, month->mes);
+        StatementMonth& row = comuns.requireStatementMonth(month->ano, month->mes);
         write(row,
-              PremiumMonthDays(row.ano, row.mes, comuns.ContractStart(), comuns.ContractEnd()));
-        comuns.ProcessPendingEvents();
+              PremiumMonthDays(row.ano, row.mes, comuns.contractStart(), comuns.contractEnd()));
+        comuns.processPendingEvents();
     }
 }
 

@@ -51,7 +51,7 @@ void AddHours(std::optional<qint64>& column, qint64 hundredths);
 std::optional<QString> FlagValue(const QString& text);
 
 // The days a premium counts in a month, out of 30 (30: the whole month). The month in which the
-// contract starts after its first day counts DaysInMonth - start day; the month in which it ends
+// contract starts after its first day counts daysInMonth - start day; the month in which it ends
 // before its last day counts the days up to the end day; when it starts and ends in the same
 // month, the count of the start runs to the end day instead (end day - start day).
 int PremiumMonthDays(int year, int month, const QDate& contractStart, const QDate& contractEnd);

@@ -15,44 +15,44 @@
 
 namespace quorra {
 
-Money ItemTotals::NoticeTotal(qint64 caseId) {
-    return m.aviso.NoticeTotal(caseId);
+Money ItemTotals::noticeTotal(qint64 caseId) {
+    return m.aviso.noticeTotal(caseId);
 }
-Money ItemTotals::SalaryTotal(qint64 caseId) {
-    return m.quorra.SalaryTotal(caseId);
+Money ItemTotals::salaryTotal(qint64 caseId) {
+    return m.quorra.salaryTotal(caseId);
 }
-Money ItemTotals::ThirteenthTotal(qint64 caseId) {
-    return m.thirteenth.ThirteenthTotal(caseId);
+Money ItemTotals::thirteenthTotal(qint64 caseId) {
+    return m.thirteenth.thirteenthTotal(caseId);
 }
-Money ItemTotals::VacationTotal(qint64 caseId) {
-    return m.ferias.VacationTotal(caseId);
+Money ItemTotals::vacationTotal(qint64 caseId) {
+    return m.ferias.vacationTotal(caseId);
 }
-Money ItemTotals::FgtsTotal(qint64 caseId) {
-    return m.fgts.FgtsTotal(caseId);
+Money ItemTotals::fgtsTotal(qint64 caseId) {
+    return m.fgts.fgtsTotal(caseId);
 }
-Money ItemTotals::OvertimeTotal(qint64 caseId) {
-    return m.horasExtras.OvertimeTotal(caseId);
+Money ItemTotals::overtimeTotal(qint64 caseId) {
+    return m.horasExtras.overtimeTotal(caseId);
 }
-Money ItemTotals::NightPremiumTotal(qint64 caseId) {
-    return m.noturno.NightPremiumTotal(caseId);
+Money ItemTotals::nightPremiumTotal(qint64 caseId) {
+    return m.noturno.nightPremiumTotal(caseId);
 }
-Money ItemTotals::UnhealthyTotal(qint64 caseId) {
-    return m.insalubridade.UnhealthyTotal(caseId);
+Money ItemTotals::unhealthyTotal(qint64 caseId) {
+    return m.insalubridade.unhealthyTotal(caseId);
 }
-Money ItemTotals::HazardTotal(qint64 caseId) {
-    return m.periculosidade.HazardTotal(caseId);
+Money ItemTotals::hazardTotal(qint64 caseId) {
+    return m.periculosidade.hazardTotal(caseId);
 }
-Money ItemTotals::WeeklyRestTotal(qint64 caseId) {
-    return m.rsr.WeeklyRestTotal(caseId);
+Money ItemTotals::weeklyRestTotal(qint64 caseId) {
+    return m.rsr.weeklyRestTotal(caseId);
 }
-Money ItemTotals::InterestTotal(qint64 caseId) {
-    return m.juros.InterestTotal(caseId);
+Money ItemTotals::interestTotal(qint64 caseId) {
+    return m.juros.interestTotal(caseId);
 }
-Money ItemTotals::FinesTotal(qint64 caseId) {
-    return m.quorra.FinesTotal(caseId);
+Money ItemTotals::finesTotal(qint64 caseId) {
+    return m.quorra.finesTotal(caseId);
 }
-Money ItemTotals::InssEmployeeTotal(qint64 caseId) {
-    return m.inss.InssEmployeeTotal(caseId);
+Money ItemTotals::inssEmployeeTotal(qint64 caseId) {
+    return m.inss.inssEmployeeTotal(caseId);
 }
 
 } // namespace quorra

@@ -38,19 +38,19 @@ public:
     explicit ItemTotals(const Modules& modules)
         : m(modules) {}
 
-    Money NoticeTotal(qint64 caseId);
-    Money SalaryTotal(qint64 caseId);
-    Money ThirteenthTotal(qint64 caseId);
-    Money VacationTotal(qint64 caseId);
-    Money FgtsTotal(qint64 caseId);
-    Money OvertimeTotal(qint64 caseId);
-    Money NightPremiumTotal(qint64 caseId);
-    Money UnhealthyTotal(qint64 caseId);
-    Money HazardTotal(qint64 caseId);
-    Money WeeklyRestTotal(qint64 caseId);
-    Money InterestTotal(qint64 caseId);
-    Money FinesTotal(qint64 caseId);
-    Money InssEmployeeTotal(qint64 caseId);
+    Money noticeTotal(qint64 caseId);
+    Money salaryTotal(qint64 caseId);
+    Money thirteenthTotal(qint64 caseId);
+    Money vacationTotal(qint64 caseId);
+    Money fgtsTotal(qint64 caseId);
+    Money overtimeTotal(qint64 caseId);
+    Money nightPremiumTotal(qint64 caseId);
+    Money unhealthyTotal(qint64 caseId);
+    Money hazardTotal(qint64 caseId);
+    Money weeklyRestTotal(qint64 caseId);
+    Money interestTotal(qint64 caseId);
+    Money finesTotal(qint64 caseId);
+    Money inssEmployeeTotal(qint64 caseId);
 
 private:
     Modules m;

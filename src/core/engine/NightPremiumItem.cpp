@@ -15,7 +15,7 @@ const QString kTable = QStringLiteral("TAB_NOTURNO");
 
 } // namespace
 
-Money NightPremiumItem::CalculateNightPremium(qint64 caseId) {
+Money NightPremiumItem::calculateNightPremium(qint64 caseId) {
     const std::vector<Row> periods = RowStore(m_database).caseRows(CaseTable(kTable), caseId);
     // The first period decides for all of them.
     const bool onlyReflexes =
@@ -28,15 +28,15 @@ Money NightPremiumItem::CalculateNightPremium(qint64 caseId) {
         const std::optional<QString> periodFlag = FlagValue(period.text(u"IND_APENAS_REFLEXO"));
         for (const QDate& month : PeriodMonths(kItem, period)) {
             const Fraction hourPremium =
-                premiumRate * HourValue(m_comuns.MonthBase(caseId, month, parts), period);
+                premiumRate * HourValue(m_comuns.monthBase(caseId, month, parts), period);
             const Money amount = HoursTimes(hours, hourPremium);
 
-            StatementMonth& row = m_comuns.RequireStatementMonth(month.year(), month.month());
+            StatementMonth& row = m_comuns.requireStatementMonth(month.year(), month.month());
             row.noturno += amount;
             row.salarioHoraNoturno = RunningMean(row.salarioHoraNoturno, hourPremium);
             AddHours(row.numeroMedioHn, hours);
             row.indApenasReflexoAn = periodFlag;
-            m_comuns.ProcessPendingEvents();
+            m_comuns.processPendingEvents();
         }
     }
 
@@ -44,7 +44,7 @@ Money NightPremiumItem::CalculateNightPremium(qint64 caseId) {
                                kTable, QStringLiteral("VALOR_APURADO"), caseId);
 }
 
-Money NightPremiumItem::NightReflex(bool caseComputesNight, bool rowAsksForNight,
+Money NightPremiumItem::nightReflex(bool caseComputesNight, bool rowAsksForNight,
                               NightReflexDetail* detail, bool oneSixth, const QDate& end,
                               const QDate& start, qint64 caseId) {
     if (detail)
@@ -57,13 +57,13 @@ Money NightPremiumItem::NightReflex(bool caseComputesNight, bool rowAsksForNight
     hours.oneSixth = oneSixth;
     AverageParts hourPremium;
     hourPremium.nightHourPremium = true;
-    const HourAverages night = m_media.HoursTimesHourValue(caseId, start, end, hours, hourPremium);
+    const HourAverages night = m_media.hoursTimesHourValue(caseId, start, end, hours, hourPremium);
     if (detail)
         *detail = {night.hours, night.hourValue};
     return night.amount;
 }
 
-Money NightPremiumItem::NightPremiumTotal(qint64 caseId) {
+Money NightPremiumItem::nightPremiumTotal(qint64 caseId) {
     return FirstItemColumn(m_database, kTable, QStringLiteral("VALOR_APURADO"), caseId);
 }
 

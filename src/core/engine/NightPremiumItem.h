@@ -24,10 +24,10 @@ public:
         , m_comuns(comuns)
         , m_media(media) {}
 
-    Money CalculateNightPremium(qint64 caseId);
-    Money NightReflex(bool caseComputesNight, bool rowAsksForNight, NightReflexDetail* detail,
+    Money calculateNightPremium(qint64 caseId);
+    Money nightReflex(bool caseComputesNight, bool rowAsksForNight, NightReflexDetail* detail,
                       bool oneSixth, const QDate& end, const QDate& start, qint64 caseId);
-    Money NightPremiumTotal(qint64 caseId);
+    Money nightPremiumTotal(qint64 caseId);
 
 private:
     Database& m_database;

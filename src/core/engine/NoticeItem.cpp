@@ -30,19 +30,19 @@ Row CaseNotice(const Database& database, qint64 caseId) {
 
 } // namespace
 
-QDate NoticeItem::ReferenceWindowStart(const QDate& contractStart, const QDate& dismissal) {
+QDate NoticeItem::referenceWindowStart(const QDate& contractStart, const QDate& dismissal) {
     const QDate twelveMonths = QDate(dismissal.year(), dismissal.month(), 1).addMonths(-11);
     return std::max(twelveMonths, contractStart);
 }
 
-Money NoticeItem::CalculateNotice(const Row& caseRecord) {
+Money NoticeItem::calculateNotice(const Row& caseRecord) {
     StatementServices& comuns = m_sources.comuns;
     Row notice = CaseNotice(m_sources.database, caseRecord.integer(u"PROCESSO_ID"));
-    const BaseChoice choice = BaseChoice::FromRow(notice);
+    const BaseChoice choice = BaseChoice::fromRow(notice);
     ItemBase base(m_sources, caseRecord, choice.rest, QStringLiteral("Aviso Prévio"));
     const qint64 caseId = base.caseId();
     const QDate dismissal = base.contractEnd();
-    const QDate windowStart = ReferenceWindowStart(base.contractStart(), dismissal);
+    const QDate windowStart = referenceWindowStart(base.contractStart(), dismissal);
 
     OvertimeReflexDetail overtime;
     NightReflexDetail night;
@@ -51,7 +51,7 @@ Money NoticeItem::CalculateNotice(const Row& caseRecord) {
 
     const auto days = static_cast<long double>(notice.integer(u"QUANTIDADE_DIAS"));
     const Money due = Money::fromCount(days * static_cast<long double>(amount.units()) / 30.0L);
-    const double factor = comuns.MonthIndex(dismissal.month(), dismissal.year(), caseId);
+    const double factor = comuns.monthIndex(dismissal.month(), dismissal.year(), caseId);
     const Money total = Money::fromCount(static_cast<long double>(due.units()) * factor);
 
     if (!notice.isNull(u"PROCESSO_ID")) { // the case has a notice row
@@ -64,12 +64,12 @@ Money NoticeItem::CalculateNotice(const Row& caseRecord) {
         notice.setMoney(u"VALOR_DEVIDO", total);
         RowStore(m_sources.database).update(notice);
     }
-    comuns.SetStatementColumn(dismissal.year(), dismissal.month(), &StatementMonth::avisoPrevio,
+    comuns.setStatementColumn(dismissal.year(), dismissal.month(), &StatementMonth::avisoPrevio,
                               due, caseId);
     return total;
 }
 
-Money NoticeItem::NoticeTotal(qint64 caseId) {
+Money NoticeItem::noticeTotal(qint64 caseId) {
     return FirstItemColumn(m_sources.database, NoticeTable(), QStringLiteral("VALOR_DEVIDO"),
                            caseId);
 }
@@ -92,13 +92,13 @@ QString NoticeProjectionText(bool onThirteenth, bool onVacation, int days) {
         .arg(NoticeProjectionMonths(days));
 }
 
-void NoticeItem::NoticeProjectionMessage(bool onThirteenth, bool onVacation, int days) {
+void NoticeItem::noticeProjectionMessage(bool onThirteenth, bool onVacation, int days) {
     const QString message = NoticeProjectionText(onThirteenth, onVacation, days);
     if (!message.isEmpty())
         m_prompts.showMessage(message);
 }
 
-void NoticeItem::RemoveNoticePeriod(bool thirteenthTicked, bool vacationTicked,
+void NoticeItem::removeNoticePeriod(bool thirteenthTicked, bool vacationTicked,
                                   const QDate& contractEnd, const QDate& contractStart,
                                   qint64 caseId) {
     Database& database = m_sources.database;
@@ -106,19 +106,19 @@ void NoticeItem::RemoveNoticePeriod(bool thirteenthTicked, bool vacationTicked,
     const Row notice = CaseNotice(database, caseId);
     const bool onThirteenth = thirteenthTicked && IsYes(notice.text(u"IND_REFLEXO_13_SALARIO"));
     const bool onVacation = vacationTicked && IsYes(notice.text(u"IND_REFLEXO_FERIAS"));
-    NoticeProjectionMessage(onThirteenth, onVacation,
+    noticeProjectionMessage(onThirteenth, onVacation,
                             static_cast<int>(notice.integer(u"QUANTIDADE_DIAS")));
 
     // The rows the notice projected onto are regenerated without it, all or nothing.
     Transaction transaction(database);
-    comuns.DeleteCaseRows(QStringLiteral("tab_aviso_previo"), caseId);
+    comuns.deleteCaseRows(QStringLiteral("tab_aviso_previo"), caseId);
     if (onThirteenth) {
-        comuns.DeleteCaseRows(QStringLiteral("tab_13_salario"), caseId);
-        m_thirteenth.CreateThirteenthDefaults(caseId);
+        comuns.deleteCaseRows(QStringLiteral("tab_13_salario"), caseId);
+        m_thirteenth.createThirteenthDefaults(caseId);
     }
     if (onVacation) {
-        comuns.DeleteCaseRows(QStringLiteral("tab_ferias"), caseId);
-        m_vacation.CreateVacationDefaults(contractEnd, contractStart, caseId);
+        comuns.deleteCaseRows(QStringLiteral("tab_ferias"), caseId);
+        m_vacation.createVacationDefaults(contractEnd, contractStart, caseId);
     }
     transaction.commit();
 }

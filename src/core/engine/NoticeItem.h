@@ -28,19 +28,19 @@ public:
 
     // The first day of the notice's reference window: the twelve months that end with the
     // dismissal month, or the contract start when the contract is shorter.
-    static QDate ReferenceWindowStart(const QDate& contractStart, const QDate& dismissal);
+    static QDate referenceWindowStart(const QDate& contractStart, const QDate& dismissal);
 
     // Computes the notice pay: stores its corrected amount and the overtime and night averages
     // its base used, writes the nominal pay into the dismissal month of the statement and returns
     // the corrected amount (0 for a case without a notice row).
-    Money CalculateNotice(const Row& caseRecord);
-    Money NoticeTotal(qint64 caseId);
+    Money calculateNotice(const Row& caseRecord);
+    Money noticeTotal(qint64 caseId);
     // Tells the user that the 13th-salary and vacation rows are regenerated ("Devido a
     // incidência do aviso prévio sobre ..."); nothing when neither projection applies.
-    void NoticeProjectionMessage(bool onThirteenth, bool onVacation, int days);
+    void noticeProjectionMessage(bool onThirteenth, bool onVacation, int days);
     // Deletes the notice row and regenerates the 13th-salary and vacation rows it projected onto
     // (when those items are ticked), after telling the user.
-    void RemoveNoticePeriod(bool thirteenthTicked, bool vacationTicked, const QDate& contractEnd,
+    void removeNoticePeriod(bool thirteenthTicked, bool vacationTicked, const QDate& contractEnd,
                             const QDate& contractStart, qint64 caseId);
 
 private:

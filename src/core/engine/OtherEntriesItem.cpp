@@ -29,26 +29,26 @@ Money CalculateEntries(const EntryList& list, Database& database, StatementServi
     for (Row entry : store.caseRows(CaseTable(list.table), caseId)) {
         const int year = static_cast<int>(entry.integer(u"ANO"));
         const int month = static_cast<int>(entry.integer(u"MES"));
-        comuns.EnsureStatementMonth(RequireItemMonth(list.item, year, month), caseId);
+        comuns.ensureStatementMonth(RequireItemMonth(list.item, year, month), caseId);
         const Money value = entry.money(u"VALOR");
-        const long double factor = comuns.MonthIndex(month, year, caseId);
+        const long double factor = comuns.monthIndex(month, year, caseId);
         entry.setMoney(list.correctedColumn,
                        Money::fromCount(static_cast<long double>(value.units()) * factor));
         store.update(entry);
-        if (StatementMonth* row = comuns.FindStatementMonth(year, month))
+        if (StatementMonth* row = comuns.findStatementMonth(year, month))
             row->*list.monthColumn += value;
-        comuns.ProcessPendingEvents();
+        comuns.processPendingEvents();
     }
     return SumItemColumn(database, list.table, list.correctedColumn, caseId);
 }
 
 } // namespace
 
-Money OtherEntriesItem::CalculateOtherCredits(qint64 caseId) {
+Money OtherEntriesItem::calculateOtherCredits(qint64 caseId) {
     return CalculateEntries(kCredits, m_database, m_comuns, caseId);
 }
 
-Money OtherEntriesItem::CalculateOtherDebits(qint64 caseId) {
+Money OtherEntriesItem::calculateOtherDebits(qint64 caseId) {
     return CalculateEntries(kDebits, m_database, m_comuns, caseId);
 }
 

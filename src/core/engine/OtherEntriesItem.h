@@ -14,9 +14,9 @@ public:
         : m_database(database)
         , m_comuns(comuns) {}
 
-    Money CalculateOtherCredits(qint64 caseId);
+    Money calculateOtherCredits(qint64 caseId);
     // The corrected total of the debits, as a positive amount; the run subtracts it.
-    Money CalculateOtherDebits(qint64 caseId);
+    Money calculateOtherDebits(qint64 caseId);
 
 private:
     Database& m_database;

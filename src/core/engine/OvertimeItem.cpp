@@ -15,7 +15,7 @@ const QString kTable = QStringLiteral("TAB_HORAS_EXTRAS");
 
 } // namespace
 
-Money OvertimeItem::CalculateOvertime(qint64 caseId) {
+Money OvertimeItem::calculateOvertime(qint64 caseId) {
     const std::vector<Row> periods = RowStore(m_database).caseRows(CaseTable(kTable), caseId);
     // The first period decides for all of them.
     const QString onlyReflexes =
@@ -32,20 +32,20 @@ Money OvertimeItem::CalculateOvertime(qint64 caseId) {
         const qint64 dayHours = period.scaled(u"NUMERO_MEDIO_DIURNO");
         const qint64 nightHours = period.scaled(u"NUMERO_MEDIO_NOTURNO");
         for (const QDate& month : PeriodMonths(kItem, period)) {
-            const Fraction hour = HourValue(m_comuns.MonthBase(caseId, month, parts), period);
+            const Fraction hour = HourValue(m_comuns.monthBase(caseId, month, parts), period);
             const Fraction dayOvertime = overtimeRate * hour;
             const Fraction nightOvertime = overtimeRate * nightRate * hour;
             const Money amount =
                 HoursTimes(dayHours, dayOvertime) + HoursTimes(nightHours, nightOvertime);
 
-            StatementMonth& row = m_comuns.RequireStatementMonth(month.year(), month.month());
+            StatementMonth& row = m_comuns.requireStatementMonth(month.year(), month.month());
             row.horaExtra += amount;
             AddHours(row.numeroMedioHeDiurno, dayHours);
             AddHours(row.numeroMedioHeNoturno, nightHours);
             row.salarioHeDiurno = RunningMean(row.salarioHeDiurno, dayOvertime);
             row.salarioHeNoturno = RunningMean(row.salarioHeNoturno, nightOvertime);
             row.indApenasReflexoHe = onlyReflexes;
-            m_comuns.ProcessPendingEvents();
+            m_comuns.processPendingEvents();
         }
     }
 
@@ -54,7 +54,7 @@ Money OvertimeItem::CalculateOvertime(qint64 caseId) {
                                caseId);
 }
 
-Money OvertimeItem::OvertimeReflex(bool caseComputesOvertime, bool rowAsksForOvertime,
+Money OvertimeItem::overtimeReflex(bool caseComputesOvertime, bool rowAsksForOvertime,
                                      OvertimeReflexDetail* detail, bool oneSixth, const QDate& end,
                                      const QDate& start, qint64 caseId) {
     if (detail)
@@ -67,7 +67,7 @@ Money OvertimeItem::OvertimeReflex(bool caseComputesOvertime, bool rowAsksForOve
     dayHours.oneSixth = oneSixth;
     AverageParts dayValue;
     dayValue.dayOvertimeHourValue = true;
-    const HourAverages day = m_media.HoursTimesHourValue(caseId, start, end, dayHours, dayValue);
+    const HourAverages day = m_media.hoursTimesHourValue(caseId, start, end, dayHours, dayValue);
 
     AverageParts nightHours;
     nightHours.nightOvertimeHours = true;
@@ -75,14 +75,14 @@ Money OvertimeItem::OvertimeReflex(bool caseComputesOvertime, bool rowAsksForOve
     AverageParts nightValue;
     nightValue.nightOvertimeHourValue = true;
     const HourAverages night =
-        m_media.HoursTimesHourValue(caseId, start, end, nightHours, nightValue);
+        m_media.hoursTimesHourValue(caseId, start, end, nightHours, nightValue);
 
     if (detail)
         *detail = {day.hours, day.hourValue, night.hours, night.hourValue};
     return day.amount + night.amount;
 }
 
-Money OvertimeItem::OvertimeTotal(qint64 caseId) {
+Money OvertimeItem::overtimeTotal(qint64 caseId) {
     return FirstItemColumn(m_database, kTable, QStringLiteral("VALOR_APURADO"), caseId);
 }
 

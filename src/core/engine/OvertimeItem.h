@@ -27,14 +27,14 @@ public:
         , m_comuns(comuns)
         , m_media(media) {}
 
-    Money CalculateOvertime(qint64 caseId);
+    Money calculateOvertime(qint64 caseId);
     // The overtime part of the base of the notice, 13th salary or vacation; 0 unless both the
     // case computes overtime and the asking row asks for it. detail, when given, receives the
     // averages used (0 when none).
-    Money OvertimeReflex(bool caseComputesOvertime, bool rowAsksForOvertime,
+    Money overtimeReflex(bool caseComputesOvertime, bool rowAsksForOvertime,
                          OvertimeReflexDetail* detail, bool oneSixth, const QDate& end,
                          const QDate& start, qint64 caseId);
-    Money OvertimeTotal(qint64 caseId);
+    Money overtimeTotal(qint64 caseId);
 
 private:
     Database& m_database;

@@ -32,7 +32,7 @@ Money Cents(long double value) {
 
 } // namespace
 
-void CalculationRun::PrepareSalaryHistory(const Row& caseRecord) {
+void CalculationRun::prepareSalaryHistory(const Row& caseRecord) {
     const qint64 caseId = caseRecord.integer(u"PROCESSO_ID");
     const QDate start = caseRecord.date(u"DATA_INICIO_PACTO");
     const QDate end = caseRecord.date(u"DATA_FIM_PACTO");
@@ -55,7 +55,7 @@ void CalculationRun::PrepareSalaryHistory(const Row& caseRecord) {
 
     Transaction transaction(database);
     if (!history.empty())
-        m_modules.dmComuns.DeleteCaseRows(kHistoryTable, caseId);
+        m_modules.dmComuns.deleteCaseRows(kHistoryTable, caseId);
     RowInserter inserter(database, table);
     for (QDate month = first; month <= last; month = month.addMonths(1)) {
         Row row(table);
@@ -72,7 +72,7 @@ void CalculationRun::PrepareSalaryHistory(const Row& caseRecord) {
     transaction.commit();
 }
 
-void CalculationRun::CreateSalaryDefaults(const QDate& contractEnd, const QDate& contractStart,
+void CalculationRun::createSalaryDefaults(const QDate& contractEnd, const QDate& contractStart,
                                      qint64 caseId) {
     // A contract without both ends, or ending before it starts, has no months to propose.
     if (!contractStart.isValid() || !contractEnd.isValid() || contractEnd < contractStart)
@@ -113,7 +113,7 @@ void CalculationRun::CreateSalaryDefaults(const QDate& contractEnd, const QDate&
     transaction.commit();
 }
 
-Money CalculationRun::CalculateSalary(qint64 caseId) {
+Money CalculationRun::calculateSalary(qint64 caseId) {
     Database& database = m_modules.database;
     StatementServices& comuns = m_modules.dmComuns;
     const RowStore store(database);
@@ -127,21 +127,21 @@ Money CalculationRun::CalculateSalary(qint64 caseId) {
         parts.salaryDifference = IsYes(row.text(u"SOBRE_DIFERENCA_SALARIAL"));
         parts.variableSalary = IsYes(row.text(u"SOBRE_SALARIO_VARIAVEL"));
         const Money base =
-            comuns.MonthBase(caseId, RequireItemMonth(kSalaryItem, year, month), parts);
+            comuns.monthBase(caseId, RequireItemMonth(kSalaryItem, year, month), parts);
         const Money due = Money::fromCount(static_cast<long double>(base.units()) *
                                            row.integer(u"NUMERO_DIAS") / kMonthDays);
-        const long double factor = comuns.MonthIndex(month, year, caseId);
+        const long double factor = comuns.monthIndex(month, year, caseId);
         row.setMoney(u"BASE_CALCULO", Cents(base.toReal() * factor));
         row.setMoney(u"VALOR_DEVIDO", Cents(due.toReal() * factor));
         store.update(row);
-        comuns.SetStatementColumn(year, month, &StatementMonth::salario, due, caseId);
-        comuns.ProcessPendingEvents();
+        comuns.setStatementColumn(year, month, &StatementMonth::salario, due, caseId);
+        comuns.processPendingEvents();
     }
     return SumItemColumn(database, kSalaryTable, QStringLiteral("VALOR_DEVIDO"), caseId,
                          QStringLiteral("IND_CALCULA = 'S'"));
 }
 
-Money CalculationRun::SalaryTotal(qint64 caseId) {
+Money CalculationRun::salaryTotal(qint64 caseId) {
     return SumItemColumn(m_modules.database, kSalaryTable, QStringLiteral("VALOR_DEVIDO"), caseId);
 }
 

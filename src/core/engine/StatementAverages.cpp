@@ -30,13 +30,13 @@ bool AnyHourValue(const AverageParts& parts) {
 
 } // namespace
 
-Money StatementAverages::StatementAverage(qint64 caseId, const QDate& start, const QDate& end,
+Money StatementAverages::statementAverage(qint64 caseId, const QDate& start, const QDate& end,
                                  const AverageParts& parts) {
     if (!start.isValid() || !end.isValid())
         return {};
     const QDate firstMonth(start.year(), start.month(), 1);
     const QDate lastMonth(end.year(), end.month(), 1);
-    m_comuns.EnsureStatementMonths(lastMonth, firstMonth, caseId);
+    m_comuns.ensureStatementMonths(lastMonth, firstMonth, caseId);
 
     qint64 months = 0;
     qint64 nonZeroMonths = 0;
@@ -76,7 +76,7 @@ Money StatementAverages::StatementAverage(qint64 caseId, const QDate& start, con
             addHourValue(row->salarioHeNoturno);
         if (parts.nightHourPremium)
             addHourValue(row->salarioHoraNoturno);
-        m_comuns.ProcessPendingEvents();
+        m_comuns.processPendingEvents();
     }
 
     // A range without months has nothing to average: its average is 0.
@@ -95,14 +95,14 @@ Money StatementAverages::StatementAverage(qint64 caseId, const QDate& start, con
     return average.rounded();
 }
 
-HourAverages StatementAverages::HoursTimesHourValue(qint64 caseId, const QDate& start, const QDate& end,
+HourAverages StatementAverages::hoursTimesHourValue(qint64 caseId, const QDate& start, const QDate& end,
                                            const AverageParts& hours,
                                            const AverageParts& hourValue) {
     HourAverages result;
-    result.hours = StatementAverage(caseId, start, end, hours);
+    result.hours = statementAverage(caseId, start, end, hours);
     if (result.hours <= Money())
         return {};
-    result.hourValue = StatementAverage(caseId, start, end, hourValue);
+    result.hourValue = statementAverage(caseId, start, end, hourValue);
     result.amount = HoursTimesValue(result.hours, result.hourValue);
     return result;
 }

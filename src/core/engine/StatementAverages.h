@@ -8,7 +8,7 @@ namespace quorra {
 
 class StatementServices;
 
-// What StatementAverage averages: amount columns, one hours column or one hour-value column
+// What statementAverage averages: amount columns, one hours column or one hour-value column
 // (callers pass one kind at a time), and the one-sixth add-on of the weekly paid rest.
 struct AverageParts {
     bool fixedSalary = false;
@@ -42,12 +42,12 @@ public:
     // first): amounts over every month, hours (each month's rounded to a whole hour, ties to
     // even) over every month, hour values over the months that have one. 0 for a range without
     // a month, or for hour values without a month that has one.
-    Money StatementAverage(qint64 caseId, const QDate& start, const QDate& end,
+    Money statementAverage(qint64 caseId, const QDate& start, const QDate& end,
                            const AverageParts& parts);
     // The average of an hours column (hours, with the one-sixth add-on when it asks for it) and,
     // when it is above 0, the average of an hour-value column (hourValue) over the same range;
     // all 0 when there are no hours.
-    HourAverages HoursTimesHourValue(qint64 caseId, const QDate& start, const QDate& end,
+    HourAverages hoursTimesHourValue(qint64 caseId, const QDate& start, const QDate& end,
                                      const AverageParts& hours, const AverageParts& hourValue);
 
 private:

@@ -47,7 +47,7 @@ StatementServices::StatementServices(Database& database)
     : m_database(database)
     , m_lookup(database) {}
 
-void StatementServices::DeleteCaseRows(const QString& table, qint64 caseId) {
+void StatementServices::deleteCaseRows(const QString& table, qint64 caseId) {
     const TableDef& definition = CaseTable(table);
     RowStore(m_database).deleteCaseRows(definition, caseId);
     if (m_open && m_caseId == caseId) {
@@ -58,13 +58,13 @@ void StatementServices::DeleteCaseRows(const QString& table, qint64 caseId) {
     }
 }
 
-void StatementServices::DeleteCaseRowsWithStatus(const QString& table, StatusSink* status, qint64 caseId) {
+void StatementServices::deleteCaseRowsWithStatus(const QString& table, StatusSink* status, qint64 caseId) {
     if (status)
         status->showStatus(QStringLiteral("Excluindo da Tabela ") + table);
-    DeleteCaseRows(table, caseId);
+    deleteCaseRows(table, caseId);
 }
 
-Money StatementServices::MinimumWage(int month, int year) {
+Money StatementServices::minimumWage(int month, int year) {
     const int key = YearMonthKey(year, month);
     if (const auto it = m_minimumWageCache.constFind(key); it != m_minimumWageCache.cend())
         return *it;
@@ -93,7 +93,7 @@ double StatementServices::dailyIndex(const QDate& date, int seriesCode) {
     return *index;
 }
 
-double StatementServices::CorrectionFactor(int seriesCode, const QDate& indexDate, const QDate& updateDate,
+double StatementServices::correctionFactor(int seriesCode, const QDate& indexDate, const QDate& updateDate,
                                    Money value) {
     const double base = dailyIndex(indexDate, seriesCode);
     const double current = dailyIndex(updateDate, seriesCode);
@@ -107,11 +107,11 @@ Money StatementServices::inUnit(Money value, const QString& unit, int year, int 
     if (unit != QLatin1String("M"))
         return value;
     // A number of minimum wages of the month being built.
-    return Money::fromCount(static_cast<long double>(MinimumWage(month, year).units()) *
+    return Money::fromCount(static_cast<long double>(minimumWage(month, year).units()) *
                             static_cast<long double>(value.units()) / 10000.0L);
 }
 
-Money StatementServices::EnsureStatementMonth(const QDate& date, qint64 caseId) {
+Money StatementServices::ensureStatementMonth(const QDate& date, qint64 caseId) {
     if (!date.isValid())
         return {};
     requireOpen(caseId);
@@ -139,7 +139,7 @@ Money StatementServices::EnsureStatementMonth(const QDate& date, qint64 caseId) 
     // update date against itself.
     const QDate first(year, month, 1);
     const QDate indexDate = m_updateDate >= LastDayOfMonth(first) ? first : m_updateDate;
-    const double factor = CorrectionFactor(1, indexDate, m_updateDate, fixed);
+    const double factor = correctionFactor(1, indexDate, m_updateDate, fixed);
 
     StatementMonth& row = existing ? *existing : m_statement.append(year, month);
     row.salarioFixo = fixed;
@@ -149,21 +149,21 @@ Money StatementServices::EnsureStatementMonth(const QDate& date, qint64 caseId) 
     return row.salarioFixo;
 }
 
-void StatementServices::EnsureStatementMonths(const QDate& end, const QDate& start, qint64 caseId) {
+void StatementServices::ensureStatementMonths(const QDate& end, const QDate& start, qint64 caseId) {
     for (QDate d = start; d.isValid() && d <= end; d = d.addMonths(1)) {
-        EnsureStatementMonth(d, caseId);
-        ProcessPendingEvents();
+        ensureStatementMonth(d, caseId);
+        processPendingEvents();
     }
 }
 
-double StatementServices::MonthIndex(int month, int year, qint64 caseId) {
-    EnsureStatementMonth(QDate(year, month, 1), caseId);
+double StatementServices::monthIndex(int month, int year, qint64 caseId) {
+    ensureStatementMonth(QDate(year, month, 1), caseId);
     const StatementMonth* row = m_statement.find(year, month);
     return row && row->indiceCm ? *row->indiceCm : 0.0;
 }
 
-Money StatementServices::MonthBase(qint64 caseId, const QDate& date, const MonthBaseParts& parts) {
-    EnsureStatementMonth(date, caseId);
+Money StatementServices::monthBase(qint64 caseId, const QDate& date, const MonthBaseParts& parts) {
+    ensureStatementMonth(date, caseId);
     const StatementMonth* row =
         date.isValid() ? m_statement.find(date.year(), date.month()) : nullptr;
     if (!row)
@@ -176,14 +176,14 @@ Money StatementServices::MonthBase(qint64 caseId, const QDate& date, const Month
     return sum;
 }
 
-void StatementServices::SetStatementColumn(int year, int month, StatementColumn column, Money value,
+void StatementServices::setStatementColumn(int year, int month, StatementColumn column, Money value,
                                    qint64 caseId) {
     requireOpen(caseId);
     if (StatementMonth* row = m_statement.find(year, month))
         row->*column = value;
 }
 
-int StatementServices::DaysInMonth(int month, int year) {
+int StatementServices::daysInMonth(int month, int year) {
     switch (month) {
     case 1:
     case 3:
@@ -205,7 +205,7 @@ int StatementServices::DaysInMonth(int month, int year) {
     }
 }
 
-StatementMonth& StatementServices::RequireStatementMonth(int year, int month) {
+StatementMonth& StatementServices::requireStatementMonth(int year, int month) {
     StatementMonth* row = m_statement.find(year, month);
     if (!row) {
         throw CalculationError(
@@ -214,7 +214,7 @@ StatementMonth& StatementServices::RequireStatementMonth(int year, int month) {
     return *row;
 }
 
-void StatementServices::ProcessPendingEvents() {
+void StatementServices::processPendingEvents() {
     if (m_feedback)
         m_feedback->processPendingEvents();
 }

@@ -15,7 +15,7 @@ class Database;
 class Feedback;
 class StatusSink;
 
-// The statement columns that make up the base of a month (MonthBase). Each part counts when set;
+// The statement columns that make up the base of a month (monthBase). Each part counts when set;
 // oneSixth adds the one-sixth add-on of the weekly paid rest to the whole sum.
 struct MonthBaseParts {
     bool fixedSalary = false;
@@ -39,49 +39,49 @@ public:
     explicit StatementServices(Database& database);
 
     // The contract dates of the case being worked on.
-    QDate ContractStart() const { return m_contractStart; }
-    QDate ContractEnd() const { return m_contractEnd; }
-    void SetContractStart(const QDate& date) { m_contractStart = date; }
-    void SetContractEnd(const QDate& date) { m_contractEnd = date; }
+    QDate contractStart() const { return m_contractStart; }
+    QDate contractEnd() const { return m_contractEnd; }
+    void setContractStart(const QDate& date) { m_contractStart = date; }
+    void setContractEnd(const QDate& date) { m_contractEnd = date; }
 
     // Deletes every row of one case table (named in any letter case) for the case.
-    void DeleteCaseRows(const QString& table, qint64 caseId);
+    void deleteCaseRows(const QString& table, qint64 caseId);
     // The same after the status "Excluindo da Tabela <table>" when a status sink is given.
-    void DeleteCaseRowsWithStatus(const QString& table, StatusSink* status, qint64 caseId);
+    void deleteCaseRowsWithStatus(const QString& table, StatusSink* status, qint64 caseId);
 
     // SalMin of the month; throws CalculationError when it is missing or 0.
-    Money MinimumWage(int month, int year);
+    Money minimumWage(int month, int year);
     // RoundDecimals(9, index of updateDate / index of indexDate) of the series; 0 when value is 0
     // or an index is 0. Throws CalculationError when a day has no index.
-    double CorrectionFactor(int seriesCode, const QDate& indexDate, const QDate& updateDate,
+    double correctionFactor(int seriesCode, const QDate& indexDate, const QDate& updateDate,
                             Money value);
 
     // The month row builder: SALARIO_FIXO of the statement month of date, building the row from
     // the salary history first when it is missing or its fixed salary is 0. 0 for a null date.
-    Money EnsureStatementMonth(const QDate& date, qint64 caseId);
-    // EnsureStatementMonth for every month from start to end (first days of months).
-    void EnsureStatementMonths(const QDate& end, const QDate& start, qint64 caseId);
+    Money ensureStatementMonth(const QDate& date, qint64 caseId);
+    // ensureStatementMonth for every month from start to end (first days of months).
+    void ensureStatementMonths(const QDate& end, const QDate& start, qint64 caseId);
     // INDICE_CM of the month after building it; 0 when the row has none.
-    double MonthIndex(int month, int year, qint64 caseId);
+    double monthIndex(int month, int year, qint64 caseId);
     // The sum of the chosen columns of the month of date, after building it.
-    Money MonthBase(qint64 caseId, const QDate& date, const MonthBaseParts& parts);
+    Money monthBase(qint64 caseId, const QDate& date, const MonthBaseParts& parts);
     // Sets one money column of an existing month; a month without a row is left alone.
-    void SetStatementColumn(int year, int month, StatementColumn column, Money value,
+    void setStatementColumn(int year, int month, StatementColumn column, Money value,
                             qint64 caseId);
     // 31, 30, or for February 29 in years divisible by 4 and 28 otherwise; 0 for a month that is
     // not 1 to 12.
-    static int DaysInMonth(int month, int year);
+    static int daysInMonth(int month, int year);
 
     // The statement of the open session and its months by key.
     Statement& statement() { return m_statement; }
-    StatementMonth* FindStatementMonth(int year, int month) {
+    StatementMonth* findStatementMonth(int year, int month) {
         return m_statement.find(year, month);
     }
     // The month, or CalculationError "Demonstrativo Mensal para m/y não encontrado.".
-    StatementMonth& RequireStatementMonth(int year, int month);
+    StatementMonth& requireStatementMonth(int year, int month);
 
     // Lets the user interface process pending events (through the open session's feedback).
-    void ProcessPendingEvents();
+    void processPendingEvents();
 
     Database& database() { return m_database; }
     const ReferenceLookup& lookup() const { return m_lookup; }

@@ -45,15 +45,15 @@ Money CorrectedToCents(Money amount, double factor) {
 
 } // namespace
 
-void ThirteenthSalaryItem::CreateThirteenthDefaults(qint64 caseId) {
+void ThirteenthSalaryItem::createThirteenthDefaults(qint64 caseId) {
     Database& database = m_sources.database;
     const QVariant rows =
         database.scalar(QStringLiteral("SELECT COUNT(*) FROM TAB_13_SALARIO WHERE PROCESSO_ID = ?"),
                         {QVariant::fromValue(caseId)});
     if (rows.toLongLong() > 0)
         return;
-    const QDate start = m_sources.comuns.ContractStart();
-    const QDate end = m_sources.comuns.ContractEnd();
+    const QDate start = m_sources.comuns.contractStart();
+    const QDate end = m_sources.comuns.contractEnd();
     RequireContractPeriod(ItemName(), start, end);
     const int projection =
         CaseNoticeProjection(database, caseId, QStringLiteral("IND_REFLEXO_13_SALARIO"));
@@ -70,7 +70,7 @@ void ThirteenthSalaryItem::CreateThirteenthDefaults(qint64 caseId) {
     transaction.commit();
 }
 
-Money ThirteenthSalaryItem::CalculateThirteenth(const Row& caseRecord) {
+Money ThirteenthSalaryItem::calculateThirteenth(const Row& caseRecord) {
     return CalculateItemRows(m_sources, caseRecord, ItemName(), ThirteenthTable(), ClaimedYears(),
                              [this](ItemBase& base, Row& row) { calculateYear(base, row); });
 }
@@ -86,18 +86,18 @@ void ThirteenthSalaryItem::calculateYear(ItemBase& base, Row& row) {
     const QDate reference = std::min(QDate(year, 12, 1), base.contractEnd());
     const QDate windowStart = std::max(QDate(year, 1, 1), base.contractStart());
     const Money amount =
-        base.referenceMonthBase(BaseChoice::FromRow(row), windowStart, reference, year);
+        base.referenceMonthBase(BaseChoice::fromRow(row), windowStart, reference, year);
 
     const auto months = static_cast<long double>(row.integer(u"NUMERO_MESES"));
     const Money due = Money::fromCount(months * static_cast<long double>(amount.units()) / 12.0L);
-    const double factor = comuns.MonthIndex(reference.month(), year, base.caseId());
+    const double factor = comuns.monthIndex(reference.month(), year, base.caseId());
     row.setMoney(u"BASE_CALCULO", CorrectedToCents(amount, factor));
     row.setMoney(u"VALOR_DEVIDO", CorrectedToCents(due, factor));
-    comuns.SetStatementColumn(year, reference.month(), &StatementMonth::decimoTerceiroSalario, due,
+    comuns.setStatementColumn(year, reference.month(), &StatementMonth::decimoTerceiroSalario, due,
                               base.caseId());
 }
 
-Money ThirteenthSalaryItem::ThirteenthTotal(qint64 caseId) {
+Money ThirteenthSalaryItem::thirteenthTotal(qint64 caseId) {
     return SumItemColumn(m_sources.database, ThirteenthTable().name, QStringLiteral("VALOR_DEVIDO"),
                          caseId);
 }

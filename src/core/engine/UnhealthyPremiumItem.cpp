@@ -36,18 +36,18 @@ bool OnMinimumWage(const Row& premium) {
 
 } // namespace
 
-long double UnhealthyPremiumItem::UnhealthyRate(int grade) {
+long double UnhealthyPremiumItem::unhealthyRate(int grade) {
     return RateTenths(grade) / 10.0L;
 }
 
-Money UnhealthyPremiumItem::CalculateUnhealthyPremium(qint64 caseId) {
+Money UnhealthyPremiumItem::calculateUnhealthyPremium(qint64 caseId) {
     const Row premium = CaseItemRow(m_database, kTable, caseId);
     const Fraction rate = GradeRate(premium);
     const bool onMinimumWage = OnMinimumWage(premium);
     const QString onlyReflexes = premium.text(u"IND_APENAS_REFLEXO");
 
     ForEachPremiumMonth(m_comuns, caseId, kItem, premium, [&](StatementMonth& row, int days) {
-        const Money base = onMinimumWage ? m_comuns.MinimumWage(row.mes, row.ano) : row.salarioFixo;
+        const Money base = onMinimumWage ? m_comuns.minimumWage(row.mes, row.ano) : row.salarioFixo;
         row.insalubridade = (Fraction::of(base) * rate * Fraction(days, 30)).rounded();
         row.indApenasReflexoAi = FlagValue(onlyReflexes);
     });
@@ -57,7 +57,7 @@ Money UnhealthyPremiumItem::CalculateUnhealthyPremium(qint64 caseId) {
                                QStringLiteral("VALOR_APURADO"), caseId);
 }
 
-Money UnhealthyPremiumItem::UnhealthyReflex(bool caseComputesUnhealthy, bool rowAsksForUnhealthy,
+Money UnhealthyPremiumItem::unhealthyReflex(bool caseComputesUnhealthy, bool rowAsksForUnhealthy,
                                         int year, int month, bool oneSixth, const QDate& date,
                                         qint64 caseId) {
     if (!caseComputesUnhealthy || !rowAsksForUnhealthy)
@@ -68,12 +68,12 @@ Money UnhealthyPremiumItem::UnhealthyReflex(bool caseComputesUnhealthy, bool row
         rate = rate + rate / 6;
     MonthBaseParts fixedSalary;
     fixedSalary.fixedSalary = true;
-    const Money base = OnMinimumWage(premium) ? m_comuns.MinimumWage(month, year)
-                                              : m_comuns.MonthBase(caseId, date, fixedSalary);
+    const Money base = OnMinimumWage(premium) ? m_comuns.minimumWage(month, year)
+                                              : m_comuns.monthBase(caseId, date, fixedSalary);
     return (Fraction::of(base) * rate).rounded();
 }
 
-Money UnhealthyPremiumItem::UnhealthyTotal(qint64 caseId) {
+Money UnhealthyPremiumItem::unhealthyTotal(qint64 caseId) {
     return FirstItemColumn(m_database, kTable, QStringLiteral("VALOR_APURADO"), caseId);
 }
 

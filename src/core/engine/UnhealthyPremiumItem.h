@@ -17,11 +17,11 @@ public:
         , m_comuns(comuns) {}
 
     // 0.1, 0.2 or 0.4 for the grades 1, 2 and 4; 0 for any other grade.
-    static long double UnhealthyRate(int grade);
-    Money CalculateUnhealthyPremium(qint64 caseId);
-    Money UnhealthyReflex(bool caseComputesUnhealthy, bool rowAsksForUnhealthy, int year, int month,
+    static long double unhealthyRate(int grade);
+    Money calculateUnhealthyPremium(qint64 caseId);
+    Money unhealthyReflex(bool caseComputesUnhealthy, bool rowAsksForUnhealthy, int year, int month,
                           bool oneSixth, const QDate& date, qint64 caseId);
-    Money UnhealthyTotal(qint64 caseId);
+    Money unhealthyTotal(qint64 caseId);
 
 private:
     Database& m_database;

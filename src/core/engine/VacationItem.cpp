@@ -53,7 +53,7 @@ std::set<QDate> PeriodStarts(const Database& database, qint64 caseId) {
 
 } // namespace
 
-void VacationItem::CreateVacationDefaults(const QDate& contractEnd, const QDate& contractStart,
+void VacationItem::createVacationDefaults(const QDate& contractEnd, const QDate& contractStart,
                                        qint64 caseId) {
     Database& database = m_sources.database;
     const QVariant computed = database.scalar(
@@ -85,7 +85,7 @@ void VacationItem::CreateVacationDefaults(const QDate& contractEnd, const QDate&
     transaction.commit();
 }
 
-Money VacationItem::CalculateVacation(const Row& caseRecord) {
+Money VacationItem::calculateVacation(const Row& caseRecord) {
     return CalculateItemRows(m_sources, caseRecord, ItemName(), VacationTable(), ComputedPeriods(),
                              [this](ItemBase& base, Row& row) { calculatePeriod(base, row); });
 }
@@ -103,11 +103,11 @@ void VacationItem::calculatePeriod(ItemBase& base, Row& row) {
     }
     const int year = periodEnd.year();
     const int month = periodEnd.month();
-    comuns.EnsureStatementMonths(periodEnd, periodEnd, caseId);
+    comuns.ensureStatementMonths(periodEnd, periodEnd, caseId);
 
     // "U" takes the pay of the dismissal month for every period and its reflexes over the
     // dismissal year; any other reference averages over the period itself.
-    const BaseChoice choice = BaseChoice::FromRow(row);
+    const BaseChoice choice = BaseChoice::fromRow(row);
     QDate windowStart = periodStart;
     QDate windowEnd = periodEnd;
     Money amount;
@@ -135,14 +135,14 @@ void VacationItem::calculatePeriod(ItemBase& base, Row& row) {
         due += third;
 
     // The statement holds the vacation pay without its third, also when only the third is due.
-    comuns.SetStatementColumn(year, month, &StatementMonth::ferias, proportional, caseId);
-    const double factor = comuns.MonthIndex(month, year, caseId);
+    comuns.setStatementColumn(year, month, &StatementMonth::ferias, proportional, caseId);
+    const double factor = comuns.monthIndex(month, year, caseId);
     row.setMoney(u"BASE_CALCULO",
                  Money::fromCount(static_cast<long double>(amount.units()) * factor));
     row.setMoney(u"VALOR_DEVIDO", Money::fromCount(static_cast<long double>(due.units()) * factor));
 }
 
-Money VacationItem::VacationTotal(qint64 caseId) {
+Money VacationItem::vacationTotal(qint64 caseId) {
     return SumItemColumn(m_sources.database, VacationTable().name, QStringLiteral("VALOR_DEVIDO"),
                          caseId);
 }

@@ -19,14 +19,14 @@ public:
     // The acquisition periods of the contract, unless the case already claims one. Only the
     // period that ends at the dismissal is claimed, with the months the notice projects; periods
     // whose rows exist already keep them.
-    void CreateVacationDefaults(const QDate& contractEnd, const QDate& contractStart,
+    void createVacationDefaults(const QDate& contractEnd, const QDate& contractStart,
                                 qint64 caseId);
     // Computes the periods whose vacation pay or third is claimed: stores their corrected base and
     // amount due (to the ten-thousandth), writes each period's nominal vacation pay into the
     // statement and returns the sum of their amounts due.
-    Money CalculateVacation(const Row& caseRecord);
+    Money calculateVacation(const Row& caseRecord);
     // The amounts due of every period row.
-    Money VacationTotal(qint64 caseId);
+    Money vacationTotal(qint64 caseId);
 
 private:
     void calculatePeriod(ItemBase& base, Row& row);

@@ -13,7 +13,7 @@ const QString kTable = QStringLiteral("TAB_RSR");
 
 } // namespace
 
-Money WeeklyRestItem::CalculateWeeklyRest(qint64 caseId, const QDate& contractStart,
+Money WeeklyRestItem::calculateWeeklyRest(qint64 caseId, const QDate& contractStart,
                                   const QDate& contractEnd) {
     const Row rest = CaseItemRow(m_database, kTable, caseId);
     const auto covers = [&rest](const char16_t* column) { return IsYes(rest.text(column)); };
@@ -30,7 +30,7 @@ Money WeeklyRestItem::CalculateWeeklyRest(qint64 caseId, const QDate& contractSt
     // The salary columns cover the whole contract: every contract month needs its row.
     if ((parts.fixedSalary || parts.variableSalary || parts.salaryDifference) &&
         contractStart.isValid() && contractEnd.isValid()) {
-        m_comuns.EnsureStatementMonths(QDate(contractEnd.year(), contractEnd.month(), 1),
+        m_comuns.ensureStatementMonths(QDate(contractEnd.year(), contractEnd.month(), 1),
                                        QDate(contractStart.year(), contractStart.month(), 1),
                                        caseId);
     }
@@ -38,7 +38,7 @@ Money WeeklyRestItem::CalculateWeeklyRest(qint64 caseId, const QDate& contractSt
     // From the contract's start month to the last month of the statement; nothing when the
     // start month has no row.
     if (contractStart.isValid() &&
-        m_comuns.FindStatementMonth(contractStart.year(), contractStart.month())) {
+        m_comuns.findStatementMonth(contractStart.year(), contractStart.month())) {
         const int startKey = YearMonthKey(contractStart.year(), contractStart.month());
         for (StatementMonth* row : m_comuns.statement().months()) {
             if (row->key() < startKey)
@@ -46,7 +46,7 @@ Money WeeklyRestItem::CalculateWeeklyRest(qint64 caseId, const QDate& contractSt
             const Money sum = SumOfParts(*row, parts);
             row->rsr = Money::fromCount(static_cast<long double>(sum.units()) / 6.0L);
             row->indApenasReflexoRsr = FlagValue(onlyReflexes);
-            m_comuns.ProcessPendingEvents();
+            m_comuns.processPendingEvents();
         }
     }
 
@@ -56,19 +56,19 @@ Money WeeklyRestItem::CalculateWeeklyRest(qint64 caseId, const QDate& contractSt
                                caseId);
 }
 
-void WeeklyRestItem::OpenRestReflex(bool caseComputesRest, bool rowAsksForRest, qint64 caseId) {
+void WeeklyRestItem::openRestReflex(bool caseComputesRest, bool rowAsksForRest, qint64 caseId) {
     m_reflexRow.reset();
     if (caseComputesRest && rowAsksForRest)
         m_reflexRow = CaseItemRow(m_database, kTable, caseId);
 }
 
-QString WeeklyRestItem::RestReflexFlag(const QString& column) const {
+QString WeeklyRestItem::restReflexFlag(const QString& column) const {
     if (!m_reflexRow)
         return QStringLiteral("N");
     return FlagOf(m_reflexRow->text(column));
 }
 
-Money WeeklyRestItem::WeeklyRestTotal(qint64 caseId) {
+Money WeeklyRestItem::weeklyRestTotal(qint64 caseId) {
     return FirstItemColumn(m_database, kTable, QStringLiteral("VALOR_DEVIDO"), caseId);
 }
 

@@ -20,13 +20,13 @@ public:
         : m_database(database)
         , m_comuns(comuns) {}
 
-    Money CalculateWeeklyRest(qint64 caseId, const QDate& contractStart, const QDate& contractEnd);
-    // Makes the case's TAB_RSR row the source of RestReflexFlag when the case computes weekly
-    // rest and the asking row asks for it; otherwise RestReflexFlag answers "N".
-    void OpenRestReflex(bool caseComputesRest, bool rowAsksForRest, qint64 caseId);
+    Money calculateWeeklyRest(qint64 caseId, const QDate& contractStart, const QDate& contractEnd);
+    // Makes the case's TAB_RSR row the source of restReflexFlag when the case computes weekly
+    // rest and the asking row asks for it; otherwise restReflexFlag answers "N".
+    void openRestReflex(bool caseComputesRest, bool rowAsksForRest, qint64 caseId);
     // The first character of a TAB_RSR column of the opened row ("N" when empty or not open).
-    QString RestReflexFlag(const QString& column) const;
-    Money WeeklyRestTotal(qint64 caseId);
+    QString restReflexFlag(const QString& column) const;
+    Money weeklyRestTotal(qint64 caseId);
 
 private:
     Database& m_database;

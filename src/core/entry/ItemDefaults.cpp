@@ -118,7 +118,7 @@ void SetContractPeriod(Row& row, const std::optional<Row>& caseRecord) {
 
 } // namespace
 
-Row ItemDefaults::NewItemRow(CalculationItem item, qint64 caseId) const {
+Row ItemDefaults::newItemRow(CalculationItem item, qint64 caseId) const {
     const SingleRowItem& single = SingleRow(item);
     Row row(CaseTable(QString::fromLatin1(single.table)));
     row.setInteger(u"PROCESSO_ID", caseId);
@@ -141,18 +141,18 @@ Row ItemDefaults::NewItemRow(CalculationItem item, qint64 caseId) const {
     return row;
 }
 
-Row ItemDefaults::OpenForCase(CalculationItem item, qint64 caseId) const {
+Row ItemDefaults::openForCase(CalculationItem item, qint64 caseId) const {
     const RowStore store(m_database);
     const TableDef& table = CaseTable(QString::fromLatin1(SingleRow(item).table));
     std::vector<Row> rows = store.caseRows(table, caseId);
     if (!rows.empty())
         return std::move(rows.front());
-    Row row = NewItemRow(item, caseId);
+    Row row = newItemRow(item, caseId);
     store.insert(row);
     return row;
 }
 
-Row ItemDefaults::NewGridRow(CalculationItem item, qint64 caseId) const {
+Row ItemDefaults::newGridRow(CalculationItem item, qint64 caseId) const {
     if (item != Overtime && item != NightPremium)
         throw Error(
             QStringLiteral("O item %1 não tem linhas de médias.").arg(ItemInfo(item).caption));
@@ -178,23 +178,23 @@ void ItemDefaults::storeScheduleOptions(const QString& table, qint64 caseId) con
     }
 }
 
-std::optional<Row> ItemDefaults::OpenOvertime(qint64 caseId) const {
+std::optional<Row> ItemDefaults::openOvertime(qint64 caseId) const {
     if (!RowStore(m_database).caseRows(CaseTable(u"TAB_HORAS_EXTRAS"), caseId).empty())
         return std::nullopt;
-    Row row = NewGridRow(Overtime, caseId);
+    Row row = newGridRow(Overtime, caseId);
     storeScheduleOptions(QStringLiteral("TAB_JT_EXTRA"), caseId);
     return row;
 }
 
-std::optional<Row> ItemDefaults::OpenNightPremium(qint64 caseId) const {
+std::optional<Row> ItemDefaults::openNightPremium(qint64 caseId) const {
     if (!RowStore(m_database).caseRows(CaseTable(u"TAB_NOTURNO"), caseId).empty())
         return std::nullopt;
-    Row row = NewGridRow(NightPremium, caseId);
+    Row row = newGridRow(NightPremium, caseId);
     storeScheduleOptions(QStringLiteral("TAB_JT_NOTURNO"), caseId);
     return row;
 }
 
-bool ItemDefaults::HasPrepareForCase(CalculationItem item) {
+bool ItemDefaults::hasPrepareForCase(CalculationItem item) {
     switch (item) {
     case Notice:
     case Fgts:
@@ -211,15 +211,15 @@ bool ItemDefaults::HasPrepareForCase(CalculationItem item) {
     }
 }
 
-void ItemDefaults::PrepareForCase(CalculationItem item, qint64 caseId) const {
-    if (!HasPrepareForCase(item))
+void ItemDefaults::prepareForCase(CalculationItem item, qint64 caseId) const {
+    if (!hasPrepareForCase(item))
         throw Error(QStringLiteral("O item %1 não prepara linhas.").arg(ItemInfo(item).caption));
     if (item == Overtime)
-        OpenOvertime(caseId);
+        openOvertime(caseId);
     else if (item == NightPremium)
-        OpenNightPremium(caseId);
+        openNightPremium(caseId);
     else
-        OpenForCase(item, caseId);
+        openForCase(item, caseId);
 }
 
 } // namespace quorra

@@ -14,7 +14,7 @@ bool SendCaseByEmail(CaseSession& session, UserPrompts& prompts, quintptr ownerW
     if (!session.postIfEditing())
         return false;
     const MailMessage message{
-        QStringLiteral("Quorra"), QStringLiteral("Cálculo em anexo."), {session.CaseFilePath()}};
+        QStringLiteral("Quorra"), QStringLiteral("Cálculo em anexo."), {session.caseFilePath()}};
     if (!ComposeMail(message, ownerWindow)) {
         prompts.showCaptionedError(QStringLiteral("Error"),
                                    QStringLiteral("Error while trying to send email"));

@@ -29,8 +29,8 @@ QNetworkProxy ProxyOfSettings(const RegistrySettings& settings) {
     return proxy;
 }
 
-void ApplyProxySettings(RegistrySettings& settings, HttpClient& client) {
-    settings.LoadValues();
+void applyProxySettings(RegistrySettings& settings, HttpClient& client) {
+    settings.loadValues();
     client.setProxy(ProxyOfSettings(settings));
 }
 

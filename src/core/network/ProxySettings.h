@@ -11,7 +11,7 @@ class RegistrySettings;
 // number), the credentials when ProxyAutentica is ticked; no proxy when ProxyUsar is not.
 QNetworkProxy ProxyOfSettings(const RegistrySettings& settings);
 
-// "ApplyProxySettings": reloads the settings and points the client at their proxy.
-void ApplyProxySettings(RegistrySettings& settings, HttpClient& client);
+// "applyProxySettings": reloads the settings and points the client at their proxy.
+void applyProxySettings(RegistrySettings& settings, HttpClient& client);
 
 } // namespace quorra

@@ -16,22 +16,22 @@ class CaseEngine {
 public:
     virtual ~CaseEngine() = default;
 
-    // ContractStart and ContractEnd of the statement services.
-    virtual void SetContractDates(const QDate& start, const QDate& end) = 0;
-    virtual void PrepareSalaryHistory(const Row& caseRecord) = 0;
+    // contractStart and contractEnd of the statement services.
+    virtual void setContractDates(const QDate& start, const QDate& end) = 0;
+    virtual void prepareSalaryHistory(const Row& caseRecord) = 0;
     // Writes DATA_CALCULO and the totals into caseRecord; throws Error when the run fails.
-    virtual void RunCalculation(Row& caseRecord, Feedback& feedback) = 0;
-    virtual void CreateSalaryDefaults(const QDate& contractEnd, const QDate& contractStart,
+    virtual void runCalculation(Row& caseRecord, Feedback& feedback) = 0;
+    virtual void createSalaryDefaults(const QDate& contractEnd, const QDate& contractStart,
                                       qint64 caseId) = 0;
-    virtual void CreateThirteenthDefaults(qint64 caseId) = 0;
-    virtual void CreateVacationDefaults(const QDate& contractEnd, const QDate& contractStart,
+    virtual void createThirteenthDefaults(qint64 caseId) = 0;
+    virtual void createVacationDefaults(const QDate& contractEnd, const QDate& contractStart,
                                         qint64 caseId) = 0;
-    virtual void RemoveNoticePeriod(bool thirteenthTicked, bool vacationTicked,
+    virtual void removeNoticePeriod(bool thirteenthTicked, bool vacationTicked,
                                     const QDate& contractEnd, const QDate& contractStart,
                                     qint64 caseId) = 0;
-    virtual bool InterestRowMissing(qint64 caseId) = 0;
-    virtual void DeleteCaseRows(const QString& table, qint64 caseId) = 0;
-    virtual void DeleteCaseRowsWithStatus(const QString& table, StatusSink* status,
+    virtual bool interestRowMissing(qint64 caseId) = 0;
+    virtual void deleteCaseRows(const QString& table, qint64 caseId) = 0;
+    virtual void deleteCaseRowsWithStatus(const QString& table, StatusSink* status,
                                           qint64 caseId) = 0;
 };
 

@@ -13,7 +13,7 @@ namespace quorra {
 
 namespace {
 
-// The results of a calculation that ClearCaseResults sets to 0.
+// The results of a calculation that clearCaseResults sets to 0.
 constexpr const char* kResultColumns[] = {"TOTAL_CALCULO",
                                           "LIQUIDO_RECLAMANTE",
                                           "VALOR_AVISO_PREVIO",
@@ -72,7 +72,7 @@ Row& CaseSession::edit() {
 
 // --- Record rules
 
-void CaseSession::Post() {
+void CaseSession::post() {
     Row& record = edit();
     record.setValue(record.table().indexOf(u"PROCESSO_ID"),
                     record.value(record.table().indexOf(u"NUMERO")));
@@ -84,7 +84,7 @@ void CaseSession::Post() {
         throw PostAbandoned{};
     }
     if (record.date(u"DATA_ATUALIZACAO") != m_rememberedUpdate)
-        ClearCaseResults();
+        clearCaseResults();
     m_view.showStatus(QStringLiteral("Dados válidos."));
     if (auto missing = CheckRequiredFields(record)) {
         m_prompts.showInfo(missing->message);
@@ -95,42 +95,42 @@ void CaseSession::Post() {
     m_storedId = record.integer(u"PROCESSO_ID");
     m_state = RecordState::Browse;
     m_view.showRecord();
-    AfterPost();
+    afterPost();
 }
 
-void CaseSession::PostWhenEditing() {
+void CaseSession::postWhenEditing() {
     if (m_state == RecordState::Edit)
-        Post();
+        post();
 }
 
-void CaseSession::AfterPost() {
-    ExportCurrentCase();
+void CaseSession::afterPost() {
+    exportCurrentCase();
     m_view.enablePrint(false);
 }
 
-void CaseSession::ExportCurrentCase() {
+void CaseSession::exportCurrentCase() {
     if (m_importing) {
         m_exportPending = true;
         return;
     }
     if (m_settings.recordRecentFiles)
-        ExportCaseFile(m_database, CaseFilePath(), caseId(), m_settings.programFolder);
+        ExportCaseFile(m_database, caseFilePath(), caseId(), m_settings.programFolder);
     else
-        WriteCaseFile(m_database, CaseFilePath(), caseId());
+        WriteCaseFile(m_database, caseFilePath(), caseId());
 }
 
-void CaseSession::SaveCurrentCase() {
+void CaseSession::saveCurrentCase() {
     edit();
-    ClearCaseResults();
-    Post();
-    ExportCurrentCase();
+    clearCaseResults();
+    post();
+    exportCurrentCase();
 }
 
-void CaseSession::ClearCaseResults() {
+void CaseSession::clearCaseResults() {
     Row& record = edit();
     for (const char* column : kResultColumns)
         record.setMoney(QString::fromLatin1(column), Money());
-    m_engine.DeleteCaseRows(QStringLiteral("tab_demonstrativo_mensal"), caseId());
+    m_engine.deleteCaseRows(QStringLiteral("tab_demonstrativo_mensal"), caseId());
     m_view.enablePrint(false);
     m_view.showRecord();
 }
@@ -142,7 +142,7 @@ bool CaseSession::setFixedSalary(Money value) {
         m_database.execute(QStringLiteral("UPDATE TAB_VARIACAO_SALARIAL SET SALARIO_FIXO = ? "
                                           "WHERE PROCESSO_ID = ?"),
                            {QVariant::fromValue(value.units()), QVariant::fromValue(m_storedId)});
-        ClearCaseResults();
+        clearCaseResults();
     });
 }
 
@@ -150,13 +150,13 @@ bool CaseSession::save() {
     if (!hasCase() || m_state != RecordState::Edit)
         return true;
     return act([&] {
-        Post();
+        post();
         m_view.showStatus(QStringLiteral("Salvo."));
     });
 }
 
 bool CaseSession::postIfEditing() {
-    return !hasCase() || act([&] { PostWhenEditing(); });
+    return !hasCase() || act([&] { postWhenEditing(); });
 }
 
 // --- Opening and creating cases
@@ -169,7 +169,7 @@ void CaseSession::showRecord(Row record) {
     clearBoxes();
     m_view.showCasePanels(true);
     m_view.showRecord();
-    AfterOpen();
+    afterOpen();
 }
 
 void CaseSession::forgetCase() {
@@ -180,7 +180,7 @@ void CaseSession::forgetCase() {
     m_view.showCasePanels(false);
 }
 
-bool CaseSession::ImportCaseFile(const QString& path, const QString& writeTo) {
+bool CaseSession::importCaseFile(const QString& path, const QString& writeTo) {
     m_exportPending = false;
     const bool imported = act([&] {
         Transaction transaction(m_database);
@@ -189,7 +189,7 @@ bool CaseSession::ImportCaseFile(const QString& path, const QString& writeTo) {
         m_rememberedPath = writeTo.isEmpty() ? path : writeTo;
         showRecord(*FirstCaseRecord(m_database));
         try {
-            ValidateCaseTables();
+            validateCaseTables();
         } catch (const PostAbandoned&) {
             // The check's message was shown; the case stays open with the record in edit state.
         }
@@ -201,7 +201,7 @@ bool CaseSession::ImportCaseFile(const QString& path, const QString& writeTo) {
         forgetCase();
         return false;
     }
-    return !m_exportPending || act([&] { ExportCurrentCase(); });
+    return !m_exportPending || act([&] { exportCurrentCase(); });
 }
 
 NewCaseForm CaseSession::newCaseForm() const {
@@ -226,7 +226,7 @@ void CaseSession::hideCase() {
 
 // --- The case file
 
-QString CaseSession::CaseFilePath() const {
+QString CaseSession::caseFilePath() const {
     if (!m_rememberedPath.isEmpty())
         return m_rememberedPath;
     return m_settings.caseFileFolder + CaseFileName(record());
@@ -235,7 +235,7 @@ QString CaseSession::CaseFilePath() const {
 bool CaseSession::renumber(const CaseNumberFields& fields,
                            const std::function<void(const QString& column)>& focusField) {
     return act([&] {
-        PostWhenEditing();
+        postWhenEditing();
         if (auto failure = RenumberCase(m_database, m_storedId, fields)) {
             m_prompts.showInfo(failure->message);
             if (focusField)
@@ -251,12 +251,12 @@ bool CaseSession::renumber(const CaseNumberFields& fields,
 }
 
 QString CaseSession::proposedSaveAsPath() const {
-    return QFileInfo(CaseFilePath()).absolutePath() + QLatin1Char('/') + CaseFileName(record());
+    return QFileInfo(caseFilePath()).absolutePath() + QLatin1Char('/') + CaseFileName(record());
 }
 
 bool CaseSession::saveAs(const QString& path) {
     m_rememberedPath = path;
-    return act([&] { ExportCurrentCase(); });
+    return act([&] { exportCurrentCase(); });
 }
 
 void CaseSession::saveAsCancelled() {
@@ -265,20 +265,20 @@ void CaseSession::saveAsCancelled() {
 
 // --- Calculation
 
-bool CaseSession::Calculate() {
+bool CaseSession::calculate() {
     if (!hasCase() || !postIfEditing())
         return false;
-    const int maximum = CountTickedItems() + 1;
+    const int maximum = countTickedItems() + 1;
     m_view.beginCalculation(maximum);
     QString error;
     bool calculated = false;
     try {
         if (maximum == 1)
-            RunDefaultItems();
+            runDefaultItems();
         else
-            m_engine.PrepareSalaryHistory(record());
-        m_engine.RunCalculation(edit(), m_view);
-        Post();
+            m_engine.prepareSalaryHistory(record());
+        m_engine.runCalculation(edit(), m_view);
+        post();
         calculated = true;
     } catch (const PostAbandoned&) {
     } catch (const Error& failure) {

@@ -64,7 +64,7 @@ public:
     // "&Abrir": replaces the case tables by the case in the file and shows it; from then on the
     // case is written to writeTo (the file read when it is empty). After a failure no case is
     // shown and nothing is written.
-    bool ImportCaseFile(const QString& path, const QString& writeTo = QString());
+    bool importCaseFile(const QString& path, const QString& writeTo = QString());
     // The form of "Novo Processo" for a new case.
     NewCaseForm newCaseForm() const;
     // The new case the form stored becomes the case shown.
@@ -76,7 +76,7 @@ public:
     // The folder of new case files; "Diretório Padrão" changes it.
     const QString& caseFileFolder() const { return m_settings.caseFileFolder; }
     void setCaseFileFolder(const QString& folder) { m_settings.caseFileFolder = folder; }
-    QString CaseFilePath() const;
+    QString caseFilePath() const;
     // "Salvar Como": the number as typed is stored and the case moves to it. A refused field
     // shows its message and is handed to focusField, so that the renumbering dialog can put the
     // focus on its edit...
@@ -90,12 +90,12 @@ public:
 
     // --- Calculation
     // "&Calcular ".
-    bool Calculate();
+    bool calculate();
 
     // --- Item switches
     bool isTicked(CalculationItem item) const { return m_ticked[Index(item)]; }
-    bool AnyItemTicked() const { return CountTickedItems() > 0; }
-    int CountTickedItems() const;
+    bool anyItemTicked() const { return countTickedItems() > 0; }
+    int countTickedItems() const;
     // The user ticked or unticked an item's box.
     bool clickItemBox(CalculationItem item, bool ticked);
     // The item's button.
@@ -117,26 +117,26 @@ private:
     template <typename Action> bool act(Action&& action);
 
     // Record rules.
-    void Post();
-    void PostWhenEditing();
-    void AfterPost();
-    void ExportCurrentCase();
-    void SaveCurrentCase();
-    void ClearCaseResults();
+    void post();
+    void postWhenEditing();
+    void afterPost();
+    void exportCurrentCase();
+    void saveCurrentCase();
+    void clearCaseResults();
     void showRecord(Row record);
     void forgetCase();
 
     // Item switches.
-    void AfterOpen();
+    void afterOpen();
     void setBox(CalculationItem item, bool ticked);
-    void ClickRule(CalculationItem item);
-    void ApplyItemSwitch(CalculationItem item);
-    void ItemButtonAction(CalculationItem item, bool fromBox);
-    void DeleteItemRows(CalculationItem item);
-    void PrepareItemRows(CalculationItem item);
-    void UntickAllItems();
-    void RunDefaultItems();
-    void ValidateCaseTables();
+    void clickRule(CalculationItem item);
+    void applyItemSwitch(CalculationItem item);
+    void itemButtonAction(CalculationItem item, bool fromBox);
+    void deleteItemRows(CalculationItem item);
+    void prepareItemRows(CalculationItem item);
+    void untickAllItems();
+    void runDefaultItems();
+    void validateCaseTables();
     void clearBoxes();
 
     Database& m_database;

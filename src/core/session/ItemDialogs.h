@@ -15,14 +15,14 @@ class ItemDialog {
 public:
     virtual ~ItemDialog() = default;
     // Shows the dialog for the case; true when it closed with OK.
-    virtual bool ExecuteForCase(qint64 caseId) = 0;
-    virtual bool ExecuteForCase(qint64 caseId, const Row& caseRecord) {
+    virtual bool executeForCase(qint64 caseId) = 0;
+    virtual bool executeForCase(qint64 caseId, const Row& caseRecord) {
         (void)caseRecord;
-        return ExecuteForCase(caseId);
+        return executeForCase(caseId);
     }
     // After it closed: the overtime, night-premium and other credit and debit dialogs tell
     // whether they left the case without rows.
-    virtual bool HasNoRows() const { return false; }
+    virtual bool hasNoRows() const { return false; }
 };
 
 // Creates the dialogs for the main window; the windows implement it, tests fake it. The default
@@ -31,9 +31,9 @@ public:
 class ItemDialogFactory {
 public:
     virtual ~ItemDialogFactory() = default;
-    virtual std::unique_ptr<ItemDialog> CreateItemDialog(CalculationItem item) = 0;
+    virtual std::unique_ptr<ItemDialog> createItemDialog(CalculationItem item) = 0;
     // "Variação Salarial" (SalaryHistoryDialog).
-    virtual std::unique_ptr<ItemDialog> CreateSalaryHistoryDialog() = 0;
+    virtual std::unique_ptr<ItemDialog> createSalaryHistoryDialog() = 0;
 };
 
 } // namespace quorra

@@ -61,7 +61,7 @@ private:
     bool m_previous;
 };
 
-int CaseSession::CountTickedItems() const {
+int CaseSession::countTickedItems() const {
     return static_cast<int>(std::count(m_ticked.begin(), m_ticked.end(), true));
 }
 
@@ -73,7 +73,7 @@ void CaseSession::clearBoxes() {
     }
 }
 
-void CaseSession::AfterOpen() {
+void CaseSession::afterOpen() {
     {
         LoadingScope loading(*this);
         for (CalculationItem item : ItemsInWindowOrder())
@@ -88,7 +88,7 @@ void CaseSession::setBox(CalculationItem item, bool ticked) {
     m_ticked[Index(item)] = ticked;
     m_view.setItemTicked(item, ticked);
     if (!m_detached[Index(item)])
-        ClickRule(item);
+        clickRule(item);
 }
 
 bool CaseSession::clickItemBox(CalculationItem item, bool ticked) {
@@ -97,30 +97,30 @@ bool CaseSession::clickItemBox(CalculationItem item, bool ticked) {
     return act([&] { setBox(item, ticked); });
 }
 
-void CaseSession::ClickRule(CalculationItem item) {
+void CaseSession::clickRule(CalculationItem item) {
     // The rows go when the click unticked the box; a dialog cancelled inside the switch unticks
     // it again without deleting what the dialog stored.
     const bool unticked = !isTicked(item);
-    ApplyItemSwitch(item);
+    applyItemSwitch(item);
     if (unticked)
-        DeleteItemRows(item);
+        deleteItemRows(item);
 }
 
-void CaseSession::DeleteItemRows(CalculationItem item) {
+void CaseSession::deleteItemRows(CalculationItem item) {
     const Row& record = this->record();
     if (item == Notice) {
-        m_engine.RemoveNoticePeriod(isTicked(Thirteenth), isTicked(Vacation),
+        m_engine.removeNoticePeriod(isTicked(Thirteenth), isTicked(Vacation),
                                     record.date(u"DATA_FIM_PACTO"),
                                     record.date(u"DATA_INICIO_PACTO"), caseId());
         return;
     }
     for (const QString& table : ItemInfo(item).tables)
-        m_engine.DeleteCaseRows(table, caseId());
+        m_engine.deleteCaseRows(table, caseId());
 }
 
-void CaseSession::ApplyItemSwitch(CalculationItem item) {
+void CaseSession::applyItemSwitch(CalculationItem item) {
     DetachedScope detached(*this, item);
-    m_engine.SetContractDates(record().date(u"DATA_INICIO_PACTO"),
+    m_engine.setContractDates(record().date(u"DATA_INICIO_PACTO"),
                               record().date(u"DATA_FIM_PACTO"));
     for (CalculationItem each : ItemsInWindowOrder())
         m_view.enableItemButton(each, isTicked(each));
@@ -128,37 +128,37 @@ void CaseSession::ApplyItemSwitch(CalculationItem item) {
         return;
     const bool ticked = isTicked(item);
     edit().setText(FlagColumn(item), BoolToSN(ticked));
-    Post();
+    post();
     if (!ticked)
         return;
-    ItemButtonAction(item, true);
+    itemButtonAction(item, true);
     m_view.enableItemButton(item, isTicked(item));
     if (record().text(FlagColumn(item)) != BoolToSN(isTicked(item))) {
         edit().setText(FlagColumn(item), BoolToSN(isTicked(item)));
-        Post();
+        post();
     }
 }
 
 bool CaseSession::pressItemButton(CalculationItem item) {
     if (!hasCase())
         return false;
-    return act([&] { ItemButtonAction(item, false); });
+    return act([&] { itemButtonAction(item, false); });
 }
 
-void CaseSession::ItemButtonAction(CalculationItem item, bool fromBox) {
-    PostWhenEditing();
-    const std::unique_ptr<ItemDialog> dialog = m_dialogs.CreateItemDialog(item);
-    const bool accepted = ReadsCaseRecord(item) ? dialog->ExecuteForCase(caseId(), record())
-                                                : dialog->ExecuteForCase(caseId());
+void CaseSession::itemButtonAction(CalculationItem item, bool fromBox) {
+    postWhenEditing();
+    const std::unique_ptr<ItemDialog> dialog = m_dialogs.createItemDialog(item);
+    const bool accepted = ReadsCaseRecord(item) ? dialog->executeForCase(caseId(), record())
+                                                : dialog->executeForCase(caseId());
     if (accepted) {
-        SaveCurrentCase();
+        saveCurrentCase();
     } else if (fromBox) {
         setBox(item, false);
         if (item == Notice)
-            m_engine.DeleteCaseRows(QStringLiteral("tab_aviso_previo"), caseId());
-    } else if (ItemMayEndWithoutRows(item) && dialog->HasNoRows()) {
+            m_engine.deleteCaseRows(QStringLiteral("tab_aviso_previo"), caseId());
+    } else if (ItemMayEndWithoutRows(item) && dialog->hasNoRows()) {
         setBox(item, false);
-        SaveCurrentCase();
+        saveCurrentCase();
     }
 }
 
@@ -166,9 +166,9 @@ bool CaseSession::pressSalaryHistory() {
     if (!hasCase())
         return false;
     return act([&] {
-        PostWhenEditing();
-        m_engine.PrepareSalaryHistory(record());
-        if (!m_dialogs.CreateSalaryHistoryDialog()->ExecuteForCase(caseId()))
+        postWhenEditing();
+        m_engine.prepareSalaryHistory(record());
+        if (!m_dialogs.createSalaryHistoryDialog()->executeForCase(caseId()))
             return;
         // Months come in key order: the latest is the last.
         const auto history =
@@ -182,15 +182,15 @@ bool CaseSession::pressSalaryHistory() {
                 Row& changed = edit();
                 changed.setMoney(u"SALARIO_FIXO", latest.money(u"SALARIO_FIXO"));
                 changed.setText(u"UNIDADE_SALARIO_FIXO", latest.text(u"UNIDADE_SALARIO_FIXO"));
-                Post();
+                post();
             }
         }
-        SaveCurrentCase();
+        saveCurrentCase();
     });
 }
 
 bool CaseSession::leaveContractDate(const QString& column) {
-    if (!hasCase() || m_state != RecordState::Edit || !AnyItemTicked())
+    if (!hasCase() || m_state != RecordState::Edit || !anyItemTicked())
         return true;
     const QDate start = m_record->date(u"DATA_INICIO_PACTO");
     const QDate end = m_record->date(u"DATA_FIM_PACTO");
@@ -200,11 +200,11 @@ bool CaseSession::leaveContractDate(const QString& column) {
     act([&] {
         if (m_prompts.confirm(QStringLiteral("Para mudar data do Pacto, teremos que desmarcar "
                                              "TODOS os \"Ítens de Cálculo\".\n\nConfirma ?"))) {
-            UntickAllItems();
-            m_engine.DeleteCaseRows(QStringLiteral("TAB_VARIACAO_SALARIAL"), caseId());
+            untickAllItems();
+            m_engine.deleteCaseRows(QStringLiteral("TAB_VARIACAO_SALARIAL"), caseId());
             return;
         }
-        ClearCaseResults();
+        clearCaseResults();
         m_record->setDate(u"DATA_INICIO_PACTO", m_rememberedStart);
         m_record->setDate(u"DATA_FIM_PACTO", m_rememberedEnd);
         m_view.showRecord();
@@ -214,7 +214,7 @@ bool CaseSession::leaveContractDate(const QString& column) {
     return keep;
 }
 
-void CaseSession::UntickAllItems() {
+void CaseSession::untickAllItems() {
     {
         LoadingScope loading(*this);
         for (CalculationItem item : ItemsInUntickOrder())
@@ -231,66 +231,66 @@ bool CaseSession::untickAll() {
         return false;
     return act([&] {
         edit();
-        UntickAllItems();
-        ClearCaseResults();
-        Post();
+        untickAllItems();
+        clearCaseResults();
+        post();
     });
 }
 
-void CaseSession::PrepareItemRows(CalculationItem item) {
+void CaseSession::prepareItemRows(CalculationItem item) {
     const Row& record = this->record();
     const QDate start = record.date(u"DATA_INICIO_PACTO");
     const QDate end = record.date(u"DATA_FIM_PACTO");
     switch (item) {
     case Salary:
-        m_engine.CreateSalaryDefaults(end, start, caseId());
+        m_engine.createSalaryDefaults(end, start, caseId());
         break;
     case Thirteenth:
-        m_engine.CreateThirteenthDefaults(caseId());
+        m_engine.createThirteenthDefaults(caseId());
         break;
     case Vacation:
-        m_engine.CreateVacationDefaults(end, start, caseId());
+        m_engine.createVacationDefaults(end, start, caseId());
         break;
     default:
-        m_defaults.PrepareForCase(item, caseId());
+        m_defaults.prepareForCase(item, caseId());
         break;
     }
 }
 
-void CaseSession::RunDefaultItems() {
+void CaseSession::runDefaultItems() {
     LoadingScope loading(*this);
     m_view.setProgressMaximum(15);
     Row& record = edit();
-    m_engine.PrepareSalaryHistory(record);
+    m_engine.prepareSalaryHistory(record);
     for (CalculationItem item : DefaultItems()) {
         setBox(item, true);
         record.setText(FlagColumn(item), QStringLiteral("S"));
-        PrepareItemRows(item);
+        prepareItemRows(item);
         m_view.advanceProgress();
         m_view.processPendingEvents();
     }
-    Post();
+    post();
 }
 
-void CaseSession::ValidateCaseTables() {
+void CaseSession::validateCaseTables() {
     struct FinalStatus {
         CaseView& view;
         ~FinalStatus() { view.showStatus(QStringLiteral("Tabelas Validadas.")); }
     } finalStatus{m_view};
     m_view.showStatus(QStringLiteral("Validando Tabelas."));
-    m_engine.PrepareSalaryHistory(record());
+    m_engine.prepareSalaryHistory(record());
     // The generated rows follow the contract of this case, whatever case came before it.
-    m_engine.SetContractDates(record().date(u"DATA_INICIO_PACTO"),
+    m_engine.setContractDates(record().date(u"DATA_INICIO_PACTO"),
                               record().date(u"DATA_FIM_PACTO"));
     for (CalculationItem item : ItemsInValidationOrder()) {
         if (!isTicked(item)) {
             for (const QString& table : ItemInfo(item).tables)
-                m_engine.DeleteCaseRowsWithStatus(table, &m_view, caseId());
+                m_engine.deleteCaseRowsWithStatus(table, &m_view, caseId());
         } else if (item == Interest) {
-            if (m_engine.InterestRowMissing(caseId()))
+            if (m_engine.interestRowMissing(caseId()))
                 setBox(Interest, false);
         } else if (item != Fines && item != OtherCredits && item != OtherDebits) {
-            PrepareItemRows(item);
+            prepareItemRows(item);
         }
     }
 }

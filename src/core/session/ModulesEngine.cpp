@@ -2,51 +2,51 @@
 
 namespace quorra {
 
-void ModulesEngine::SetContractDates(const QDate& start, const QDate& end) {
-    m_modules.dmComuns.SetContractStart(start);
-    m_modules.dmComuns.SetContractEnd(end);
+void ModulesEngine::setContractDates(const QDate& start, const QDate& end) {
+    m_modules.dmComuns.setContractStart(start);
+    m_modules.dmComuns.setContractEnd(end);
 }
 
-void ModulesEngine::PrepareSalaryHistory(const Row& caseRecord) {
-    m_modules.dmQuorra.PrepareSalaryHistory(caseRecord);
+void ModulesEngine::prepareSalaryHistory(const Row& caseRecord) {
+    m_modules.dmQuorra.prepareSalaryHistory(caseRecord);
 }
 
-void ModulesEngine::RunCalculation(Row& caseRecord, Feedback& feedback) {
-    m_modules.dmQuorra.RunCalculation(caseRecord, feedback);
+void ModulesEngine::runCalculation(Row& caseRecord, Feedback& feedback) {
+    m_modules.dmQuorra.runCalculation(caseRecord, feedback);
 }
 
-void ModulesEngine::CreateSalaryDefaults(const QDate& contractEnd, const QDate& contractStart,
+void ModulesEngine::createSalaryDefaults(const QDate& contractEnd, const QDate& contractStart,
                                          qint64 caseId) {
-    m_modules.dmQuorra.CreateSalaryDefaults(contractEnd, contractStart, caseId);
+    m_modules.dmQuorra.createSalaryDefaults(contractEnd, contractStart, caseId);
 }
 
-void ModulesEngine::CreateThirteenthDefaults(qint64 caseId) {
-    m_modules.dm13.CreateThirteenthDefaults(caseId);
+void ModulesEngine::createThirteenthDefaults(qint64 caseId) {
+    m_modules.dm13.createThirteenthDefaults(caseId);
 }
 
-void ModulesEngine::CreateVacationDefaults(const QDate& contractEnd, const QDate& contractStart,
+void ModulesEngine::createVacationDefaults(const QDate& contractEnd, const QDate& contractStart,
                                            qint64 caseId) {
-    m_modules.dmFerias.CreateVacationDefaults(contractEnd, contractStart, caseId);
+    m_modules.dmFerias.createVacationDefaults(contractEnd, contractStart, caseId);
 }
 
-void ModulesEngine::RemoveNoticePeriod(bool thirteenthTicked, bool vacationTicked,
+void ModulesEngine::removeNoticePeriod(bool thirteenthTicked, bool vacationTicked,
                                        const QDate& contractEnd, const QDate& contractStart,
                                        qint64 caseId) {
-    m_modules.dmAviso.RemoveNoticePeriod(thirteenthTicked, vacationTicked, contractEnd,
+    m_modules.dmAviso.removeNoticePeriod(thirteenthTicked, vacationTicked, contractEnd,
                                          contractStart, caseId);
 }
 
-bool ModulesEngine::InterestRowMissing(qint64 caseId) {
-    return m_modules.dmJuros.InterestRowMissing(caseId);
+bool ModulesEngine::interestRowMissing(qint64 caseId) {
+    return m_modules.dmJuros.interestRowMissing(caseId);
 }
 
-void ModulesEngine::DeleteCaseRows(const QString& table, qint64 caseId) {
-    m_modules.dmComuns.DeleteCaseRows(table, caseId);
+void ModulesEngine::deleteCaseRows(const QString& table, qint64 caseId) {
+    m_modules.dmComuns.deleteCaseRows(table, caseId);
 }
 
-void ModulesEngine::DeleteCaseRowsWithStatus(const QString& table, StatusSink* status,
+void ModulesEngine::deleteCaseRowsWithStatus(const QString& table, StatusSink* status,
                                              qint64 caseId) {
-    m_modules.dmComuns.DeleteCaseRowsWithStatus(table, status, caseId);
+    m_modules.dmComuns.deleteCaseRowsWithStatus(table, status, caseId);
 }
 
 } // namespace quorra

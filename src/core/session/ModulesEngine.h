@@ -16,19 +16,19 @@ public:
 
     DataModules& modules() { return m_modules; }
 
-    void SetContractDates(const QDate& start, const QDate& end) override;
-    void PrepareSalaryHistory(const Row& caseRecord) override;
-    void RunCalculation(Row& caseRecord, Feedback& feedback) override;
-    void CreateSalaryDefaults(const QDate& contractEnd, const QDate& contractStart,
+    void setContractDates(const QDate& start, const QDate& end) override;
+    void prepareSalaryHistory(const Row& caseRecord) override;
+    void runCalculation(Row& caseRecord, Feedback& feedback) override;
+    void createSalaryDefaults(const QDate& contractEnd, const QDate& contractStart,
                               qint64 caseId) override;
-    void CreateThirteenthDefaults(qint64 caseId) override;
-    void CreateVacationDefaults(const QDate& contractEnd, const QDate& contractStart,
+    void createThirteenthDefaults(qint64 caseId) override;
+    void createVacationDefaults(const QDate& contractEnd, const QDate& contractStart,
                                 qint64 caseId) override;
-    void RemoveNoticePeriod(bool thirteenthTicked, bool vacationTicked, const QDate& contractEnd,
+    void removeNoticePeriod(bool thirteenthTicked, bool vacationTicked, const QDate& contractEnd,
                             const QDate& contractStart, qint64 caseId) override;
-    bool InterestRowMissing(qint64 caseId) override;
-    void DeleteCaseRows(const QString& table, qint64 caseId) override;
-    void DeleteCaseRowsWithStatus(const QString& table, StatusSink* status, qint64 caseId) override;
+    bool interestRowMissing(qint64 caseId) override;
+    void deleteCaseRows(const QString& table, qint64 caseId) override;
+    void deleteCaseRowsWithStatus(const QString& table, StatusSink* status, qint64 caseId) override;
 
 private:
     DataModules m_modules;

@@ -17,7 +17,7 @@ QString LoadCaseFileFolder(RegistrySettings& settings, const QString& programFol
 
 void SetDefaultDirectory(RegistrySettings& settings, const QString& folder) {
     settings.item(setting::Diretorio).setString(folder);
-    settings.SaveValues();
+    settings.saveValues();
 }
 
 QString NormalizedFolder(const QString& typed) {

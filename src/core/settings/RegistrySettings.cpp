@@ -347,7 +347,7 @@ void RegistrySettings::setValue(const QString& name, const QVariant& value) {
     }
 }
 
-void RegistrySettings::LoadValues() {
+void RegistrySettings::loadValues() {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_organization,
                        m_application);
     for (RegistryValue& item : m_items) {
@@ -371,7 +371,7 @@ void RegistrySettings::LoadValues() {
     }
 }
 
-void RegistrySettings::SaveValues() {
+void RegistrySettings::saveValues() {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_organization,
                        m_application);
     QString secretFailure;

@@ -37,7 +37,7 @@ public:
     // The default as text; booleans as "TRUE"/"FALSE".
     QString defValue() const;
     void setDefValue(const QString& text);
-    // Written by SaveValues; true unless switched off.
+    // Written by saveValues; true unless switched off.
     bool autoStore() const { return m_autoStore; }
     void setAutoStore(bool autoStore) { m_autoStore = autoStore; }
 
@@ -85,10 +85,10 @@ public:
     RegistryValue& add(RegistryValue value);
 
     // Reads every value; a value the store does not hold takes its default.
-    void LoadValues();
+    void loadValues();
     // Writes every value whose autoStore is true. Throws Error when the settings or the protected
     // store refuse; the other values are written all the same.
-    void SaveValues();
+    void saveValues();
 
     int count() const { return static_cast<int>(m_items.size()); }
     RegistryValue& item(int index) { return m_items.at(static_cast<size_t>(index)); }

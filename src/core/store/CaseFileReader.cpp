@@ -72,7 +72,7 @@ CaseRowImporter::CaseRowImporter(Database& database, UserPrompts& prompts, QStri
     , m_prompts(prompts)
     , m_path(std::move(path)) {}
 
-void CaseRowImporter::ImportCaseRow(const TableDef& table, QStringView rowText) {
+void CaseRowImporter::importCaseRow(const TableDef& table, QStringView rowText) {
     const bool isCaseRecord = table.name == QLatin1String("TAB_PROCESSO");
     Row row(table);
     bool rejected = false;
@@ -148,7 +148,7 @@ void ImportCaseFileRows(Database& database, const QString& path, UserPrompts& pr
         if (!table)
             throw Error(QStringLiteral("Estrutura \"%1\" não prevista na aplicação.").arg(tag));
         status.showStatus(QStringLiteral("Importando %1.").arg(tag));
-        importer.ImportCaseRow(*table, element.content);
+        importer.importCaseRow(*table, element.content);
         rest = element.rest;
     }
     RequireNoMarkup(rest, path);

@@ -14,7 +14,7 @@ class UserPrompts;
 struct TableDef;
 
 // Appends rows of one case file to the case tables, one table element at a time
-// ("ImportCaseRow"), keeping one prepared insert per table for the whole file.
+// ("importCaseRow"), keeping one prepared insert per table for the whole file.
 class CaseRowImporter {
 public:
     CaseRowImporter(Database& database, UserPrompts& prompts, QString path);
@@ -22,7 +22,7 @@ public:
     // Stores the row described by the content of one table element. A column the table does
     // not have is reported with a message and drops the row; the import goes on. Throws Error
     // when a value does not fit its column or the key already exists.
-    void ImportCaseRow(const TableDef& table, QStringView rowText);
+    void importCaseRow(const TableDef& table, QStringView rowText);
     int storedRows(const TableDef& table) const;
 
 private:
@@ -33,7 +33,7 @@ private:
     std::map<const TableDef*, int> m_stored;
 };
 
-// Replaces the content of the case tables by the case of the file ("ImportCaseFile" up to the
+// Replaces the content of the case tables by the case of the file ("importCaseFile" up to the
 // point where the case is shown): checks the encoding and the root element, empties the case
 // tables (created at the program's start) and imports every table element, as one unit of work.
 // Throws Error with the message for the user; the case tables are then as they were before, and the

@@ -34,7 +34,7 @@ void LoadSearchFields(const QString& programFolder, SearchFields& fields) {
     const QString path = SearchFieldsPath(programFolder);
     if (!QFile::exists(path))
         return;
-    const NameValueFile file = NameValueFile::Load(path);
+    const NameValueFile file = NameValueFile::load(path);
     for (const auto& [field, name] : KeptFields(fields))
         *field = file.value(QString::fromLatin1(name));
 }
@@ -81,7 +81,7 @@ QString DirectOpenPath(const SearchFields& fields, const QString& caseFileFolder
 
 void HandOverToNewCase(const QString& programFolder, const SearchFields& fields) {
     const QString path = NewCaseFieldsPath(programFolder);
-    NameValueFile file = NameValueFile::Load(path);
+    NameValueFile file = NameValueFile::load(path);
     if (!IsBlank(fields.numero))
         file.setValue(QStringLiteral("NUMERO"), fields.numero);
     for (const auto& [field, name] : KeptFields(fields)) {

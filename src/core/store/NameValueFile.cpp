@@ -4,7 +4,7 @@
 
 namespace quorra {
 
-NameValueFile NameValueFile::Load(const QString& path) {
+NameValueFile NameValueFile::load(const QString& path) {
     NameValueFile file;
     file.m_lines = ReadTextLines(path).value_or(QStringList());
     return file;

@@ -10,7 +10,7 @@ namespace quorra {
 class NameValueFile {
 public:
     // The file's lines; empty when it does not exist.
-    static NameValueFile Load(const QString& path);
+    static NameValueFile load(const QString& path);
 
     QString value(const QString& name) const;
     // An empty value removes the line.

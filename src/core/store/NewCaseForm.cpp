@@ -45,7 +45,7 @@ NewCaseForm::NewCaseForm(Database& database, QString programFolder, QString case
     m_record.setDate(u"DATA_ATUALIZACAO", latest && today > *latest ? *latest : today);
     m_record.setText(u"UNIDADE_SALARIO_FIXO", QStringLiteral("V"));
 
-    const NameValueFile remembered = NameValueFile::Load(NewCaseFieldsPath(m_programFolder));
+    const NameValueFile remembered = NameValueFile::load(NewCaseFieldsPath(m_programFolder));
     if (const QString numero = remembered.value(QStringLiteral("NUMERO")); !numero.isEmpty())
         SetNumberField(m_record, "NUMERO", numero);
     for (const auto& [column, name] : kRememberedFields)

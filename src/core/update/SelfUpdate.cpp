@@ -47,12 +47,12 @@ void SelfUpdate::saveLog() {
     }
 }
 
-SelfUpdate::Outcome SelfUpdate::RunSelfUpdate() {
+SelfUpdate::Outcome SelfUpdate::runSelfUpdate() {
     if (m_started)
         return Outcome::Finished;
     m_started = true;
 
-    ApplyProxySettings(m_env.settings, m_http);
+    applyProxySettings(m_env.settings, m_http);
     m_env.view.setGaugeVisible(true);
     m_env.view.processPendingEvents();
     m_aborted = false;
@@ -97,7 +97,7 @@ SelfUpdate::Outcome SelfUpdate::RunSelfUpdate() {
             QFile::remove(path(kDownloadName));
         saveLog();
     }
-    StartCalculator();
+    startCalculator();
     return Outcome::Finished;
 }
 
@@ -172,7 +172,7 @@ void SelfUpdate::install() {
     log(QStringLiteral("Atualização dos Arquivos efetuada com sucesso..."));
 }
 
-bool SelfUpdate::StartCalculator() {
+bool SelfUpdate::startCalculator() {
     const QString executable = path(CalculatorExecutableName());
     if (!QFile::exists(executable)) {
         if (!QFile::rename(path(kSpareName), executable)) {

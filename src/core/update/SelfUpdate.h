@@ -52,10 +52,10 @@ public:
     explicit SelfUpdate(Environment environment);
 
     // The whole update; it runs once, a further call does nothing.
-    Outcome RunSelfUpdate();
+    Outcome runSelfUpdate();
     // Starts the calculator, falling back to the spare copy "quorra.bkp"; false when nothing
     // could be started.
-    bool StartCalculator();
+    bool startCalculator();
 
     // "Abortar": ends the transfer in progress and sets the abort flag.
     void abort();

@@ -28,13 +28,13 @@ UpdateCheck::UpdateCheck(Environment environment)
     : m_env(std::move(environment))
     , m_http(m_env.timeoutSeconds) {}
 
-UpdateCheck::Result UpdateCheck::RunUpdateCheck(Mode mode) {
+UpdateCheck::Result UpdateCheck::runUpdateCheck(Mode mode) {
     m_aborted = false;
     m_newVersion = false;
     m_env.view.setAbortButtonVisible(true);
     m_env.view.setToolbarEnabled(false);
     try {
-        UpdateReferenceTables(mode);
+        updateReferenceTables(mode);
         if (!m_aborted && m_newVersion) {
             handOverToUpdater();
             finishCheck();
@@ -66,9 +66,9 @@ void UpdateCheck::handOverToUpdater() {
     }
 }
 
-void UpdateCheck::UpdateReferenceTables(Mode mode) {
+void UpdateCheck::updateReferenceTables(Mode mode) {
     const QDate today = m_env.clock.now().date();
-    if (!CurrentMonthHasBands(today.year(), today.month()) && today.day() >= kFirstDayToAsk &&
+    if (!currentMonthHasBands(today.year(), today.month()) && today.day() >= kFirstDayToAsk &&
         m_env.prompts.confirm(QStringLiteral("As tabelas auxiliares estão desatualizadas. \r\n"
                                              "Deseja verificar se existem novos índices ?"))) {
         m_env.view.setProgressPanelVisible(true);
@@ -76,18 +76,18 @@ void UpdateCheck::UpdateReferenceTables(Mode mode) {
         m_env.view.setProgress(0);
         m_env.view.setBusyCursor(true);
 
-        DownloadTableFile(TableFileFormatOf(TableFileKind::FaixasInss).fileName);
-        ImportTableFiles(true);
-        if (CurrentMonthHasBands(today.year(), today.month())) {
+        downloadTableFile(TableFileFormatOf(TableFileKind::FaixasInss).fileName);
+        importTableFiles(true);
+        if (currentMonthHasBands(today.year(), today.month())) {
             for (const TableFileKind kind :
                  {TableFileKind::Valores, TableFileKind::FaixasIr, TableFileKind::Diario}) {
                 if (m_aborted) {
                     m_env.view.setProgressPanelVisible(false);
                     return;
                 }
-                DownloadTableFile(TableFileFormatOf(kind).fileName);
+                downloadTableFile(TableFileFormatOf(kind).fileName);
             }
-            ImportTableFiles(false);
+            importTableFiles(false);
             const QString coverage = TablesCoverageText(ReferenceLookup(m_env.database));
             m_env.view.showTablesCoverage(coverage);
             m_env.prompts.showMessage(coverage);
@@ -99,33 +99,33 @@ void UpdateCheck::UpdateReferenceTables(Mode mode) {
                     .arg(today.year()));
         }
         m_env.view.processPendingEvents();
-        m_newVersion = CheckProgramVersion();
+        m_newVersion = checkProgramVersion();
         m_env.view.setProgressPanelVisible(false);
         m_env.view.setBusyCursor(false);
     }
     if (mode == Mode::Manual) {
-        m_newVersion = CheckProgramVersion();
+        m_newVersion = checkProgramVersion();
         if (!m_newVersion)
             m_env.prompts.showMessage(
                 QStringLiteral("Não encontramos nova atualização para o programa."));
     }
 }
 
-bool UpdateCheck::CurrentMonthHasBands(int year, int month) const {
+bool UpdateCheck::currentMonthHasBands(int year, int month) const {
     return ReferenceLookup(m_env.database).inssBands(year, month).has_value();
 }
 
-void UpdateCheck::DownloadTableFile(const QString& name) {
+void UpdateCheck::downloadTableFile(const QString& name) {
     m_env.view.setProgressMaximum(100);
     m_env.view.setProgress(0);
     m_env.view.showStatus(QStringLiteral("Transferindo :") + name);
-    ApplyProxySettings();
+    applyProxySettings();
     transfer(m_env.settings.item(setting::LinkTabelas).asString() + name,
              m_env.dataDirectory + name);
     m_env.view.processPendingEvents();
 }
 
-void UpdateCheck::ImportTableFiles(bool inssOnly) {
+void UpdateCheck::importTableFiles(bool inssOnly) {
     const std::initializer_list<TableFileKind> inss = {TableFileKind::FaixasInss};
     const std::initializer_list<TableFileKind> others = {
         TableFileKind::Diario, TableFileKind::Valores, TableFileKind::FaixasIr};
@@ -136,12 +136,12 @@ void UpdateCheck::ImportTableFiles(bool inssOnly) {
     }
 }
 
-bool UpdateCheck::CheckProgramVersion() {
+bool UpdateCheck::checkProgramVersion() {
     if (m_aborted)
         return false;
     m_env.view.setProgressPanelVisible(true);
     m_env.view.setBusyCursor(true);
-    ApplyProxySettings();
+    applyProxySettings();
     const QString url = m_env.settings.item(setting::LinkExe).asString() + kCalcinfo;
     m_env.view.showStatus(QStringLiteral("Baixando ") + url);
     const QString path = m_env.dataDirectory + kCalcinfo;
@@ -160,8 +160,8 @@ bool UpdateCheck::CheckProgramVersion() {
     return newer;
 }
 
-void UpdateCheck::ApplyProxySettings() {
-    quorra::ApplyProxySettings(m_env.settings, m_http);
+void UpdateCheck::applyProxySettings() {
+    quorra::applyProxySettings(m_env.settings, m_http);
 }
 
 void UpdateCheck::abort() {

@@ -33,7 +33,7 @@ public:
 // the one "calcinfo.txt" announces and hands over to pontis when a newer one exists.
 //
 // Transfers run the event loop while they wait. The owner keeps this object alive until
-// RunUpdateCheck returns: a window closed meanwhile calls abort() and closes afterwards.
+// runUpdateCheck returns: a window closed meanwhile calls abort() and closes afterwards.
 class UpdateCheck {
 public:
     enum class Mode { Automatic, Manual };
@@ -55,20 +55,20 @@ public:
 
     // The whole check: automatic at the first activation of the main window, manual from the
     // toolbar. An error ends it and is shown as an error message.
-    Result RunUpdateCheck(Mode mode);
+    Result runUpdateCheck(Mode mode);
 
-    void UpdateReferenceTables(Mode mode);
-    bool CurrentMonthHasBands(int year, int month) const;
+    void updateReferenceTables(Mode mode);
+    bool currentMonthHasBands(int year, int month) const;
     // Fetches LinkTabelas + name into the data directory. Throws Error when the transfer fails;
     // an older copy of the file then stays as it was.
-    void DownloadTableFile(const QString& name);
+    void downloadTableFile(const QString& name);
     // Merges the downloaded "FaixasINSS.dat", or else "Diario.dat", "Valores.dat" and
     // "FaixasIR2.dat", each table in one transaction.
-    void ImportTableFiles(bool inssOnly);
+    void importTableFiles(bool inssOnly);
     // Fetches "calcinfo.txt" and tells whether it announces a newer calculator; false without
     // asking while the abort flag is set.
-    bool CheckProgramVersion();
-    void ApplyProxySettings();
+    bool checkProgramVersion();
+    void applyProxySettings();
 
     // "Abortar transferência...": ends the transfer in progress and sets the abort flag.
     void abort();

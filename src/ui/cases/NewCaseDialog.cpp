@@ -206,9 +206,9 @@ std::optional<qint64> CreateNewCase(CaseSession& session, ItemDialogContext& con
         return std::nullopt;
     }
     NewCaseDialog dialog(context, std::move(*form), QDate::currentDate().year(), parent);
-    if (!dialog.ExecuteForCase(0) || !session.showNewCase(dialog.NewCaseIdentifier()))
+    if (!dialog.executeForCase(0) || !session.showNewCase(dialog.newCaseIdentifier()))
         return std::nullopt;
-    return dialog.NewCaseIdentifier();
+    return dialog.newCaseIdentifier();
 }
 
 } // namespace quorra

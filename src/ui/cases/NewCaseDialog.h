@@ -18,7 +18,7 @@ class DatePicker;
 // "Novo Processo": the unified case number, the contract period, the reference salary and its
 // unit of a new case. It opens with the fields "NovoProcesso.txt" remembers; OK runs the checks
 // of a new case (each failure in the information box, the focus on its control, the values
-// kept) and stores the case, whose identifier NewCaseIdentifier() then gives.
+// kept) and stores the case, whose identifier newCaseIdentifier() then gives.
 class NewCaseDialog : public OkCancelDialog {
     Q_OBJECT
 public:
@@ -27,7 +27,7 @@ public:
                      QWidget* parent = nullptr);
 
     // The PROCESSO_ID of the case stored by OK.
-    qint64 NewCaseIdentifier() const { return m_form.caseId(); }
+    qint64 newCaseIdentifier() const { return m_form.caseId(); }
 
     bool focusField(QStringView column) override;
 

@@ -74,7 +74,7 @@ bool SaveCaseAs(CaseSession& session, ItemDialogContext& context, CaseFileDialog
     if (!session.hasCase() || !session.postIfEditing())
         return false;
     SaveCaseAsDialog dialog(context, session, QDate::currentDate().year(), parent);
-    if (!dialog.ExecuteForCase(session.caseId()))
+    if (!dialog.executeForCase(session.caseId()))
         return false;
     const QString path = fileDialogs.chooseFileToSave(parent, session.proposedSaveAsPath());
     if (path.isEmpty()) {

@@ -43,7 +43,7 @@ protected:
     void enableMarkAll(const QString& column);
     // For the items the main window unticks when they are left without rows: OK that leaves the
     // case without rows closes with Cancel, and Cancel keeps the cached rows so that the opener
-    // can still ask HasNoRows (they are dropped with the dialog).
+    // can still ask hasNoRows (they are dropped with the dialog).
     void keepRowsForTheOpener() { m_keepRowsForTheOpener = true; }
     bool okMeansAccepted() const override;
     void discardOnCancel() override;

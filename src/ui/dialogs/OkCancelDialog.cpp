@@ -67,13 +67,13 @@ FieldBinder& OkCancelDialog::binder() {
     return *m_binder;
 }
 
-bool OkCancelDialog::ExecuteForCase(qint64 caseId) {
+bool OkCancelDialog::executeForCase(qint64 caseId) {
     if (!openForCase(caseId))
         return false;
     return exec() == QDialog::Accepted;
 }
 
-bool OkCancelDialog::HasNoRows() const {
+bool OkCancelDialog::hasNoRows() const {
     return !m_que1 || m_que1->isEmpty();
 }
 

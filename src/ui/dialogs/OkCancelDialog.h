@@ -40,12 +40,12 @@ public:
 
     // ItemDialog: openForCase, then shown modally. The dialogs that read the case record
     // override the overload with the record.
-    using ItemDialog::ExecuteForCase;
-    bool ExecuteForCase(qint64 caseId) override;
-    bool HasNoRows() const override;
+    using ItemDialog::executeForCase;
+    bool executeForCase(qint64 caseId) override;
+    bool hasNoRows() const override;
 
     // Binds the case and runs the dialog's opening; false, with the error shown, when the
-    // database fails. ExecuteForCase calls it before showing the dialog.
+    // database fails. executeForCase calls it before showing the dialog.
     bool openForCase(qint64 caseId);
     qint64 caseId() const { return m_caseId; }
 

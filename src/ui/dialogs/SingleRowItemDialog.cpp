@@ -22,7 +22,7 @@ SingleRowItemDialog::SingleRowItemDialog(ItemDialogContext& context, Calculation
     CaseRowsModel& que1 =
         createQuery(CaseTable(ItemInfo(item).tables.front()), WriteMode::Immediate);
     que1.setNewRowInitializer([this](Row& row) {
-        row = ItemDefaults(this->context().database).NewItemRow(m_item, caseId());
+        row = ItemDefaults(this->context().database).newItemRow(m_item, caseId());
     });
 
     auto* layout = new QHBoxLayout(panDados);

@@ -38,7 +38,7 @@ protected:
     // Binds the six base boxes to the IND_ flags of the charges (IND_SALARIO, IND_13_SALARIO,
     // IND_HORA_EXTRA, IND_NOTURNO, IND_INSALUBRIDADE, IND_RSR).
     void bindBaseBoxesToItemFlags();
-    // OpenForCase.
+    // openForCase.
     std::optional<RecordFailure> openRows() override;
     // A further box of the base group.
     DataCheckBox* addBaseCheckBox(const QString& caption);

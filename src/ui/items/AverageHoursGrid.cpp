@@ -44,7 +44,7 @@ AverageHoursGrid::AverageHoursGrid(ItemDialogContext& context, CalculationItem i
     que1.setBeforeInsert([this] {
         m_remembered = rows().currentRow() >= 0
                            ? rows().current()
-                           : ItemDefaults(this->context().database).NewGridRow(m_item, caseId());
+                           : ItemDefaults(this->context().database).newGridRow(m_item, caseId());
     });
     que1.setNewRowInitializer([this](Row& row) { initializeNewRow(row); });
     que1.setBeforePost([this](Row& row) -> std::optional<RecordFailure> {
@@ -102,8 +102,8 @@ bool AverageHoursGrid::eventFilter(QObject* watched, QEvent* event) {
 std::optional<RecordFailure> AverageHoursGrid::openRows() {
     m_contract = ReadContractDates(context().database, caseId());
     const ItemDefaults defaults(context().database);
-    m_openingRow = m_item == CalculationItem::Overtime ? defaults.OpenOvertime(caseId())
-                                                       : defaults.OpenNightPremium(caseId());
+    m_openingRow = m_item == CalculationItem::Overtime ? defaults.openOvertime(caseId())
+                                                       : defaults.openNightPremium(caseId());
     rows().open(caseId());
     if (rows().isEmpty())
         rows().append();

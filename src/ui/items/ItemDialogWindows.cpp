@@ -21,7 +21,7 @@
 
 namespace quorra {
 
-std::unique_ptr<ItemDialog> ItemDialogWindows::CreateItemDialog(CalculationItem item) {
+std::unique_ptr<ItemDialog> ItemDialogWindows::createItemDialog(CalculationItem item) {
     switch (item) {
     case CalculationItem::Notice:
         return std::make_unique<NoticeDialog>(m_context, m_parent);
@@ -60,7 +60,7 @@ std::unique_ptr<ItemDialog> ItemDialogWindows::CreateItemDialog(CalculationItem 
                     .arg(ItemInfo(item).caption));
 }
 
-std::unique_ptr<ItemDialog> ItemDialogWindows::CreateSalaryHistoryDialog() {
+std::unique_ptr<ItemDialog> ItemDialogWindows::createSalaryHistoryDialog() {
     return std::make_unique<SalaryHistoryDialog>(m_context, m_parent);
 }
 

@@ -16,9 +16,9 @@ public:
         , m_parent(parent) {}
 
     // Throws Error for an item whose dialog this program does not offer.
-    std::unique_ptr<ItemDialog> CreateItemDialog(CalculationItem item) override;
+    std::unique_ptr<ItemDialog> createItemDialog(CalculationItem item) override;
     // "Variação Salarial" (SalaryHistoryDialog).
-    std::unique_ptr<ItemDialog> CreateSalaryHistoryDialog() override;
+    std::unique_ptr<ItemDialog> createSalaryHistoryDialog() override;
 
 private:
     ItemDialogContext& m_context;

@@ -67,7 +67,7 @@ QLineEdit* NightHourValueDialog::addPercentRow(const QString& label, int positio
     return editor;
 }
 
-bool NightHourValueDialog::EditHourValueOptions(CaseRowsModel& rows) {
+bool NightHourValueDialog::editHourValueOptions(CaseRowsModel& rows) {
     if (rows.currentRow() < 0)
         return false;
     m_row = rows.current();

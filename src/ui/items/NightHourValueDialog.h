@@ -22,7 +22,7 @@ public:
     explicit NightHourValueDialog(ItemDialogContext& context, QWidget* parent = nullptr);
 
     // Shows the dialog for the current row of the rows; true on OK.
-    bool EditHourValueOptions(CaseRowsModel& rows);
+    bool editHourValueOptions(CaseRowsModel& rows);
 
     QCheckBox* chkSalarioFixo;
     QCheckBox* chkDiferencaSalarial;

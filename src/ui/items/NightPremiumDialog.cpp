@@ -33,14 +33,14 @@ std::optional<RecordFailure> NightPremiumDialog::checkAverages(const Row& row) c
 
 void NightPremiumDialog::openSchedule() {
     NightScheduleDialog calculator(context(), this);
-    if (!calculator.ExecuteForCase(caseId()) || !calculator.CopyResultRequested())
+    if (!calculator.executeForCase(caseId()) || !calculator.copyResultRequested())
         return;
-    const long double hours = calculator.MonthlyNightHours();
+    const long double hours = calculator.monthlyNightHours();
     copyAverages([&](Row& row) { row.setDecimal(u"NUMERO_MEDIO", hours); });
 }
 
 void NightPremiumDialog::editHourValue() {
-    NightHourValueDialog(context(), this).EditHourValueOptions(rows());
+    NightHourValueDialog(context(), this).editHourValueOptions(rows());
 }
 
 } // namespace quorra

@@ -10,7 +10,7 @@ NightScheduleDialog::NightScheduleDialog(ItemDialogContext& context, QWidget* pa
     setWindowTitle(QStringLiteral("Jornada de Trabalho Noturna"));
 }
 
-long double NightScheduleDialog::MonthlyNightHours() const {
+long double NightScheduleDialog::monthlyNightHours() const {
     return MinutesAsHours(monthFigures().night);
 }
 

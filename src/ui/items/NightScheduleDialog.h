@@ -12,7 +12,7 @@ public:
     explicit NightScheduleDialog(ItemDialogContext& context, QWidget* parent = nullptr);
 
     // The monthly night hours of the last "&Apurar" (two decimals); 0 before it.
-    long double MonthlyNightHours() const;
+    long double monthlyNightHours() const;
 
 protected:
     std::optional<RecordFailure> openRows() override;

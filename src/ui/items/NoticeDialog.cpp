@@ -87,11 +87,11 @@ NoticeDialog::NoticeDialog(ItemDialogContext& context, QWidget* parent)
     edtDias->setFocus();
 }
 
-bool NoticeDialog::ExecuteForCase(qint64 caseId) {
-    return ExecuteForCase(caseId, RequireCaseRecord(context().database, caseId));
+bool NoticeDialog::executeForCase(qint64 caseId) {
+    return executeForCase(caseId, RequireCaseRecord(context().database, caseId));
 }
 
-bool NoticeDialog::ExecuteForCase(qint64 caseId, const Row& caseRecord) {
+bool NoticeDialog::executeForCase(qint64 caseId, const Row& caseRecord) {
     m_contract = ContractDatesOf(caseRecord);
     m_calculatesThirteenth = IsYes(caseRecord.text(u"CALCULA_13_SALARIO"));
     m_calculatesVacation = IsYes(caseRecord.text(u"CALCULA_FERIAS"));
@@ -104,7 +104,7 @@ bool NoticeDialog::ExecuteForCase(qint64 caseId, const Row& caseRecord) {
         m_opened = {NoticeProjectionMonths(static_cast<int>(stored.integer(u"QUANTIDADE_DIAS"))),
                     stored.text(u"IND_REFLEXO_13_SALARIO"), stored.text(u"IND_REFLEXO_FERIAS")};
     }
-    return OkCancelDialog::ExecuteForCase(caseId);
+    return OkCancelDialog::executeForCase(caseId);
 }
 
 bool NoticeDialog::storeOnOk() {
@@ -133,13 +133,13 @@ void NoticeDialog::regenerate(bool thirteenth, bool vacation) {
     CaseEngine& engine = context().engine;
     Transaction transaction(context().database);
     if (thirteenth) {
-        engine.SetContractDates(m_contract.start, m_contract.end);
-        engine.DeleteCaseRows(QStringLiteral("TAB_13_SALARIO"), caseId());
-        engine.CreateThirteenthDefaults(caseId());
+        engine.setContractDates(m_contract.start, m_contract.end);
+        engine.deleteCaseRows(QStringLiteral("TAB_13_SALARIO"), caseId());
+        engine.createThirteenthDefaults(caseId());
     }
     if (vacation) {
-        engine.DeleteCaseRows(QStringLiteral("tab_FERIAS"), caseId());
-        engine.CreateVacationDefaults(m_contract.end, m_contract.start, caseId());
+        engine.deleteCaseRows(QStringLiteral("tab_FERIAS"), caseId());
+        engine.createVacationDefaults(m_contract.end, m_contract.start, caseId());
     }
     transaction.commit();
 }

@@ -17,8 +17,8 @@ class NoticeDialog : public SingleRowItemDialog {
 public:
     explicit NoticeDialog(ItemDialogContext& context, QWidget* parent = nullptr);
 
-    bool ExecuteForCase(qint64 caseId) override;
-    bool ExecuteForCase(qint64 caseId, const Row& caseRecord) override;
+    bool executeForCase(qint64 caseId) override;
+    bool executeForCase(qint64 caseId, const Row& caseRecord) override;
 
     QLineEdit* edtDias;
     DataCheckBox* chkDifSal;

@@ -77,7 +77,7 @@ void OtherCreditsDialog::acceptNewDescription(const QString& description) {
 
 void OtherCreditsDialog::mnuTabelaDescricaoClick() {
     OtherEntriesDialog maintenance(context(), this);
-    if (maintenance.ExecuteForKind(m_descriptions.kind()))
+    if (maintenance.executeForKind(m_descriptions.kind()))
         m_list = m_descriptions.list();
 }
 

@@ -20,7 +20,7 @@ OtherEntriesDialog::OtherEntriesDialog(ItemDialogContext& context, QWidget* pare
     resize(460, 360);
 }
 
-bool OtherEntriesDialog::ExecuteForKind(const QString& kind) {
+bool OtherEntriesDialog::executeForKind(const QString& kind) {
     try {
         setWindowTitle(OtherDescriptions(context().database, kind).maintenanceCaption());
         rows().openOwnedBy(kind);

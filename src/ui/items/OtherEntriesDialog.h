@@ -13,7 +13,7 @@ public:
 
     // Shows the list of the kind ('C' or 'D'); true on OK. Another kind shows "Aplicação
     // preparada apenas para Crédito ou Débito." in the error box and gives false.
-    bool ExecuteForKind(const QString& kind);
+    bool executeForKind(const QString& kind);
 };
 
 } // namespace quorra

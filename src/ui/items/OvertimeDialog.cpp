@@ -42,10 +42,10 @@ std::optional<RecordFailure> OvertimeDialog::checkAverages(const Row& row) const
 
 void OvertimeDialog::openSchedule() {
     OvertimeScheduleDialog calculator(context(), this);
-    if (!calculator.ExecuteForCase(caseId()) || !calculator.CopyResultRequested())
+    if (!calculator.executeForCase(caseId()) || !calculator.copyResultRequested())
         return;
-    const long double day = calculator.MonthlyDayOvertimeHours();
-    const long double night = calculator.MonthlyNightOvertimeHours();
+    const long double day = calculator.monthlyDayOvertimeHours();
+    const long double night = calculator.monthlyNightOvertimeHours();
     copyAverages([&](Row& row) {
         row.setDecimal(u"NUMERO_MEDIO_DIURNO", day);
         row.setDecimal(u"NUMERO_MEDIO_NOTURNO", night);
@@ -53,7 +53,7 @@ void OvertimeDialog::openSchedule() {
 }
 
 void OvertimeDialog::editHourValue() {
-    OvertimeHourValueDialog(context(), this).EditHourValueOptions(rows());
+    OvertimeHourValueDialog(context(), this).editHourValueOptions(rows());
 }
 
 } // namespace quorra

@@ -82,11 +82,11 @@ OvertimeScheduleDialog::OvertimeScheduleDialog(ItemDialogContext& context, QWidg
     edtExtrasNoturnas = addResultRow(QStringLiteral("Extras Noturnas:"), true);
 }
 
-long double OvertimeScheduleDialog::MonthlyDayOvertimeHours() const {
+long double OvertimeScheduleDialog::monthlyDayOvertimeHours() const {
     return MinutesAsHours(monthFigures().dayOvertime);
 }
 
-long double OvertimeScheduleDialog::MonthlyNightOvertimeHours() const {
+long double OvertimeScheduleDialog::monthlyNightOvertimeHours() const {
     return MinutesAsHours(monthFigures().nightOvertime);
 }
 

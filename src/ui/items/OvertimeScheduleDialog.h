@@ -15,8 +15,8 @@ public:
     explicit OvertimeScheduleDialog(ItemDialogContext& context, QWidget* parent = nullptr);
 
     // The monthly overtime of the last "&Apurar" in hours (two decimals); 0 before it.
-    long double MonthlyDayOvertimeHours() const;
-    long double MonthlyNightOvertimeHours() const;
+    long double monthlyDayOvertimeHours() const;
+    long double monthlyNightOvertimeHours() const;
 
     QGroupBox* radTipoApuracao;
     QRadioButton* rdbDiaria;

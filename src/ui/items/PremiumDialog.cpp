@@ -25,7 +25,7 @@ PremiumDialog::PremiumDialog(ItemDialogContext& context, CalculationItem item,
     CaseRowsModel& que1 =
         createQuery(CaseTable(ItemInfo(item).tables.front()), WriteMode::Immediate);
     que1.setNewRowInitializer([this](Row& row) {
-        row = ItemDefaults(this->context().database).NewItemRow(m_item, caseId());
+        row = ItemDefaults(this->context().database).newItemRow(m_item, caseId());
     });
     que1.setBeforePost([this](Row& row) { return CheckPeriod(row, m_contract); });
 

@@ -46,7 +46,7 @@ std::optional<RecordFailure> SalaryDialog::openRows() {
     m_contract = ReadContractDates(context().database, caseId());
     rows().open(caseId());
     if (rows().isEmpty())
-        context().engine.CreateSalaryDefaults(m_contract.end, m_contract.start, caseId());
+        context().engine.createSalaryDefaults(m_contract.end, m_contract.start, caseId());
     auto failure = OptionsGridDialog::openRows();
     if (!rows().isEmpty())
         m_bases.showRow(rows().current());

@@ -100,7 +100,7 @@ void SalaryHistoryDialog::btnAutoPreenchimentoClick() {
         m_periodDialog = new SalaryPeriodFillDialog(context(), this);
         m_periodDialog->initialise(*gri1);
     }
-    m_periodDialog->ExecuteForCase(caseId());
+    m_periodDialog->executeForCase(caseId());
 }
 
 } // namespace quorra

@@ -249,7 +249,7 @@ bool SalaryPeriodFillDialog::storeOnOk() {
         focus->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    if (auto failure = ApplyPeriodValues(initialKey, finalKey)) {
+    if (auto failure = applyPeriodValues(initialKey, finalKey)) {
         context().prompts.showInfo(failure->message);
         return false;
     }
@@ -260,7 +260,7 @@ bool SalaryPeriodFillDialog::storeOnOk() {
     return true;
 }
 
-std::optional<RecordFailure> SalaryPeriodFillDialog::ApplyPeriodValues(int initialKey, int finalKey) {
+std::optional<RecordFailure> SalaryPeriodFillDialog::applyPeriodValues(int initialKey, int finalKey) {
     CaseRowsModel& rows = m_history->rows();
     m_history->setUpdatesEnabled(false);
     const auto resume = qScopeGuard([this] { m_history->setUpdatesEnabled(true); });

@@ -26,7 +26,7 @@ public:
     void initialise(ItemGrid& history);
     // Sets the three values on every history row whose year-month key lies in
     // [initialKey, finalKey], posting each into the history's cached changes.
-    std::optional<RecordFailure> ApplyPeriodValues(int initialKey, int finalKey);
+    std::optional<RecordFailure> applyPeriodValues(int initialKey, int finalKey);
 
     MonthComboBox* edtMesInicial;
     YearEdit* edtAnoInicial;

@@ -83,7 +83,7 @@ ScheduleCalculator::ScheduleCalculator(ItemDialogContext& context, const TableDe
         if (auto failure = CheckShiftBreak(row))
             return failure;
         if (auto failure =
-                ValidateNightPeriod(EditorNumber(edtEntradaNot), EditorNumber(edtSaidaNot)))
+                ValidateNightPeriod(editorNumber(edtEntradaNot), editorNumber(edtSaidaNot)))
             return failure;
         clearResults();
         return std::nullopt;
@@ -132,11 +132,11 @@ ScheduleCalculator::ScheduleCalculator(ItemDialogContext& context, const TableDe
     connect(btnModelo, &QPushButton::clicked, this, &ScheduleCalculator::btnModeloClick);
 }
 
-bool ScheduleCalculator::CopyResultRequested() const {
+bool ScheduleCalculator::copyResultRequested() const {
     return chkCopiar->isChecked();
 }
 
-int ScheduleCalculator::EditorNumber(const QLineEdit* editor) {
+int ScheduleCalculator::editorNumber(const QLineEdit* editor) {
     bool ok = false;
     const int number = editor->text().remove(QLatin1Char(':')).trimmed().toInt(&ok);
     return ok ? number : 0;
@@ -213,13 +213,13 @@ void ScheduleCalculator::loadOptions(const Row& first) {
 }
 
 ScheduleOptions ScheduleCalculator::options() const {
-    return {EditorNumber(edtEntradaNot), EditorNumber(edtSaidaNot), chkReduzHora->isChecked(),
+    return {editorNumber(edtEntradaNot), editorNumber(edtSaidaNot), chkReduzHora->isChecked(),
             std::nullopt};
 }
 
 std::vector<std::pair<QString, QVariant>> ScheduleCalculator::optionValues() const {
-    return {{QStringLiteral("ENTRADA_NOTURNO"), EditorNumber(edtEntradaNot)},
-            {QStringLiteral("SAIDA_NOTURNO"), EditorNumber(edtSaidaNot)},
+    return {{QStringLiteral("ENTRADA_NOTURNO"), editorNumber(edtEntradaNot)},
+            {QStringLiteral("SAIDA_NOTURNO"), editorNumber(edtSaidaNot)},
             {QStringLiteral("IND_REDUCAO_HORA"), BoolToSN(chkReduzHora->isChecked())}};
 }
 
@@ -256,7 +256,7 @@ void ScheduleCalculator::showSchedule(const WeeklySchedule& schedule) {
 
 void ScheduleCalculator::btnModeloClick() {
     ScheduleTemplatesDialog templates(context(), this);
-    applyTemplate(templates.ChooseTemplate());
+    applyTemplate(templates.chooseTemplate());
 }
 
 bool ScheduleCalculator::applyTemplate(int index) {
@@ -293,7 +293,7 @@ bool ScheduleCalculator::storeOnOk() {
     if (rows().isEmpty())
         return true;
     if (auto failure =
-            ValidateNightPeriod(EditorNumber(edtEntradaNot), EditorNumber(edtSaidaNot))) {
+            ValidateNightPeriod(editorNumber(edtEntradaNot), editorNumber(edtSaidaNot))) {
         reportFailure(*failure);
         return false;
     }

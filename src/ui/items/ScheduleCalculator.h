@@ -33,7 +33,7 @@ public:
                        QWidget* parent = nullptr);
 
     // "Copiar Resultado" is ticked.
-    bool CopyResultRequested() const;
+    bool copyResultRequested() const;
     // "&Apurar": computes the week (a pending row is posted first) and shows it.
     void btnApurarClick();
     // Replaces the week by the template of that index of "Modelos de Jornada"; false for
@@ -78,7 +78,7 @@ protected:
     // The last computed month, zero before "&Apurar".
     const ScheduleFigures& monthFigures() const { return m_month; }
     // The number an editor holds, read without its colon; 0 when it holds none.
-    static int EditorNumber(const QLineEdit* editor);
+    static int editorNumber(const QLineEdit* editor);
 
 private:
     // Posts the row being edited (a failing check is reported); false when it was refused.

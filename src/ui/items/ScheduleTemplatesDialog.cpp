@@ -21,7 +21,7 @@ ScheduleTemplatesDialog::ScheduleTemplatesDialog(ItemDialogContext& context, QWi
     setMinimumWidth(260);
 }
 
-int ScheduleTemplatesDialog::ChooseTemplate() {
+int ScheduleTemplatesDialog::chooseTemplate() {
     rdgModelos->setValue(QStringLiteral("3"));
     if (exec() != QDialog::Accepted)
         return -1;

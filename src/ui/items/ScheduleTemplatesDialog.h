@@ -14,7 +14,7 @@ public:
     explicit ScheduleTemplatesDialog(ItemDialogContext& context, QWidget* parent = nullptr);
 
     // The index chosen (0 to 3) on OK, -1 on Cancel.
-    int ChooseTemplate();
+    int chooseTemplate();
 
     DataRadioGroup* rdgModelos;
 };

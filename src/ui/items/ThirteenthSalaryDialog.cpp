@@ -55,23 +55,23 @@ ThirteenthSalaryDialog::ThirteenthSalaryDialog(ItemDialogContext& context, QWidg
     resize(600, 440);
 }
 
-bool ThirteenthSalaryDialog::ExecuteForCase(qint64 caseId) {
-    return ExecuteForCase(caseId, RequireCaseRecord(context().database, caseId));
+bool ThirteenthSalaryDialog::executeForCase(qint64 caseId) {
+    return executeForCase(caseId, RequireCaseRecord(context().database, caseId));
 }
 
-bool ThirteenthSalaryDialog::ExecuteForCase(qint64 caseId, const Row& caseRecord) {
+bool ThirteenthSalaryDialog::executeForCase(qint64 caseId, const Row& caseRecord) {
     const ContractDates contract = ContractDatesOf(caseRecord);
     rows().setRange(u"ANO", contract.start.year(), contract.end.year());
     boxes.enableReflexes(caseRecord);
     // The generator reads the contract from the statement services.
-    context().engine.SetContractDates(contract.start, contract.end);
-    return OkCancelDialog::ExecuteForCase(caseId);
+    context().engine.setContractDates(contract.start, contract.end);
+    return OkCancelDialog::executeForCase(caseId);
 }
 
 std::optional<RecordFailure> ThirteenthSalaryDialog::openRows() {
     rows().open(caseId());
     if (rows().isEmpty())
-        context().engine.CreateThirteenthDefaults(caseId());
+        context().engine.createThirteenthDefaults(caseId());
     auto failure = OptionsGridDialog::openRows();
     if (!rows().isEmpty())
         boxes.showRow(rows().row(0));

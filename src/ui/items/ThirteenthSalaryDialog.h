@@ -14,8 +14,8 @@ class ThirteenthSalaryDialog : public OptionsGridDialog {
 public:
     explicit ThirteenthSalaryDialog(ItemDialogContext& context, QWidget* parent = nullptr);
 
-    bool ExecuteForCase(qint64 caseId) override;
-    bool ExecuteForCase(qint64 caseId, const Row& caseRecord) override;
+    bool executeForCase(qint64 caseId) override;
+    bool executeForCase(qint64 caseId, const Row& caseRecord) override;
 
     CaseOptionBoxes boxes;
 

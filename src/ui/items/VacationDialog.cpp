@@ -90,20 +90,20 @@ VacationDialog::VacationDialog(ItemDialogContext& context, QWidget* parent)
     resize(1000, 400);
 }
 
-bool VacationDialog::ExecuteForCase(qint64 caseId) {
-    return ExecuteForCase(caseId, RequireCaseRecord(context().database, caseId));
+bool VacationDialog::executeForCase(qint64 caseId) {
+    return executeForCase(caseId, RequireCaseRecord(context().database, caseId));
 }
 
-bool VacationDialog::ExecuteForCase(qint64 caseId, const Row& caseRecord) {
+bool VacationDialog::executeForCase(qint64 caseId, const Row& caseRecord) {
     m_contract = ContractDatesOf(caseRecord);
     boxes.enableReflexes(caseRecord);
-    return OkCancelDialog::ExecuteForCase(caseId);
+    return OkCancelDialog::executeForCase(caseId);
 }
 
 std::optional<RecordFailure> VacationDialog::openRows() {
     rows().open(caseId());
     if (rows().isEmpty())
-        context().engine.CreateVacationDefaults(m_contract.end, m_contract.start, caseId());
+        context().engine.createVacationDefaults(m_contract.end, m_contract.start, caseId());
     auto failure = OptionsGridDialog::openRows();
     if (rows().isEmpty())
         return failure;

@@ -18,8 +18,8 @@ class VacationDialog : public OptionsGridDialog {
 public:
     explicit VacationDialog(ItemDialogContext& context, QWidget* parent = nullptr);
 
-    bool ExecuteForCase(qint64 caseId) override;
-    bool ExecuteForCase(qint64 caseId, const Row& caseRecord) override;
+    bool executeForCase(qint64 caseId) override;
+    bool executeForCase(qint64 caseId, const Row& caseRecord) override;
 
     CaseOptionBoxes boxes;
     DataRadioGroup* radReferencia;

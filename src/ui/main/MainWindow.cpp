@@ -196,7 +196,7 @@ void MainWindow::createToolbar() {
     connect(btnDiretorio, &QAction::triggered, this, &MainWindow::btnDiretorioClick);
     connect(btnConfProxy, &QAction::triggered, this, &MainWindow::btnConfProxyClick);
     connect(btnAtualizaIndice, &QAction::triggered, this,
-            [this] { RunUpdateCheck(UpdateCheck::Mode::Manual); });
+            [this] { runUpdateCheck(UpdateCheck::Mode::Manual); });
     connect(btnDesmarcar, &QAction::triggered, this, &MainWindow::btnDesmarcarClick);
     connect(btnSair, &QAction::triggered, this, &QWidget::close);
     connectToolWindows();
@@ -480,7 +480,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::firstActivation() {
-    if (!RunUpdateCheck(UpdateCheck::Mode::Automatic))
+    if (!runUpdateCheck(UpdateCheck::Mode::Automatic))
         return;
     btnAbrirClick();
     focusCalculate();
@@ -514,11 +514,11 @@ void MainWindow::bringToFront() {
     activateWindow();
 }
 
-bool MainWindow::RunUpdateCheck(UpdateCheck::Mode mode) {
+bool MainWindow::runUpdateCheck(UpdateCheck::Mode mode) {
     if (m_checking)
         return true;
     m_checking = true;
-    const UpdateCheck::Result result = m_update->RunUpdateCheck(mode);
+    const UpdateCheck::Result result = m_update->runUpdateCheck(mode);
     m_checking = false;
     if (result == UpdateCheck::Result::HandedOver || m_closeRequested) {
         m_closeRequested = true;
@@ -546,7 +546,7 @@ void MainWindow::btnAbrirClick() {
     switch (m_caseWindows->search(path)) {
     case CaseWindows::SearchChoice::Open:
         if (!path.isEmpty())
-            m_session.ImportCaseFile(path);
+            m_session.importCaseFile(path);
         else if (!m_session.hasCase())
             m_session.hideCase();
         break;
@@ -596,7 +596,7 @@ void MainWindow::btnDesmarcarClick() {
 
 void MainWindow::btnCalcularClick() {
     if (commitEdits())
-        m_session.Calculate();
+        m_session.calculate();
 }
 
 void MainWindow::focusCalculate() {

@@ -126,7 +126,7 @@ public:
 
     // The update check of the toolbar button (manual) and of the first activation (automatic).
     // False when the calculator is closing (pontis was started, or the window was closed).
-    bool RunUpdateCheck(UpdateCheck::Mode mode);
+    bool runUpdateCheck(UpdateCheck::Mode mode);
     // Another copy of the program was started.
     void bringToFront();
 

@@ -123,7 +123,7 @@ bool ShowReports(ItemDialogContext& context, const QString& programFolder,
                  const QString& displayKey, qint64 caseId, QWidget* parent) {
     ReportDevices devices;
     ReportsWindow window(context, devices, programFolder, displayKey, parent);
-    return window.ExecuteForCase(caseId);
+    return window.executeForCase(caseId);
 }
 
 } // namespace quorra

@@ -82,7 +82,7 @@ ConnectionSettingsDialog::ConnectionSettingsDialog(RegistrySettings& settings, Q
 }
 
 void ConnectionSettingsDialog::load() {
-    m_settings.LoadValues();
+    m_settings.loadValues();
     chkUsarProxy->setChecked(m_settings.item(setting::ProxyUsar).asBoolean());
     edtProxyServidor->setText(m_settings.item(setting::ProxyServidor).asString());
     // A port that is not a number shows the default, so that the user can correct it here.
@@ -117,7 +117,7 @@ void ConnectionSettingsDialog::accept() {
     m_settings.item(setting::LinkExe).setString(edtURLExe->text());
     m_settings.item(setting::LinkTabelas).setString(edtURLTabs->text());
     try {
-        m_settings.SaveValues();
+        m_settings.saveValues();
     } catch (const Error& error) {
         QMessageBox::critical(this, windowTitle(), error.message());
         return;

@@ -95,7 +95,7 @@ void PontisWindow::showEvent(QShowEvent* event) {
 }
 
 void PontisWindow::runUpdate() {
-    if (m_update.RunSelfUpdate() == SelfUpdate::Outcome::Finished)
+    if (m_update.runSelfUpdate() == SelfUpdate::Outcome::Finished)
         close();
 }
 
@@ -113,7 +113,7 @@ void PontisWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     try {
-        m_settings.SaveValues();
+        m_settings.saveValues();
     } catch (const Error&) {
         // The settings are the calculator's; pontis only writes back what it read.
     }

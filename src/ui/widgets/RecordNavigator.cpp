@@ -56,7 +56,7 @@ QIcon PaintedIcon(RecordNavigator::Button button, const QColor& ink) {
     case RecordNavigator::Edit:
         fill({{3, 11.5}, {8, 4.5}, {13, 11.5}});
         break;
-    case RecordNavigator::Post:
+    case RecordNavigator::post:
         p.setPen(stroke);
         p.setBrush(Qt::NoBrush);
         p.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4.5)}));
@@ -120,7 +120,7 @@ RecordNavigator::RecordNavigator(ItemGrid& grid, QWidget* parent)
     connect(m_buttons[Insert], &QToolButton::clicked, &grid, &ItemGrid::insertRow);
     connect(m_buttons[Delete], &QToolButton::clicked, &grid, &ItemGrid::deleteRow);
     connect(m_buttons[Edit], &QToolButton::clicked, &grid, &ItemGrid::editRow);
-    connect(m_buttons[Post], &QToolButton::clicked, &grid, &ItemGrid::postRow);
+    connect(m_buttons[post], &QToolButton::clicked, &grid, &ItemGrid::postRow);
     connect(m_buttons[Cancel], &QToolButton::clicked, &grid, &ItemGrid::cancelRow);
     connect(m_buttons[Refresh], &QToolButton::clicked, &grid, &ItemGrid::refresh);
     setButtonVisible(Edit, false);
@@ -151,7 +151,7 @@ void RecordNavigator::updateButtons() {
     m_buttons[Insert]->setEnabled(rows.canInsert());
     m_buttons[Delete]->setEnabled(rows.canDelete());
     m_buttons[Edit]->setEnabled(current >= 0 && !editing);
-    m_buttons[Post]->setEnabled(editing);
+    m_buttons[post]->setEnabled(editing);
     m_buttons[Cancel]->setEnabled(editing);
     m_buttons[Refresh]->setEnabled(rows.isOpen() && !editing && !rows.hasChanges());
 }

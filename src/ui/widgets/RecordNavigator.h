@@ -15,7 +15,7 @@ class ItemGrid;
 class RecordNavigator : public QWidget {
     Q_OBJECT
 public:
-    enum Button { First, Prior, Next, Last, Insert, Delete, Edit, Post, Cancel, Refresh };
+    enum Button { First, Prior, Next, Last, Insert, Delete, Edit, post, Cancel, Refresh };
 
     explicit RecordNavigator(ItemGrid& grid, QWidget* parent = nullptr);
 

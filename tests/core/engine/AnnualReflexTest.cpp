@@ -12,9 +12,9 @@ const QDate kDismissal(2005, 8, 20);
 // The unhealthy-work premium on the minimum wage enters each base with the minimum wage of the
 // item's own month: December or the dismissal month for the 13th salary, the last month of each
 // acquisition period for vacation, the dismissal month for the notice.
-class UnhealthyReflex : public AnnualFixture {
+class unhealthyReflex : public AnnualFixture {
 protected:
-    UnhealthyReflex() {
+    unhealthyReflex() {
         createCase(kStart, kDismissal, kDismissal);
         for (QDate month(2003, 5, 1); month <= QDate(2005, 8, 1); month = month.addMonths(1))
             program.insertMinimumWage(month.year(), month.month(), 250.0);
@@ -33,9 +33,9 @@ protected:
     }
 };
 
-TEST_F(UnhealthyReflex, TakesTheMinimumWageOfTheItemsMonth) {
-    modules.dm13.CreateThirteenthDefaults(kCase);
-    modules.dmFerias.CreateVacationDefaults(kDismissal, kStart, kCase);
+TEST_F(unhealthyReflex, TakesTheMinimumWageOfTheItemsMonth) {
+    modules.dm13.createThirteenthDefaults(kCase);
+    modules.dmFerias.createVacationDefaults(kDismissal, kStart, kCase);
     database.execute(QStringLiteral("UPDATE TAB_13_SALARIO SET IND_CALCULA = 'S', "
                                     "SOBRE_INSALUBRIDADE = 'S'"));
     database.execute(QStringLiteral("UPDATE TAB_FERIAS SET IND_FERIAS = 'S', "
@@ -47,13 +47,13 @@ TEST_F(UnhealthyReflex, TakesTheMinimumWageOfTheItemsMonth) {
     store(notice);
 
     calculate([this](const Row& r) {
-        modules.dmAviso.CalculateNotice(r);
-        modules.dm13.CalculateThirteenth(r);
-        return modules.dmFerias.CalculateVacation(r);
+        modules.dmAviso.calculateNotice(r);
+        modules.dm13.calculateThirteenth(r);
+        return modules.dmFerias.calculateVacation(r);
     });
 
     // 20 % of the minimum wage on top of the fixed salary of 1,200.00 (factor 1 throughout).
-    EXPECT_EQ(modules.dmAviso.NoticeTotal(kCase), Amount(1260));
+    EXPECT_EQ(modules.dmAviso.noticeTotal(kCase), Amount(1260));
     EXPECT_EQ(baseOf(u"TAB_13_SALARIO", QStringLiteral("ANO = 2003")), Amount(1250));
     EXPECT_EQ(baseOf(u"TAB_13_SALARIO", QStringLiteral("ANO = 2004")), Amount(1252));
     EXPECT_EQ(baseOf(u"TAB_13_SALARIO", QStringLiteral("ANO = 2005")), Amount(1260));

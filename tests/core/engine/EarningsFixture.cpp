@@ -33,8 +33,8 @@ Row EarningsFixture::insertCase(const QDate& start, const QDate& end, const QDat
     store(row);
     if (update.day() != 1)
         program.insertIndex(update, 100.0);
-    comuns.SetContractStart(start);
-    comuns.SetContractEnd(end);
+    comuns.setContractStart(start);
+    comuns.setContractEnd(end);
     return row;
 }
 
@@ -101,7 +101,7 @@ void EarningsFixture::openStatement() {
 }
 
 StatementMonth& EarningsFixture::month(int year, int month) {
-    StatementMonth* row = comuns.FindStatementMonth(year, month);
+    StatementMonth* row = comuns.findStatementMonth(year, month);
     EXPECT_NE(row, nullptr) << month << "/" << year;
     if (!row)
         throw std::runtime_error("no statement month");

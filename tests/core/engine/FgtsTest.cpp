@@ -20,7 +20,7 @@ class FgtsMonthDays : public testing::TestWithParam<MonthDaysCase> {};
 
 TEST_P(FgtsMonthDays, CountsTheDaysOfTheContractInItsFirstAndLastMonth) {
     const MonthDaysCase& c = GetParam();
-    EXPECT_EQ(FgtsItem::MonthDays(c.year, c.month, c.start, c.end), c.days);
+    EXPECT_EQ(FgtsItem::monthDays(c.year, c.month, c.start, c.end), c.days);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,7 +59,7 @@ protected:
         program.insertIndex(QDate(2004, 5, 1), 125);
         program.insertIndex(QDate(2004, 6, 1), 250);
         openStatement();
-        comuns.EnsureStatementMonth(QDate(2004, 4, 1), kCase);
+        comuns.ensureStatementMonth(QDate(2004, 4, 1), kCase);
         StatementMonth& april = month(2004, 4);
         april.salario = Amount(500);
         april.horaExtra = Amount(100);
@@ -84,7 +84,7 @@ protected:
     }
 
     Money calculate() {
-        return modules.dmFGTS.CalculateFgts(kCase, QDate(2004, 3, 10), QDate(2004, 5, 15));
+        return modules.dmFGTS.calculateFgts(kCase, QDate(2004, 3, 10), QDate(2004, 5, 15));
     }
 
     std::array<Money, 3> monthly() {
@@ -114,7 +114,7 @@ TEST_P(FgtsCases, WritesEveryMonthAndStoresTheCorrectedTotal) {
     EXPECT_EQ(monthly(), expected);
     EXPECT_EQ(total, Amount(param.total));
     EXPECT_EQ(stored(QStringLiteral("TAB_FGTS")).money(u"VALOR_APURADO"), total);
-    EXPECT_EQ(modules.dmFGTS.FgtsTotal(kCase), total);
+    EXPECT_EQ(modules.dmFGTS.fgtsTotal(kCase), total);
 }
 
 // March counts 21 of 30 days, May 15. Deposits: salary × 8 % × days / 30 and the claimed

@@ -53,7 +53,7 @@ protected:
         return row;
     }
 
-    Money calculate() { return modules.dmQuorra.CalculateFines(caseRecord()); }
+    Money calculate() { return modules.dmQuorra.calculateFines(caseRecord()); }
     Row storedFines() const { return stored(QStringLiteral("TAB_MULTAS")); }
 };
 
@@ -79,7 +79,7 @@ TEST_F(FinesRun, Article477WithTheFixedSalaryIsItCorrectedByTheDismissalMonth) {
     choose(row, {u"SOBRE_477_SALARIO_FIXO"});
     store(row);
     EXPECT_EQ(calculate(), Amount(1500 * 1.2L));
-    EXPECT_EQ(modules.totals.FinesTotal(kCase), Amount(1800));
+    EXPECT_EQ(modules.totals.finesTotal(kCase), Amount(1800));
 }
 
 TEST_F(FinesRun, TheInterestAfterTheFinesIncludesThem) {
@@ -94,7 +94,7 @@ TEST_F(FinesRun, TheInterestAfterTheFinesIncludesThem) {
     store(interest);
 
     EXPECT_EQ(calculate(), Amount(200 + 1800));
-    EXPECT_EQ(modules.dmJuros.CalculateInterest(caseRecord()), Amount(20));
+    EXPECT_EQ(modules.dmJuros.calculateInterest(caseRecord()), Amount(20));
 }
 
 TEST_F(FinesRun, Article477NeedsTheDismissalDate) {
@@ -103,13 +103,13 @@ TEST_F(FinesRun, Article477NeedsTheDismissalDate) {
     store(row);
     Row record = caseRecord();
     record.setNull(u"DATA_FIM_PACTO");
-    EXPECT_EQ(CalculationMessage([&] { modules.dmQuorra.CalculateFines(record); }),
+    EXPECT_EQ(CalculationMessage([&] { modules.dmQuorra.calculateFines(record); }),
               QStringLiteral("Multa do artigo 477: a data de dispensa não foi informada."));
 }
 
 TEST_F(FinesRun, ACaseWithoutItsRowHasNoFines) {
     EXPECT_EQ(calculate(), Money());
-    EXPECT_EQ(modules.dmQuorra.FinesTotal(kCase), Money());
+    EXPECT_EQ(modules.dmQuorra.finesTotal(kCase), Money());
 }
 
 } // namespace

@@ -35,7 +35,7 @@ class EmployeeInssCases : public InssFixture, public testing::WithParamInterface
 
 TEST_P(EmployeeInssCases, TaxesTheWholeBaseAtItsBandAndCapsIt) {
     const EmployeeCase& param = GetParam();
-    const EmployeeInss result = inss.EmployeeInssForMonth(
+    const EmployeeInss result = inss.employeeInssForMonth(
         Amount(param.base), QDate(2004, param.month, 1), param.selfEmployed);
 
     EXPECT_EQ(result.rate, param.rate);
@@ -61,10 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
         EmployeeCase{"self-employed, five bands", 7, 1000, true, 20, 80, 80}));
 
 TEST_F(InssFixture, RefusesABaseOfZeroAndAMonthWithoutBands) {
-    EXPECT_EQ(CalculationMessage([&] { inss.EmployeeInssForMonth({}, QDate(2004, 5, 1), false); }),
+    EXPECT_EQ(CalculationMessage([&] { inss.employeeInssForMonth({}, QDate(2004, 5, 1), false); }),
               QStringLiteral("A base de cálculo do INSS para alguma parcela informada é nula."));
     EXPECT_EQ(
-        CalculationMessage([&] { inss.EmployeeInssForMonth(Amount(1), QDate(2004, 8, 1), false); }),
+        CalculationMessage([&] { inss.employeeInssForMonth(Amount(1), QDate(2004, 8, 1), false); }),
         QStringLiteral("Não Existe Alíquota de INSS para a data 01/08/2004."));
 }
 
@@ -80,7 +80,7 @@ protected:
         program.insertIndex(QDate(2004, 5, 1), 125);
         program.insertIndex(QDate(2004, 6, 1), 250);
         openStatement();
-        comuns.EnsureStatementMonths(QDate(2004, 6, 1), QDate(2004, 3, 1), kCase);
+        comuns.ensureStatementMonths(QDate(2004, 6, 1), QDate(2004, 3, 1), kCase);
         month(2004, 3).salario = Amount(1000);
         month(2004, 4).salario = Amount(1234.5678L);
         month(2004, 5).salario = Amount(3000);
@@ -116,7 +116,7 @@ const Money kOtherEntities = Amount(58 * 2.5L + 71.6049L * 2 + 203 * 2);
 TEST_F(InssRun, WritesTheMonthsAndStoresTheFourCorrectedTotals) {
     store(inssRow());
 
-    const Money total = inss.CalculateInss(kCase);
+    const Money total = inss.calculateInss(kCase);
 
     EXPECT_EQ(month(2004, 3).inss, Amount(90));
     EXPECT_EQ(month(2004, 3).aliquotaInss, 90'000);
@@ -132,12 +132,12 @@ TEST_F(InssRun, WritesTheMonthsAndStoresTheFourCorrectedTotals) {
     EXPECT_EQ(stored.money(u"VALOR_INSS_RAT"), kRat);
     EXPECT_EQ(stored.money(u"VALOR_INSS_TERCEIROS"), kOtherEntities);
     EXPECT_EQ(total, kEmployee + kEmployer + kRat + kOtherEntities);
-    EXPECT_EQ(inss.InssEmployeeTotal(kCase), kEmployee);
+    EXPECT_EQ(inss.inssEmployeeTotal(kCase), kEmployee);
 }
 
 TEST_F(InssRun, AMonthWithoutBaseIsLeftAsItIsAndNeedsNoBands) {
     store(inssRow());
-    inss.CalculateInss(kCase);
+    inss.calculateInss(kCase);
     EXPECT_EQ(month(2004, 6).inss, Money());
     EXPECT_FALSE(month(2004, 6).aliquotaInss.has_value());
     EXPECT_FALSE(month(2004, 6).aliquotaInssEmpregador.has_value());
@@ -148,7 +148,7 @@ TEST_F(InssRun, TheRespondentBearsTheClaimantsShareWhenAskedTo) {
     row.setText(u"IND_DESCONTAR_RECLAMADO", QStringLiteral("S"));
     store(row);
 
-    const Money total = inss.CalculateInss(kCase);
+    const Money total = inss.calculateInss(kCase);
 
     EXPECT_EQ(month(2004, 5).inss, Amount(275.96L));
     const Row stored = storedInss();
@@ -162,7 +162,7 @@ TEST_F(InssRun, TheRespondentsSharesAloneLeaveTheClaimantsRateAtZero) {
     row.setText(u"IND_CALCULA_RECLAMANTE", QStringLiteral("N"));
     store(row);
 
-    const Money total = inss.CalculateInss(kCase);
+    const Money total = inss.calculateInss(kCase);
 
     for (int m = 3; m <= 5; ++m) {
         EXPECT_EQ(month(2004, m).inss, Money());
@@ -177,7 +177,7 @@ TEST_F(InssRun, TheClaimantsShareAloneStillWritesTheRespondentsRates) {
     row.setInteger(u"TIPO_RECOLHIMENTO_RECLAMA", 2);
     store(row);
 
-    const Money total = inss.CalculateInss(kCase);
+    const Money total = inss.calculateInss(kCase);
 
     // Self-employed: 20 % capped at 501.74.
     EXPECT_EQ(month(2004, 4).inss, Amount(246.91L));
@@ -190,15 +190,15 @@ TEST_F(InssRun, TheClaimantsShareAloneStillWritesTheRespondentsRates) {
 TEST_F(InssRun, AMonthWithABaseAndNoBandsStopsWithoutStoringTotals) {
     store(inssRow());
     month(2004, 6).salario = Amount(10);
-    EXPECT_EQ(CalculationMessage([&] { inss.CalculateInss(kCase); }),
+    EXPECT_EQ(CalculationMessage([&] { inss.calculateInss(kCase); }),
               QStringLiteral("Não Existe Alíquota de INSS para a data 01/06/2004."));
     EXPECT_EQ(month(2004, 5).inss, Amount(275.96L));
     EXPECT_TRUE(storedInss().isNull(u"VALOR_INSS"));
 }
 
 TEST_F(InssRun, ACaseWithoutItsRowYieldsNothing) {
-    EXPECT_EQ(inss.CalculateInss(kCase), Money());
-    EXPECT_EQ(inss.InssEmployeeTotal(kCase), Money());
+    EXPECT_EQ(inss.calculateInss(kCase), Money());
+    EXPECT_EQ(inss.inssEmployeeTotal(kCase), Money());
     EXPECT_EQ(month(2004, 3).inss, Money());
 }
 

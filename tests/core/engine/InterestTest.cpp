@@ -12,15 +12,15 @@ struct DayCountCase {
     int days;
 };
 
-class ThirtyDayCount : public testing::TestWithParam<DayCountCase> {};
+class thirtyDayCount : public testing::TestWithParam<DayCountCase> {};
 
-TEST_P(ThirtyDayCount, CountsMonthsOfThirtyDays) {
+TEST_P(thirtyDayCount, CountsMonthsOfThirtyDays) {
     const DayCountCase& param = GetParam();
-    EXPECT_EQ(InterestItem::ThirtyDayCount(param.start, param.end), param.days);
+    EXPECT_EQ(InterestItem::thirtyDayCount(param.start, param.end), param.days);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ThirtyDayCount,
+    Cases, thirtyDayCount,
     testing::Values(DayCountCase{"across two months", QDate(2000, 3, 15), QDate(2000, 5, 20), 66},
                     DayCountCase{"within one month", QDate(2000, 3, 10), QDate(2000, 3, 20), 11},
                     DayCountCase{"one day", QDate(1987, 2, 26), QDate(1987, 2, 26), 1},
@@ -33,16 +33,16 @@ INSTANTIATE_TEST_SUITE_P(
                     DayCountCase{"the rest of 1991", QDate(1991, 3, 4), QDate(1991, 12, 31), 297}));
 
 TEST(InterestParts, SimplePartsKeepFourDecimalsAndCompoundPartsDoNot) {
-    EXPECT_EQ(InterestItem::SimpleInterestPart(1, QDate(2000, 3, 15), QDate(2000, 5, 20)),
+    EXPECT_EQ(InterestItem::simpleInterestPart(1, QDate(2000, 3, 15), QDate(2000, 5, 20)),
               22 / 1000.0L);
-    EXPECT_EQ(InterestItem::SimpleInterestPart(0.5L, QDate(1987, 2, 26), QDate(1987, 2, 26)),
+    EXPECT_EQ(InterestItem::simpleInterestPart(0.5L, QDate(1987, 2, 26), QDate(1987, 2, 26)),
               2 / 10000.0L);
-    EXPECT_EQ(InterestItem::SimpleInterestPart(0, QDate(2000, 3, 15), QDate(2000, 5, 20)), 0);
-    EXPECT_EQ(InterestItem::SimpleInterestPart(1, QDate(2000, 5, 20), QDate(2000, 3, 15)), 0);
+    EXPECT_EQ(InterestItem::simpleInterestPart(0, QDate(2000, 3, 15), QDate(2000, 5, 20)), 0);
+    EXPECT_EQ(InterestItem::simpleInterestPart(1, QDate(2000, 5, 20), QDate(2000, 3, 15)), 0);
     EXPECT_NEAR(
-        static_cast<double>(InterestItem::CompoundInterestPart(QDate(1991, 1, 1), QDate(1991, 3, 3))),
+        static_cast<double>(InterestItem::compoundInterestPart(QDate(1991, 1, 1), QDate(1991, 3, 3))),
         0.021115538413702506, 1e-15);
-    EXPECT_EQ(InterestItem::CompoundInterestPart(QDate(1991, 3, 3), QDate(1991, 1, 1)), 0);
+    EXPECT_EQ(InterestItem::compoundInterestPart(QDate(1991, 3, 3), QDate(1991, 1, 1)), 0);
 }
 
 struct FactorCase {
@@ -62,7 +62,7 @@ class InterestFactors : public InterestFixture, public testing::WithParamInterfa
 
 TEST_P(InterestFactors, AddsThePartsOfEveryPeriodCrossed) {
     const FactorCase& param = GetParam();
-    const InterestResult result = juros.InterestFactor(QString::fromLatin1(param.method),
+    const InterestResult result = juros.interestFactor(QString::fromLatin1(param.method),
                                                        param.start, param.end, Amount(1000));
     EXPECT_EQ(Amount(result.rate), Amount(param.rate));
     EXPECT_EQ(result.interest, Amount(1000 * param.rate));
@@ -93,15 +93,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(InterestFixture, RoundsTheInterestHalfToEven) {
     const QDate day(1987, 2, 26); // rate 0.0002
-    EXPECT_EQ(juros.InterestFactor(QStringLiteral("P"), day, day, Amount(0.75L)).interest,
+    EXPECT_EQ(juros.interestFactor(QStringLiteral("P"), day, day, Amount(0.75L)).interest,
               Money::fromUnits(2));
-    EXPECT_EQ(juros.InterestFactor(QStringLiteral("P"), day, day, Amount(0.25L)).interest, Money());
+    EXPECT_EQ(juros.interestFactor(QStringLiteral("P"), day, day, Amount(0.25L)).interest, Money());
 }
 
 TEST_F(InterestFixture, RefusesDatesOutsideTheTable) {
     const auto message = [&](const QDate& start, const QDate& end) {
         return CalculationMessage(
-            [&] { juros.InterestFactor(QStringLiteral("P"), start, end, Amount(1)); });
+            [&] { juros.interestFactor(QStringLiteral("P"), start, end, Amount(1)); });
     };
     const QString before = QStringLiteral("Uma data anterior a 1900 está sendo usada no cálculo "
                                           "de juros.");
@@ -146,28 +146,28 @@ protected:
 TEST_F(InterestRun, StoresBaseRateAndInterestOfTheChosenTotals) {
     store(interestRow());
 
-    const Money interest = juros.CalculateInterest(caseRecord());
+    const Money interest = juros.calculateInterest(caseRecord());
 
     EXPECT_EQ(interest, Amount(1550 * 0.0220L));
     const Row stored = storedInterest();
     EXPECT_EQ(stored.money(u"BASE_CALCULO"), Amount(1550));
     EXPECT_EQ(stored.scaled(u"ALIQUOTA"), 220);
     EXPECT_EQ(stored.money(u"JUROS"), interest);
-    EXPECT_EQ(juros.InterestTotal(kCase), interest);
-    EXPECT_FALSE(juros.InterestRowMissing(kCase));
+    EXPECT_EQ(juros.interestTotal(kCase), interest);
+    EXPECT_FALSE(juros.interestRowMissing(kCase));
 }
 
 TEST_F(InterestRun, AnEmptyStartDateOrAMissingRowStopsTheRun) {
     const QString before = QStringLiteral("Uma data anterior a 1900 está sendo usada no cálculo "
                                           "de juros.");
-    EXPECT_TRUE(juros.InterestRowMissing(kCase));
-    EXPECT_EQ(CalculationMessage([&] { juros.CalculateInterest(caseRecord()); }), before);
-    EXPECT_EQ(juros.InterestTotal(kCase), Money());
+    EXPECT_TRUE(juros.interestRowMissing(kCase));
+    EXPECT_EQ(CalculationMessage([&] { juros.calculateInterest(caseRecord()); }), before);
+    EXPECT_EQ(juros.interestTotal(kCase), Money());
 
     Row row = interestRow();
     row.setNull(u"DATA_INICIO_JUROS");
     store(row);
-    EXPECT_EQ(CalculationMessage([&] { juros.CalculateInterest(caseRecord()); }), before);
+    EXPECT_EQ(CalculationMessage([&] { juros.calculateInterest(caseRecord()); }), before);
     EXPECT_TRUE(storedInterest().isNull(u"JUROS"));
 }
 

@@ -27,20 +27,20 @@ protected:
 TEST_F(NightPremiumTest, AmountIsHoursTimesTheHourPremium) {
     store(period(1, 3, 3, 40));
     openStatement();
-    EXPECT_EQ(night.CalculateNightPremium(kCase), Amount(80));
+    EXPECT_EQ(night.calculateNightPremium(kCase), Amount(80));
     const StatementMonth& march = month(2005, 3);
     EXPECT_EQ(march.noturno, Amount(80));
     EXPECT_EQ(march.salarioHoraNoturno, Amount(2));
     EXPECT_EQ(march.numeroMedioHn, 4000);
     EXPECT_EQ(march.indApenasReflexoAn, QStringLiteral("N"));
-    EXPECT_EQ(night.NightPremiumTotal(kCase), Amount(80));
+    EXPECT_EQ(night.nightPremiumTotal(kCase), Amount(80));
 }
 
 TEST_F(NightPremiumTest, PeriodsOverTheSameMonthAddUpAndAverageTheirPremiums) {
     store(period(1, 3, 3, 40));
     store(period(2, 3, 3, 10, 40));
     openStatement();
-    EXPECT_EQ(night.CalculateNightPremium(kCase), Amount(80 + 40));
+    EXPECT_EQ(night.calculateNightPremium(kCase), Amount(80 + 40));
     const StatementMonth& march = month(2005, 3);
     EXPECT_EQ(march.salarioHoraNoturno, Amount(3));
     EXPECT_EQ(march.numeroMedioHn, 5000);
@@ -51,8 +51,8 @@ TEST_F(NightPremiumTest, OnlyReflexesKeepsTheStatementAndClaimsNothing) {
     row.setText(u"IND_APENAS_REFLEXO", QStringLiteral("S"));
     store(row);
     openStatement();
-    EXPECT_EQ(night.CalculateNightPremium(kCase), Money());
-    EXPECT_EQ(night.NightPremiumTotal(kCase), Money());
+    EXPECT_EQ(night.calculateNightPremium(kCase), Money());
+    EXPECT_EQ(night.nightPremiumTotal(kCase), Money());
     EXPECT_EQ(month(2005, 4).noturno, Amount(80));
     EXPECT_EQ(month(2005, 4).salarioHoraNoturno, Amount(2));
     EXPECT_EQ(month(2005, 4).indApenasReflexoAn, QStringLiteral("S"));
@@ -61,21 +61,21 @@ TEST_F(NightPremiumTest, OnlyReflexesKeepsTheStatementAndClaimsNothing) {
 TEST_F(NightPremiumTest, LastMonthBeforeTheFirstComputesTheFirstOnly) {
     store(period(1, 6, 1, 40));
     openStatement();
-    EXPECT_EQ(night.CalculateNightPremium(kCase), Amount(80));
-    EXPECT_EQ(comuns.FindStatementMonth(2005, 1), nullptr);
+    EXPECT_EQ(night.calculateNightPremium(kCase), Amount(80));
+    EXPECT_EQ(comuns.findStatementMonth(2005, 1), nullptr);
 }
 
 TEST_F(NightPremiumTest, ReflexOverTwelveMonthsWithTheSixth) {
     store(period(1, 1, 12, 40));
     openStatement();
-    night.CalculateNightPremium(kCase);
+    night.calculateNightPremium(kCase);
     NightReflexDetail detail;
     EXPECT_EQ(
-        night.NightReflex(true, true, &detail, true, QDate(2005, 12, 31), QDate(2005, 1, 1), kCase),
+        night.nightReflex(true, true, &detail, true, QDate(2005, 12, 31), QDate(2005, 1, 1), kCase),
         Money::fromUnits(933334));
     EXPECT_EQ(detail.hours, Money::fromUnits(466667));
     EXPECT_EQ(detail.hourPremium, Amount(2));
-    EXPECT_EQ(night.NightReflex(false, true, &detail, true, QDate(2005, 12, 31), QDate(2005, 1, 1),
+    EXPECT_EQ(night.nightReflex(false, true, &detail, true, QDate(2005, 12, 31), QDate(2005, 1, 1),
                                 kCase),
               Money());
     EXPECT_EQ(detail.hours, Money());

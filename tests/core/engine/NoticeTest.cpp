@@ -29,7 +29,7 @@ protected:
     }
 
     Money calculateNotice() {
-        return calculate([this](const Row& r) { return modules.dmAviso.CalculateNotice(r); });
+        return calculate([this](const Row& r) { return modules.dmAviso.calculateNotice(r); });
     }
 
     Row storedNotice() { return rows(kTable).at(0); }
@@ -45,7 +45,7 @@ class NoticeWindow : public testing::TestWithParam<WindowCase> {};
 
 TEST_P(NoticeWindow, CoversTheTwelveMonthsEndingWithTheDismissal) {
     const WindowCase& param = GetParam();
-    EXPECT_EQ(NoticeItem::ReferenceWindowStart(param.start, param.dismissal), param.windowStart);
+    EXPECT_EQ(NoticeItem::referenceWindowStart(param.start, param.dismissal), param.windowStart);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dismissals, NoticeWindow,
@@ -69,7 +69,7 @@ TEST_P(NoticePay, DaysOfTheDismissalPayCorrectedToTheTenThousandth) {
 
     EXPECT_EQ(calculateNotice(), param.corrected);
     EXPECT_EQ(storedNotice().money(u"VALOR_DEVIDO"), param.corrected);
-    EXPECT_EQ(modules.dmAviso.NoticeTotal(kCase), param.corrected);
+    EXPECT_EQ(modules.dmAviso.noticeTotal(kCase), param.corrected);
     const StatementMonth march = storedMonth(2005, 3);
     EXPECT_EQ(march.ano, 2005); // the month is built also when no pay is due
     EXPECT_EQ(march.avisoPrevio, param.nominal);
@@ -85,7 +85,7 @@ TEST_F(NoticeTest, CaseWithoutANoticeRowOwesNothing) {
     createCase(kStart, kDismissal, kUpdate, 120.0, Amount(1500));
     EXPECT_EQ(calculateNotice(), Amount(0));
     EXPECT_TRUE(rows(kTable).empty());
-    EXPECT_EQ(modules.dmAviso.NoticeTotal(kCase), Amount(0));
+    EXPECT_EQ(modules.dmAviso.noticeTotal(kCase), Amount(0));
 }
 
 TEST_F(NoticeTest, VariableSalaryIsAveragedOverTheReferenceWindow) {
@@ -123,14 +123,14 @@ TEST_P(NoticeReflexes, StoreTheAveragesTheirBaseUsed) {
     const Money total = calculate([this](const Row& r) {
         // Every month of the window as the overtime and night items leave it: ten day overtime
         // hours at 15.00 and forty night hours at a premium of 2.00.
-        comuns.EnsureStatementMonths(QDate(2005, 3, 1), QDate(2004, 4, 1), kCase);
+        comuns.ensureStatementMonths(QDate(2005, 3, 1), QDate(2004, 4, 1), kCase);
         for (StatementMonth* month : comuns.statement().months()) {
             month->numeroMedioHeDiurno = 1000;
             month->salarioHeDiurno = Amount(15);
             month->numeroMedioHn = 4000;
             month->salarioHoraNoturno = Amount(2);
         }
-        return modules.dmAviso.CalculateNotice(r);
+        return modules.dmAviso.calculateNotice(r);
     });
 
     EXPECT_EQ(total, param.total);
@@ -176,7 +176,7 @@ class NoticeMessage : public NoticeTest, public testing::WithParamInterface<Mess
 
 TEST_P(NoticeMessage, NamesTheRegeneratedItemsAndTheMonths) {
     const MessageCase& param = GetParam();
-    recordingNotice.NoticeProjectionMessage(param.onThirteenth, param.onVacation, param.days);
+    recordingNotice.noticeProjectionMessage(param.onThirteenth, param.onVacation, param.days);
     if (param.text[0] == '\0') {
         EXPECT_TRUE(recorded.messages.isEmpty());
     } else {
@@ -206,14 +206,14 @@ protected:
     NoticeRemoval() {
         createCase(kStart, kDismissal, kUpdate);
         store(noticeRow(45));
-        modules.dm13.CreateThirteenthDefaults(kCase);
-        modules.dmFerias.CreateVacationDefaults(kDismissal, kStart, kCase);
+        modules.dm13.createThirteenthDefaults(kCase);
+        modules.dmFerias.createVacationDefaults(kDismissal, kStart, kCase);
         // A change the user made by hand.
         database.execute(QStringLiteral("UPDATE TAB_13_SALARIO SET IND_CALCULA = 'S'"));
     }
 
     void remove(bool thirteenthTicked, bool vacationTicked) {
-        recordingNotice.RemoveNoticePeriod(thirteenthTicked, vacationTicked, kDismissal, kStart,
+        recordingNotice.removeNoticePeriod(thirteenthTicked, vacationTicked, kDismissal, kStart,
                                            kCase);
     }
 
@@ -255,7 +255,7 @@ TEST_F(NoticeRemoval, WithoutProjectionOnlyTheNoticeGoes) {
 }
 
 TEST_F(NoticeRemoval, FailedRegenerationLeavesEveryRowAsItWas) {
-    comuns.SetContractEnd(QDate());
+    comuns.setContractEnd(QDate());
     EXPECT_THROW(remove(true, true), Error);
     EXPECT_EQ(rows(kTable).size(), 1u);
     EXPECT_EQ(dismissalYearMonths(), 5);

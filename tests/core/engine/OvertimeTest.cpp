@@ -49,7 +49,7 @@ TEST_P(OvertimeHourTest, AmountOfAMonth) {
     row.setInteger(u"IND_DIVISOR_HORA", c.divisor);
     store(row);
     openStatement();
-    EXPECT_EQ(overtime.CalculateOvertime(kCase), c.amount);
+    EXPECT_EQ(overtime.calculateOvertime(kCase), c.amount);
     const StatementMonth& march = month(2005, 3);
     EXPECT_EQ(march.horaExtra, c.amount);
     EXPECT_EQ(march.salarioHeDiurno, c.dayValue);
@@ -82,7 +82,7 @@ TEST_F(OvertimeTest, ExactHalvesRoundToEven) {
     row.setInteger(u"IND_DIVISOR_HORA", 180);
     store(row);
     openStatement();
-    overtime.CalculateOvertime(kCase);
+    overtime.calculateOvertime(kCase);
     EXPECT_EQ(month(2005, 3).salarioHeNoturno, Money::fromUnits(96640));
     EXPECT_EQ(month(2005, 3).horaExtra, Money::fromUnits(96640));
 }
@@ -93,7 +93,7 @@ TEST_F(OvertimeTest, PeriodsOverTheSameMonthAddUpAndAverageTheirHourValues) {
     second.setDecimal(u"PERCENTUAL", 100);
     store(second);
     openStatement();
-    overtime.CalculateOvertime(kCase);
+    overtime.calculateOvertime(kCase);
     EXPECT_EQ(month(2005, 3).horaExtra, Amount(150));
     const StatementMonth& april = month(2005, 4);
     EXPECT_EQ(april.horaExtra, Amount(150 + 100));
@@ -107,10 +107,10 @@ TEST_F(OvertimeTest, TotalIsCorrectedAndStoredInEveryRow) {
     program.insertIndex(QDate(2005, 3, 1), 50.0);
     openStatement();
     // 150.00 × 2 in March, 150.00 in April and June.
-    EXPECT_EQ(overtime.CalculateOvertime(kCase), Amount(600));
+    EXPECT_EQ(overtime.calculateOvertime(kCase), Amount(600));
     for (const Row& row : rows(QStringLiteral("TAB_HORAS_EXTRAS")))
         EXPECT_EQ(row.money(u"VALOR_APURADO"), Amount(600));
-    EXPECT_EQ(overtime.OvertimeTotal(kCase), Amount(600));
+    EXPECT_EQ(overtime.overtimeTotal(kCase), Amount(600));
 }
 
 TEST_F(OvertimeTest, OnlyReflexesKeepsTheStatementAndClaimsNothing) {
@@ -118,17 +118,17 @@ TEST_F(OvertimeTest, OnlyReflexesKeepsTheStatementAndClaimsNothing) {
     row.setText(u"IND_APENAS_REFLEXO", QStringLiteral("S"));
     store(row);
     openStatement();
-    EXPECT_EQ(overtime.CalculateOvertime(kCase), Money());
+    EXPECT_EQ(overtime.calculateOvertime(kCase), Money());
     EXPECT_EQ(month(2005, 3).horaExtra, Amount(150));
     EXPECT_EQ(month(2005, 3).indApenasReflexoHe, QStringLiteral("S"));
-    EXPECT_EQ(overtime.OvertimeTotal(kCase), Money());
+    EXPECT_EQ(overtime.overtimeTotal(kCase), Money());
 }
 
 TEST_F(OvertimeTest, LastMonthBeforeTheFirstComputesTheFirstOnly) {
     store(period(1, 5, 2, 10, 0));
     openStatement();
-    EXPECT_EQ(overtime.CalculateOvertime(kCase), Amount(150));
-    EXPECT_EQ(comuns.FindStatementMonth(2005, 2), nullptr);
+    EXPECT_EQ(overtime.calculateOvertime(kCase), Amount(150));
+    EXPECT_EQ(comuns.findStatementMonth(2005, 2), nullptr);
     EXPECT_EQ(month(2005, 5).horaExtra, Amount(150));
 }
 
@@ -138,26 +138,26 @@ TEST_F(OvertimeTest, EmptyPeriodStopsTheRunNamingTheItem) {
     row.setNull(u"MES_INICIAL");
     store(row);
     openStatement();
-    EXPECT_EQ(CalculationMessage([&] { overtime.CalculateOvertime(kCase); }),
+    EXPECT_EQ(CalculationMessage([&] { overtime.calculateOvertime(kCase); }),
               QStringLiteral("Horas Extras: mês inválido (0/0)."));
 }
 
 TEST_F(OvertimeTest, ReflexAveragesHoursAndHourValues) {
     store(period(1, 1, 12, 10, 0));
     openStatement();
-    overtime.CalculateOvertime(kCase);
+    overtime.calculateOvertime(kCase);
     OvertimeReflexDetail detail;
-    EXPECT_EQ(overtime.OvertimeReflex(true, true, &detail, false, QDate(2005, 12, 31),
+    EXPECT_EQ(overtime.overtimeReflex(true, true, &detail, false, QDate(2005, 12, 31),
                                       QDate(2005, 1, 1), kCase),
               Amount(150));
     EXPECT_EQ(detail.dayHours, Amount(10));
     EXPECT_EQ(detail.dayHourValue, Amount(15));
     EXPECT_EQ(detail.nightHours, Money());
     // The one-sixth add-on enters through the hours: 11.6667 × 15.00.
-    EXPECT_EQ(overtime.OvertimeReflex(true, true, nullptr, true, QDate(2005, 12, 31),
+    EXPECT_EQ(overtime.overtimeReflex(true, true, nullptr, true, QDate(2005, 12, 31),
                                       QDate(2005, 1, 1), kCase),
               Money::fromUnits(1750005));
-    EXPECT_EQ(overtime.OvertimeReflex(true, false, &detail, false, QDate(2005, 12, 31),
+    EXPECT_EQ(overtime.overtimeReflex(true, false, &detail, false, QDate(2005, 12, 31),
                                       QDate(2005, 1, 1), kCase),
               Money());
     EXPECT_EQ(detail.dayHours, Money());
@@ -169,7 +169,7 @@ protected:
     void SetUp() override {
         OvertimeTest::SetUp();
         openStatement();
-        comuns.EnsureStatementMonths(QDate(2005, 3, 1), QDate(2005, 1, 1), kCase);
+        comuns.ensureStatementMonths(QDate(2005, 3, 1), QDate(2005, 1, 1), kCase);
         const Money values[] = {Amount(300), Money(), Amount(600)};
         const qint64 hours[] = {2050, 2150, 0};
         for (int m = 1; m <= 3; ++m) {
@@ -181,7 +181,7 @@ protected:
 
     Money average(const AverageParts& parts, const QDate& start = QDate(2005, 1, 15),
                   const QDate& end = QDate(2005, 3, 10)) {
-        return media.StatementAverage(kCase, start, end, parts);
+        return media.statementAverage(kCase, start, end, parts);
     }
 };
 

@@ -79,23 +79,23 @@ TEST_F(PremiumTest, UnhealthyOnTheMinimumWageByMonthProportion) {
     insertUnhealthy(2, QStringLiteral("M"), 3, 6);
     openStatement();
     // 60.00 a month: 0.7 of it in March, 0.5 in June.
-    EXPECT_EQ(unhealthy.CalculateUnhealthyPremium(kCase), Amount(42 + 60 + 60 + 30));
+    EXPECT_EQ(unhealthy.calculateUnhealthyPremium(kCase), Amount(42 + 60 + 60 + 30));
     EXPECT_EQ(month(2005, 3).insalubridade, Amount(42));
     EXPECT_EQ(month(2005, 4).insalubridade, Amount(60));
     EXPECT_EQ(month(2005, 6).insalubridade, Amount(30));
     EXPECT_EQ(month(2005, 6).indApenasReflexoAi, QStringLiteral("N"));
-    EXPECT_EQ(unhealthy.UnhealthyTotal(kCase), Amount(192));
+    EXPECT_EQ(unhealthy.unhealthyTotal(kCase), Amount(192));
 }
 
 TEST_F(PremiumTest, UnhealthyGradesAndBases) {
-    EXPECT_EQ(UnhealthyPremiumItem::UnhealthyRate(1), 0.1L);
-    EXPECT_EQ(UnhealthyPremiumItem::UnhealthyRate(4), 0.4L);
-    EXPECT_EQ(UnhealthyPremiumItem::UnhealthyRate(3), 0.0L);
+    EXPECT_EQ(UnhealthyPremiumItem::unhealthyRate(1), 0.1L);
+    EXPECT_EQ(UnhealthyPremiumItem::unhealthyRate(4), 0.4L);
+    EXPECT_EQ(UnhealthyPremiumItem::unhealthyRate(3), 0.0L);
     insertUnhealthy(4, QStringLiteral("F"), 4, 5);
     openStatement();
-    EXPECT_EQ(unhealthy.CalculateUnhealthyPremium(kCase), Amount(800));
+    EXPECT_EQ(unhealthy.calculateUnhealthyPremium(kCase), Amount(800));
     database.execute(QStringLiteral("UPDATE TAB_INSALUBRIDADE SET GRAU = 3"));
-    EXPECT_EQ(unhealthy.CalculateUnhealthyPremium(kCase), Money());
+    EXPECT_EQ(unhealthy.calculateUnhealthyPremium(kCase), Money());
     EXPECT_EQ(month(2005, 4).insalubridade, Money());
 }
 
@@ -103,41 +103,41 @@ TEST_F(PremiumTest, OnlyReflexesKeepsTheStatementAndClaimsNothing) {
     insertUnhealthy(2, QStringLiteral("M"), 4, 4, QStringLiteral("S"));
     insertHazard(30, 4, 4, QStringLiteral("S"));
     openStatement();
-    EXPECT_EQ(unhealthy.CalculateUnhealthyPremium(kCase), Money());
-    EXPECT_EQ(hazard.CalculateHazardPremium(kCase), Money());
+    EXPECT_EQ(unhealthy.calculateUnhealthyPremium(kCase), Money());
+    EXPECT_EQ(hazard.calculateHazardPremium(kCase), Money());
     EXPECT_EQ(month(2005, 4).insalubridade, Amount(60));
     EXPECT_EQ(month(2005, 4).periculosidade, Amount(300));
     EXPECT_EQ(month(2005, 4).indApenasReflexoAp, QStringLiteral("S"));
-    EXPECT_EQ(unhealthy.UnhealthyTotal(kCase), Money());
-    EXPECT_EQ(hazard.HazardTotal(kCase), Money());
+    EXPECT_EQ(unhealthy.unhealthyTotal(kCase), Money());
+    EXPECT_EQ(hazard.hazardTotal(kCase), Money());
 }
 
 TEST_F(PremiumTest, HazardCoversTheItemsOwnPeriod) {
     insertHazard(30, 4, 5);
     openStatement();
-    comuns.EnsureStatementMonth(QDate(2005, 3, 1), kCase);
-    EXPECT_EQ(hazard.CalculateHazardPremium(kCase), Amount(600));
+    comuns.ensureStatementMonth(QDate(2005, 3, 1), kCase);
+    EXPECT_EQ(hazard.calculateHazardPremium(kCase), Amount(600));
     EXPECT_EQ(month(2005, 3).periculosidade, Money());
     EXPECT_EQ(month(2005, 4).periculosidade, Amount(300));
     EXPECT_EQ(month(2005, 5).periculosidade, Amount(300));
-    EXPECT_EQ(comuns.FindStatementMonth(2005, 6), nullptr);
+    EXPECT_EQ(comuns.findStatementMonth(2005, 6), nullptr);
 }
 
 TEST_F(PremiumTest, Reflexes) {
     insertUnhealthy(4, QStringLiteral("M"), 3, 6);
     insertHazard(30, 3, 6);
     openStatement();
-    EXPECT_EQ(unhealthy.UnhealthyReflex(true, true, 2005, 6, true, QDate(2005, 6, 15), kCase),
+    EXPECT_EQ(unhealthy.unhealthyReflex(true, true, 2005, 6, true, QDate(2005, 6, 15), kCase),
               Amount(140));
-    EXPECT_EQ(unhealthy.UnhealthyReflex(true, true, 2005, 6, false, QDate(2005, 6, 15), kCase),
+    EXPECT_EQ(unhealthy.unhealthyReflex(true, true, 2005, 6, false, QDate(2005, 6, 15), kCase),
               Amount(120));
-    EXPECT_EQ(unhealthy.UnhealthyReflex(true, false, 2005, 6, true, QDate(2005, 6, 15), kCase),
+    EXPECT_EQ(unhealthy.unhealthyReflex(true, false, 2005, 6, true, QDate(2005, 6, 15), kCase),
               Money());
     // 30 % of the fixed salary with its sixth, 1,166.6667.
-    EXPECT_EQ(hazard.HazardReflex(true, true, true, QDate(2005, 6, 15), kCase), Amount(350));
-    EXPECT_EQ(hazard.HazardReflex(false, true, true, QDate(2005, 6, 15), kCase), Money());
+    EXPECT_EQ(hazard.hazardReflex(true, true, true, QDate(2005, 6, 15), kCase), Amount(350));
+    EXPECT_EQ(hazard.hazardReflex(false, true, true, QDate(2005, 6, 15), kCase), Money());
     database.execute(QStringLiteral("UPDATE TAB_INSALUBRIDADE SET BASE_CALCULO = 'F'"));
-    EXPECT_EQ(unhealthy.UnhealthyReflex(true, true, 2005, 6, false, QDate(2005, 6, 15), kCase),
+    EXPECT_EQ(unhealthy.unhealthyReflex(true, true, 2005, 6, false, QDate(2005, 6, 15), kCase),
               Amount(400));
 }
 
@@ -147,7 +147,7 @@ TEST_F(PremiumTest, EmptyPeriodStopsTheRunNamingTheItem) {
     row.setNull(u"MES_FINAL");
     store(row);
     openStatement();
-    EXPECT_EQ(CalculationMessage([&] { hazard.CalculateHazardPremium(kCase); }),
+    EXPECT_EQ(CalculationMessage([&] { hazard.calculateHazardPremium(kCase); }),
               QStringLiteral("Periculosidade: mês inválido (0/0)."));
 }
 

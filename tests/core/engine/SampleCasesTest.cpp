@@ -99,8 +99,8 @@ TEST_P(SampleCasesTest, CalculationMatchesTheReferenceProgram) {
     SilentPrompts prompts;
     DataModules modules(database, prompts);
     Row caseRecord = store.select(CaseTable(u"TAB_PROCESSO"), QStringLiteral("1 = 1")).front();
-    modules.dmQuorra.PrepareSalaryHistory(caseRecord);
-    modules.dmQuorra.RunCalculation(caseRecord, feedback);
+    modules.dmQuorra.prepareSalaryHistory(caseRecord);
+    modules.dmQuorra.runCalculation(caseRecord, feedback);
     store.update(caseRecord);
 
     QStringList differences;

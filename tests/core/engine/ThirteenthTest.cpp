@@ -38,7 +38,7 @@ protected:
         store(row);
     }
 
-    void createDefaults() { modules.dm13.CreateThirteenthDefaults(kCase); }
+    void createDefaults() { modules.dm13.createThirteenthDefaults(kCase); }
 
     void claim(int year, const char* claimed) {
         database.execute(QStringLiteral("UPDATE TAB_13_SALARIO SET IND_CALCULA = ? WHERE ANO = ?"),
@@ -46,7 +46,7 @@ protected:
     }
 
     Money calculate13() {
-        return calculate([this](const Row& r) { return modules.dm13.CalculateThirteenth(r); });
+        return calculate([this](const Row& r) { return modules.dm13.calculateThirteenth(r); });
     }
 
     Row year(int ano) {
@@ -128,7 +128,7 @@ TEST_F(ThirteenthTest, DefaultsBaseOnTheFixedSalaryAloneAndLeaveExistingRowsAlon
 
 TEST_F(ThirteenthTest, DefaultsRefuseAContractThatEndsBeforeItStarts) {
     createCase(kStart, kDismissal, kDismissal);
-    comuns.SetContractEnd(QDate(2002, 1, 1));
+    comuns.setContractEnd(QDate(2002, 1, 1));
     try {
         createDefaults();
         FAIL() << "no error";
@@ -137,7 +137,7 @@ TEST_F(ThirteenthTest, DefaultsRefuseAContractThatEndsBeforeItStarts) {
                   QStringLiteral("13º Salário: a data da Dispensa deve ser MAIOR que o Inicio do "
                                  "Pacto."));
     }
-    comuns.SetContractEnd(QDate());
+    comuns.setContractEnd(QDate());
     EXPECT_THROW(createDefaults(), Error);
     EXPECT_TRUE(rows(kTable).empty());
 }
@@ -179,7 +179,7 @@ TEST_F(ThirteenthTest, StoredTotalKeepsYearsNoLongerClaimed) {
 
     claim(2004, "N");
     EXPECT_EQ(calculate13(), Amount(800));
-    EXPECT_EQ(modules.dm13.ThirteenthTotal(kCase), Amount(2000));
+    EXPECT_EQ(modules.dm13.thirteenthTotal(kCase), Amount(2000));
 }
 
 TEST_F(ThirteenthTest, VariableSalaryIsAveragedFromJanuaryToTheReferenceMonth) {

@@ -33,11 +33,11 @@ protected:
     }
 
     void createDefaults(const QDate& start, const QDate& end) {
-        modules.dmFerias.CreateVacationDefaults(end, start, kCase);
+        modules.dmFerias.createVacationDefaults(end, start, kCase);
     }
 
     Money calculateVacation() {
-        return calculate([this](const Row& r) { return modules.dmFerias.CalculateVacation(r); });
+        return calculate([this](const Row& r) { return modules.dmFerias.calculateVacation(r); });
     }
 
     // Keeps only the last period of the standard contract and sets what it claims.
@@ -182,7 +182,7 @@ TEST_F(VacationTest, CorrectsToTheTenThousandthNotTheCent) {
     EXPECT_EQ(calculateVacation(), Money::fromUnits(9876543));
     EXPECT_EQ(lastPeriod().money(u"VALOR_DEVIDO"), Money::fromUnits(9876543));
     EXPECT_EQ(lastPeriod().money(u"BASE_CALCULO"), Money::fromUnits(14814815));
-    EXPECT_EQ(modules.dmFerias.VacationTotal(kCase), Money::fromUnits(9876543));
+    EXPECT_EQ(modules.dmFerias.vacationTotal(kCase), Money::fromUnits(9876543));
 }
 
 TEST_F(VacationTest, ReferenceChoosesLastSalaryOrPeriodAverage) {

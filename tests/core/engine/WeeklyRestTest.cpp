@@ -21,7 +21,7 @@ protected:
         store(row);
     }
 
-    Money calculate() { return rest.CalculateWeeklyRest(kCase, kStart, kEnd); }
+    Money calculate() { return rest.calculateWeeklyRest(kCase, kStart, kEnd); }
 
     const QDate kStart{2005, 3, 10};
     const QDate kEnd{2005, 5, 20};
@@ -31,7 +31,7 @@ protected:
 TEST_F(WeeklyRestTest, SixthOfTheCoveredEarnings) {
     insertRest({u"SOBRE_HORA_EXTRA", u"SOBRE_NOTURNO"});
     openStatement();
-    comuns.EnsureStatementMonths(QDate(2005, 4, 1), QDate(2005, 3, 1), kCase);
+    comuns.ensureStatementMonths(QDate(2005, 4, 1), QDate(2005, 3, 1), kCase);
     month(2005, 4).horaExtra = Amount(120);
     month(2005, 4).noturno = Amount(30);
     month(2005, 4).insalubridade = Amount(60);
@@ -39,7 +39,7 @@ TEST_F(WeeklyRestTest, SixthOfTheCoveredEarnings) {
     EXPECT_EQ(month(2005, 4).rsr, Amount(25));
     EXPECT_EQ(month(2005, 3).rsr, Money());
     EXPECT_EQ(month(2005, 3).indApenasReflexoRsr, QStringLiteral("N"));
-    EXPECT_EQ(rest.WeeklyRestTotal(kCase), Amount(25));
+    EXPECT_EQ(rest.weeklyRestTotal(kCase), Amount(25));
 }
 
 TEST_F(WeeklyRestTest, FixedSalaryCoversEveryContractMonth) {
@@ -53,7 +53,7 @@ TEST_F(WeeklyRestTest, FixedSalaryCoversEveryContractMonth) {
 TEST_F(WeeklyRestTest, NoRestWithoutTheStartMonth) {
     insertRest({u"SOBRE_HORA_EXTRA"});
     openStatement();
-    comuns.EnsureStatementMonth(QDate(2005, 4, 1), kCase);
+    comuns.ensureStatementMonth(QDate(2005, 4, 1), kCase);
     month(2005, 4).horaExtra = Amount(120);
     EXPECT_EQ(calculate(), Money());
     EXPECT_EQ(month(2005, 4).rsr, Money());
@@ -64,23 +64,23 @@ TEST_F(WeeklyRestTest, OnlyReflexesWritesTheMonthsAndKeepsTheFlags) {
     insertRest({u"SOBRE_SALARIO_FIXO", u"SOBRE_HORA_EXTRA"}, QStringLiteral("S"));
     openStatement();
     EXPECT_EQ(calculate(), Money());
-    EXPECT_EQ(rest.WeeklyRestTotal(kCase), Money());
+    EXPECT_EQ(rest.weeklyRestTotal(kCase), Money());
     EXPECT_EQ(month(2005, 5).rsr, Money::fromUnits(1666667));
     EXPECT_EQ(month(2005, 5).indApenasReflexoRsr, QStringLiteral("S"));
 
-    rest.OpenRestReflex(true, true, kCase);
-    EXPECT_EQ(rest.RestReflexFlag(QStringLiteral("sobre_hora_extra")), QStringLiteral("S"));
-    EXPECT_EQ(rest.RestReflexFlag(QStringLiteral("sobre_noturno")), QStringLiteral("N"));
+    rest.openRestReflex(true, true, kCase);
+    EXPECT_EQ(rest.restReflexFlag(QStringLiteral("sobre_hora_extra")), QStringLiteral("S"));
+    EXPECT_EQ(rest.restReflexFlag(QStringLiteral("sobre_noturno")), QStringLiteral("N"));
     // A notice row that does not ask for the add-on gets none, whatever the rest row says.
-    rest.OpenRestReflex(true, false, kCase);
-    EXPECT_EQ(rest.RestReflexFlag(QStringLiteral("sobre_hora_extra")), QStringLiteral("N"));
+    rest.openRestReflex(true, false, kCase);
+    EXPECT_EQ(rest.restReflexFlag(QStringLiteral("sobre_hora_extra")), QStringLiteral("N"));
 }
 
 TEST_F(WeeklyRestTest, CaseWithoutARestRowComputesNothing) {
     openStatement();
     EXPECT_EQ(calculate(), Money());
-    rest.OpenRestReflex(true, true, kCase);
-    EXPECT_EQ(rest.RestReflexFlag(QStringLiteral("sobre_salario_fixo")), QStringLiteral("N"));
+    rest.openRestReflex(true, true, kCase);
+    EXPECT_EQ(rest.restReflexFlag(QStringLiteral("sobre_salario_fixo")), QStringLiteral("N"));
 }
 
 } // namespace

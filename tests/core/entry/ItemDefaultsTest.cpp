@@ -57,7 +57,7 @@ TEST_F(ItemDefaultsTest, SingleRowDialogsStartFromTheirDefaults) {
         return texts;
     };
     EXPECT_EQ(
-        Filled(defaults.NewItemRow(Notice, kCase)),
+        Filled(defaults.newItemRow(Notice, kCase)),
         QStringList{QStringLiteral("PROCESSO_ID=42")} +
             flags("S", {"IND_REFLEXO_13_SALARIO", "IND_REFLEXO_FERIAS", "SOBRE_SALARIO_FIXO"}) +
             flags("N", {"SOBRE_SALARIO_VARIAVEL", "SOBRE_HORA_EXTRA", "SOBRE_NOTURNO",
@@ -65,7 +65,7 @@ TEST_F(ItemDefaultsTest, SingleRowDialogsStartFromTheirDefaults) {
                         "SOBRE_DIFERENCA_SALARIAL"}) +
             QStringList{QStringLiteral("QUANTIDADE_DIAS=30")});
     EXPECT_EQ(
-        Filled(defaults.NewItemRow(Fgts, kCase)),
+        Filled(defaults.newItemRow(Fgts, kCase)),
         QStringList({QStringLiteral("PROCESSO_ID=42"), QStringLiteral("ANO_INICIAL=2004"),
                      QStringLiteral("MES_INICIAL=3"), QStringLiteral("ANO_FINAL=2008"),
                      QStringLiteral("MES_FINAL=11")}) +
@@ -74,44 +74,44 @@ TEST_F(ItemDefaultsTest, SingleRowDialogsStartFromTheirDefaults) {
             QStringList({QStringLiteral("IND_APURA_PERIODO=N"),
                          QStringLiteral("IND_APURA_VERBAS_RESCISOR=S"),
                          QStringLiteral("TIPO_PERCENTUAL=2"), QStringLiteral("TIPO_MULTA=0")}));
-    EXPECT_EQ(Filled(defaults.NewItemRow(Inss, kCase)),
+    EXPECT_EQ(Filled(defaults.newItemRow(Inss, kCase)),
               QStringList(
                   {QStringLiteral("PROCESSO_ID=42"), QStringLiteral("IND_CALCULA_RECLAMANTE=S")}) +
                   flags("N", {"IND_DESCONTAR_RECLAMADO", "IND_CALCULA_RECLAMADO"}) +
                   flags("S", {"IND_SALARIO", "IND_13_SALARIO", "IND_HORA_EXTRA", "IND_NOTURNO",
                               "IND_INSALUBRIDADE", "IND_PERICULOSIDADE", "IND_RSR"}) +
                   QStringList{QStringLiteral("TIPO_RECOLHIMENTO_RECLAMA=1")});
-    EXPECT_EQ(Filled(defaults.NewItemRow(IncomeTax, kCase)),
+    EXPECT_EQ(Filled(defaults.newItemRow(IncomeTax, kCase)),
               QStringList{QStringLiteral("PROCESSO_ID=42")} +
                   flags("S", {"IND_AVISO_PREVIO", "IND_SALARIO", "IND_13_SALARIO", "IND_FERIAS",
                               "IND_JUROS", "IND_HORA_EXTRA", "IND_NOTURNO", "IND_INSALUBRIDADE",
                               "IND_PERICULOSIDADE", "IND_RSR"}));
     EXPECT_EQ(
-        Filled(defaults.NewItemRow(Interest, kCase)),
+        Filled(defaults.newItemRow(Interest, kCase)),
         QStringList({QStringLiteral("PROCESSO_ID=42"), QStringLiteral("DATA_FIM_JUROS=31/05/2009"),
                      QStringLiteral("METODO_JUROS=P")}) +
             flags("S", {"IND_AVISO_PREVIO", "IND_SALARIO", "IND_13_SALARIO", "IND_FERIAS"}) +
             flags("N", {"IND_FGTS"}) +
             flags("S", {"IND_HORA_EXTRA", "IND_NOTURNO", "IND_INSALUBRIDADE", "IND_PERICULOSIDADE",
                         "IND_RSR", "IND_MULTAS"}));
-    const QStringList fines = Filled(defaults.NewItemRow(Fines, kCase));
+    const QStringList fines = Filled(defaults.newItemRow(Fines, kCase));
     EXPECT_TRUE(fines.contains(QStringLiteral("IND_CALCULA_467=N")));
     EXPECT_TRUE(fines.contains(QStringLiteral("IND_CALCULA_477=N")));
     EXPECT_EQ(fines.filter(QStringLiteral("SOBRE_")).size(), 17);
     EXPECT_EQ(fines.filter(QStringLiteral("=S")).size(), 17);
-    EXPECT_EQ(Filled(defaults.NewItemRow(WeeklyRest, kCase)),
+    EXPECT_EQ(Filled(defaults.newItemRow(WeeklyRest, kCase)),
               QStringList{QStringLiteral("PROCESSO_ID=42")} +
                   flags("N", {"SOBRE_SALARIO_FIXO", "SOBRE_SALARIO_VARIAVEL"}) +
                   flags("S", {"SOBRE_HORA_EXTRA", "SOBRE_NOTURNO", "SOBRE_INSALUBRIDADE",
                               "SOBRE_PERICULOSIDADE"}) +
                   flags("N", {"IND_APENAS_REFLEXO", "SOBRE_DIFERENCA_SALARIAL"}));
     EXPECT_EQ(
-        Filled(defaults.NewItemRow(Unhealthy, kCase)),
+        Filled(defaults.newItemRow(Unhealthy, kCase)),
         (QStringList{QStringLiteral("PROCESSO_ID=42"), QStringLiteral("ANO_INICIAL=2004"),
                      QStringLiteral("MES_INICIAL=3"), QStringLiteral("ANO_FINAL=2008"),
                      QStringLiteral("MES_FINAL=11"), QStringLiteral("GRAU=1"),
                      QStringLiteral("IND_APENAS_REFLEXO=N"), QStringLiteral("BASE_CALCULO=M")}));
-    EXPECT_EQ(Filled(defaults.NewItemRow(Hazard, kCase)),
+    EXPECT_EQ(Filled(defaults.newItemRow(Hazard, kCase)),
               (QStringList{QStringLiteral("PROCESSO_ID=42"), QStringLiteral("ANO_INICIAL=2004"),
                            QStringLiteral("MES_INICIAL=3"), QStringLiteral("ANO_FINAL=2008"),
                            QStringLiteral("MES_FINAL=11"), QStringLiteral("PERCENTUAL=30"),
@@ -121,21 +121,21 @@ TEST_F(ItemDefaultsTest, SingleRowDialogsStartFromTheirDefaults) {
 TEST_F(ItemDefaultsTest, InterestEndsEmptyWhenTheContractStartsAfterTheUpdateDate) {
     program.database().execute(
         QStringLiteral("UPDATE TAB_PROCESSO SET DATA_INICIO_PACTO = '2009-06-01'"));
-    EXPECT_TRUE(defaults.NewItemRow(Interest, kCase).isNull(u"DATA_FIM_JUROS"));
+    EXPECT_TRUE(defaults.newItemRow(Interest, kCase).isNull(u"DATA_FIM_JUROS"));
 }
 
 TEST_F(ItemDefaultsTest, OpenForCaseStoresTheDefaultRowOnce) {
-    defaults.OpenForCase(Fgts, kCase);
-    Row changed = defaults.OpenForCase(Fgts, kCase);
+    defaults.openForCase(Fgts, kCase);
+    Row changed = defaults.openForCase(Fgts, kCase);
     EXPECT_EQ(rows("TAB_FGTS"), 1u);
     changed.setInteger(u"TIPO_MULTA", 2);
     RowStore(program.database()).update(changed);
-    EXPECT_EQ(defaults.OpenForCase(Fgts, kCase).integer(u"TIPO_MULTA"), 2)
+    EXPECT_EQ(defaults.openForCase(Fgts, kCase).integer(u"TIPO_MULTA"), 2)
         << "an existing row stays";
 }
 
 TEST_F(ItemDefaultsTest, GridsOfferAFirstRowAndStoreTheScheduleOptions) {
-    const auto overtime = defaults.OpenOvertime(kCase);
+    const auto overtime = defaults.openOvertime(kCase);
     ASSERT_TRUE(overtime);
     EXPECT_EQ(
         Filled(*overtime),
@@ -157,13 +157,13 @@ TEST_F(ItemDefaultsTest, GridsOfferAFirstRowAndStoreTheScheduleOptions) {
                      QStringLiteral("TIPO_APURACAO=D"), QStringLiteral("ENTRADA_NOTURNO=2200"),
                      QStringLiteral("SAIDA_NOTURNO=500"), QStringLiteral("JORNADA_EXTRA=8")}));
     // Every opening on a case without rows stores one more options row.
-    defaults.PrepareForCase(Overtime, kCase);
+    defaults.prepareForCase(Overtime, kCase);
     EXPECT_EQ(rows("TAB_JT_EXTRA"), 2u);
     RowStore(program.database()).insert(*overtime);
-    EXPECT_FALSE(defaults.OpenOvertime(kCase));
+    EXPECT_FALSE(defaults.openOvertime(kCase));
     EXPECT_EQ(rows("TAB_JT_EXTRA"), 2u);
 
-    const auto night = defaults.OpenNightPremium(kCase);
+    const auto night = defaults.openNightPremium(kCase);
     ASSERT_TRUE(night);
     EXPECT_EQ(
         Filled(*night).mid(6),
@@ -180,15 +180,15 @@ TEST_F(ItemDefaultsTest, GridsOfferAFirstRowAndStoreTheScheduleOptions) {
 
 TEST_F(ItemDefaultsTest, PrepareForCaseStoresWhatOpeningTheDialogStores) {
     for (CalculationItem item : {Notice, Fgts, Inss, IncomeTax, Unhealthy, Hazard, WeeklyRest})
-        defaults.PrepareForCase(item, kCase);
+        defaults.prepareForCase(item, kCase);
     for (const char* table : {"TAB_AVISO_PREVIO", "TAB_FGTS", "TAB_INSS", "TAB_IR",
                               "TAB_INSALUBRIDADE", "TAB_PERICULOSIDADE", "TAB_RSR"})
         EXPECT_EQ(rows(table), 1u) << table;
-    defaults.PrepareForCase(NightPremium, kCase);
+    defaults.prepareForCase(NightPremium, kCase);
     EXPECT_EQ(rows("TAB_NOTURNO"), 0u);
     EXPECT_EQ(rows("TAB_JT_NOTURNO"), 1u);
-    EXPECT_FALSE(ItemDefaults::HasPrepareForCase(Interest));
-    EXPECT_FALSE(ItemDefaults::HasPrepareForCase(Salary));
+    EXPECT_FALSE(ItemDefaults::hasPrepareForCase(Interest));
+    EXPECT_FALSE(ItemDefaults::hasPrepareForCase(Salary));
 }
 
 } // namespace

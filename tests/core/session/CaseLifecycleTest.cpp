@@ -36,20 +36,20 @@ TEST(CaseLifecycle, ACaseKeepsItsTotalsAcrossItsFile) {
     ASSERT_EQ(form.post(), std::nullopt);
     ASSERT_TRUE(session.showNewCase(form.caseId()));
 
-    ASSERT_TRUE(session.Calculate())
+    ASSERT_TRUE(session.calculate())
         << prompts.errors.join(u'\n').toStdString() << prompts.infos.join(u'\n').toStdString();
-    EXPECT_EQ(session.CountTickedItems(), 7);
+    EXPECT_EQ(session.countTickedItems(), 7);
     const Money total = session.record().money(u"TOTAL_CALCULO");
     const Money net = session.record().money(u"LIQUIDO_RECLAMANTE");
     EXPECT_GT(total, Money());
     EXPECT_GT(net, Money());
 
-    const QString path = session.CaseFilePath();
+    const QString path = session.caseFilePath();
     EXPECT_EQ(path, caseFolder + QStringLiteral("00321.2024.005.02.00.QRA.XML"));
-    ASSERT_TRUE(session.ImportCaseFile(path));
+    ASSERT_TRUE(session.importCaseFile(path));
     EXPECT_EQ(session.record().money(u"TOTAL_CALCULO"), total) << "the file keeps the results";
-    EXPECT_EQ(session.CountTickedItems(), 7);
-    ASSERT_TRUE(session.Calculate());
+    EXPECT_EQ(session.countTickedItems(), 7);
+    ASSERT_TRUE(session.calculate());
     EXPECT_EQ(session.record().money(u"TOTAL_CALCULO"), total);
     EXPECT_EQ(session.record().money(u"LIQUIDO_RECLAMANTE"), net);
     EXPECT_TRUE(prompts.errors.isEmpty());

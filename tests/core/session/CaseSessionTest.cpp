@@ -74,7 +74,7 @@ protected:
         RowStore(program.database()).insert(row);
     }
     QByteArray caseFile() {
-        QFile file(session.CaseFilePath());
+        QFile file(session.caseFilePath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     bool fileSays(const char* line) { return caseFile().contains(line); }
@@ -82,7 +82,7 @@ protected:
     // The dialog stores its default row when it opens, as the real one does.
     void dialogStoresItsRow(CalculationItem item, bool accept) {
         dialogs.scripts[item] = {accept, false, [this, item](qint64 caseId) {
-                                     ItemDefaults(program.database()).OpenForCase(item, caseId);
+                                     ItemDefaults(program.database()).openForCase(item, caseId);
                                  }};
     }
     bool boxShown(CalculationItem item) const { return view.boxes[static_cast<size_t>(item)]; }
@@ -115,7 +115,7 @@ TEST_F(CaseSessionTest, TickingAnItemStoresTheFlagAndOpensItsDialog) {
     EXPECT_EQ(session.state(), RecordState::Browse);
     EXPECT_TRUE(fileSays("<CALCULA_FGTS>S</CALCULA_FGTS>"));
     EXPECT_TRUE(fileSays("<TAB_FGTS>"));
-    EXPECT_EQ(session.CaseFilePath(),
+    EXPECT_EQ(session.caseFilePath(),
               caseFolder() + QStringLiteral("00123.2005.001.10.00.QRA.XML"));
     EXPECT_EQ(view.statuses.last(), QString()) << "the switch clears the status at its end";
 }
@@ -218,7 +218,7 @@ TEST_F(CaseSessionTest, ARefusedPostKeepsTheBoxTickedAndOpensNoDialog) {
     EXPECT_EQ(session.state(), RecordState::Edit);
     EXPECT_EQ(session.record().text(u"CALCULA_INSS"), QStringLiteral("S"));
     EXPECT_EQ(flag(Inss), QStringLiteral("N")) << "nothing is stored";
-    EXPECT_FALSE(QFile::exists(session.CaseFilePath()));
+    EXPECT_FALSE(QFile::exists(session.caseFilePath()));
     EXPECT_TRUE(prompts.errors.isEmpty());
 }
 
@@ -244,7 +244,7 @@ TEST_F(CaseSessionTest, ChangingTheContractWithTickedItemsAsksFirst) {
     prompts.answers = {true};
     session.edit().setDate(u"DATA_INICIO_PACTO", QDate(2005, 2, 1));
     EXPECT_TRUE(session.leaveContractDate(QStringLiteral("DATA_INICIO_PACTO")));
-    EXPECT_EQ(session.CountTickedItems(), 0);
+    EXPECT_EQ(session.countTickedItems(), 0);
     EXPECT_EQ(engine.calls.filter(QStringLiteral("Delete")),
               (QStringList{QStringLiteral("DeleteCaseRows tab_salario"),
                            QStringLiteral("DeleteCaseRows tab_13_salario"),
@@ -271,7 +271,7 @@ TEST_F(CaseSessionTest, DesmarcarUnticksEverythingAndStoresIt) {
     for (CalculationItem item : {Fgts, Interest, Fines})
         ASSERT_TRUE(session.clickItemBox(item, true));
     ASSERT_TRUE(session.untickAll());
-    EXPECT_EQ(session.CountTickedItems(), 0);
+    EXPECT_EQ(session.countTickedItems(), 0);
     for (CalculationItem item : ItemsInWindowOrder())
         EXPECT_EQ(flag(item), QStringLiteral("N"));
     EXPECT_EQ(rows("TAB_FGTS") + rows("TAB_JUROS") + rows("TAB_MULTAS"), 0u);
@@ -282,7 +282,7 @@ TEST_F(CaseSessionTest, DesmarcarUnticksEverythingAndStoresIt) {
 TEST_F(CaseSessionTest, ChangingTheUpdateDateClearsTheResultsOnly) {
     open();
     ASSERT_TRUE(session.clickItemBox(Salary, true));
-    ASSERT_TRUE(session.Calculate());
+    ASSERT_TRUE(session.calculate());
     program.insertIndex(QDate(2009, 4, 1), 1.3);
     engine.calls.clear();
     session.edit().setDate(u"DATA_ATUALIZACAO", QDate(2009, 4, 1));
@@ -309,7 +309,7 @@ TEST_F(CaseSessionTest, ANewFixedSalaryReachesEveryMonthOfTheHistory) {
 
 TEST_F(CaseSessionTest, CalculatingWithNothingTickedRunsTheSevenDefaultItems) {
     open();
-    ASSERT_TRUE(session.Calculate());
+    ASSERT_TRUE(session.calculate());
     for (CalculationItem item : ItemsInWindowOrder()) {
         const bool isDefault = std::ranges::count(DefaultItems(), item) > 0;
         EXPECT_EQ(session.isTicked(item), isDefault) << ItemInfo(item).caption.toStdString();
@@ -338,11 +338,11 @@ TEST_F(CaseSessionTest, CalculatingTickedItemsPreparesTheSalaryHistoryFirst) {
     for (CalculationItem item : {Salary, Fgts})
         ASSERT_TRUE(session.clickItemBox(item, true));
     engine.calls.clear();
-    ASSERT_TRUE(session.Calculate());
+    ASSERT_TRUE(session.calculate());
     EXPECT_EQ(engine.calls, (QStringList{QStringLiteral("PrepareSalaryHistory 123"),
                                          QStringLiteral("RunCalculation")}));
     EXPECT_EQ(view.progressMaximum, 3);
-    EXPECT_EQ(session.CountTickedItems(), 2);
+    EXPECT_EQ(session.countTickedItems(), 2);
 }
 
 TEST_F(CaseSessionTest, AFailedCalculationRestoresTheWindowAndKeepsTheOldTotals) {
@@ -350,7 +350,7 @@ TEST_F(CaseSessionTest, AFailedCalculationRestoresTheWindowAndKeepsTheOldTotals)
     ASSERT_TRUE(session.clickItemBox(Salary, true));
     const QByteArray before = caseFile();
     engine.failure = QStringLiteral("Variação Salarial não encontrada.");
-    EXPECT_FALSE(session.Calculate());
+    EXPECT_FALSE(session.calculate());
     EXPECT_EQ(prompts.errors, QStringList{QStringLiteral("Variação Salarial não encontrada.")});
     EXPECT_EQ(view.calculationsEnded, 1);
     EXPECT_FALSE(view.calculating);
@@ -364,7 +364,7 @@ TEST_F(CaseSessionTest, AFailedCalculationRestoresTheWindowAndKeepsTheOldTotals)
 TEST_F(CaseSessionTest, ACalculationRefusedByTheDateChecksShowsTheCheck) {
     program.database().execute(QStringLiteral("DELETE FROM DIARIO"));
     open();
-    EXPECT_FALSE(session.Calculate());
+    EXPECT_FALSE(session.calculate());
     EXPECT_EQ(prompts.infos,
               QStringList{QStringLiteral(
                   "Não existe indice de Correção Monetária para a data de atualização.")});
@@ -408,8 +408,8 @@ TEST_F(CaseSessionTest, ImportChecksTheItemTablesAndWritesTheFileOnce) {
     engine.calls.clear();
     view.statuses.clear();
 
-    ASSERT_TRUE(session.ImportCaseFile(path));
-    EXPECT_EQ(session.CaseFilePath(), path);
+    ASSERT_TRUE(session.importCaseFile(path));
+    EXPECT_EQ(session.caseFilePath(), path);
     EXPECT_TRUE(view.panelsVisible);
     EXPECT_TRUE(view.caseButtons);
     EXPECT_EQ(rows("TAB_AVISO_PREVIO"), 0u);
@@ -441,7 +441,7 @@ TEST_F(CaseSessionTest, OpeningACaseRunsNoSwitchOfThePreviousCase) {
     RowStore(program.database()).insert(NewCaseRecord());
     engine.calls.clear();
     open();
-    EXPECT_EQ(session.CountTickedItems(), 0);
+    EXPECT_EQ(session.countTickedItems(), 0);
     EXPECT_TRUE(engine.calls.isEmpty()) << engine.calls.join(u'\n').toStdString();
 }
 
@@ -454,12 +454,12 @@ TEST_F(CaseSessionTest, AFailedImportShowsNoCaseAndLeavesTheFileAlone) {
     file.write(broken);
     file.close();
 
-    EXPECT_FALSE(session.ImportCaseFile(path));
+    EXPECT_FALSE(session.importCaseFile(path));
     EXPECT_EQ(prompts.errors,
               QStringList{QStringLiteral("Estrutura \"TAB_XPTO\" não prevista na aplicação.")});
     EXPECT_FALSE(session.hasCase());
     EXPECT_FALSE(view.panelsVisible);
-    EXPECT_FALSE(session.Calculate());
+    EXPECT_FALSE(session.calculate());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), broken);
 }
@@ -478,12 +478,12 @@ TEST_F(CaseSessionTest, SaveAsRenumbersTheCaseAndWritesTheChosenFile) {
 
     const QString chosen = program.folder() + QStringLiteral("outro.QRA.XML");
     ASSERT_TRUE(session.saveAs(chosen));
-    EXPECT_EQ(session.CaseFilePath(), chosen);
+    EXPECT_EQ(session.caseFilePath(), chosen);
     EXPECT_TRUE(fileSays("<PROCESSO_ID>456</PROCESSO_ID>"));
     EXPECT_TRUE(fileSays("<DV>7</DV>"));
 
     session.saveAsCancelled();
-    EXPECT_EQ(session.CaseFilePath(),
+    EXPECT_EQ(session.caseFilePath(),
               program.folder() + QStringLiteral("00456.2010.002.03.04.QRA.XML"));
 }
 
@@ -494,7 +494,7 @@ TEST_F(CaseSessionTest, ARecordWhoseIdentifierIsNotItsNumberTakesItsRowsAlong) {
         QStringLiteral("UPDATE TAB_PROCESSO SET NUMERO = 124, CALCULA_FGTS = 'S'"));
     const QString path = program.folder() + QStringLiteral("antigo.QRA.XML");
     ExportCaseFile(program.database(), path, kCase, program.folder());
-    ASSERT_TRUE(session.ImportCaseFile(path));
+    ASSERT_TRUE(session.importCaseFile(path));
     ASSERT_TRUE(session.clickItemBox(Fines, true));
     EXPECT_EQ(session.caseId(), 124);
     EXPECT_FALSE(ReadCaseRecord(program.database(), kCase));

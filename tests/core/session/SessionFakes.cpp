@@ -26,11 +26,11 @@ public:
         , m_script(std::move(script))
         , m_opened(opened) {}
 
-    bool ExecuteForCase(qint64 caseId) override { return open(caseId, QString()); }
-    bool ExecuteForCase(qint64 caseId, const Row& caseRecord) override {
+    bool executeForCase(qint64 caseId) override { return open(caseId, QString()); }
+    bool executeForCase(qint64 caseId, const Row& caseRecord) override {
         return open(caseId, QStringLiteral(" with record %1").arg(caseRecord.integer(u"NUMERO")));
     }
-    bool HasNoRows() const override { return m_script.hasNoRows; }
+    bool hasNoRows() const override { return m_script.hasNoRows; }
 
 private:
     bool open(qint64 caseId, const QString& detail) {
@@ -55,16 +55,16 @@ void PrepareSessionProgram(TestProgram& program, CaseView& view,
     QDir().mkpath(caseFolder);
 }
 
-void FakeEngine::SetContractDates(const QDate& start, const QDate& end) {
+void FakeEngine::setContractDates(const QDate& start, const QDate& end) {
     contractStart = start;
     contractEnd = end;
 }
 
-void FakeEngine::PrepareSalaryHistory(const Row& caseRecord) {
+void FakeEngine::prepareSalaryHistory(const Row& caseRecord) {
     calls << QStringLiteral("PrepareSalaryHistory %1").arg(caseRecord.integer(u"PROCESSO_ID"));
 }
 
-void FakeEngine::RunCalculation(Row& caseRecord, Feedback& feedback) {
+void FakeEngine::runCalculation(Row& caseRecord, Feedback& feedback) {
     calls << QStringLiteral("RunCalculation");
     caseRecord.setTimestamp(u"DATA_CALCULO", QDateTime(QDate(2009, 4, 15), QTime(10, 30)));
     if (failure)
@@ -75,27 +75,27 @@ void FakeEngine::RunCalculation(Row& caseRecord, Feedback& feedback) {
     caseRecord.setMoney(u"LIQUIDO_RECLAMANTE", Money::fromUnits(12'000'000));
 }
 
-void FakeEngine::CreateSalaryDefaults(const QDate& contractEnd, const QDate& contractStart,
+void FakeEngine::createSalaryDefaults(const QDate& contractEnd, const QDate& contractStart,
                                       qint64 caseId) {
     calls << QStringLiteral("CreateSalaryDefaults %1 %2 %3")
                  .arg(DateText(contractEnd), DateText(contractStart))
                  .arg(caseId);
 }
 
-void FakeEngine::CreateThirteenthDefaults(qint64 caseId) {
+void FakeEngine::createThirteenthDefaults(qint64 caseId) {
     calls << QStringLiteral("CreateThirteenthDefaults %1 (contract %2 %3)")
                  .arg(caseId)
                  .arg(DateText(contractStart), DateText(contractEnd));
 }
 
-void FakeEngine::CreateVacationDefaults(const QDate& contractEnd, const QDate& contractStart,
+void FakeEngine::createVacationDefaults(const QDate& contractEnd, const QDate& contractStart,
                                         qint64 caseId) {
     calls << QStringLiteral("CreateVacationDefaults %1 %2 %3")
                  .arg(DateText(contractEnd), DateText(contractStart))
                  .arg(caseId);
 }
 
-void FakeEngine::RemoveNoticePeriod(bool thirteenthTicked, bool vacationTicked,
+void FakeEngine::removeNoticePeriod(bool thirteenthTicked, bool vacationTicked,
                                     const QDate& contractEnd, const QDate& contractStart,
                                     qint64 caseId) {
     calls << QStringLiteral("RemoveNoticePeriod 13=%1 ferias=%2 %3 %4 %5")
@@ -105,27 +105,27 @@ void FakeEngine::RemoveNoticePeriod(bool thirteenthTicked, bool vacationTicked,
     RowStore(m_database).deleteCaseRows(CaseTable(u"TAB_AVISO_PREVIO"), caseId);
 }
 
-bool FakeEngine::InterestRowMissing(qint64 caseId) {
+bool FakeEngine::interestRowMissing(qint64 caseId) {
     return RowStore(m_database).caseRows(CaseTable(u"TAB_JUROS"), caseId).empty();
 }
 
-void FakeEngine::DeleteCaseRows(const QString& table, qint64 caseId) {
+void FakeEngine::deleteCaseRows(const QString& table, qint64 caseId) {
     calls << QStringLiteral("DeleteCaseRows %1").arg(table);
     RowStore(m_database).deleteCaseRows(CaseTable(table), caseId);
 }
 
-void FakeEngine::DeleteCaseRowsWithStatus(const QString& table, StatusSink* status, qint64 caseId) {
+void FakeEngine::deleteCaseRowsWithStatus(const QString& table, StatusSink* status, qint64 caseId) {
     if (status)
         status->showStatus(QStringLiteral("Excluindo da Tabela ") + table);
     calls << QStringLiteral("DeleteCaseRowsWithStatus %1").arg(table);
     RowStore(m_database).deleteCaseRows(CaseTable(table), caseId);
 }
 
-std::unique_ptr<ItemDialog> FakeDialogs::CreateItemDialog(CalculationItem item) {
+std::unique_ptr<ItemDialog> FakeDialogs::createItemDialog(CalculationItem item) {
     return std::make_unique<FakeDialog>(ItemInfo(item).caption, scripts[item], opened);
 }
 
-std::unique_ptr<ItemDialog> FakeDialogs::CreateSalaryHistoryDialog() {
+std::unique_ptr<ItemDialog> FakeDialogs::createSalaryHistoryDialog() {
     return std::make_unique<FakeDialog>(QStringLiteral("Variação Salarial"), salaryHistory, opened);
 }
 

@@ -25,28 +25,28 @@ void PrepareSessionProgram(TestProgram& program, CaseView& view,
                            std::initializer_list<QDate> indexDates, const QString& caseFolder);
 
 // The engine as the session sees it: every call is recorded; deletions and the interest check
-// work on the database, RunCalculation writes fixed totals or fails as told.
+// work on the database, runCalculation writes fixed totals or fails as told.
 class FakeEngine : public CaseEngine {
 public:
     explicit FakeEngine(Database& database)
         : m_database(database) {}
 
-    void SetContractDates(const QDate& start, const QDate& end) override;
-    void PrepareSalaryHistory(const Row& caseRecord) override;
-    void RunCalculation(Row& caseRecord, Feedback& feedback) override;
-    void CreateSalaryDefaults(const QDate& contractEnd, const QDate& contractStart,
+    void setContractDates(const QDate& start, const QDate& end) override;
+    void prepareSalaryHistory(const Row& caseRecord) override;
+    void runCalculation(Row& caseRecord, Feedback& feedback) override;
+    void createSalaryDefaults(const QDate& contractEnd, const QDate& contractStart,
                               qint64 caseId) override;
-    void CreateThirteenthDefaults(qint64 caseId) override;
-    void CreateVacationDefaults(const QDate& contractEnd, const QDate& contractStart,
+    void createThirteenthDefaults(qint64 caseId) override;
+    void createVacationDefaults(const QDate& contractEnd, const QDate& contractStart,
                                 qint64 caseId) override;
-    void RemoveNoticePeriod(bool thirteenthTicked, bool vacationTicked, const QDate& contractEnd,
+    void removeNoticePeriod(bool thirteenthTicked, bool vacationTicked, const QDate& contractEnd,
                             const QDate& contractStart, qint64 caseId) override;
-    bool InterestRowMissing(qint64 caseId) override;
-    void DeleteCaseRows(const QString& table, qint64 caseId) override;
-    void DeleteCaseRowsWithStatus(const QString& table, StatusSink* status, qint64 caseId) override;
+    bool interestRowMissing(qint64 caseId) override;
+    void deleteCaseRows(const QString& table, qint64 caseId) override;
+    void deleteCaseRowsWithStatus(const QString& table, StatusSink* status, qint64 caseId) override;
 
     QStringList calls;
-    std::optional<QString> failure; // RunCalculation throws it after setting DATA_CALCULO
+    std::optional<QString> failure; // runCalculation throws it after setting DATA_CALCULO
     QDate contractStart;
     QDate contractEnd;
 
@@ -65,8 +65,8 @@ struct DialogScript {
 // "<caption> <case>" or "<caption> <case> with record".
 class FakeDialogs : public ItemDialogFactory {
 public:
-    std::unique_ptr<ItemDialog> CreateItemDialog(CalculationItem item) override;
-    std::unique_ptr<ItemDialog> CreateSalaryHistoryDialog() override;
+    std::unique_ptr<ItemDialog> createItemDialog(CalculationItem item) override;
+    std::unique_ptr<ItemDialog> createSalaryHistoryDialog() override;
 
     std::map<CalculationItem, DialogScript> scripts;
     DialogScript salaryHistory;

@@ -41,7 +41,7 @@ TEST_F(RegValuesTest, ListsTheNineValuesInTheirOrder) {
 
 TEST_F(RegValuesTest, FirstRunReadsTheDefaultsAndTheFirstSaveWritesEveryValue) {
     RegistrySettings settings = CalculatorSettings();
-    settings.LoadValues();
+    settings.loadValues();
     EXPECT_FALSE(settings.item(setting::ProxyUsar).asBoolean());
     EXPECT_EQ(settings.item(setting::ProxyPorta).asString(), QStringLiteral("8080"));
     EXPECT_EQ(settings.item(setting::LinkExe).asString(), BuiltInLinkExe());
@@ -66,17 +66,17 @@ TEST_F(RegValuesTest, FirstRunReadsTheDefaultsAndTheFirstSaveWritesEveryValue) {
 TEST_F(RegValuesTest, ValuesSurviveTheNextRunAndThePasswordOnlyInTheProtectedStore) {
     {
         RegistrySettings settings = CalculatorSettings();
-        settings.LoadValues();
+        settings.loadValues();
         settings.item(setting::ProxyUsar).setBoolean(true);
         settings.item(setting::ProxyServidor).setString(QStringLiteral("proxy.vara.jus.br"));
         settings.item(setting::ProxyPorta).setInteger(3128);
         settings.item(setting::ProxyUsuario).setString(QStringLiteral("servidor"));
         settings.item(setting::ProxySenha).setString(QStringLiteral("s3nh@-secreta"));
         settings.item(setting::ProxyAutentica).setBoolean(true);
-        settings.SaveValues();
+        settings.saveValues();
     }
     RegistrySettings reloaded = CalculatorSettings();
-    reloaded.LoadValues();
+    reloaded.loadValues();
     EXPECT_TRUE(reloaded.item(setting::ProxyUsar).asBoolean());
     EXPECT_EQ(reloaded.item(setting::ProxyServidor).asString(),
               QStringLiteral("proxy.vara.jus.br"));
@@ -86,30 +86,30 @@ TEST_F(RegValuesTest, ValuesSurviveTheNextRunAndThePasswordOnlyInTheProtectedSto
 
     // The other program reads the same values.
     RegistrySettings updater = UpdaterSettings();
-    updater.LoadValues();
+    updater.loadValues();
     EXPECT_EQ(updater.item(setting::ProxySenha).asString(), QStringLiteral("s3nh@-secreta"));
 
     EXPECT_FALSE(test::SettingsFileText().contains("s3nh@"));
     EXPECT_EQ(StoredPassword().secret, QStringLiteral("s3nh@-secreta"));
 
     reloaded.item(setting::ProxySenha).setString(QString());
-    reloaded.SaveValues();
+    reloaded.saveValues();
     EXPECT_EQ(StoredPassword().status, SecretStore::ReadResult::Status::Missing);
 }
 
 TEST_F(RegValuesTest, AClearPasswordOfAnEarlierInstallationMovesToTheProtectedStore) {
     test::WriteRawSetting(kPasswordKey, QStringLiteral("antiga"));
     RegistrySettings settings = CalculatorSettings();
-    settings.LoadValues();
+    settings.loadValues();
     EXPECT_EQ(settings.item(setting::ProxySenha).asString(), QStringLiteral("antiga"));
 
-    settings.SaveValues();
+    settings.saveValues();
     EXPECT_FALSE(test::RawSetting(kPasswordKey).isValid());
     EXPECT_FALSE(test::SettingsFileText().contains("antiga"));
     EXPECT_EQ(StoredPassword().secret, QStringLiteral("antiga"));
 
     RegistrySettings reloaded = CalculatorSettings();
-    reloaded.LoadValues();
+    reloaded.loadValues();
     EXPECT_EQ(reloaded.item(setting::ProxySenha).asString(), QStringLiteral("antiga"));
 }
 
@@ -123,7 +123,7 @@ TEST_F(RegValuesTest, ReadsBooleansAsOtherProgramsStoreThem) {
     for (const auto& [stored, expected] : cases) {
         test::WriteRawSetting(QStringLiteral("Configuracoes FTP/ProxyUsar"), stored);
         RegistrySettings settings = CalculatorSettings();
-        settings.LoadValues();
+        settings.loadValues();
         EXPECT_EQ(settings.item(setting::ProxyUsar).asBoolean(), expected)
             << stored.toString().toStdString();
     }
@@ -190,14 +190,14 @@ TEST_F(RegValuesTest, RealsAndDateTimesKeepTheirValueInTheSettings) {
             .add({QStringLiteral("Teste"), QStringLiteral("Quando"), Type::vtDateTime,
                   QStringLiteral("01/01/2000")})
             .setDateTime(moment);
-        values.SaveValues();
+        values.saveValues();
     }
     RegistrySettings values(QStringLiteral("Meridel"), QStringLiteral("Pontis"));
     values.add(
         {QStringLiteral("Teste"), QStringLiteral("Real"), Type::vtFloat, QStringLiteral("0")});
     values.add({QStringLiteral("Teste"), QStringLiteral("Quando"), Type::vtDateTime,
                 QStringLiteral("01/01/2000")});
-    values.LoadValues();
+    values.loadValues();
     EXPECT_DOUBLE_EQ(values.item(0).asFloat(), -1234.5678);
     EXPECT_EQ(values.item(1).asDateTime(), moment);
 }

@@ -18,12 +18,12 @@ protected:
 TEST_F(SettingsWithoutStoreTest, KeepsAClearPasswordOfAnEarlierInstallationWhereItIs) {
     test::WriteRawSetting(kPasswordKey, QStringLiteral("antiga"));
     RegistrySettings settings = CalculatorSettings();
-    settings.LoadValues();
+    settings.loadValues();
     EXPECT_EQ(settings.item(setting::ProxySenha).asString(), QStringLiteral("antiga"));
 
     settings.item(setting::ProxyServidor).setString(QStringLiteral("proxy.local"));
     try {
-        settings.SaveValues();
+        settings.saveValues();
         FAIL() << "the failure of the protected store went unreported";
     } catch (const Error& error) {
         EXPECT_TRUE(error.message().startsWith(QStringLiteral("A senha não foi guardada.")));
@@ -35,11 +35,11 @@ TEST_F(SettingsWithoutStoreTest, KeepsAClearPasswordOfAnEarlierInstallationWhere
 
 TEST_F(SettingsWithoutStoreTest, NeverWritesANewPasswordInClear) {
     RegistrySettings settings = CalculatorSettings();
-    settings.LoadValues();
-    EXPECT_NO_THROW(settings.SaveValues()); // nothing to protect yet
+    settings.loadValues();
+    EXPECT_NO_THROW(settings.saveValues()); // nothing to protect yet
 
     settings.item(setting::ProxySenha).setString(QStringLiteral("n0va-senha"));
-    EXPECT_THROW(settings.SaveValues(), Error);
+    EXPECT_THROW(settings.saveValues(), Error);
     EXPECT_FALSE(test::SettingsFileText().contains("n0va-senha"));
     EXPECT_TRUE(test::SettingsFileText().contains("ProxyUsuario"));
     // The password still serves this session.

@@ -150,9 +150,9 @@ protected:
 
     void saveSettings(const std::function<void(RegistrySettings&)>& change) {
         RegistrySettings stored = CalculatorSettings();
-        stored.LoadValues();
+        stored.loadValues();
         change(stored);
-        stored.SaveValues();
+        stored.saveValues();
     }
 
     void publishMay() {
@@ -205,7 +205,7 @@ TEST_F(UpdateCheckTest, AsksOnlyFromTheFifthDayOfAMonthWithoutBands) {
     for (const int day : {1, 2, 3, 4, 5, 6, 28}) {
         user.questions.clear();
         clock.moment = QDateTime(QDate(2024, 5, day), QTime(8, 0));
-        EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Automatic),
+        EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Automatic),
                   UpdateCheck::Result::Finished);
         EXPECT_EQ(user.questions, day >= 5 ? QStringList{kQuestion} : QStringList()) << day;
     }
@@ -215,12 +215,12 @@ TEST_F(UpdateCheckTest, AsksOnlyFromTheFifthDayOfAMonthWithoutBands) {
 
 TEST_F(UpdateCheckTest, WithTheMonthPresentOnlyTheManualCheckAsksTheVersion) {
     clock.moment = QDateTime(QDate(2024, 4, 20), QTime(8, 0));
-    check().RunUpdateCheck(UpdateCheck::Mode::Automatic);
+    check().runUpdateCheck(UpdateCheck::Mode::Automatic);
     EXPECT_TRUE(server.requests().isEmpty());
     EXPECT_TRUE(user.questions.isEmpty());
     EXPECT_TRUE(user.messages.isEmpty());
 
-    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Finished);
+    EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Finished);
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(server.requests()[0].target, QByteArray("/programa/calcinfo.txt"));
     EXPECT_EQ(user.messages,
@@ -235,7 +235,7 @@ TEST_F(UpdateCheckTest, FetchesAndMergesTheFourTablesThenAsksTheVersion) {
         if (view.panelVisible && view.abortVisible && !view.toolbarEnabled && view.busyCursor)
             panelDuringTransfer << view.status;
     };
-    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Finished);
+    EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Finished);
 
     QStringList targets;
     for (const TestHttpServer::Request& request : server.requests()) {
@@ -277,7 +277,7 @@ TEST_F(UpdateCheckTest, ANewerVersionHandsOverToTheUpdaterBesideTheExecutable) {
     server.serve(QStringLiteral("/programa/calcinfo.txt"),
                  QByteArray::number(OwnVersionNumber() + 1) + "\r\nnotas da versão\r\n");
     clock.moment = QDateTime(QDate(2024, 4, 20), QTime(8, 0));
-    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::HandedOver);
+    EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::HandedOver);
     EXPECT_EQ(launcher.started, QStringList{program.folder() + UpdaterExecutableName()});
     EXPECT_EQ(launcher.folder, program.folder());
     EXPECT_TRUE(view.closed);
@@ -288,7 +288,7 @@ TEST_F(UpdateCheckTest, ANewerVersionHandsOverToTheUpdaterBesideTheExecutable) {
     launcher.started.clear();
     launcher.succeeds = false;
     view.closed = false;
-    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Failed);
+    EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Failed);
     EXPECT_FALSE(view.closed);
     ASSERT_EQ(user.errors.size(), 1);
     EXPECT_TRUE(user.errors[0].startsWith(
@@ -299,11 +299,11 @@ TEST_F(UpdateCheckTest, TheAutomaticCheckAsksTheVersionOnlyAfterAnAcceptedTableU
     server.serve(QStringLiteral("/programa/calcinfo.txt"),
                  QByteArray::number(OwnVersionNumber() + 1));
     user.answer = false;
-    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Finished);
+    EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Finished);
     EXPECT_TRUE(server.requests().isEmpty());
 
     user.answer = true;
-    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Automatic),
+    EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Automatic),
               UpdateCheck::Result::HandedOver);
     EXPECT_EQ(rows("VALORES"), 2);
 }
@@ -323,7 +323,7 @@ TEST_F(UpdateCheckTest, ComparesTheVersionOfTheFirstLineOfCalcinfo) {
     };
     for (const auto& [calcinfo, newer] : cases) {
         server.serve(QStringLiteral("/programa/calcinfo.txt"), calcinfo);
-        EXPECT_EQ(check().CheckProgramVersion(), newer) << calcinfo.toStdString();
+        EXPECT_EQ(check().checkProgramVersion(), newer) << calcinfo.toStdString();
     }
 }
 
@@ -339,7 +339,7 @@ TEST(ProgramVersionTest, WritesThePartsOneAfterTheOther) {
 
 TEST_F(UpdateCheckTest, AMonthNotYetPublishedIsReportedAndNothingElseFetched) {
     server.serve(QStringLiteral("/tabelas/FaixasINSS.dat"), InssRecord(2024, 4, 1412));
-    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Finished);
+    EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Finished);
     EXPECT_EQ(user.messages, QStringList{QStringLiteral(
                                  "Ainda não foram disponibilizados os índices para Maio de 2024. "
                                  "Tente novamente mais tarde.")});
@@ -353,7 +353,7 @@ TEST_F(UpdateCheckTest, AMonthNotYetPublishedIsReportedAndNothingElseFetched) {
 
 TEST_F(UpdateCheckTest, AServerErrorEndsTheCheckWithItsStatusAndReason) {
     server.remove(QStringLiteral("/tabelas/FaixasINSS.dat"));
-    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Failed);
+    EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Failed);
     EXPECT_EQ(user.errors,
               QStringList{QStringLiteral("Transferência interrompida!\nFalha : 404 Not Found")});
     EXPECT_EQ(rows("FAIXASINSS"), 1);
@@ -381,7 +381,7 @@ TEST_F(UpdateCheckTest, AbortingDuringValoresKeepsTheInssMonthAndTheOtherTablesA
             check().abort();
     };
 
-    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Failed);
+    EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Failed);
     EXPECT_EQ(user.errors,
               QStringList{QStringLiteral("Transferência interrompida!\n"
                                          "Falha : transferência abortada pelo usuário")});
@@ -399,14 +399,14 @@ TEST_F(UpdateCheckTest, AbortingDuringValoresKeepsTheInssMonthAndTheOtherTablesA
 
     // The month of the bands is in: the next run of the month asks nothing.
     user.questions.clear();
-    check().RunUpdateCheck(UpdateCheck::Mode::Automatic);
+    check().runUpdateCheck(UpdateCheck::Mode::Automatic);
     EXPECT_TRUE(user.questions.isEmpty());
 }
 
 TEST_F(UpdateCheckTest, BrokenTableFilesLeaveTheirTablesAsTheyWere) {
     server.serve(QStringLiteral("/tabelas/Valores.dat"),
                  QByteArray("<html><body>Página não encontrada</body></html>").repeated(3));
-    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Failed);
+    EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Failed);
     ASSERT_EQ(user.errors.size(), 1);
     EXPECT_TRUE(user.errors[0].contains(QStringLiteral("Valores.dat")));
     EXPECT_TRUE(user.errors[0].contains(QStringLiteral("a tabela VALORES não foi alterada")));
@@ -417,7 +417,7 @@ TEST_F(UpdateCheckTest, BrokenTableFilesLeaveTheirTablesAsTheyWere) {
 
 TEST_F(UpdateCheckTest, ATruncatedInssFileChangesNothing) {
     server.serve(QStringLiteral("/tabelas/FaixasINSS.dat"), InssRecord(2024, 5, 1412.5).left(60));
-    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Finished);
+    EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Finished);
     EXPECT_EQ(rows("FAIXASINSS"), 1);
     EXPECT_TRUE(
         user.messages.value(0).startsWith(QStringLiteral("Ainda não foram disponibilizados")));
@@ -427,7 +427,7 @@ TEST_F(UpdateCheckTest, ATruncatedInssFileChangesNothing) {
     server.serve(QStringLiteral("/tabelas/FaixasINSS.dat"),
                  {200, "OK", inss, Behaviour::CloseAfter, 96});
     user.errors.clear();
-    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Failed);
+    EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Failed);
     ASSERT_EQ(user.errors.size(), 1);
     EXPECT_EQ(user.errors[0], QStringLiteral("Transferência interrompida!\nFalha : o arquivo "
                                              "chegou incompleto (96 de 192 bytes)"));
@@ -438,7 +438,7 @@ TEST_F(UpdateCheckTest, AServerThatHangsTimesOutOrIsAborted) {
     server.serve(QStringLiteral("/programa/calcinfo.txt"), {200, "OK", "2000", Behaviour::Hang, 0});
     clock.moment = QDateTime(QDate(2024, 4, 20), QTime(8, 0));
     timeoutSeconds = 1;
-    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Failed);
+    EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Failed);
     EXPECT_EQ(user.errors,
               QStringList{QStringLiteral("Transferência interrompida!\n"
                                          "Falha : o servidor não respondeu em 1 segundos")});
@@ -447,7 +447,7 @@ TEST_F(UpdateCheckTest, AServerThatHangsTimesOutOrIsAborted) {
                  {200, "OK", "2000", Behaviour::StallAfter, 0});
     user.errors.clear();
     QTimer::singleShot(100, [this] { check().abort(); });
-    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Failed);
+    EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Failed);
     EXPECT_EQ(user.errors,
               QStringList{QStringLiteral("Transferência interrompida!\n"
                                          "Falha : transferência abortada pelo usuário")});
@@ -465,7 +465,7 @@ TEST_F(UpdateCheckTest, AnUnreachableServerIsReportedInPortuguese) {
             .setString(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort));
     });
     clock.moment = QDateTime(QDate(2024, 4, 20), QTime(8, 0));
-    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Failed);
+    EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Failed);
     EXPECT_EQ(user.errors, QStringList{QStringLiteral("Transferência interrompida!\n"
                                                       "Falha : o servidor recusou a conexão")});
 }
@@ -489,7 +489,7 @@ protected:
 
 TEST_F(ProxyTest, DownloadsThroughTheAuthenticatingProxyOfTheSettings) {
     useProxy(QStringLiteral("c0rreta"));
-    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Finished);
+    EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Finished);
     EXPECT_TRUE(user.errors.isEmpty()) << user.errors.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(proxy.forwarded(), 1);
     ASSERT_EQ(server.requests().size(), 1);
@@ -500,7 +500,7 @@ TEST_F(ProxyTest, DownloadsThroughTheAuthenticatingProxyOfTheSettings) {
 
 TEST_F(ProxyTest, AProxyThatRefusesTheCredentialsGetsAClearMessage) {
     useProxy(QStringLiteral("errada"));
-    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Failed);
+    EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Failed);
     ASSERT_EQ(user.errors.size(), 1);
     EXPECT_TRUE(user.errors[0].startsWith(QStringLiteral("Transferência interrompida!\nFalha : ")));
     EXPECT_TRUE(user.errors[0].contains(QStringLiteral("proxy recusou o usuário e a senha")))
@@ -511,7 +511,7 @@ TEST_F(ProxyTest, AProxyThatRefusesTheCredentialsGetsAClearMessage) {
     // Without "Usar autenticação" the stored credentials are not sent.
     useProxy(QStringLiteral("c0rreta"), false);
     user.errors.clear();
-    EXPECT_EQ(check().RunUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Failed);
+    EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Failed);
     EXPECT_EQ(proxy.forwarded(), 0);
 }
 

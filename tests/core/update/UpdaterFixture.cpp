@@ -23,7 +23,7 @@ UpdaterFixture::UpdaterFixture()
     storeSettings(server.url(QStringLiteral("/programa/")), keys.publicKey);
 }
 
-QByteArray UpdaterFixture::Calculator(const QByteArray& version) {
+QByteArray UpdaterFixture::calculator(const QByteArray& version) {
     return "#!/bin/sh\necho " + version + " > \"$(dirname \"$0\")/iniciado.txt\"\n";
 }
 
@@ -62,9 +62,9 @@ void UpdaterFixture::publish(const QByteArray& bytes, const QByteArray& signedCo
 
 void UpdaterFixture::storeSettings(const QString& linkExe, const QByteArray& publicKey) const {
     RegistrySettings settings = UpdaterSettings();
-    settings.LoadValues();
+    settings.loadValues();
     settings.item(setting::LinkExe).setString(linkExe);
-    settings.SaveValues();
+    settings.saveValues();
     WriteRawSetting(QStringLiteral("Configuracoes FTP/ChavePublica"),
                     QString::fromLatin1(publicKey));
 }

@@ -21,7 +21,7 @@ public:
     QByteArray content(const QString& name) const;
     void write(const QString& name, const QByteArray& content, bool executable = false) const;
 
-    static QByteArray Calculator(const QByteArray& version);
+    static QByteArray calculator(const QByteArray& version);
     // Waits (running the event loop) until a calculator has left its mark; empty after a while
     // without one.
     QByteArray waitForStartedVersion() const;
@@ -33,8 +33,8 @@ public:
 
     TestHttpServer server;
     ReleaseKeyPair keys;
-    const QByteArray oldCalculator = Calculator("antiga");
-    const QByteArray newCalculator = Calculator("nova");
+    const QByteArray oldCalculator = calculator("antiga");
+    const QByteArray newCalculator = calculator("nova");
 
 private:
     QTemporaryDir m_folder;

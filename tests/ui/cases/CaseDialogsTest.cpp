@@ -347,7 +347,7 @@ private slots:
                          .arg(windows.caseFolder, QStringLiteral("00456.2010.002.03.04.QRA.XML"))});
         QCOMPARE(windows.session.caseId(), 456);
         QCOMPARE(windows.session.record().integer(u"DV"), 7);
-        QCOMPARE(windows.session.CaseFilePath(), chosen);
+        QCOMPARE(windows.session.caseFilePath(), chosen);
         QVERIFY(windows.fileBytes(chosen).contains("<NUMERO>456</NUMERO>"));
     }
 
@@ -364,7 +364,7 @@ private slots:
         QVERIFY(!SaveCaseAs(windows.session, windows.context, windows.files, nullptr));
         QCOMPARE(windows.files.asked.size(), 1);
         QCOMPARE(windows.session.caseId(), 456);
-        QCOMPARE(windows.session.CaseFilePath(),
+        QCOMPARE(windows.session.caseFilePath(),
                  elsewhere + QStringLiteral("00456.2005.001.10.00.QRA.XML"));
     }
 

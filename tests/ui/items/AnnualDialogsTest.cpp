@@ -38,9 +38,9 @@ QStringList Vacations(Harness& harness) {
 
 // The 13th-salary and vacation rows the generators make for the fixture's contract.
 void GenerateAnnualRows(Harness& harness) {
-    harness.engine.SetContractDates(QDate(2018, 3, 15), QDate(2019, 12, 20));
-    harness.engine.CreateThirteenthDefaults(kCase);
-    harness.engine.CreateVacationDefaults(QDate(2019, 12, 20), QDate(2018, 3, 15), kCase);
+    harness.engine.setContractDates(QDate(2018, 3, 15), QDate(2019, 12, 20));
+    harness.engine.createThirteenthDefaults(kCase);
+    harness.engine.createVacationDefaults(QDate(2019, 12, 20), QDate(2018, 3, 15), kCase);
 }
 
 } // namespace
@@ -79,7 +79,7 @@ void AnnualDialogsTest::thirteenthOpensOnItsGeneratedYears() {
         QCOMPARE(dialog.boxes.box(u"SOBRE_SALARIO_FIXO")->isChecked(),
                  dialog.rows().row(0).text(u"SOBRE_SALARIO_FIXO") == QLatin1String("S"));
     });
-    QVERIFY(!dialog.ExecuteForCase(kCase, CaseRecord(harness)));
+    QVERIFY(!dialog.executeForCase(kCase, CaseRecord(harness)));
     QVERIFY(shown);
     // The generated years stay after Cancel.
     QCOMPARE(Thirteenths(harness).size(), 2);
@@ -108,7 +108,7 @@ void AnnualDialogsTest::thirteenthStoresRowsAndOptionsOnlyOnOk() {
         QCOMPARE(Thirteenths(harness), before);
         QTest::mouseClick(ok ? dialog.btnOk : dialog.btnCancelar, Qt::LeftButton);
     });
-    QCOMPARE(dialog.ExecuteForCase(kCase, CaseRecord(harness)), ok);
+    QCOMPARE(dialog.executeForCase(kCase, CaseRecord(harness)), ok);
     QVERIFY(harness.prompts.infos.isEmpty());
     if (!ok) {
         QCOMPARE(Thirteenths(harness), before);
@@ -135,7 +135,7 @@ void AnnualDialogsTest::thirteenthRefusesZeroTwelfths() {
         QCOMPARE(dialog.gri1->currentIndex(), Cell(dialog.gri1, 0, "NUMERO_MESES"));
         QCOMPARE(QApplication::focusWidget(), dialog.gri1);
     });
-    QVERIFY(!dialog.ExecuteForCase(kCase, CaseRecord(harness)));
+    QVERIFY(!dialog.executeForCase(kCase, CaseRecord(harness)));
     QCOMPARE(Thirteenths(harness), before);
 }
 
@@ -156,7 +156,7 @@ void AnnualDialogsTest::vacationOpensOnTheLatestPeriod() {
         QCOMPARE(dialog.radReferencia->value(),
                  reference == QLatin1String("U") ? QStringLiteral("U") : QStringLiteral("M"));
     });
-    QVERIFY(!dialog.ExecuteForCase(kCase, CaseRecord(harness)));
+    QVERIFY(!dialog.executeForCase(kCase, CaseRecord(harness)));
     QCOMPARE(Vacations(harness).size(), 2);
 }
 
@@ -183,7 +183,7 @@ void AnnualDialogsTest::vacationStoresRowsAndOptionsOnlyOnOk() {
         QCOMPARE(Vacations(harness), before);
         QTest::mouseClick(ok ? dialog.btnOk : dialog.btnCancelar, Qt::LeftButton);
     });
-    QCOMPARE(dialog.ExecuteForCase(kCase, CaseRecord(harness)), ok);
+    QCOMPARE(dialog.executeForCase(kCase, CaseRecord(harness)), ok);
     QVERIFY(harness.prompts.infos.isEmpty());
     if (!ok) {
         QCOMPARE(Vacations(harness), before);
@@ -213,7 +213,7 @@ void AnnualDialogsTest::noticeStoresItsDefaultRowAtOnce() {
         QVERIFY(!dialog.chkAdicPeric->isEnabled());
         QVERIFY(dialog.chkReflexo13->isChecked());
     });
-    QVERIFY(!dialog.ExecuteForCase(kCase, CaseRecord(harness)));
+    QVERIFY(!dialog.executeForCase(kCase, CaseRecord(harness)));
     QCOMPARE(
         harness.fixture.stored("TAB_AVISO_PREVIO",
                                {"QUANTIDADE_DIAS", "IND_REFLEXO_13_SALARIO", "IND_REFLEXO_FERIAS",
@@ -267,7 +267,7 @@ void AnnualDialogsTest::noticeRegeneratesTheRowsItProjectsOnto() {
     for (const QString& flag : calculates)
         database.execute(QStringLiteral("UPDATE TAB_PROCESSO SET %1 = 'S'").arg(flag));
     if (storedNotice)
-        ItemDefaults(database).OpenForCase(CalculationItem::Notice, kCase);
+        ItemDefaults(database).openForCase(CalculationItem::Notice, kCase);
     GenerateAnnualRows(harness);
     // Marks of a hand edit, which a regeneration drops.
     database.execute(QStringLiteral("UPDATE TAB_13_SALARIO SET IND_CALCULA = 'X'"));
@@ -281,7 +281,7 @@ void AnnualDialogsTest::noticeRegeneratesTheRowsItProjectsOnto() {
             dialog.chkReflexoFerias->click();
         QTest::keyClick(dialog.edtDias, Qt::Key_Return);
     });
-    QVERIFY(dialog.ExecuteForCase(kCase, CaseRecord(harness)));
+    QVERIFY(dialog.executeForCase(kCase, CaseRecord(harness)));
     QCOMPARE(harness.prompts.messages, message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(harness.fixture.stored("TAB_AVISO_PREVIO", {"QUANTIDADE_DIAS"}),
              QStringList{QStringLiteral("QUANTIDADE_DIAS=") + days});

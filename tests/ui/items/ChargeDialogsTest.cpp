@@ -339,7 +339,7 @@ void ChargeDialogsTest::theWindowsCreateEachItemsDialog() {
     QWidget mainWindow;
     ItemDialogWindows windows(harness.context, &mainWindow);
     std::unique_ptr<ItemDialog> dialog =
-        windows.CreateItemDialog(static_cast<CalculationItem>(item));
+        windows.createItemDialog(static_cast<CalculationItem>(item));
     auto* window = dynamic_cast<QDialog*>(dialog.get());
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), title);
@@ -354,12 +354,12 @@ void ChargeDialogsTest::theWindowsCreateEachItemsDialog() {
         focused = QApplication::focusWidget();
         tabStops = TabStops(*framed, focused);
     });
-    dialog->ExecuteForCase(kCase);
+    dialog->executeForCase(kCase);
     QVERIFY(focused && framed->panDados->isAncestorOf(focused));
     QFETCH(int, stopsAboveTheFirst);
     const QRegularExpression order(QStringLiteral("^D+B+D{%1}$").arg(stopsAboveTheFirst));
     QVERIFY2(order.match(tabStops).hasMatch(), qPrintable(tabStops));
-    const std::unique_ptr<ItemDialog> history = windows.CreateSalaryHistoryDialog();
+    const std::unique_ptr<ItemDialog> history = windows.createSalaryHistoryDialog();
     QVERIFY(dynamic_cast<SalaryHistoryDialog*>(history.get()));
 }
 

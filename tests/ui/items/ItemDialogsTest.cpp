@@ -182,8 +182,8 @@ void ItemDialogsTest::executeForCaseIsTrueExactlyOnOk() {
             dialog.period->initialYear()->setFocus();
             QTest::keyClick(dialog.period->initialYear(), key);
         });
-        QCOMPARE(item.ExecuteForCase(kCase), key == Qt::Key_Return);
-        QVERIFY(!item.HasNoRows() || key == Qt::Key_Escape);
+        QCOMPARE(item.executeForCase(kCase), key == Qt::Key_Return);
+        QVERIFY(!item.hasNoRows() || key == Qt::Key_Escape);
     }
 }
 

@@ -131,7 +131,7 @@ void OtherEntriesDialogTest::okWithoutRowsIsACancel() {
     dialog.rows().removeCurrent();
     QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QVERIFY(dialog.HasNoRows());
+    QVERIFY(dialog.hasNoRows());
     QCOMPARE(harness.fixture.stored("TAB_OUTROS_CREDITO", {"DESCRICAO"}).size(), 0);
 }
 
@@ -139,7 +139,7 @@ void OtherEntriesDialogTest::theDescriptionListIsMaintainedPerKind() {
     Harness harness;
     OtherDescriptions(harness.fixture.database(), QStringLiteral("D")).add(QStringLiteral("Vale"));
     OtherEntriesDialog wrongKind(harness.context);
-    QVERIFY(!wrongKind.ExecuteForKind(QStringLiteral("X")));
+    QVERIFY(!wrongKind.executeForKind(QStringLiteral("X")));
     QCOMPARE(harness.prompts.errors,
              QStringList{QStringLiteral("Aplicação preparada apenas para Crédito ou Débito.")});
 

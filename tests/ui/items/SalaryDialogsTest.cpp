@@ -39,7 +39,7 @@ struct HistoryCase {
         harness.fixture.database().execute(
             QStringLiteral("UPDATE TAB_PROCESSO SET SALARIO_FIXO = ?, UNIDADE_SALARIO_FIXO = 'V'"),
             {QVariant::fromValue(qint64(1000) * 10000)}); // ten-thousandths
-        harness.engine.PrepareSalaryHistory(RequireCaseRecord(harness.fixture.database(), kCase));
+        harness.engine.prepareSalaryHistory(RequireCaseRecord(harness.fixture.database(), kCase));
         before = History(harness);
     }
     Harness harness;
@@ -190,7 +190,7 @@ void SalaryDialogsTest::salaryRefusesMonthsOutsideAChangedContract() {
     QFETCH(int, row);
     QFETCH(QString, message);
     Harness harness;
-    harness.engine.CreateSalaryDefaults(QDate(2019, 12, 20), QDate(2018, 3, 15), kCase);
+    harness.engine.createSalaryDefaults(QDate(2019, 12, 20), QDate(2018, 3, 15), kCase);
     harness.fixture.database().execute(QStringLiteral("UPDATE TAB_PROCESSO SET %1 = ?").arg(column),
                                        {date.toString(Qt::ISODate)});
     const QStringList before = Salaries(harness);

@@ -79,7 +79,7 @@ void ScheduleDialogsTest::theFortyFourHourWeekGivesTheMonthlyFigures() {
     Harness harness;
     OvertimeScheduleDialog calculator(harness.context);
     QVERIFY(OpenAndShow(calculator));
-    QCOMPARE(calculator.MonthlyDayOvertimeHours(), 0.0L);
+    QCOMPARE(calculator.monthlyDayOvertimeHours(), 0.0L);
     QVERIFY(calculator.applyTemplate(3));
     QCOMPARE(calculator.rows().count(), 2);
     TypeNight(calculator);
@@ -98,8 +98,8 @@ void ScheduleDialogsTest::theFortyFourHourWeekGivesTheMonthlyFigures() {
     QCOMPARE(Week(calculator.edtExtrasDiurnas), QStringLiteral("4:00"));
     QCOMPARE(Month(calculator.edtExtrasDiurnas), QStringLiteral("17,15"));
     QCOMPARE(calculator.edtExtrasDiurnas[0]->text(), QString()); // weekly: no per-day figures
-    QCOMPARE(calculator.MonthlyDayOvertimeHours(), 17.15L);
-    QCOMPARE(calculator.MonthlyNightOvertimeHours(), 0.0L);
+    QCOMPARE(calculator.monthlyDayOvertimeHours(), 17.15L);
+    QCOMPARE(calculator.monthlyNightOvertimeHours(), 0.0L);
 }
 
 void ScheduleDialogsTest::templatesSetTheirOwnOptions_data() {
@@ -247,7 +247,7 @@ void ScheduleDialogsTest::theNightCalculatorStartsFromTheOvertimeWeek() {
     QTest::mouseClick(calculator.btnApurar, Qt::LeftButton);
     QCOMPARE(Week(calculator.edtHsNoturnas), QStringLiteral("7:00"));
     QCOMPARE(Week(calculator.edtHsTrabalhadas), QStringLiteral("12:00")); // no break copied
-    QCOMPARE(calculator.MonthlyNightHours(), 30.0L); // 420 x 4.286 = 1800.12 minutes
+    QCOMPARE(calculator.monthlyNightHours(), 30.0L); // 420 x 4.286 = 1800.12 minutes
 }
 
 void ScheduleDialogsTest::overtimeOpensOnTheWholeContractAndStoresTheScheduleOptions() {
@@ -263,7 +263,7 @@ void ScheduleDialogsTest::overtimeOpensOnTheWholeContractAndStoresTheScheduleOpt
                  QStringLiteral("Alguma Média deve ser maior que zero."));
         QCOMPARE(dialog.gri1->currentIndex(), Cell(dialog.gri1, 0, "NUMERO_MEDIO_DIURNO"));
         QTest::mouseClick(dialog.btnCancelar, Qt::LeftButton);
-        QVERIFY(dialog.HasNoRows() == false); // the unposted row is still there for the opener
+        QVERIFY(dialog.hasNoRows() == false); // the unposted row is still there for the opener
         QCOMPARE(Overtime(harness), QString());
         QCOMPARE(OvertimeWeek(harness).size(), opening);
     }
@@ -473,7 +473,7 @@ void ScheduleDialogsTest::okWithoutRowsIsACancel() {
         QVERIFY(OpenAndShow(dialog));
         dialog.rows().removeCurrent();
         QTest::mouseClick(dialog.btnCancelar, Qt::LeftButton);
-        QVERIFY(dialog.HasNoRows());
+        QVERIFY(dialog.hasNoRows());
     }
     QCOMPARE(harness.fixture.stored("TAB_NOTURNO", {"SEQUENCIAL"}).size(), 1);
     NightPremiumDialog dialog(harness.context);
@@ -482,7 +482,7 @@ void ScheduleDialogsTest::okWithoutRowsIsACancel() {
     QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(!dialog.isVisible());
-    QVERIFY(dialog.HasNoRows());
+    QVERIFY(dialog.hasNoRows());
     QCOMPARE(harness.fixture.stored("TAB_NOTURNO", {"SEQUENCIAL"}).size(), 0);
 }
 

@@ -62,12 +62,12 @@ public:
     std::map<CalculationItem, bool> answers;
     QList<CalculationItem> opened;
 
-    std::unique_ptr<ItemDialog> CreateItemDialog(CalculationItem item) override {
+    std::unique_ptr<ItemDialog> createItemDialog(CalculationItem item) override {
         const auto answer = answers.find(item);
         return std::make_unique<Dialog>(*this, item,
                                         answer == answers.end() ? true : answer->second);
     }
-    std::unique_ptr<ItemDialog> CreateSalaryHistoryDialog() override {
+    std::unique_ptr<ItemDialog> createSalaryHistoryDialog() override {
         return std::make_unique<Dialog>(*this, Salary, false);
     }
 
@@ -78,7 +78,7 @@ private:
             : m_owner(owner)
             , m_item(item)
             , m_answer(answer) {}
-        bool ExecuteForCase(qint64) override {
+        bool executeForCase(qint64) override {
             m_owner.opened << m_item;
             return m_answer;
         }
@@ -128,7 +128,7 @@ struct Harness {
     Harness() {
         CreateCaseTables(program.database(), silent);
         ClearProgramSettings();
-        settings.LoadValues();
+        settings.loadValues();
         auto dialogs = std::make_unique<FakeDialogs>();
         auto windows = std::make_unique<FakeCaseWindows>();
         fakeDialogs = dialogs.get();
@@ -237,8 +237,8 @@ private slots:
         h->find<QAction>("btnSalvar")->trigger();
         QCOMPARE(h->find<QLabel>("lblStatus")->text(), QStringLiteral("Salvo."));
         QCOMPARE(h->stored().text(u"RECLAMANTE_PRINCIPAL"), QStringLiteral("Maria da Silva"));
-        QVERIFY(QFile::exists(h->window->session().CaseFilePath()));
-        QVERIFY(h->window->session().CaseFilePath().startsWith(h->caseFolder()));
+        QVERIFY(QFile::exists(h->window->session().caseFilePath()));
+        QVERIFY(h->window->session().caseFilePath().startsWith(h->caseFolder()));
     }
 
     void cancellingNewCaseShowsNoCase() {
@@ -338,7 +338,7 @@ private slots:
         QVERIFY(h->startWithNewCase());
         for (const char* name : {"chkFGTS", "chkJuros", "chkMultas"})
             h->box(name)->click();
-        QCOMPARE(h->window->session().CountTickedItems(), 3);
+        QCOMPARE(h->window->session().countTickedItems(), 3);
         h->find<QAction>("btnDesmarcar")->trigger();
         for (QCheckBox* box : h->window->findChildren<QCheckBox*>())
             QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
@@ -368,7 +368,7 @@ private slots:
         for (const char* name : {"chkAvisoPrevio", "chkSalario", "chk13salario", "chkFerias",
                                  "chkFGTS", "chkINSS", "chkIR"})
             QVERIFY2(h->box(name)->isChecked(), name);
-        QCOMPARE(h->window->session().CountTickedItems(), 7);
+        QCOMPARE(h->window->session().countTickedItems(), 7);
         auto* gauge = h->find<PieGauge>("gauProgresso");
         QCOMPARE(gauge->value(), gauge->maximum());
         QVERIFY(!h->find<QWidget>("pnlProgresso")->isVisible());
@@ -385,7 +385,7 @@ private slots:
                  FormatMoney(stored.money(u"VALOR_INSS_TOTAL") -
                              stored.money(u"VALOR_INSS_RECLAMANTE")));
         QVERIFY(!h->find<QLabel>("lblDataCalculo")->text().isEmpty());
-        QFile file(h->window->session().CaseFilePath());
+        QFile file(h->window->session().caseFilePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("<CALCULA_FGTS>S</CALCULA_FGTS>"));
     }
@@ -443,7 +443,7 @@ private slots:
         TestHttpServer server;
         server.serve(QStringLiteral("/programa/calcinfo.txt"), QByteArray("1\r\n"));
         h->settings.item(setting::LinkExe).setString(server.url(QStringLiteral("/programa/")));
-        h->settings.SaveValues();
+        h->settings.saveValues();
         QVERIFY(h->start());
         bool toolbarDuringCheck = true;
         bool abortDuringCheck = false;

@@ -58,7 +58,7 @@ QPushButton* ButtonCaptioned(QWidget* dialog, const QString& caption) {
 
 RegistrySettings StoredSettings() {
     RegistrySettings settings = CalculatorSettings();
-    settings.LoadValues();
+    settings.loadValues();
     return settings;
 }
 
@@ -81,7 +81,7 @@ private slots:
             stored.item(setting::ProxySenha).setString(QStringLiteral("segredo"));
             stored.item(setting::LinkExe).setString(QStringLiteral("http://servidor/programa/"));
             stored.item(setting::LinkTabelas).setString(QStringLiteral("http://servidor/tabelas/"));
-            stored.SaveValues();
+            stored.saveValues();
         }
         RegistrySettings settings = CalculatorSettings();
         ConnectionSettingsDialog dialog(settings);
@@ -136,7 +136,7 @@ private slots:
     }
 
     void proxyDialogCancelLeavesTheSettingsUntouched() {
-        StoredSettings().SaveValues();
+        StoredSettings().saveValues();
         const QByteArray before = test::SettingsFileText();
         RegistrySettings settings = CalculatorSettings();
         ConnectionSettingsDialog dialog(settings);
@@ -199,7 +199,7 @@ private slots:
         QTemporaryDir root;
         QVERIFY(QDir(root.path()).mkdir(QStringLiteral("Processos")));
         RegistrySettings settings = CalculatorSettings();
-        settings.LoadValues();
+        settings.loadValues();
         QString caseFolder = root.path() + QStringLiteral("/");
 
         WhenModalShows<DefaultFolderDialog>([](DefaultFolderDialog* dialog) { dialog->reject(); });
