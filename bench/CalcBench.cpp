@@ -1,17 +1,18 @@
 // The work of "quorra-cli calc" over 1,000 typical case files in one process: each file is
 // opened as "&Abrir" opens it (with the check of its item tables), calculated as "&Calcular "
 // calculates it, and written back. A typical case: a five-year contract with eight items.
+#include "base/Clock.h"
+#include "base/UserPrompts.h"
+#include "core/database/RowStore.h"
+#include "core/database/Schema.h"
 #include "core/entry/ItemDefaults.h"
 #include "core/session/CaseSession.h"
 #include "core/session/CaseView.h"
 #include "core/session/ItemDialogs.h"
 #include "core/session/ModulesEngine.h"
-#include "core/store/ProgramDatabase.h"
-#include "base/UserPrompts.h"
 #include "core/store/CaseFileWriter.h"
 #include "core/store/CaseTables.h"
-#include "core/database/RowStore.h"
-#include "core/database/Schema.h"
+#include "core/store/ProgramDatabase.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -95,7 +96,8 @@ void CalculateCaseFiles(benchmark::State& state) {
     }
 
     SilentPrompts prompts;
-    ModulesEngine engine(*database, prompts);
+    SystemClock clock;
+    ModulesEngine engine(*database, clock);
     NoDialogs dialogs;
     CaseView view;
     CreateCaseTables(*database, view);

@@ -1,13 +1,13 @@
 // A full calculation run over a 35-year contract with all sixteen items ticked: several
 // overtime and night periods, a variable salary and a paradigm in some years, the fixed salary
 // in minimum wages in others, a 13th salary for every year and every vacation period claimed.
-#include "core/engine/DataModules.h"
+#include "base/Clock.h"
 #include "base/Feedback.h"
-#include "base/UserPrompts.h"
-#include "core/store/CaseTables.h"
 #include "core/database/Database.h"
 #include "core/database/RowStore.h"
 #include "core/database/Schema.h"
+#include "core/engine/DataModules.h"
+#include "core/store/CaseTables.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -23,14 +23,6 @@ constexpr qint64 kCase = 1;
 const QDate kStart(1990, 3, 10);
 const QDate kEnd(2025, 2, 20);
 const QDate kUpdate(2025, 6, 2);
-
-class NoPrompts : public UserPrompts {
-public:
-    void showInfo(const QString&) override {}
-    void showMessage(const QString&) override {}
-    bool confirm(const QString&) override { return true; }
-    void showError(const QString&) override {}
-};
 
 // Index, minimum wage and INSS bands for every month from 1989 to 2025; income-tax bands for
 // the dismissal month.
@@ -107,8 +99,8 @@ Row CreateCase(Database& database, DataModules& modules) {
     SetFlags(record, {"CALCULA_"}, QStringLiteral("S"));
     store.insert(record);
 
-    CalculationRun& quorra = modules.dmQuorra;
-    quorra.prepareSalaryHistory(record);
+    SalaryItem& salary = modules.salary;
+    salary.prepareSalaryHistory(record);
     database.execute(QStringLiteral("UPDATE TAB_VARIACAO_SALARIAL SET SALARIO_FIXO = 30000, "
                                     "UNIDADE_SALARIO_FIXO = 'M' WHERE ANO < 2000"));
     database.execute(QStringLiteral("UPDATE TAB_VARIACAO_SALARIAL SET SALARIO_VARIAVEL = "
@@ -116,15 +108,15 @@ Row CreateCase(Database& database, DataModules& modules) {
     database.execute(QStringLiteral("UPDATE TAB_VARIACAO_SALARIAL SET PARADIGMA = 40000000 "
                                     "WHERE ANO BETWEEN 2010 AND 2020"));
 
-    modules.dmComuns.setContractStart(kStart);
-    modules.dmComuns.setContractEnd(kEnd);
+    modules.statementServices.setContractStart(kStart);
+    modules.statementServices.setContractEnd(kEnd);
     Row notice = NewRow(QStringLiteral("TAB_AVISO_PREVIO"));
     SetFlags(notice, {"SOBRE_", "IND_"}, QStringLiteral("S"));
     notice.setInteger(u"QUANTIDADE_DIAS", 90);
     store.insert(notice);
-    quorra.createSalaryDefaults(kEnd, kStart, kCase);
-    modules.dm13.createThirteenthDefaults(kCase);
-    modules.dmFerias.createVacationDefaults(kEnd, kStart, kCase);
+    salary.createSalaryDefaults(kEnd, kStart, kCase);
+    modules.thirteenthSalary.createThirteenthDefaults(kCase);
+    modules.vacation.createVacationDefaults(kEnd, kStart, kCase);
     database.execute(QStringLiteral("UPDATE TAB_SALARIO SET IND_CALCULA = 'S', "
                                     "SOBRE_SALARIO_VARIAVEL = 'S' WHERE ANO >= 2024"));
     database.execute(QStringLiteral("UPDATE TAB_13_SALARIO SET IND_CALCULA = 'S', "
@@ -222,13 +214,13 @@ void FullCalculation35Years(benchmark::State& state) {
     FillReferenceTables(database);
     StatusSink quiet;
     CreateCaseTables(database, quiet);
-    NoPrompts prompts;
-    DataModules modules(database, prompts);
+    SystemClock clock;
+    DataModules modules(database, clock);
     const Row record = CreateCase(database, modules);
     Feedback feedback;
     for (auto _ : state) {
         Row calculated = record;
-        modules.dmQuorra.runCalculation(calculated, feedback);
+        modules.run.runCalculation(calculated, feedback);
         benchmark::DoNotOptimize(calculated.money(u"TOTAL_CALCULO"));
     }
     state.counters["peak_rss_MB"] = static_cast<double>(PeakResidentMegabytes());

@@ -1,15 +1,15 @@
 // The reports of the longest contracts: both calculation reports of a case with a 35-year
 // statement, read from the case tables and written as PDF (the target is under a second) and
 // as RTF.
+#include "base/Feedback.h"
+#include "core/database/Database.h"
+#include "core/database/RowStore.h"
+#include "core/database/Schema.h"
 #include "core/reports/CaseReportData.h"
 #include "core/reports/CaseReports.h"
 #include "core/reports/PdfReport.h"
 #include "core/reports/RtfReport.h"
-#include "base/Feedback.h"
 #include "core/store/CaseTables.h"
-#include "core/database/Database.h"
-#include "core/database/RowStore.h"
-#include "core/database/Schema.h"
 
 #include <QDate>
 #include <QGuiApplication>

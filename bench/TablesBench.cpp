@@ -1,10 +1,10 @@
 // The table maintenance a start and an update pay for: creating the case tables, and merging a
 // Diario.dat of 25,000 days.
 #include "base/Feedback.h"
-#include "core/store/CaseTables.h"
 #include "core/database/Database.h"
 #include "core/database/Schema.h"
 #include "core/reference/TableFiles.h"
+#include "core/store/CaseTables.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,11 +1,11 @@
 // quorra-cli: batch and administration commands over the calculator's core.
+#include "base/Error.h"
 #include "cli/CalcCommand.h"
 #include "cli/CommandLine.h"
 #include "cli/Console.h"
 #include "cli/ReleaseCommand.h"
 #include "cli/ReportCommand.h"
 #include "cli/TablesCommand.h"
-#include "base/Error.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

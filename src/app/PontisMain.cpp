@@ -10,7 +10,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Pontis"));
     quorra::RegistrySettings settings = quorra::UpdaterSettings();
     settings.loadValues();
-    quorra::PontisWindow window(settings, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    quorra::PontisWindow window(settings,
+                                QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     window.show();
     return QApplication::exec();
 }

@@ -1,19 +1,19 @@
 // The calculator: one copy per user desktop, its program folder, settings and database, and the
 // main window.
-#include "ui/dialogs/ItemDialogContext.h"
-#include "ui/items/ItemDialogWindows.h"
-#include "ui/widgets/MessageBoxPrompts.h"
-#include "core/settings/ProgramSettings.h"
+#include "app/SingleInstance.h"
 #include "base/Clock.h"
 #include "base/Error.h"
+#include "base/ProgramFolder.h"
 #include "core/session/ItemDialogs.h"
 #include "core/session/ModulesEngine.h"
-#include "ui/main/MainWindow.h"
-#include "core/store/ProgramDatabase.h"
-#include "base/ProgramFolder.h"
-#include "app/SingleInstance.h"
+#include "core/settings/ProgramSettings.h"
 #include "core/store/CaseTables.h"
+#include "core/store/ProgramDatabase.h"
 #include "core/update/ProgramFiles.h"
+#include "ui/dialogs/ItemDialogContext.h"
+#include "ui/items/ItemDialogWindows.h"
+#include "ui/main/MainWindow.h"
+#include "ui/widgets/MessageBoxPrompts.h"
 
 #include <QApplication>
 
@@ -35,9 +35,9 @@ int main(int argc, char* argv[]) {
         quorra::StatusSink silent;
         quorra::CreateCaseTables(*database, silent);
 
-        quorra::ModulesEngine engine(*database, prompts);
-        quorra::ItemDialogContext dialogContext{*database, prompts, engine};
         quorra::SystemClock clock;
+        quorra::ModulesEngine engine(*database, clock);
+        quorra::ItemDialogContext dialogContext{*database, prompts, engine};
         quorra::DetachedProcessLauncher launcher;
         quorra::MainWindow window(quorra::MainWindowEnvironment{
             *database, engine, prompts, settings,

@@ -1,5 +1,7 @@
 #include "base/Money.h"
 
+#include "base/Rounding.h"
+
 #include <cfenv>
 #include <cmath>
 
@@ -13,6 +15,10 @@ Money Money::fromCount(long double tenThousandths) {
 
 Money Money::fromReal(long double amount) {
     return fromCount(amount * 10000.0L);
+}
+
+Money Money::roundedToCents(long double amount) {
+    return fromReal(RoundDecimals(2, amount));
 }
 
 } // namespace quorra

@@ -17,6 +17,9 @@ public:
     static Money fromCount(long double tenThousandths);
     // Rounds an amount in currency units (1.5 is one and a half), ties to even.
     static Money fromReal(long double amount);
+    // An amount in currency units rounded to the cent as the bands and the corrected totals are:
+    // RoundDecimals(2, amount), half away from zero on its decimal expansion.
+    static Money roundedToCents(long double amount);
 
     constexpr qint64 units() const { return m_units; }
     // The amount in currency units, in extended precision.

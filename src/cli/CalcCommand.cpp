@@ -1,16 +1,17 @@
 #include "cli/CalcCommand.h"
 
-#include "cli/Console.h"
 #include "base/BrazilianFormat.h"
+#include "base/Clock.h"
+#include "base/ProgramFolder.h"
+#include "base/UserPrompts.h"
+#include "cli/Console.h"
 #include "core/session/CaseSession.h"
 #include "core/session/CaseView.h"
 #include "core/session/ItemDialogs.h"
 #include "core/session/ModulesEngine.h"
-#include "core/store/ProgramDatabase.h"
-#include "base/ProgramFolder.h"
-#include "base/UserPrompts.h"
 #include "core/store/CaseRecord.h"
 #include "core/store/CaseTables.h"
+#include "core/store/ProgramDatabase.h"
 
 namespace quorra::cli {
 
@@ -96,7 +97,8 @@ int RunCalcCommand(CommandLine& arguments) {
     // The case tables are rebuilt at every start of the program, as the calculator does.
     CreateCaseTables(*database, view);
     ConsolePrompts prompts;
-    ModulesEngine engine(*database, prompts);
+    SystemClock clock;
+    ModulesEngine engine(*database, clock);
     NoDialogs dialogs;
     CaseSession session(*database, engine, dialogs, prompts, view,
                         {programFolder, programFolder + QStringLiteral("Calculos/"),

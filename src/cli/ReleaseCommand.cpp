@@ -1,9 +1,9 @@
 #include "cli/ReleaseCommand.h"
 
-#include "cli/Console.h"
 #include "base/Error.h"
-#include "core/update/ProgramVersion.h"
+#include "cli/Console.h"
 #include "core/update/ProgramFiles.h"
+#include "core/update/ProgramVersion.h"
 #include "core/update/ReleaseSignature.h"
 
 #include <QFile>

@@ -1,18 +1,18 @@
 #include "cli/ReportCommand.h"
 
-#include "cli/Console.h"
-#include "core/reports/CaseReportData.h"
-#include "core/reports/CaseReports.h"
-#include "core/reports/PlainTextReport.h"
-#include "core/reports/PdfReport.h"
-#include "core/reports/RtfReport.h"
 #include "base/Error.h"
 #include "base/Feedback.h"
 #include "base/ProgramFolder.h"
-#include "base/UserPrompts.h"
-#include "core/store/CaseFileReader.h"
-#include "core/database/Database.h"
 #include "base/TextFile.h"
+#include "base/UserPrompts.h"
+#include "cli/Console.h"
+#include "core/database/Database.h"
+#include "core/reports/CaseReportData.h"
+#include "core/reports/CaseReports.h"
+#include "core/reports/PdfReport.h"
+#include "core/reports/PlainTextReport.h"
+#include "core/reports/RtfReport.h"
+#include "core/store/CaseFileReader.h"
 
 #include <QTemporaryDir>
 

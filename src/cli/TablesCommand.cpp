@@ -1,12 +1,12 @@
 #include "cli/TablesCommand.h"
 
-#include "cli/Console.h"
 #include "base/Error.h"
 #include "base/Feedback.h"
-#include "core/store/ProgramDatabase.h"
 #include "base/ProgramFolder.h"
+#include "cli/Console.h"
 #include "core/database/Schema.h"
 #include "core/reference/TableFiles.h"
+#include "core/store/ProgramDatabase.h"
 
 #include <QDir>
 #include <QFileInfo>

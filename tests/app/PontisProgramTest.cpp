@@ -1,7 +1,7 @@
 // pontis as its user meets it: the real program in a folder of its own, started by the
 // calculator's hand-over, against a download server on 127.0.0.1.
-#include "core/update/UpdaterFixture.h"
 #include "core/update/ProgramFiles.h"
+#include "core/update/UpdaterFixture.h"
 
 #include <QDir>
 #include <QEventLoop>

@@ -49,7 +49,8 @@ QString PdfText(const QString& pdf, int page) {
 
 // The layout of both reports is kept in reviewed golden files. After a deliberate change, write
 // them again with "quorra-cli report tests/e2e/samples/s3/expected.QRA.XML --text
-// tests/core/reports/golden/s3.txt --rtf tests/core/reports/golden/s3.rtf" and review the difference.
+// tests/core/reports/golden/s3.txt --rtf tests/core/reports/golden/s3.rtf" and review the
+// difference.
 TEST(ReportCommand, TextAndRtfOfACalculatedCaseMatchTheGoldenFiles) {
     QTemporaryDir out;
     const QString text = out.filePath(u"s3.txt"_s);

@@ -4,12 +4,12 @@
 // of the calculation aside).
 #include "ProgramRun.h"
 #include "base/Feedback.h"
-#include "core/store/CaseFileReader.h"
-#include "core/store/CaseRecordStore.h"
-#include "core/store/CaseTables.h"
 #include "core/database/Database.h"
 #include "core/database/RowStore.h"
 #include "core/database/Schema.h"
+#include "core/store/CaseFileReader.h"
+#include "core/store/CaseRecordStore.h"
+#include "core/store/CaseTables.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingPrompts.h"
 

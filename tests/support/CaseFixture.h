@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/Feedback.h"
-#include "core/store/CaseTables.h"
 #include "core/database/RowStore.h"
 #include "core/database/Schema.h"
+#include "core/store/CaseTables.h"
 #include "support/TestFolders.h"
 
 #include <QDate>

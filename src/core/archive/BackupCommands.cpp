@@ -1,9 +1,9 @@
 #include "core/archive/BackupCommands.h"
 
-#include "core/archive/CaseArchive.h"
-#include "core/settings/CaseFolder.h"
 #include "base/Error.h"
 #include "base/UserPrompts.h"
+#include "core/archive/CaseArchive.h"
+#include "core/settings/CaseFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

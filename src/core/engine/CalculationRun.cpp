@@ -1,10 +1,11 @@
 #include "core/engine/CalculationRun.h"
 
-#include "core/engine/DataModules.h"
-#include "core/engine/ItemSupport.h"
+#include "base/Clock.h"
 #include "base/Feedback.h"
 #include "base/TextHelpers.h"
 #include "core/database/Database.h"
+#include "core/engine/DataModules.h"
+#include "core/engine/ItemSupport.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -40,40 +41,40 @@ void CalculationRun::runCalculation(Row& caseRecord, Feedback& feedback) {
 
     const std::vector<Step> steps = {
         {u"CALCULA_SALARIO", QStringLiteral("Calculando Salário."), u"VALOR_SALARIO", Effect::Added,
-         [&] { return calculateSalary(caseId); }},
+         [&] { return m.salary.calculateSalary(caseId); }},
         {u"CALCULA_INSALUBRIDADE", QStringLiteral("Calculando Insalubridade."),
          u"VALOR_INSALUBRIDADE", Effect::Added,
-         [&] { return m.dmInsalubridade.calculateUnhealthyPremium(caseId); }},
+         [&] { return m.unhealthyPremium.calculateUnhealthyPremium(caseId); }},
         {u"CALCULA_PERICULOSIDADE", QStringLiteral("Calculando Periculosidade."),
          u"VALOR_PERICULOSIDADE", Effect::Added,
-         [&] { return m.dmPericulosidade.calculateHazardPremium(caseId); }},
+         [&] { return m.hazardPremium.calculateHazardPremium(caseId); }},
         {u"CALCULA_HORAS_EXTRAS", QStringLiteral("Calculando Horas Extras."), u"VALOR_HORAS_EXTRAS",
-         Effect::Added, [&] { return m.dmHorasExtras.calculateOvertime(caseId); }},
+         Effect::Added, [&] { return m.overtime.calculateOvertime(caseId); }},
         {u"CALCULA_NOTURNO", QStringLiteral("Calculando Adicional Noturno."), u"VALOR_NOTURNO",
-         Effect::Added, [&] { return m.dmNoturno.calculateNightPremium(caseId); }},
+         Effect::Added, [&] { return m.nightPremium.calculateNightPremium(caseId); }},
         {u"CALCULA_OUTROS_CRED", QStringLiteral("Calculando Outros (Crédito)."),
          u"VALOR_OUTROS_CRED", Effect::Added,
-         [&] { return m.dmOutros.calculateOtherCredits(caseId); }},
+         [&] { return m.otherEntries.calculateOtherCredits(caseId); }},
         {u"CALCULA_OUTROS_DEB", QStringLiteral("Calculando Outros (Débito)."), u"VALOR_OUTROS_DEB",
-         Effect::Subtracted, [&] { return m.dmOutros.calculateOtherDebits(caseId); }},
+         Effect::Subtracted, [&] { return m.otherEntries.calculateOtherDebits(caseId); }},
         {u"CALCULA_AVISO_PREVIO", QStringLiteral("Calculando Aviso Prévio."), u"VALOR_AVISO_PREVIO",
-         Effect::Added, [&] { return m.dmAviso.calculateNotice(caseRecord); }},
+         Effect::Added, [&] { return m.notice.calculateNotice(caseRecord); }},
         {u"CALCULA_13_SALARIO", QStringLiteral("Calculando 13º Salário."), u"VALOR_13_SALARIO",
-         Effect::Added, [&] { return m.dm13.calculateThirteenth(caseRecord); }},
+         Effect::Added, [&] { return m.thirteenthSalary.calculateThirteenth(caseRecord); }},
         {u"CALCULA_FERIAS", QStringLiteral("Calculando Férias."), u"VALOR_FERIAS", Effect::Added,
-         [&] { return m.dmFerias.calculateVacation(caseRecord); }},
+         [&] { return m.vacation.calculateVacation(caseRecord); }},
         {u"CALCULA_RSR", QStringLiteral("Calculando Repouso Semanal Remunerado."), u"VALOR_RSR",
-         Effect::Added, [&] { return m.dmRSR.calculateWeeklyRest(caseId, start, end); }},
+         Effect::Added, [&] { return m.weeklyRest.calculateWeeklyRest(caseId, start, end); }},
         {u"CALCULA_FGTS", QStringLiteral("Calculando FGTS."), u"VALOR_FGTS", Effect::Added,
-         [&] { return m.dmFGTS.calculateFgts(caseId, start, end); }},
+         [&] { return m.fgts.calculateFgts(caseId, start, end); }},
         {u"CALCULA_MULTAS", QStringLiteral("Calculando Multas."), u"VALOR_MULTAS", Effect::Added,
-         [&] { return calculateFines(caseRecord); }},
+         [&] { return m.fines.calculateFines(caseRecord); }},
         {u"CALCULA_JUROS", QStringLiteral("Calculando Juros."), u"VALOR_JUROS", Effect::Added,
-         [&] { return m.dmJuros.calculateInterest(caseRecord); }},
+         [&] { return m.interest.calculateInterest(caseRecord); }},
         {u"CALCULA_INSS", QStringLiteral("Calculando INSS."), u"VALOR_INSS_TOTAL", Effect::Apart,
-         [&] { return m.dmINSS.calculateInss(caseId); }},
+         [&] { return m.inss.calculateInss(caseId); }},
         {u"CALCULA_IR", QStringLiteral("Calculando Imposto de Renda."), u"VALOR_IR",
-         Effect::NetOnly, [&] { return m.dmIR.calculateIncomeTax(caseRecord); }},
+         Effect::NetOnly, [&] { return m.incomeTax.calculateIncomeTax(caseRecord); }},
     };
 
     // The run's writes form one unit of work that is kept also when an error ends the run: what
@@ -84,11 +85,11 @@ void CalculationRun::runCalculation(Row& caseRecord, Feedback& feedback) {
     Money incomeTax;
     try {
         feedback.showStatus(QStringLiteral("Excluindo Demonstrativo Mensal."));
-        m.dmComuns.deleteCaseRows(QStringLiteral("tab_demonstrativo_mensal"), caseId);
-        StatementSession session(m.dmComuns, caseId, feedback);
-        m.dmComuns.setContractStart(start);
-        m.dmComuns.setContractEnd(end);
-        const QDateTime now = QDateTime::currentDateTime();
+        m.statementServices.deleteCaseRows(QStringLiteral("tab_demonstrativo_mensal"), caseId);
+        StatementSession session(m.statementServices, caseId, feedback);
+        m.statementServices.setContractStart(start);
+        m.statementServices.setContractEnd(end);
+        const QDateTime now = m_clock.now();
         caseRecord.setTimestamp(u"DATA_CALCULO", now.addMSecs(-now.time().msec()));
 
         for (size_t i = 0; i < steps.size(); ++i) {

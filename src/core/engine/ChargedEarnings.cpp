@@ -1,8 +1,8 @@
 #include "core/engine/ChargedEarnings.h"
 
-#include "core/engine/Statement.h"
 #include "base/TextHelpers.h"
 #include "core/database/Row.h"
+#include "core/engine/Statement.h"
 
 #include <optional>
 
@@ -41,13 +41,13 @@ Money ChargedEarningsOfMonth(const StatementMonth& month, const ChargedEarnings&
     if (chosen.overtime && Claimed(month.indApenasReflexoHe))
         sum += month.horaExtra;
     if (chosen.night && Claimed(month.indApenasReflexoAn))
-        sum += month.noturno;
+        sum += month.nightPremium;
     if (chosen.unhealthy && Claimed(month.indApenasReflexoAi))
-        sum += month.insalubridade;
+        sum += month.unhealthyPremium;
     if (chosen.hazard && Claimed(month.indApenasReflexoAp))
-        sum += month.periculosidade;
+        sum += month.hazardPremium;
     if (chosen.weeklyRest && Claimed(month.indApenasReflexoRsr))
-        sum += month.rsr;
+        sum += month.weeklyRest;
     return sum;
 }
 

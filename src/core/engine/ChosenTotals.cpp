@@ -1,8 +1,8 @@
 #include "core/engine/ChosenTotals.h"
 
-#include "core/engine/ItemTotals.h"
 #include "base/TextHelpers.h"
 #include "core/database/Row.h"
+#include "core/engine/ItemTotals.h"
 
 namespace quorra {
 

@@ -2,28 +2,30 @@
 
 namespace quorra {
 
-DataModules::DataModules(Database& db, UserPrompts& prompts)
+DataModules::DataModules(Database& db, const Clock& clock)
     : database(db)
-    , m_reflexSources{db,        dmComuns,        dmMedia,          dmHorasExtras,
-                      dmNoturno, dmInsalubridade, dmPericulosidade, dmRSR}
-    , totals(ItemTotals::Modules{dmQuorra, dmAviso, dm13, dmFerias, dmFGTS, dmHorasExtras,
-                                 dmNoturno, dmInsalubridade, dmPericulosidade, dmRSR, dmJuros,
-                                 dmINSS})
-    , dmQuorra(*this)
-    , dmHorasExtras(db, dmComuns, dmMedia)
-    , dmComuns(db)
-    , dmNoturno(db, dmComuns, dmMedia)
-    , dmInsalubridade(db, dmComuns)
-    , dmMedia(dmComuns)
-    , dmPericulosidade(db, dmComuns)
-    , dmINSS(db, dmComuns)
-    , dmFGTS(db, dmComuns)
-    , dm13(m_reflexSources)
-    , dmRSR(db, dmComuns)
-    , dmJuros(db, totals)
-    , dmFerias(m_reflexSources)
-    , dmOutros(db, dmComuns)
-    , dmAviso(m_reflexSources, dm13, dmFerias, prompts)
-    , dmIR(db, totals) {}
+    , m_reflexSources{db,           statementServices, averages,      overtime,
+                      nightPremium, unhealthyPremium,  hazardPremium, weeklyRest}
+    , totals(ItemTotals::Modules{salary, fines, notice, thirteenthSalary, vacation, fgts, overtime,
+                                 nightPremium, unhealthyPremium, hazardPremium, weeklyRest,
+                                 interest, inss})
+    , run(*this, clock)
+    , salary(db, statementServices)
+    , fines(m_reflexSources, totals)
+    , overtime(db, statementServices, averages)
+    , statementServices(db)
+    , nightPremium(db, statementServices, averages)
+    , unhealthyPremium(db, statementServices)
+    , averages(statementServices)
+    , hazardPremium(db, statementServices)
+    , inss(db, statementServices)
+    , fgts(db, statementServices)
+    , thirteenthSalary(m_reflexSources)
+    , weeklyRest(db, statementServices)
+    , interest(db, totals)
+    , vacation(m_reflexSources)
+    , otherEntries(db, statementServices)
+    , notice(m_reflexSources, thirteenthSalary, vacation)
+    , incomeTax(db, totals) {}
 
 } // namespace quorra

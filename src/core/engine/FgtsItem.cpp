@@ -1,12 +1,12 @@
 #include "core/engine/FgtsItem.h"
 
-#include "core/engine/ChargedEarnings.h"
-#include "base/Fraction.h"
-#include "core/engine/ItemSupport.h"
-#include "core/engine/StatementServices.h"
 #include "base/Calendar.h"
+#include "base/Fraction.h"
 #include "base/TextHelpers.h"
 #include "core/database/Row.h"
+#include "core/engine/ChargedEarnings.h"
+#include "core/engine/ItemSupport.h"
+#include "core/engine/StatementServices.h"
 
 namespace quorra {
 
@@ -61,15 +61,15 @@ Money FgtsItem::calculateFgts(qint64 caseId, const QDate& contractStart, const Q
 
     // The fine runs over the whole contract; the deposits alone over the FGTS period.
     if (fineTenths != 0) {
-        m_comuns.ensureStatementMonths(FirstOfMonth(contractEnd), FirstOfMonth(contractStart),
-                                       caseId);
+        m_services.ensureStatementMonths(FirstOfMonth(contractEnd), FirstOfMonth(contractStart),
+                                         caseId);
     } else if (onPeriod) {
-        m_comuns.ensureStatementMonths(periodEnd, periodStart, caseId);
+        m_services.ensureStatementMonths(periodEnd, periodStart, caseId);
     }
 
     const int firstKey = YearMonthKey(periodStart.year(), periodStart.month());
     const int lastKey = YearMonthKey(periodEnd.year(), periodEnd.month());
-    Statement& statement = m_comuns.statement();
+    Statement& statement = m_services.statement();
     for (StatementMonth* month : statement.months()) {
         month->fgts = {};
         if (month->key() >= firstKey && month->key() <= lastKey) {
@@ -87,10 +87,10 @@ Money FgtsItem::calculateFgts(qint64 caseId, const QDate& contractStart, const Q
             month->fgts +=
                 part(earnings + salary, depositPercent * days * fineTenths, 100 * kWholeMonth * 10);
         }
-        m_comuns.processPendingEvents();
+        m_services.processPendingEvents();
     }
 
-    return StoreCorrectedTotal(m_comuns, m_database, true, &StatementMonth::fgts,
+    return StoreCorrectedTotal(m_services, m_database, true, &StatementMonth::fgts,
                                QStringLiteral("TAB_FGTS"), QStringLiteral("VALOR_APURADO"), caseId);
 }
 

@@ -12,9 +12,9 @@ class StatementServices;
 // The FGTS deposits and their dismissal fine.
 class FgtsItem {
 public:
-    FgtsItem(Database& database, StatementServices& comuns)
+    FgtsItem(Database& database, StatementServices& services)
         : m_database(database)
-        , m_comuns(comuns) {}
+        , m_services(services) {}
 
     // The days of a month that bear the deposit on the salary and the fine, out of kWholeMonth.
     // The month in which the contract starts counts the days after the start day, the month in
@@ -31,7 +31,7 @@ public:
 
 private:
     Database& m_database;
-    StatementServices& m_comuns;
+    StatementServices& m_services;
 };
 
 } // namespace quorra

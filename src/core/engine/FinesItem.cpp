@@ -1,13 +1,18 @@
 #include "core/engine/FinesItem.h"
 
-#include "core/engine/ChosenTotals.h"
-#include "core/engine/DataModules.h"
-#include "base/Fraction.h"
-#include "core/engine/ItemSupport.h"
-#include "core/engine/CalculationRun.h"
 #include "base/Error.h"
+#include "base/Fraction.h"
 #include "base/TextHelpers.h"
 #include "core/database/RowStore.h"
+#include "core/engine/ChosenTotals.h"
+#include "core/engine/HazardPremiumItem.h"
+#include "core/engine/ItemSupport.h"
+#include "core/engine/ItemTotals.h"
+#include "core/engine/NightPremiumItem.h"
+#include "core/engine/OvertimeItem.h"
+#include "core/engine/StatementAverages.h"
+#include "core/engine/StatementServices.h"
+#include "core/engine/UnhealthyPremiumItem.h"
 
 namespace quorra {
 
@@ -16,15 +21,15 @@ QDate FinesReferenceWindowStart(const QDate& contractStart, const QDate& dismiss
     return contractStart.isValid() && contractStart > yearBefore ? contractStart : yearBefore;
 }
 
-Money CalculationRun::calculateFines(const Row& caseRecord) {
+Money FinesItem::calculateFines(const Row& caseRecord) {
     const qint64 caseId = caseRecord.integer(u"PROCESSO_ID");
     const QDate dismissal = caseRecord.date(u"DATA_FIM_PACTO");
     // A missing row reads as empty: no fine is asked for, and there is no row to store into.
-    Row fines = CaseItemRow(m_modules.database, QStringLiteral("TAB_MULTAS"), caseId);
+    Row fines = CaseItemRow(m_sources.database, QStringLiteral("TAB_MULTAS"), caseId);
 
     Money fine467;
     if (IsYes(fines.text(u"IND_CALCULA_467"))) {
-        const Money base = ChosenTotals(m_modules.totals, caseRecord, fines,
+        const Money base = ChosenTotals(m_totals, caseRecord, fines,
                                         {{ClaimItem::Notice, u"SOBRE_467_AVISO_PREVIO"},
                                          {ClaimItem::Salary, u"SOBRE_467_SALARIO"},
                                          {ClaimItem::Thirteenth, u"SOBRE_467_13_SALARIO"},
@@ -51,42 +56,42 @@ Money CalculationRun::calculateFines(const Row& caseRecord) {
         const auto flag = [](const Row& row, QStringView column) {
             return IsYes(row.text(column));
         };
-        StatementServices& comuns = m_modules.dmComuns;
+        StatementServices& services = m_sources.services;
 
         MonthBaseParts pay;
         pay.fixedSalary = flag(fines, u"SOBRE_477_SALARIO_FIXO");
         pay.salaryDifference = flag(fines, u"SOBRE_477_DIFERENCA_SALAR");
-        Money base = comuns.monthBase(caseId, dismissal, pay);
+        Money base = services.monthBase(caseId, dismissal, pay);
         if (flag(fines, u"SOBRE_477_SALARIO_VARIAVE")) {
             AverageParts variable;
             variable.variableSalary = true;
-            base += m_modules.dmMedia.statementAverage(caseId, windowStart, dismissal, variable);
+            base += m_sources.averages.statementAverage(caseId, windowStart, dismissal, variable);
         }
-        base += m_modules.dmHorasExtras.overtimeReflex(
-            flag(caseRecord, u"CALCULA_HORAS_EXTRAS"), flag(fines, u"SOBRE_477_HORA_EXTRA"),
-            nullptr, false, dismissal, windowStart, caseId);
-        base += m_modules.dmNoturno.nightReflex(flag(caseRecord, u"CALCULA_NOTURNO"),
-                                                flag(fines, u"SOBRE_477_NOTURNO"), nullptr, false,
-                                                dismissal, windowStart, caseId);
-        base += m_modules.dmInsalubridade.unhealthyReflex(
+        base += m_sources.overtime.overtimeReflex(flag(caseRecord, u"CALCULA_HORAS_EXTRAS"),
+                                                  flag(fines, u"SOBRE_477_HORA_EXTRA"), nullptr,
+                                                  false, dismissal, windowStart, caseId);
+        base += m_sources.nightPremium.nightReflex(flag(caseRecord, u"CALCULA_NOTURNO"),
+                                                   flag(fines, u"SOBRE_477_NOTURNO"), nullptr,
+                                                   false, dismissal, windowStart, caseId);
+        base += m_sources.unhealthyPremium.unhealthyReflex(
             flag(caseRecord, u"CALCULA_INSALUBRIDADE"), flag(fines, u"SOBRE_477_INSALUBRIDADE"),
             dismissal.year(), dismissal.month(), false, dismissal, caseId);
-        base += m_modules.dmPericulosidade.hazardReflex(flag(caseRecord, u"CALCULA_PERICULOSIDADE"),
-                                                        flag(fines, u"SOBRE_477_PERICULOSIDADE"),
-                                                        false, dismissal, caseId);
+        base += m_sources.hazardPremium.hazardReflex(flag(caseRecord, u"CALCULA_PERICULOSIDADE"),
+                                                     flag(fines, u"SOBRE_477_PERICULOSIDADE"),
+                                                     false, dismissal, caseId);
         // Corrected to the update date by the index of the dismissal month.
-        const double index = comuns.monthIndex(dismissal.month(), dismissal.year(), caseId);
+        const double index = services.monthIndex(dismissal.month(), dismissal.year(), caseId);
         fine477 = Money::fromCount(static_cast<long double>(base.units()) * index);
     }
 
     fines.setMoney(u"VALOR_APURADO_467", fine467);
     fines.setMoney(u"VALOR_APURADO_477", fine477);
-    RowStore(m_modules.database).update(fines);
+    RowStore(m_sources.database).update(fines);
     return fine467 + fine477;
 }
 
-Money CalculationRun::finesTotal(qint64 caseId) {
-    const QVariant total = m_modules.database.scalar(
+Money FinesItem::finesTotal(qint64 caseId) {
+    const QVariant total = m_sources.database.scalar(
         QStringLiteral("SELECT COALESCE(VALOR_APURADO_467, 0) + COALESCE(VALOR_APURADO_477, 0) "
                        "FROM TAB_MULTAS WHERE PROCESSO_ID = ?"),
         {QVariant::fromValue(caseId)});

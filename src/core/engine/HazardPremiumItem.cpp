@@ -1,8 +1,8 @@
 #include "core/engine/HazardPremiumItem.h"
 
+#include "core/database/Row.h"
 #include "core/engine/ItemSupport.h"
 #include "core/engine/StatementServices.h"
-#include "core/database/Row.h"
 
 namespace quorra {
 
@@ -18,13 +18,13 @@ Money HazardPremiumItem::calculateHazardPremium(qint64 caseId) {
     const Fraction rate = PercentRate(premium, u"PERCENTUAL");
     const QString onlyReflexes = premium.text(u"IND_APENAS_REFLEXO");
 
-    ForEachPremiumMonth(m_comuns, caseId, kItem, premium, [&](StatementMonth& row, int days) {
-        row.periculosidade = (Fraction::of(row.salarioFixo) * rate * Fraction(days, 30)).rounded();
+    ForEachPremiumMonth(m_services, caseId, kItem, premium, [&](StatementMonth& row, int days) {
+        row.hazardPremium = (Fraction::of(row.salarioFixo) * rate * Fraction(days, 30)).rounded();
         row.indApenasReflexoAp = FlagValue(onlyReflexes);
     });
 
-    return StoreCorrectedTotal(m_comuns, m_database, onlyReflexes == QLatin1String("N"),
-                               &StatementMonth::periculosidade, kTable,
+    return StoreCorrectedTotal(m_services, m_database, onlyReflexes == QLatin1String("N"),
+                               &StatementMonth::hazardPremium, kTable,
                                QStringLiteral("VALOR_APURADO"), caseId);
 }
 
@@ -35,7 +35,7 @@ Money HazardPremiumItem::hazardReflex(bool caseComputesHazard, bool rowAsksForHa
     MonthBaseParts parts;
     parts.fixedSalary = true;
     parts.oneSixth = oneSixth;
-    const Money base = m_comuns.monthBase(caseId, date, parts);
+    const Money base = m_services.monthBase(caseId, date, parts);
     return (Fraction::of(base) *
             PercentRate(CaseItemRow(m_database, kTable, caseId), u"PERCENTUAL"))
         .rounded();

@@ -12,9 +12,9 @@ class StatementServices;
 // The hazard premium item and its reflex.
 class HazardPremiumItem {
 public:
-    HazardPremiumItem(Database& database, StatementServices& comuns)
+    HazardPremiumItem(Database& database, StatementServices& services)
         : m_database(database)
-        , m_comuns(comuns) {}
+        , m_services(services) {}
 
     Money calculateHazardPremium(qint64 caseId);
     Money hazardReflex(bool caseComputesHazard, bool rowAsksForHazard, bool oneSixth,
@@ -23,7 +23,7 @@ public:
 
 private:
     Database& m_database;
-    StatementServices& m_comuns;
+    StatementServices& m_services;
 };
 
 } // namespace quorra

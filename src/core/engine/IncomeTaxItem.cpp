@@ -1,12 +1,13 @@
 #include "core/engine/IncomeTaxItem.h"
 
+#include "base/BrazilianFormat.h"
+#include "base/Error.h"
+#include "core/database/RowStore.h"
 #include "core/engine/ChosenTotals.h"
 #include "core/engine/ItemSupport.h"
 #include "core/engine/ItemTotals.h"
-#include "base/BrazilianFormat.h"
-#include "base/Error.h"
-#include "base/Rounding.h"
-#include "core/database/RowStore.h"
+
+#include <algorithm>
 
 namespace quorra {
 
@@ -28,11 +29,11 @@ void ChooseBand(Money base, const IncomeTaxBands& bands, BandTax& result) {
     result.deduction = Money::fromReal(bands.topDeduction);
 }
 
-void StoreBandTax(Row& ir, const BandTax& tax, QStringView rate, QStringView deduction,
+void StoreBandTax(Row& incomeTax, const BandTax& tax, QStringView rate, QStringView deduction,
                   QStringView amount) {
-    ir.setDecimal(rate, tax.rate);
-    ir.setMoney(deduction, tax.deduction);
-    ir.setMoney(amount, tax.tax);
+    incomeTax.setDecimal(rate, tax.rate);
+    incomeTax.setMoney(deduction, tax.deduction);
+    incomeTax.setMoney(amount, tax.tax);
 }
 
 } // namespace
@@ -48,9 +49,9 @@ BandTax IncomeTaxItem::taxByBand(Money base, const QDate& date) {
             QStringLiteral("Não Existe Alíquota de IR para a data %1.").arg(DateText(date)));
     }
     ChooseBand(base, *bands, result);
-    const long double tax =
-        RoundDecimals(2, base.toReal() * result.rate / 100 - result.deduction.toReal());
-    result.tax = tax < 0 ? Money() : Money::fromReal(tax);
+    const Money tax =
+        Money::roundedToCents(base.toReal() * result.rate / 100 - result.deduction.toReal());
+    result.tax = std::max(tax, Money());
     return result;
 }
 
@@ -59,9 +60,9 @@ Money IncomeTaxItem::calculateIncomeTax(const Row& caseRecord) {
     const QDate contractEnd = caseRecord.date(u"DATA_FIM_PACTO");
     const Money inss = m_totals.inssEmployeeTotal(caseId);
     // A missing row reads as empty: nothing is chosen, and there is no row to store into.
-    Row ir = CaseItemRow(m_database, QStringLiteral("TAB_IR"), caseId);
+    Row incomeTax = CaseItemRow(m_database, QStringLiteral("TAB_IR"), caseId);
 
-    const Money total = ChosenTotals(m_totals, caseRecord, ir,
+    const Money total = ChosenTotals(m_totals, caseRecord, incomeTax,
                                      {{ClaimItem::Notice, u"IND_AVISO_PREVIO"},
                                       {ClaimItem::Salary, u"IND_SALARIO"},
                                       {ClaimItem::Vacation, u"IND_FERIAS"},
@@ -73,9 +74,9 @@ Money IncomeTaxItem::calculateIncomeTax(const Row& caseRecord) {
     // The 13th salary and the interest are taxed apart, each from the lowest band and without
     // the INSS deduction.
     const Money thirteenth =
-        ChosenTotal(m_totals, caseRecord, ir, {ClaimItem::Thirteenth, u"IND_13_SALARIO"});
+        ChosenTotal(m_totals, caseRecord, incomeTax, {ClaimItem::Thirteenth, u"IND_13_SALARIO"});
     const Money interest =
-        ChosenTotal(m_totals, caseRecord, ir, {ClaimItem::Interest, u"IND_JUROS"});
+        ChosenTotal(m_totals, caseRecord, incomeTax, {ClaimItem::Interest, u"IND_JUROS"});
 
     const Money base = total - inss;
     const BandTax principalTax = taxByBand(base, contractEnd);
@@ -83,15 +84,16 @@ Money IncomeTaxItem::calculateIncomeTax(const Row& caseRecord) {
     const BandTax interestTax = taxByBand(interest, contractEnd);
     const Money tax = principalTax.tax + thirteenthTax.tax + interestTax.tax;
 
-    ir.setMoney(u"TOTAL_CALCULO", total);
-    ir.setMoney(u"INSS_EMPREGADO", inss);
-    ir.setMoney(u"BASE_CALCULO", base);
-    StoreBandTax(ir, principalTax, u"ALIQUOTA_PRINCIPAL", u"DEDUCAO_PRINCIPAL", u"IR_PRINCIPAL");
-    StoreBandTax(ir, thirteenthTax, u"ALIQUOTA_13_SALARIO", u"DEDUCAO_13_SALARIO",
+    incomeTax.setMoney(u"TOTAL_CALCULO", total);
+    incomeTax.setMoney(u"INSS_EMPREGADO", inss);
+    incomeTax.setMoney(u"BASE_CALCULO", base);
+    StoreBandTax(incomeTax, principalTax, u"ALIQUOTA_PRINCIPAL", u"DEDUCAO_PRINCIPAL",
+                 u"IR_PRINCIPAL");
+    StoreBandTax(incomeTax, thirteenthTax, u"ALIQUOTA_13_SALARIO", u"DEDUCAO_13_SALARIO",
                  u"IR_13_SALARIO");
-    StoreBandTax(ir, interestTax, u"ALIQUOTA_JUROS", u"DEDUCAO_JUROS", u"IR_JUROS");
-    ir.setMoney(u"IR", tax);
-    RowStore(m_database).update(ir);
+    StoreBandTax(incomeTax, interestTax, u"ALIQUOTA_JUROS", u"DEDUCAO_JUROS", u"IR_JUROS");
+    incomeTax.setMoney(u"IR", tax);
+    RowStore(m_database).update(incomeTax);
     return tax;
 }
 

@@ -1,14 +1,13 @@
 #include "core/engine/InssItem.h"
 
-#include "core/engine/ChargedEarnings.h"
-#include "base/Fraction.h"
-#include "core/engine/ItemSupport.h"
-#include "core/engine/StatementServices.h"
 #include "base/BrazilianFormat.h"
 #include "base/Error.h"
-#include "base/Rounding.h"
+#include "base/Fraction.h"
 #include "base/TextHelpers.h"
 #include "core/database/RowStore.h"
+#include "core/engine/ChargedEarnings.h"
+#include "core/engine/ItemSupport.h"
+#include "core/engine/StatementServices.h"
 
 #include <cmath>
 
@@ -24,10 +23,6 @@ constexpr long double kSelfEmployedRate = 20;
 // A rate in percent as a statement rate column keeps it: ten-thousandths, ties to even.
 qint64 RateColumn(long double percent) {
     return static_cast<qint64>(std::nearbyintl(percent * 10000.0L));
-}
-
-Money CentsOf(long double amount) {
-    return Money::fromReal(RoundDecimals(2, amount));
 }
 
 // base × a rate of a DECIMAL(7, 4) percentage column, kept to four decimals.
@@ -62,13 +57,14 @@ double BandRate(Money base, const InssBands& bands) {
 
 } // namespace
 
-EmployeeInss InssItem::employeeInssForMonth(Money base, const QDate& monthStart, bool selfEmployed) {
+EmployeeInss InssItem::employeeInssForMonth(Money base, const QDate& monthStart,
+                                            bool selfEmployed) {
     if (base.isZero()) {
         throw CalculationError(
             QStringLiteral("A base de cálculo do INSS para alguma parcela informada é nula."));
     }
     const auto bands = monthStart.isValid()
-                           ? m_comuns.lookup().inssBands(monthStart.year(), monthStart.month())
+                           ? m_services.lookup().inssBands(monthStart.year(), monthStart.month())
                            : std::nullopt;
     if (!bands) {
         throw CalculationError(QStringLiteral("Não Existe Alíquota de INSS para a data %1.")
@@ -80,12 +76,12 @@ EmployeeInss InssItem::employeeInssForMonth(Money base, const QDate& monthStart,
     EmployeeInss result;
     if (selfEmployed) {
         result.rate = static_cast<double>(kSelfEmployedRate);
-        result.ceiling = CentsOf(topLimit * kSelfEmployedRate / 100);
+        result.ceiling = Money::roundedToCents(topLimit * kSelfEmployedRate / 100);
     } else {
         result.rate = BandRate(base, *bands);
-        result.ceiling = CentsOf(topLimit * bands->rates[top] / 100);
+        result.ceiling = Money::roundedToCents(topLimit * bands->rates[top] / 100);
     }
-    result.contribution = CentsOf(base.toReal() * result.rate / 100);
+    result.contribution = Money::roundedToCents(base.toReal() * result.rate / 100);
     if (!result.ceiling.isZero() && result.ceiling < result.contribution)
         result.contribution = result.ceiling;
     return result;
@@ -103,7 +99,7 @@ Money InssItem::calculateInss(qint64 caseId) {
     const qint64 otherEntitiesRate = inss.scaled(u"PERCENTUAL_TERCEIROS");
     const ChargedEarnings chosen = ChargedEarningsOf(inss);
 
-    Statement& statement = m_comuns.statement();
+    Statement& statement = m_services.statement();
     for (StatementMonth* month : statement.months()) {
         const Money base = ChargedEarningsOfMonth(*month, chosen);
         if (base.isZero())
@@ -119,7 +115,7 @@ Money InssItem::calculateInss(qint64 caseId) {
         month->aliquotaInssRat = ratRate;
         month->inssTerceiros = respondent ? ShareOf(base, otherEntitiesRate) : Money();
         month->aliquotaInssTerceiros = otherEntitiesRate;
-        m_comuns.processPendingEvents();
+        m_services.processPendingEvents();
     }
 
     const Money employee = statement.correctedSum(&StatementMonth::inss);

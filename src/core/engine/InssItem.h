@@ -19,9 +19,9 @@ struct EmployeeInss {
 // The INSS contributions of the claimant and of the respondent.
 class InssItem {
 public:
-    InssItem(Database& database, StatementServices& comuns)
+    InssItem(Database& database, StatementServices& services)
         : m_database(database)
-        , m_comuns(comuns) {}
+        , m_services(services) {}
 
     // Writes the contributions of every statement month with a base and returns the sum of the
     // four corrected totals; the totals themselves land in TAB_INSS.
@@ -35,7 +35,7 @@ public:
 
 private:
     Database& m_database;
-    StatementServices& m_comuns;
+    StatementServices& m_services;
 };
 
 } // namespace quorra

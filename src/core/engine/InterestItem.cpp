@@ -1,11 +1,11 @@
 #include "core/engine/InterestItem.h"
 
-#include "core/engine/ChosenTotals.h"
-#include "base/Fraction.h"
-#include "core/engine/ItemSupport.h"
 #include "base/Error.h"
+#include "base/Fraction.h"
 #include "base/Rounding.h"
 #include "core/database/RowStore.h"
+#include "core/engine/ChosenTotals.h"
+#include "core/engine/ItemSupport.h"
 
 #include <algorithm>
 #include <array>
@@ -62,7 +62,7 @@ int InterestItem::thirtyDayCount(const QDate& start, const QDate& end) {
 }
 
 long double InterestItem::simpleInterestPart(long double monthlyRate, const QDate& start,
-                                         const QDate& end) {
+                                             const QDate& end) {
     if (start > end || monthlyRate == 0)
         return 0;
     const long double days = thirtyDayCount(start, end);
@@ -77,8 +77,8 @@ long double InterestItem::compoundInterestPart(const QDate& start, const QDate& 
     return std::pow(1.01L, days / 30.0L) - 1.0L;
 }
 
-InterestResult InterestItem::interestFactor(const QString& method, const QDate& start, const QDate& end,
-                                        Money base) {
+InterestResult InterestItem::interestFactor(const QString& method, const QDate& start,
+                                            const QDate& end, Money base) {
     const QDate earliest(1900, 1, 1);
     const QDate latest(2050, 1, 1);
     if (!start.isValid() || !end.isValid() || start < earliest || end < earliest) {
@@ -113,9 +113,9 @@ InterestResult InterestItem::interestFactor(const QString& method, const QDate& 
 Money InterestItem::calculateInterest(const Row& caseRecord) {
     const qint64 caseId = caseRecord.integer(u"PROCESSO_ID");
     // Without a row the dates are empty, which the interest refuses with its own message.
-    Row juros = CaseItemRow(m_database, QStringLiteral("TAB_JUROS"), caseId);
+    Row interest = CaseItemRow(m_database, QStringLiteral("TAB_JUROS"), caseId);
 
-    const Money base = ChosenTotals(m_totals, caseRecord, juros,
+    const Money base = ChosenTotals(m_totals, caseRecord, interest,
                                     {{ClaimItem::Notice, u"IND_AVISO_PREVIO"},
                                      {ClaimItem::Salary, u"IND_SALARIO"},
                                      {ClaimItem::Thirteenth, u"IND_13_SALARIO"},
@@ -128,13 +128,13 @@ Money InterestItem::calculateInterest(const Row& caseRecord) {
                                      {ClaimItem::WeeklyRest, u"IND_RSR"},
                                      {ClaimItem::Fines, u"IND_MULTAS"}});
     const InterestResult result =
-        interestFactor(juros.text(u"METODO_JUROS"), juros.date(u"DATA_INICIO_JUROS"),
-                       juros.date(u"DATA_FIM_JUROS"), base);
+        interestFactor(interest.text(u"METODO_JUROS"), interest.date(u"DATA_INICIO_JUROS"),
+                       interest.date(u"DATA_FIM_JUROS"), base);
 
-    juros.setMoney(u"BASE_CALCULO", base);
-    juros.setDecimal(u"ALIQUOTA", result.rate);
-    juros.setMoney(u"JUROS", result.interest);
-    RowStore(m_database).update(juros);
+    interest.setMoney(u"BASE_CALCULO", base);
+    interest.setDecimal(u"ALIQUOTA", result.rate);
+    interest.setMoney(u"JUROS", result.interest);
+    RowStore(m_database).update(interest);
     return result.interest;
 }
 

@@ -1,16 +1,16 @@
 #include "core/engine/ItemBase.h"
 
-#include "core/engine/ItemSupport.h"
-#include "core/engine/Twelfths.h"
-#include "core/engine/StatementServices.h"
-#include "core/engine/OvertimeItem.h"
-#include "core/engine/UnhealthyPremiumItem.h"
-#include "core/engine/StatementAverages.h"
-#include "core/engine/NightPremiumItem.h"
-#include "core/engine/HazardPremiumItem.h"
-#include "core/engine/WeeklyRestItem.h"
 #include "base/TextHelpers.h"
 #include "core/database/RowStore.h"
+#include "core/engine/HazardPremiumItem.h"
+#include "core/engine/ItemSupport.h"
+#include "core/engine/NightPremiumItem.h"
+#include "core/engine/OvertimeItem.h"
+#include "core/engine/StatementAverages.h"
+#include "core/engine/StatementServices.h"
+#include "core/engine/Twelfths.h"
+#include "core/engine/UnhealthyPremiumItem.h"
+#include "core/engine/WeeklyRestItem.h"
 
 namespace quorra {
 
@@ -46,24 +46,25 @@ ItemBase::ItemBase(const ReflexSources& sources, const Row& caseRecord, bool ite
     , m_computesUnhealthy(IsYes(caseRecord.text(u"CALCULA_INSALUBRIDADE")))
     , m_computesHazard(IsYes(caseRecord.text(u"CALCULA_PERICULOSIDADE"))) {
     RequireContractDates(item, m_contractStart, m_contractEnd);
-    m_sources.rsr.openRestReflex(IsYes(caseRecord.text(u"CALCULA_RSR")), itemAsksForRest, m_caseId);
+    m_sources.weeklyRest.openRestReflex(IsYes(caseRecord.text(u"CALCULA_RSR")), itemAsksForRest,
+                                        m_caseId);
 }
 
 bool ItemBase::restAddOn(const char* column) const {
-    return IsYes(m_sources.rsr.restReflexFlag(QString::fromLatin1(column)));
+    return IsYes(m_sources.weeklyRest.restReflexFlag(QString::fromLatin1(column)));
 }
 
 Money ItemBase::monthParts(const QDate& date, const SalaryParts& parts) {
-    StatementServices& comuns = m_sources.comuns;
-    Money sum = comuns.monthBase(
+    StatementServices& services = m_sources.services;
+    Money sum = services.monthBase(
         m_caseId, date, {.fixedSalary = parts.fixed, .oneSixth = restAddOn("SOBRE_SALARIO_FIXO")});
     if (parts.difference) {
-        sum += comuns.monthBase(
+        sum += services.monthBase(
             m_caseId, date,
             {.salaryDifference = true, .oneSixth = restAddOn("SOBRE_DIFERENCA_SALARIAL")});
     }
     if (parts.variable) {
-        sum += comuns.monthBase(
+        sum += services.monthBase(
             m_caseId, date,
             {.variableSalary = true, .oneSixth = restAddOn("SOBRE_SALARIO_VARIAVEL")});
     }
@@ -71,20 +72,20 @@ Money ItemBase::monthParts(const QDate& date, const SalaryParts& parts) {
 }
 
 Money ItemBase::averageParts(const QDate& start, const QDate& end, const SalaryParts& parts) {
-    StatementAverages& media = m_sources.media;
+    StatementAverages& averages = m_sources.averages;
     Money sum;
     if (parts.fixed) {
-        sum += media.statementAverage(
+        sum += averages.statementAverage(
             m_caseId, start, end,
             {.fixedSalary = true, .oneSixth = restAddOn("SOBRE_SALARIO_FIXO")});
     }
     if (parts.difference) {
-        sum += media.statementAverage(
+        sum += averages.statementAverage(
             m_caseId, start, end,
             {.salaryDifference = true, .oneSixth = restAddOn("SOBRE_DIFERENCA_SALARIAL")});
     }
     if (parts.variable) {
-        sum += media.statementAverage(
+        sum += averages.statementAverage(
             m_caseId, start, end,
             {.variableSalary = true, .oneSixth = restAddOn("SOBRE_SALARIO_VARIAVEL")});
     }
@@ -95,16 +96,16 @@ Money ItemBase::reflexes(const BaseChoice& choice, const QDate& start, const QDa
                          int month, OvertimeReflexDetail* overtimeDetail,
                          NightReflexDetail* nightDetail) {
     Money sum =
-        m_sources.horasExtras.overtimeReflex(m_computesOvertime, choice.overtime, overtimeDetail,
-                                             restAddOn("SOBRE_HORA_EXTRA"), end, start, m_caseId);
-    sum += m_sources.noturno.nightReflex(m_computesNight, choice.night, nightDetail,
-                                         restAddOn("SOBRE_NOTURNO"), end, start, m_caseId);
-    sum += m_sources.insalubridade.unhealthyReflex(m_computesUnhealthy, choice.unhealthy, year,
-                                                   month, restAddOn("SOBRE_INSALUBRIDADE"),
-                                                   m_contractEnd, m_caseId);
-    sum += m_sources.periculosidade.hazardReflex(m_computesHazard, choice.hazard,
-                                                 restAddOn("SOBRE_PERICULOSIDADE"), m_contractEnd,
-                                                 m_caseId);
+        m_sources.overtime.overtimeReflex(m_computesOvertime, choice.overtime, overtimeDetail,
+                                          restAddOn("SOBRE_HORA_EXTRA"), end, start, m_caseId);
+    sum += m_sources.nightPremium.nightReflex(m_computesNight, choice.night, nightDetail,
+                                              restAddOn("SOBRE_NOTURNO"), end, start, m_caseId);
+    sum += m_sources.unhealthyPremium.unhealthyReflex(m_computesUnhealthy, choice.unhealthy, year,
+                                                      month, restAddOn("SOBRE_INSALUBRIDADE"),
+                                                      m_contractEnd, m_caseId);
+    sum += m_sources.hazardPremium.hazardReflex(m_computesHazard, choice.hazard,
+                                                restAddOn("SOBRE_PERICULOSIDADE"), m_contractEnd,
+                                                m_caseId);
     return sum;
 }
 
@@ -132,7 +133,7 @@ Money CalculateItemRows(const ReflexSources& sources, const Row& caseRecord, con
     for (Row& row : rows) {
         compute(base, row);
         store.update(row);
-        sources.comuns.processPendingEvents();
+        sources.services.processPendingEvents();
     }
     return SumItemColumn(sources.database, table.name, QStringLiteral("VALOR_DEVIDO"), caseId,
                          condition);

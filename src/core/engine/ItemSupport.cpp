@@ -100,22 +100,23 @@ int PremiumMonthDays(int year, int month, const QDate& contractStart, const QDat
     return std::clamp(to - from, 0, kMonthDays);
 }
 
-void ForEachPremiumMonth(StatementServices& comuns, qint64 caseId, const QString& item, const Row& premium,
+void ForEachPremiumMonth(StatementServices& services, qint64 caseId, const QString& item,
+                         const Row& premium,
                          const std::function<void(StatementMonth&, int days)>& write) {
     const QDate first = RequireItemMonth(item, static_cast<int>(premium.integer(u"ANO_INICIAL")),
                                          static_cast<int>(premium.integer(u"MES_INICIAL")));
     const QDate last = RequireItemMonth(item, static_cast<int>(premium.integer(u"ANO_FINAL")),
                                         static_cast<int>(premium.integer(u"MES_FINAL")));
-    comuns.ensureStatementMonths(last, first, caseId);
+    services.ensureStatementMonths(last, first, caseId);
     const std::vector<const StatementMonth*> months =
-        std::as_const(comuns.statement())
+        std::as_const(services.statement())
             .monthsBetween(YearMonthKey(first.year(), first.month()),
                            YearMonthKey(last.year(), last.month()));
     for (const StatementMonth* month : months) {
-        StatementMonth& row = comuns.requireStatementMonth(month->ano, month->mes);
+        StatementMonth& row = services.requireStatementMonth(month->ano, month->mes);
         write(row,
-              PremiumMonthDays(row.ano, row.mes, comuns.contractStart(), comuns.contractEnd()));
-        comuns.processPendingEvents();
+              PremiumMonthDays(row.ano, row.mes, services.contractStart(), services.contractEnd()));
+        services.processPendingEvents();
     }
 }
 
@@ -125,10 +126,10 @@ Row CaseItemRow(const Database& database, const QString& table, qint64 caseId) {
     return rows.empty() ? Row(definition) : std::move(rows.front());
 }
 
-Money StoreCorrectedTotal(StatementServices& comuns, const Database& database, bool claimed,
+Money StoreCorrectedTotal(StatementServices& services, const Database& database, bool claimed,
                           StatementColumn column, const QString& table, const QString& resultColumn,
                           qint64 caseId) {
-    const Money total = claimed ? comuns.statement().correctedSum(column) : Money();
+    const Money total = claimed ? services.statement().correctedSum(column) : Money();
     StoreItemResult(database, table, resultColumn, caseId, total);
     return total;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Fraction.h"
-#include "core/engine/StatementServices.h"
 #include "base/Money.h"
+#include "core/engine/StatementServices.h"
 
 #include <QDate>
 #include <QString>
@@ -59,7 +59,8 @@ int PremiumMonthDays(int year, int month, const QDate& contractStart, const QDat
 // Builds the statement months of a premium's period (ANO_INICIAL, MES_INICIAL to ANO_FINAL,
 // MES_FINAL of its row) and calls write with every statement month of that period and the days
 // it counts (PremiumMonthDays of the contract).
-void ForEachPremiumMonth(StatementServices& comuns, qint64 caseId, const QString& item, const Row& premium,
+void ForEachPremiumMonth(StatementServices& services, qint64 caseId, const QString& item,
+                         const Row& premium,
                          const std::function<void(StatementMonth&, int days)>& write);
 
 // The case's first row of an item table (in key order); an empty row when it has none, so that
@@ -69,7 +70,7 @@ Row CaseItemRow(const Database& database, const QString& table, qint64 caseId);
 // The item's corrected total: when the item itself is claimed, the sum over the statement months
 // of its column times INDICE_CM (rounded once), else 0 (only its reflexes are claimed). Stored
 // into resultColumn of the case's rows of the item table and returned.
-Money StoreCorrectedTotal(StatementServices& comuns, const Database& database, bool claimed,
+Money StoreCorrectedTotal(StatementServices& services, const Database& database, bool claimed,
                           StatementColumn column, const QString& table, const QString& resultColumn,
                           qint64 caseId);
 

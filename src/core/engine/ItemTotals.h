@@ -4,7 +4,8 @@
 
 namespace quorra {
 
-class CalculationRun;
+class FinesItem;
+class SalaryItem;
 class NoticeItem;
 class ThirteenthSalaryItem;
 class VacationItem;
@@ -22,17 +23,18 @@ class InssItem;
 class ItemTotals {
 public:
     struct Modules {
-        CalculationRun& quorra;
-        NoticeItem& aviso;
+        SalaryItem& salary;
+        FinesItem& fines;
+        NoticeItem& notice;
         ThirteenthSalaryItem& thirteenth;
-        VacationItem& ferias;
+        VacationItem& vacation;
         FgtsItem& fgts;
-        OvertimeItem& horasExtras;
-        NightPremiumItem& noturno;
-        UnhealthyPremiumItem& insalubridade;
-        HazardPremiumItem& periculosidade;
-        WeeklyRestItem& rsr;
-        InterestItem& juros;
+        OvertimeItem& overtime;
+        NightPremiumItem& nightPremium;
+        UnhealthyPremiumItem& unhealthyPremium;
+        HazardPremiumItem& hazardPremium;
+        WeeklyRestItem& weeklyRest;
+        InterestItem& interest;
         InssItem& inss;
     };
     explicit ItemTotals(const Modules& modules)

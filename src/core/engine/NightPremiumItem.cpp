@@ -1,10 +1,10 @@
 #include "core/engine/NightPremiumItem.h"
 
-#include "core/engine/ItemSupport.h"
-#include "core/engine/StatementServices.h"
-#include "core/engine/StatementAverages.h"
 #include "base/TextHelpers.h"
 #include "core/database/RowStore.h"
+#include "core/engine/ItemSupport.h"
+#include "core/engine/StatementAverages.h"
+#include "core/engine/StatementServices.h"
 
 namespace quorra {
 
@@ -28,25 +28,25 @@ Money NightPremiumItem::calculateNightPremium(qint64 caseId) {
         const std::optional<QString> periodFlag = FlagValue(period.text(u"IND_APENAS_REFLEXO"));
         for (const QDate& month : PeriodMonths(kItem, period)) {
             const Fraction hourPremium =
-                premiumRate * HourValue(m_comuns.monthBase(caseId, month, parts), period);
+                premiumRate * HourValue(m_services.monthBase(caseId, month, parts), period);
             const Money amount = HoursTimes(hours, hourPremium);
 
-            StatementMonth& row = m_comuns.requireStatementMonth(month.year(), month.month());
-            row.noturno += amount;
+            StatementMonth& row = m_services.requireStatementMonth(month.year(), month.month());
+            row.nightPremium += amount;
             row.salarioHoraNoturno = RunningMean(row.salarioHoraNoturno, hourPremium);
             AddHours(row.numeroMedioHn, hours);
             row.indApenasReflexoAn = periodFlag;
-            m_comuns.processPendingEvents();
+            m_services.processPendingEvents();
         }
     }
 
-    return StoreCorrectedTotal(m_comuns, m_database, !onlyReflexes, &StatementMonth::noturno,
+    return StoreCorrectedTotal(m_services, m_database, !onlyReflexes, &StatementMonth::nightPremium,
                                kTable, QStringLiteral("VALOR_APURADO"), caseId);
 }
 
 Money NightPremiumItem::nightReflex(bool caseComputesNight, bool rowAsksForNight,
-                              NightReflexDetail* detail, bool oneSixth, const QDate& end,
-                              const QDate& start, qint64 caseId) {
+                                    NightReflexDetail* detail, bool oneSixth, const QDate& end,
+                                    const QDate& start, qint64 caseId) {
     if (detail)
         *detail = {};
     if (!caseComputesNight || !rowAsksForNight)
@@ -57,7 +57,8 @@ Money NightPremiumItem::nightReflex(bool caseComputesNight, bool rowAsksForNight
     hours.oneSixth = oneSixth;
     AverageParts hourPremium;
     hourPremium.nightHourPremium = true;
-    const HourAverages night = m_media.hoursTimesHourValue(caseId, start, end, hours, hourPremium);
+    const HourAverages night =
+        m_averages.hoursTimesHourValue(caseId, start, end, hours, hourPremium);
     if (detail)
         *detail = {night.hours, night.hourValue};
     return night.amount;

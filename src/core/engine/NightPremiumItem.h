@@ -19,10 +19,10 @@ struct NightReflexDetail {
 // The night premium item and its reflex.
 class NightPremiumItem {
 public:
-    NightPremiumItem(Database& database, StatementServices& comuns, StatementAverages& media)
+    NightPremiumItem(Database& database, StatementServices& services, StatementAverages& averages)
         : m_database(database)
-        , m_comuns(comuns)
-        , m_media(media) {}
+        , m_services(services)
+        , m_averages(averages) {}
 
     Money calculateNightPremium(qint64 caseId);
     Money nightReflex(bool caseComputesNight, bool rowAsksForNight, NightReflexDetail* detail,
@@ -31,8 +31,8 @@ public:
 
 private:
     Database& m_database;
-    StatementServices& m_comuns;
-    StatementAverages& m_media;
+    StatementServices& m_services;
+    StatementAverages& m_averages;
 };
 
 } // namespace quorra

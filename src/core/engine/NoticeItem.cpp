@@ -1,17 +1,16 @@
 #include "core/engine/NoticeItem.h"
 
-#include "core/engine/ItemBase.h"
-#include "core/engine/ItemSupport.h"
-#include "core/engine/Twelfths.h"
-#include "core/engine/ThirteenthSalaryItem.h"
-#include "core/engine/StatementServices.h"
-#include "core/engine/VacationItem.h"
-#include "core/engine/OvertimeItem.h"
-#include "core/engine/NightPremiumItem.h"
 #include "base/TextHelpers.h"
-#include "base/UserPrompts.h"
 #include "core/database/Database.h"
 #include "core/database/RowStore.h"
+#include "core/engine/ItemBase.h"
+#include "core/engine/ItemSupport.h"
+#include "core/engine/NightPremiumItem.h"
+#include "core/engine/OvertimeItem.h"
+#include "core/engine/StatementServices.h"
+#include "core/engine/ThirteenthSalaryItem.h"
+#include "core/engine/Twelfths.h"
+#include "core/engine/VacationItem.h"
 
 #include <algorithm>
 
@@ -36,7 +35,7 @@ QDate NoticeItem::referenceWindowStart(const QDate& contractStart, const QDate& 
 }
 
 Money NoticeItem::calculateNotice(const Row& caseRecord) {
-    StatementServices& comuns = m_sources.comuns;
+    StatementServices& services = m_sources.services;
     Row notice = CaseNotice(m_sources.database, caseRecord.integer(u"PROCESSO_ID"));
     const BaseChoice choice = BaseChoice::fromRow(notice);
     ItemBase base(m_sources, caseRecord, choice.rest, QStringLiteral("Aviso Prévio"));
@@ -51,7 +50,7 @@ Money NoticeItem::calculateNotice(const Row& caseRecord) {
 
     const auto days = static_cast<long double>(notice.integer(u"QUANTIDADE_DIAS"));
     const Money due = Money::fromCount(days * static_cast<long double>(amount.units()) / 30.0L);
-    const double factor = comuns.monthIndex(dismissal.month(), dismissal.year(), caseId);
+    const double factor = services.monthIndex(dismissal.month(), dismissal.year(), caseId);
     const Money total = Money::fromCount(static_cast<long double>(due.units()) * factor);
 
     if (!notice.isNull(u"PROCESSO_ID")) { // the case has a notice row
@@ -64,8 +63,8 @@ Money NoticeItem::calculateNotice(const Row& caseRecord) {
         notice.setMoney(u"VALOR_DEVIDO", total);
         RowStore(m_sources.database).update(notice);
     }
-    comuns.setStatementColumn(dismissal.year(), dismissal.month(), &StatementMonth::avisoPrevio,
-                              due, caseId);
+    services.setStatementColumn(dismissal.year(), dismissal.month(), &StatementMonth::avisoPrevio,
+                                due, caseId);
     return total;
 }
 
@@ -92,35 +91,30 @@ QString NoticeProjectionText(bool onThirteenth, bool onVacation, int days) {
         .arg(NoticeProjectionMonths(days));
 }
 
-void NoticeItem::noticeProjectionMessage(bool onThirteenth, bool onVacation, int days) {
-    const QString message = NoticeProjectionText(onThirteenth, onVacation, days);
-    if (!message.isEmpty())
-        m_prompts.showMessage(message);
-}
-
-void NoticeItem::removeNoticePeriod(bool thirteenthTicked, bool vacationTicked,
-                                  const QDate& contractEnd, const QDate& contractStart,
-                                  qint64 caseId) {
+QString NoticeItem::removeNoticePeriod(bool thirteenthTicked, bool vacationTicked,
+                                       const QDate& contractEnd, const QDate& contractStart,
+                                       qint64 caseId) {
     Database& database = m_sources.database;
-    StatementServices& comuns = m_sources.comuns;
+    StatementServices& services = m_sources.services;
     const Row notice = CaseNotice(database, caseId);
     const bool onThirteenth = thirteenthTicked && IsYes(notice.text(u"IND_REFLEXO_13_SALARIO"));
     const bool onVacation = vacationTicked && IsYes(notice.text(u"IND_REFLEXO_FERIAS"));
-    noticeProjectionMessage(onThirteenth, onVacation,
-                            static_cast<int>(notice.integer(u"QUANTIDADE_DIAS")));
+    const QString message = NoticeProjectionText(
+        onThirteenth, onVacation, static_cast<int>(notice.integer(u"QUANTIDADE_DIAS")));
 
     // The rows the notice projected onto are regenerated without it, all or nothing.
     Transaction transaction(database);
-    comuns.deleteCaseRows(QStringLiteral("tab_aviso_previo"), caseId);
+    services.deleteCaseRows(QStringLiteral("tab_aviso_previo"), caseId);
     if (onThirteenth) {
-        comuns.deleteCaseRows(QStringLiteral("tab_13_salario"), caseId);
+        services.deleteCaseRows(QStringLiteral("tab_13_salario"), caseId);
         m_thirteenth.createThirteenthDefaults(caseId);
     }
     if (onVacation) {
-        comuns.deleteCaseRows(QStringLiteral("tab_ferias"), caseId);
+        services.deleteCaseRows(QStringLiteral("tab_ferias"), caseId);
         m_vacation.createVacationDefaults(contractEnd, contractStart, caseId);
     }
     transaction.commit();
+    return message;
 }
 
 } // namespace quorra

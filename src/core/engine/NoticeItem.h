@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/engine/ReflexSources.h"
 #include "base/Money.h"
+#include "core/engine/ReflexSources.h"
 
 #include <QDate>
 
@@ -10,7 +10,6 @@ namespace quorra {
 class Row;
 class ThirteenthSalaryItem;
 class VacationItem;
-class UserPrompts;
 
 // "Devido a incidência do aviso prévio sobre ...": the message that the 13th-salary and vacation
 // rows are regenerated with the notice's months; empty when neither projection applies.
@@ -19,12 +18,11 @@ QString NoticeProjectionText(bool onThirteenth, bool onVacation, int days);
 // The notice-period item, its projection onto the 13th salary and vacation, and its removal.
 class NoticeItem {
 public:
-    NoticeItem(const ReflexSources& sources, ThirteenthSalaryItem& thirteenth, VacationItem& vacation,
-             UserPrompts& prompts)
+    NoticeItem(const ReflexSources& sources, ThirteenthSalaryItem& thirteenth,
+               VacationItem& vacation)
         : m_sources(sources)
         , m_thirteenth(thirteenth)
-        , m_vacation(vacation)
-        , m_prompts(prompts) {}
+        , m_vacation(vacation) {}
 
     // The first day of the notice's reference window: the twelve months that end with the
     // dismissal month, or the contract start when the contract is shorter.
@@ -35,19 +33,16 @@ public:
     // the corrected amount (0 for a case without a notice row).
     Money calculateNotice(const Row& caseRecord);
     Money noticeTotal(qint64 caseId);
-    // Tells the user that the 13th-salary and vacation rows are regenerated ("Devido a
-    // incidência do aviso prévio sobre ..."); nothing when neither projection applies.
-    void noticeProjectionMessage(bool onThirteenth, bool onVacation, int days);
     // Deletes the notice row and regenerates the 13th-salary and vacation rows it projected onto
-    // (when those items are ticked), after telling the user.
-    void removeNoticePeriod(bool thirteenthTicked, bool vacationTicked, const QDate& contractEnd,
-                            const QDate& contractStart, qint64 caseId);
+    // (when those items are ticked). Returns what the user is to be told: that those rows are
+    // regenerated ("Devido a incidência do aviso prévio sobre ..."), or nothing.
+    QString removeNoticePeriod(bool thirteenthTicked, bool vacationTicked, const QDate& contractEnd,
+                               const QDate& contractStart, qint64 caseId);
 
 private:
     ReflexSources m_sources;
     ThirteenthSalaryItem& m_thirteenth;
     VacationItem& m_vacation;
-    UserPrompts& m_prompts;
 };
 
 } // namespace quorra

@@ -1,8 +1,8 @@
 #include "core/engine/OtherEntriesItem.h"
 
+#include "core/database/RowStore.h"
 #include "core/engine/ItemSupport.h"
 #include "core/engine/StatementServices.h"
-#include "core/database/RowStore.h"
 
 namespace quorra {
 
@@ -23,21 +23,21 @@ const EntryList kDebits{QStringLiteral("Outros (Débito)"), QStringLiteral("TAB_
 
 // Corrects every entry of the list by its month's factor, adds its nominal amount to the
 // month's statement column and returns the sum of the corrected entries.
-Money CalculateEntries(const EntryList& list, Database& database, StatementServices& comuns,
+Money CalculateEntries(const EntryList& list, Database& database, StatementServices& services,
                        qint64 caseId) {
     const RowStore store(database);
     for (Row entry : store.caseRows(CaseTable(list.table), caseId)) {
         const int year = static_cast<int>(entry.integer(u"ANO"));
         const int month = static_cast<int>(entry.integer(u"MES"));
-        comuns.ensureStatementMonth(RequireItemMonth(list.item, year, month), caseId);
+        services.ensureStatementMonth(RequireItemMonth(list.item, year, month), caseId);
         const Money value = entry.money(u"VALOR");
-        const long double factor = comuns.monthIndex(month, year, caseId);
+        const long double factor = services.monthIndex(month, year, caseId);
         entry.setMoney(list.correctedColumn,
                        Money::fromCount(static_cast<long double>(value.units()) * factor));
         store.update(entry);
-        if (StatementMonth* row = comuns.findStatementMonth(year, month))
+        if (StatementMonth* row = services.findStatementMonth(year, month))
             row->*list.monthColumn += value;
-        comuns.processPendingEvents();
+        services.processPendingEvents();
     }
     return SumItemColumn(database, list.table, list.correctedColumn, caseId);
 }
@@ -45,11 +45,11 @@ Money CalculateEntries(const EntryList& list, Database& database, StatementServi
 } // namespace
 
 Money OtherEntriesItem::calculateOtherCredits(qint64 caseId) {
-    return CalculateEntries(kCredits, m_database, m_comuns, caseId);
+    return CalculateEntries(kCredits, m_database, m_services, caseId);
 }
 
 Money OtherEntriesItem::calculateOtherDebits(qint64 caseId) {
-    return CalculateEntries(kDebits, m_database, m_comuns, caseId);
+    return CalculateEntries(kDebits, m_database, m_services, caseId);
 }
 
 } // namespace quorra

@@ -10,9 +10,9 @@ class StatementServices;
 // Other credits and other debits.
 class OtherEntriesItem {
 public:
-    OtherEntriesItem(Database& database, StatementServices& comuns)
+    OtherEntriesItem(Database& database, StatementServices& services)
         : m_database(database)
-        , m_comuns(comuns) {}
+        , m_services(services) {}
 
     Money calculateOtherCredits(qint64 caseId);
     // The corrected total of the debits, as a positive amount; the run subtracts it.
@@ -20,7 +20,7 @@ public:
 
 private:
     Database& m_database;
-    StatementServices& m_comuns;
+    StatementServices& m_services;
 };
 
 } // namespace quorra

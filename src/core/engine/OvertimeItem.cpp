@@ -1,10 +1,10 @@
 #include "core/engine/OvertimeItem.h"
 
-#include "core/engine/ItemSupport.h"
-#include "core/engine/StatementServices.h"
-#include "core/engine/StatementAverages.h"
 #include "base/TextHelpers.h"
 #include "core/database/RowStore.h"
+#include "core/engine/ItemSupport.h"
+#include "core/engine/StatementAverages.h"
+#include "core/engine/StatementServices.h"
 
 namespace quorra {
 
@@ -32,31 +32,31 @@ Money OvertimeItem::calculateOvertime(qint64 caseId) {
         const qint64 dayHours = period.scaled(u"NUMERO_MEDIO_DIURNO");
         const qint64 nightHours = period.scaled(u"NUMERO_MEDIO_NOTURNO");
         for (const QDate& month : PeriodMonths(kItem, period)) {
-            const Fraction hour = HourValue(m_comuns.monthBase(caseId, month, parts), period);
+            const Fraction hour = HourValue(m_services.monthBase(caseId, month, parts), period);
             const Fraction dayOvertime = overtimeRate * hour;
             const Fraction nightOvertime = overtimeRate * nightRate * hour;
             const Money amount =
                 HoursTimes(dayHours, dayOvertime) + HoursTimes(nightHours, nightOvertime);
 
-            StatementMonth& row = m_comuns.requireStatementMonth(month.year(), month.month());
+            StatementMonth& row = m_services.requireStatementMonth(month.year(), month.month());
             row.horaExtra += amount;
             AddHours(row.numeroMedioHeDiurno, dayHours);
             AddHours(row.numeroMedioHeNoturno, nightHours);
             row.salarioHeDiurno = RunningMean(row.salarioHeDiurno, dayOvertime);
             row.salarioHeNoturno = RunningMean(row.salarioHeNoturno, nightOvertime);
             row.indApenasReflexoHe = onlyReflexes;
-            m_comuns.processPendingEvents();
+            m_services.processPendingEvents();
         }
     }
 
-    return StoreCorrectedTotal(m_comuns, m_database, onlyReflexes == QLatin1String("N"),
+    return StoreCorrectedTotal(m_services, m_database, onlyReflexes == QLatin1String("N"),
                                &StatementMonth::horaExtra, kTable, QStringLiteral("VALOR_APURADO"),
                                caseId);
 }
 
 Money OvertimeItem::overtimeReflex(bool caseComputesOvertime, bool rowAsksForOvertime,
-                                     OvertimeReflexDetail* detail, bool oneSixth, const QDate& end,
-                                     const QDate& start, qint64 caseId) {
+                                   OvertimeReflexDetail* detail, bool oneSixth, const QDate& end,
+                                   const QDate& start, qint64 caseId) {
     if (detail)
         *detail = {};
     if (!caseComputesOvertime || !rowAsksForOvertime)
@@ -67,7 +67,7 @@ Money OvertimeItem::overtimeReflex(bool caseComputesOvertime, bool rowAsksForOve
     dayHours.oneSixth = oneSixth;
     AverageParts dayValue;
     dayValue.dayOvertimeHourValue = true;
-    const HourAverages day = m_media.hoursTimesHourValue(caseId, start, end, dayHours, dayValue);
+    const HourAverages day = m_averages.hoursTimesHourValue(caseId, start, end, dayHours, dayValue);
 
     AverageParts nightHours;
     nightHours.nightOvertimeHours = true;
@@ -75,7 +75,7 @@ Money OvertimeItem::overtimeReflex(bool caseComputesOvertime, bool rowAsksForOve
     AverageParts nightValue;
     nightValue.nightOvertimeHourValue = true;
     const HourAverages night =
-        m_media.hoursTimesHourValue(caseId, start, end, nightHours, nightValue);
+        m_averages.hoursTimesHourValue(caseId, start, end, nightHours, nightValue);
 
     if (detail)
         *detail = {day.hours, day.hourValue, night.hours, night.hourValue};

@@ -22,10 +22,10 @@ struct OvertimeReflexDetail {
 // The overtime item and its reflex.
 class OvertimeItem {
 public:
-    OvertimeItem(Database& database, StatementServices& comuns, StatementAverages& media)
+    OvertimeItem(Database& database, StatementServices& services, StatementAverages& averages)
         : m_database(database)
-        , m_comuns(comuns)
-        , m_media(media) {}
+        , m_services(services)
+        , m_averages(averages) {}
 
     Money calculateOvertime(qint64 caseId);
     // The overtime part of the base of the notice, 13th salary or vacation; 0 unless both the
@@ -38,8 +38,8 @@ public:
 
 private:
     Database& m_database;
-    StatementServices& m_comuns;
-    StatementAverages& m_media;
+    StatementServices& m_services;
+    StatementAverages& m_averages;
 };
 
 } // namespace quorra

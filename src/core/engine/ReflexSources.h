@@ -15,13 +15,13 @@ class WeeklyRestItem;
 // vacation and the fine of article 477.
 struct ReflexSources {
     Database& database;
-    StatementServices& comuns;
-    StatementAverages& media;
-    OvertimeItem& horasExtras;
-    NightPremiumItem& noturno;
-    UnhealthyPremiumItem& insalubridade;
-    HazardPremiumItem& periculosidade;
-    WeeklyRestItem& rsr;
+    StatementServices& services;
+    StatementAverages& averages;
+    OvertimeItem& overtime;
+    NightPremiumItem& nightPremium;
+    UnhealthyPremiumItem& unhealthyPremium;
+    HazardPremiumItem& hazardPremium;
+    WeeklyRestItem& weeklyRest;
 };
 
 } // namespace quorra

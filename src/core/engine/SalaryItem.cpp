@@ -1,10 +1,10 @@
-#include "core/engine/DataModules.h"
-#include "core/engine/ItemSupport.h"
-#include "core/engine/CalculationRun.h"
-#include "base/Rounding.h"
+#include "core/engine/SalaryItem.h"
+
 #include "base/TextHelpers.h"
 #include "core/database/Database.h"
 #include "core/database/RowStore.h"
+#include "core/engine/ItemSupport.h"
+#include "core/engine/StatementServices.h"
 
 #include <algorithm>
 
@@ -25,14 +25,9 @@ QDate RowMonth(const Row& row) {
     return QDate(static_cast<int>(row.integer(u"ANO")), static_cast<int>(row.integer(u"MES")), 1);
 }
 
-// A value rounded to the cent (RoundDecimals), as an amount.
-Money Cents(long double value) {
-    return Money::fromReal(RoundDecimals(2, value));
-}
-
 } // namespace
 
-void CalculationRun::prepareSalaryHistory(const Row& caseRecord) {
+void SalaryItem::prepareSalaryHistory(const Row& caseRecord) {
     const qint64 caseId = caseRecord.integer(u"PROCESSO_ID");
     const QDate start = caseRecord.date(u"DATA_INICIO_PACTO");
     const QDate end = caseRecord.date(u"DATA_FIM_PACTO");
@@ -46,7 +41,7 @@ void CalculationRun::prepareSalaryHistory(const Row& caseRecord) {
     const Money salary = caseRecord.money(u"SALARIO_FIXO");
     const QString unit = caseRecord.text(u"UNIDADE_SALARIO_FIXO");
 
-    Database& database = m_modules.database;
+    Database& database = m_database;
     const TableDef& table = CaseTable(kHistoryTable);
     const std::vector<Row> history = RowStore(database).caseRows(table, caseId);
     if (!history.empty() && RowMonth(history.front()) == first &&
@@ -55,7 +50,7 @@ void CalculationRun::prepareSalaryHistory(const Row& caseRecord) {
 
     Transaction transaction(database);
     if (!history.empty())
-        m_modules.dmComuns.deleteCaseRows(kHistoryTable, caseId);
+        m_services.deleteCaseRows(kHistoryTable, caseId);
     RowInserter inserter(database, table);
     for (QDate month = first; month <= last; month = month.addMonths(1)) {
         Row row(table);
@@ -72,12 +67,12 @@ void CalculationRun::prepareSalaryHistory(const Row& caseRecord) {
     transaction.commit();
 }
 
-void CalculationRun::createSalaryDefaults(const QDate& contractEnd, const QDate& contractStart,
-                                     qint64 caseId) {
+void SalaryItem::createSalaryDefaults(const QDate& contractEnd, const QDate& contractStart,
+                                      qint64 caseId) {
     // A contract without both ends, or ending before it starts, has no months to propose.
     if (!contractStart.isValid() || !contractEnd.isValid() || contractEnd < contractStart)
         return;
-    Database& database = m_modules.database;
+    Database& database = m_database;
     const TableDef& table = CaseTable(kSalaryTable);
     if (!RowStore(database).caseRows(table, caseId).empty())
         return;
@@ -113,9 +108,9 @@ void CalculationRun::createSalaryDefaults(const QDate& contractEnd, const QDate&
     transaction.commit();
 }
 
-Money CalculationRun::calculateSalary(qint64 caseId) {
-    Database& database = m_modules.database;
-    StatementServices& comuns = m_modules.dmComuns;
+Money SalaryItem::calculateSalary(qint64 caseId) {
+    Database& database = m_database;
+    StatementServices& services = m_services;
     const RowStore store(database);
     for (Row row : store.select(CaseTable(kSalaryTable),
                                 QStringLiteral("PROCESSO_ID = ? AND IND_CALCULA = 'S'"),
@@ -127,22 +122,22 @@ Money CalculationRun::calculateSalary(qint64 caseId) {
         parts.salaryDifference = IsYes(row.text(u"SOBRE_DIFERENCA_SALARIAL"));
         parts.variableSalary = IsYes(row.text(u"SOBRE_SALARIO_VARIAVEL"));
         const Money base =
-            comuns.monthBase(caseId, RequireItemMonth(kSalaryItem, year, month), parts);
+            services.monthBase(caseId, RequireItemMonth(kSalaryItem, year, month), parts);
         const Money due = Money::fromCount(static_cast<long double>(base.units()) *
                                            row.integer(u"NUMERO_DIAS") / kMonthDays);
-        const long double factor = comuns.monthIndex(month, year, caseId);
-        row.setMoney(u"BASE_CALCULO", Cents(base.toReal() * factor));
-        row.setMoney(u"VALOR_DEVIDO", Cents(due.toReal() * factor));
+        const long double factor = services.monthIndex(month, year, caseId);
+        row.setMoney(u"BASE_CALCULO", Money::roundedToCents(base.toReal() * factor));
+        row.setMoney(u"VALOR_DEVIDO", Money::roundedToCents(due.toReal() * factor));
         store.update(row);
-        comuns.setStatementColumn(year, month, &StatementMonth::salario, due, caseId);
-        comuns.processPendingEvents();
+        services.setStatementColumn(year, month, &StatementMonth::salario, due, caseId);
+        services.processPendingEvents();
     }
     return SumItemColumn(database, kSalaryTable, QStringLiteral("VALOR_DEVIDO"), caseId,
                          QStringLiteral("IND_CALCULA = 'S'"));
 }
 
-Money CalculationRun::salaryTotal(qint64 caseId) {
-    return SumItemColumn(m_modules.database, kSalaryTable, QStringLiteral("VALOR_DEVIDO"), caseId);
+Money SalaryItem::salaryTotal(qint64 caseId) {
+    return SumItemColumn(m_database, kSalaryTable, QStringLiteral("VALOR_DEVIDO"), caseId);
 }
 
 } // namespace quorra

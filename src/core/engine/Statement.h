@@ -28,7 +28,7 @@ struct StatementMonth {
     Money salario;
     Money avisoPrevio;
     Money decimoTerceiroSalario;
-    Money ferias;
+    Money vacation;
     Money horaExtra;
     std::optional<qint64> numeroMedioHeDiurno;
     Money salarioHeDiurno;
@@ -43,14 +43,14 @@ struct StatementMonth {
     std::optional<qint64> aliquotaInssRat;
     Money inssTerceiros;
     std::optional<qint64> aliquotaInssTerceiros;
-    Money noturno;
+    Money nightPremium;
     std::optional<qint64> numeroMedioHn;
     Money salarioHoraNoturno;
-    Money insalubridade;
-    Money periculosidade;
+    Money unhealthyPremium;
+    Money hazardPremium;
     Money outrosCredito;
     Money outrosDebito;
-    Money rsr;
+    Money weeklyRest;
     Money diferencaSalarial;
 
     int key() const { return ano * 12 + mes; }

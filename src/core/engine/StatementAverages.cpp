@@ -1,9 +1,9 @@
 #include "core/engine/StatementAverages.h"
 
-#include "base/Fraction.h"
-#include "core/engine/StatementServices.h"
 #include "base/Calendar.h"
+#include "base/Fraction.h"
 #include "base/Rounding.h"
+#include "core/engine/StatementServices.h"
 
 namespace quorra {
 
@@ -31,12 +31,12 @@ bool AnyHourValue(const AverageParts& parts) {
 } // namespace
 
 Money StatementAverages::statementAverage(qint64 caseId, const QDate& start, const QDate& end,
-                                 const AverageParts& parts) {
+                                          const AverageParts& parts) {
     if (!start.isValid() || !end.isValid())
         return {};
     const QDate firstMonth(start.year(), start.month(), 1);
     const QDate lastMonth(end.year(), end.month(), 1);
-    m_comuns.ensureStatementMonths(lastMonth, firstMonth, caseId);
+    m_services.ensureStatementMonths(lastMonth, firstMonth, caseId);
 
     qint64 months = 0;
     qint64 nonZeroMonths = 0;
@@ -51,7 +51,7 @@ Money StatementAverages::statementAverage(qint64 caseId, const QDate& start, con
             ++nonZeroMonths;
         }
     };
-    for (const StatementMonth* row : m_comuns.statement().monthsBetween(
+    for (const StatementMonth* row : m_services.statement().monthsBetween(
              YearMonthKey(start.year(), start.month()), YearMonthKey(end.year(), end.month()))) {
         ++months;
         if (parts.fixedSalary)
@@ -61,9 +61,9 @@ Money StatementAverages::statementAverage(qint64 caseId, const QDate& start, con
         if (parts.variableSalary)
             amounts += row->salarioVariavel;
         if (parts.unhealthy)
-            amounts += row->insalubridade;
+            amounts += row->unhealthyPremium;
         if (parts.hazard)
-            amounts += row->periculosidade;
+            amounts += row->hazardPremium;
         if (parts.dayOvertimeHours)
             addHours(row->numeroMedioHeDiurno);
         if (parts.nightOvertimeHours)
@@ -76,7 +76,7 @@ Money StatementAverages::statementAverage(qint64 caseId, const QDate& start, con
             addHourValue(row->salarioHeNoturno);
         if (parts.nightHourPremium)
             addHourValue(row->salarioHoraNoturno);
-        m_comuns.processPendingEvents();
+        m_services.processPendingEvents();
     }
 
     // A range without months has nothing to average: its average is 0.
@@ -95,9 +95,9 @@ Money StatementAverages::statementAverage(qint64 caseId, const QDate& start, con
     return average.rounded();
 }
 
-HourAverages StatementAverages::hoursTimesHourValue(qint64 caseId, const QDate& start, const QDate& end,
-                                           const AverageParts& hours,
-                                           const AverageParts& hourValue) {
+HourAverages StatementAverages::hoursTimesHourValue(qint64 caseId, const QDate& start,
+                                                    const QDate& end, const AverageParts& hours,
+                                                    const AverageParts& hourValue) {
     HourAverages result;
     result.hours = statementAverage(caseId, start, end, hours);
     if (result.hours <= Money())

@@ -35,8 +35,8 @@ struct HourAverages {
 // Averages over a range of statement months.
 class StatementAverages {
 public:
-    explicit StatementAverages(StatementServices& comuns)
-        : m_comuns(comuns) {}
+    explicit StatementAverages(StatementServices& services)
+        : m_services(services) {}
 
     // The average over the statement months from the month of start to the month of end (built
     // first): amounts over every month, hours (each month's rounded to a whole hour, ties to
@@ -51,7 +51,7 @@ public:
                                      const AverageParts& hours, const AverageParts& hourValue);
 
 private:
-    StatementServices& m_comuns;
+    StatementServices& m_services;
 };
 
 } // namespace quorra

@@ -35,11 +35,11 @@ Money SumOfParts(const StatementMonth& month, const MonthBaseParts& parts) {
     if (parts.overtime)
         sum += month.horaExtra;
     if (parts.night)
-        sum += month.noturno;
+        sum += month.nightPremium;
     if (parts.unhealthy)
-        sum += month.insalubridade;
+        sum += month.unhealthyPremium;
     if (parts.hazard)
-        sum += month.periculosidade;
+        sum += month.hazardPremium;
     return sum;
 }
 
@@ -58,7 +58,8 @@ void StatementServices::deleteCaseRows(const QString& table, qint64 caseId) {
     }
 }
 
-void StatementServices::deleteCaseRowsWithStatus(const QString& table, StatusSink* status, qint64 caseId) {
+void StatementServices::deleteCaseRowsWithStatus(const QString& table, StatusSink* status,
+                                                 qint64 caseId) {
     if (status)
         status->showStatus(QStringLiteral("Excluindo da Tabela ") + table);
     deleteCaseRows(table, caseId);
@@ -93,8 +94,8 @@ double StatementServices::dailyIndex(const QDate& date, int seriesCode) {
     return *index;
 }
 
-double StatementServices::correctionFactor(int seriesCode, const QDate& indexDate, const QDate& updateDate,
-                                   Money value) {
+double StatementServices::correctionFactor(int seriesCode, const QDate& indexDate,
+                                           const QDate& updateDate, Money value) {
     const double base = dailyIndex(indexDate, seriesCode);
     const double current = dailyIndex(updateDate, seriesCode);
     if (value.isZero() || base == 0 || current == 0)
@@ -177,7 +178,7 @@ Money StatementServices::monthBase(qint64 caseId, const QDate& date, const Month
 }
 
 void StatementServices::setStatementColumn(int year, int month, StatementColumn column, Money value,
-                                   qint64 caseId) {
+                                           qint64 caseId) {
     requireOpen(caseId);
     if (StatementMonth* row = m_statement.find(year, month))
         row->*column = value;
@@ -289,9 +290,9 @@ void StatementServices::close() {
     m_salaryHistory.clear();
 }
 
-StatementSession::StatementSession(StatementServices& comuns, qint64 caseId, Feedback& feedback)
-    : m_comuns(comuns) {
-    m_comuns.open(caseId, feedback);
+StatementSession::StatementSession(StatementServices& services, qint64 caseId, Feedback& feedback)
+    : m_services(services) {
+    m_services.open(caseId, feedback);
 }
 
 StatementSession::~StatementSession() {
@@ -299,21 +300,21 @@ StatementSession::~StatementSession() {
         return;
     // An error is on its way to the user: keep what was built, as far as the database lets us.
     try {
-        m_comuns.writeBack();
+        m_services.writeBack();
     } catch (...) {
     }
-    m_comuns.close();
+    m_services.close();
 }
 
 void StatementSession::close() {
     m_open = false;
     try {
-        m_comuns.writeBack();
+        m_services.writeBack();
     } catch (...) {
-        m_comuns.close();
+        m_services.close();
         throw;
     }
-    m_comuns.close();
+    m_services.close();
 }
 
 } // namespace quorra

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/engine/Statement.h"
 #include "base/Money.h"
+#include "core/engine/Statement.h"
 #include "core/reference/ReferenceLookup.h"
 
 #include <QDate>
@@ -126,7 +126,7 @@ private:
 // stay in the statement.
 class StatementSession {
 public:
-    StatementSession(StatementServices& comuns, qint64 caseId, Feedback& feedback);
+    StatementSession(StatementServices& services, qint64 caseId, Feedback& feedback);
     ~StatementSession();
     StatementSession(const StatementSession&) = delete;
     StatementSession& operator=(const StatementSession&) = delete;
@@ -134,7 +134,7 @@ public:
     void close();
 
 private:
-    StatementServices& m_comuns;
+    StatementServices& m_services;
     bool m_open = true;
 };
 

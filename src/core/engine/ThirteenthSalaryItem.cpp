@@ -1,14 +1,13 @@
 #include "core/engine/ThirteenthSalaryItem.h"
 
-#include "core/engine/ItemBase.h"
-#include "core/engine/ItemSupport.h"
-#include "core/engine/Twelfths.h"
-#include "core/engine/StatementServices.h"
 #include "base/Error.h"
-#include "base/Rounding.h"
 #include "base/TextHelpers.h"
 #include "core/database/Database.h"
 #include "core/database/RowStore.h"
+#include "core/engine/ItemBase.h"
+#include "core/engine/ItemSupport.h"
+#include "core/engine/StatementServices.h"
+#include "core/engine/Twelfths.h"
 
 #include <algorithm>
 
@@ -38,11 +37,6 @@ Row NewYearRow(qint64 caseId, int year, bool claimed, int months) {
     return row;
 }
 
-// The 13th salary is stored to the cent.
-Money CorrectedToCents(Money amount, double factor) {
-    return Money::fromReal(RoundDecimals(2, amount.toReal() * factor));
-}
-
 } // namespace
 
 void ThirteenthSalaryItem::createThirteenthDefaults(qint64 caseId) {
@@ -52,8 +46,8 @@ void ThirteenthSalaryItem::createThirteenthDefaults(qint64 caseId) {
                         {QVariant::fromValue(caseId)});
     if (rows.toLongLong() > 0)
         return;
-    const QDate start = m_sources.comuns.contractStart();
-    const QDate end = m_sources.comuns.contractEnd();
+    const QDate start = m_sources.services.contractStart();
+    const QDate end = m_sources.services.contractEnd();
     RequireContractPeriod(ItemName(), start, end);
     const int projection =
         CaseNoticeProjection(database, caseId, QStringLiteral("IND_REFLEXO_13_SALARIO"));
@@ -76,7 +70,7 @@ Money ThirteenthSalaryItem::calculateThirteenth(const Row& caseRecord) {
 }
 
 void ThirteenthSalaryItem::calculateYear(ItemBase& base, Row& row) {
-    StatementServices& comuns = m_sources.comuns;
+    StatementServices& services = m_sources.services;
     const int year = static_cast<int>(row.integer(u"ANO"));
     if (!QDate(year, 1, 1).isValid())
         throw CalculationError(QStringLiteral("%1: ano inválido (%2).").arg(ItemName()).arg(year));
@@ -90,11 +84,11 @@ void ThirteenthSalaryItem::calculateYear(ItemBase& base, Row& row) {
 
     const auto months = static_cast<long double>(row.integer(u"NUMERO_MESES"));
     const Money due = Money::fromCount(months * static_cast<long double>(amount.units()) / 12.0L);
-    const double factor = comuns.monthIndex(reference.month(), year, base.caseId());
-    row.setMoney(u"BASE_CALCULO", CorrectedToCents(amount, factor));
-    row.setMoney(u"VALOR_DEVIDO", CorrectedToCents(due, factor));
-    comuns.setStatementColumn(year, reference.month(), &StatementMonth::decimoTerceiroSalario, due,
-                              base.caseId());
+    const double factor = services.monthIndex(reference.month(), year, base.caseId());
+    row.setMoney(u"BASE_CALCULO", Money::roundedToCents(amount.toReal() * factor));
+    row.setMoney(u"VALOR_DEVIDO", Money::roundedToCents(due.toReal() * factor));
+    services.setStatementColumn(year, reference.month(), &StatementMonth::decimoTerceiroSalario,
+                                due, base.caseId());
 }
 
 Money ThirteenthSalaryItem::thirteenthTotal(qint64 caseId) {

@@ -1,10 +1,10 @@
 #include "core/engine/Twelfths.h"
 
-#include "core/engine/ItemSupport.h"
 #include "base/Calendar.h"
 #include "base/Error.h"
 #include "base/TextHelpers.h"
 #include "core/database/Row.h"
+#include "core/engine/ItemSupport.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "core/engine/UnhealthyPremiumItem.h"
 
-#include "core/engine/ItemSupport.h"
-#include "core/engine/StatementServices.h"
 #include "base/TextHelpers.h"
 #include "core/database/Row.h"
+#include "core/engine/ItemSupport.h"
+#include "core/engine/StatementServices.h"
 
 namespace quorra {
 
@@ -46,20 +46,21 @@ Money UnhealthyPremiumItem::calculateUnhealthyPremium(qint64 caseId) {
     const bool onMinimumWage = OnMinimumWage(premium);
     const QString onlyReflexes = premium.text(u"IND_APENAS_REFLEXO");
 
-    ForEachPremiumMonth(m_comuns, caseId, kItem, premium, [&](StatementMonth& row, int days) {
-        const Money base = onMinimumWage ? m_comuns.minimumWage(row.mes, row.ano) : row.salarioFixo;
-        row.insalubridade = (Fraction::of(base) * rate * Fraction(days, 30)).rounded();
+    ForEachPremiumMonth(m_services, caseId, kItem, premium, [&](StatementMonth& row, int days) {
+        const Money base =
+            onMinimumWage ? m_services.minimumWage(row.mes, row.ano) : row.salarioFixo;
+        row.unhealthyPremium = (Fraction::of(base) * rate * Fraction(days, 30)).rounded();
         row.indApenasReflexoAi = FlagValue(onlyReflexes);
     });
 
-    return StoreCorrectedTotal(m_comuns, m_database, onlyReflexes == QLatin1String("N"),
-                               &StatementMonth::insalubridade, kTable,
+    return StoreCorrectedTotal(m_services, m_database, onlyReflexes == QLatin1String("N"),
+                               &StatementMonth::unhealthyPremium, kTable,
                                QStringLiteral("VALOR_APURADO"), caseId);
 }
 
 Money UnhealthyPremiumItem::unhealthyReflex(bool caseComputesUnhealthy, bool rowAsksForUnhealthy,
-                                        int year, int month, bool oneSixth, const QDate& date,
-                                        qint64 caseId) {
+                                            int year, int month, bool oneSixth, const QDate& date,
+                                            qint64 caseId) {
     if (!caseComputesUnhealthy || !rowAsksForUnhealthy)
         return {};
     const Row premium = CaseItemRow(m_database, kTable, caseId);
@@ -68,8 +69,8 @@ Money UnhealthyPremiumItem::unhealthyReflex(bool caseComputesUnhealthy, bool row
         rate = rate + rate / 6;
     MonthBaseParts fixedSalary;
     fixedSalary.fixedSalary = true;
-    const Money base = OnMinimumWage(premium) ? m_comuns.minimumWage(month, year)
-                                              : m_comuns.monthBase(caseId, date, fixedSalary);
+    const Money base = OnMinimumWage(premium) ? m_services.minimumWage(month, year)
+                                              : m_services.monthBase(caseId, date, fixedSalary);
     return (Fraction::of(base) * rate).rounded();
 }
 

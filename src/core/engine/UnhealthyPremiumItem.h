@@ -12,9 +12,9 @@ class StatementServices;
 // The unhealthy-work premium item and its reflex.
 class UnhealthyPremiumItem {
 public:
-    UnhealthyPremiumItem(Database& database, StatementServices& comuns)
+    UnhealthyPremiumItem(Database& database, StatementServices& services)
         : m_database(database)
-        , m_comuns(comuns) {}
+        , m_services(services) {}
 
     // 0.1, 0.2 or 0.4 for the grades 1, 2 and 4; 0 for any other grade.
     static long double unhealthyRate(int grade);
@@ -25,7 +25,7 @@ public:
 
 private:
     Database& m_database;
-    StatementServices& m_comuns;
+    StatementServices& m_services;
 };
 
 } // namespace quorra

@@ -1,14 +1,14 @@
 #include "core/engine/VacationItem.h"
 
-#include "core/engine/ItemBase.h"
-#include "core/engine/ItemSupport.h"
-#include "core/engine/Twelfths.h"
-#include "core/engine/StatementServices.h"
 #include "base/BrazilianFormat.h"
 #include "base/Error.h"
 #include "base/TextHelpers.h"
 #include "core/database/Database.h"
 #include "core/database/RowStore.h"
+#include "core/engine/ItemBase.h"
+#include "core/engine/ItemSupport.h"
+#include "core/engine/StatementServices.h"
+#include "core/engine/Twelfths.h"
 
 #include <algorithm>
 #include <set>
@@ -54,7 +54,7 @@ std::set<QDate> PeriodStarts(const Database& database, qint64 caseId) {
 } // namespace
 
 void VacationItem::createVacationDefaults(const QDate& contractEnd, const QDate& contractStart,
-                                       qint64 caseId) {
+                                          qint64 caseId) {
     Database& database = m_sources.database;
     const QVariant computed = database.scalar(
         QStringLiteral("SELECT COUNT(*) FROM TAB_FERIAS WHERE PROCESSO_ID = ? AND ") +
@@ -91,7 +91,7 @@ Money VacationItem::calculateVacation(const Row& caseRecord) {
 }
 
 void VacationItem::calculatePeriod(ItemBase& base, Row& row) {
-    StatementServices& comuns = m_sources.comuns;
+    StatementServices& services = m_sources.services;
     const qint64 caseId = base.caseId();
     const QDate periodStart = row.date(u"PERIODO_INICIAL");
     const QDate periodEnd = row.date(u"PERIODO_FINAL");
@@ -103,7 +103,7 @@ void VacationItem::calculatePeriod(ItemBase& base, Row& row) {
     }
     const int year = periodEnd.year();
     const int month = periodEnd.month();
-    comuns.ensureStatementMonths(periodEnd, periodEnd, caseId);
+    services.ensureStatementMonths(periodEnd, periodEnd, caseId);
 
     // "U" takes the pay of the dismissal month for every period and its reflexes over the
     // dismissal year; any other reference averages over the period itself.
@@ -135,8 +135,8 @@ void VacationItem::calculatePeriod(ItemBase& base, Row& row) {
         due += third;
 
     // The statement holds the vacation pay without its third, also when only the third is due.
-    comuns.setStatementColumn(year, month, &StatementMonth::ferias, proportional, caseId);
-    const double factor = comuns.monthIndex(month, year, caseId);
+    services.setStatementColumn(year, month, &StatementMonth::vacation, proportional, caseId);
+    const double factor = services.monthIndex(month, year, caseId);
     row.setMoney(u"BASE_CALCULO",
                  Money::fromCount(static_cast<long double>(amount.units()) * factor));
     row.setMoney(u"VALOR_DEVIDO", Money::fromCount(static_cast<long double>(due.units()) * factor));

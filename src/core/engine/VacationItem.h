@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/engine/ReflexSources.h"
 #include "base/Money.h"
+#include "core/engine/ReflexSources.h"
 
 #include <QDate>
 

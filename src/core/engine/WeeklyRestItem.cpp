@@ -1,9 +1,9 @@
 #include "core/engine/WeeklyRestItem.h"
 
-#include "core/engine/ItemSupport.h"
-#include "core/engine/StatementServices.h"
 #include "base/Calendar.h"
 #include "base/TextHelpers.h"
+#include "core/engine/ItemSupport.h"
+#include "core/engine/StatementServices.h"
 
 namespace quorra {
 
@@ -14,7 +14,7 @@ const QString kTable = QStringLiteral("TAB_RSR");
 } // namespace
 
 Money WeeklyRestItem::calculateWeeklyRest(qint64 caseId, const QDate& contractStart,
-                                  const QDate& contractEnd) {
+                                          const QDate& contractEnd) {
     const Row rest = CaseItemRow(m_database, kTable, caseId);
     const auto covers = [&rest](const char16_t* column) { return IsYes(rest.text(column)); };
     MonthBaseParts parts;
@@ -30,29 +30,29 @@ Money WeeklyRestItem::calculateWeeklyRest(qint64 caseId, const QDate& contractSt
     // The salary columns cover the whole contract: every contract month needs its row.
     if ((parts.fixedSalary || parts.variableSalary || parts.salaryDifference) &&
         contractStart.isValid() && contractEnd.isValid()) {
-        m_comuns.ensureStatementMonths(QDate(contractEnd.year(), contractEnd.month(), 1),
-                                       QDate(contractStart.year(), contractStart.month(), 1),
-                                       caseId);
+        m_services.ensureStatementMonths(QDate(contractEnd.year(), contractEnd.month(), 1),
+                                         QDate(contractStart.year(), contractStart.month(), 1),
+                                         caseId);
     }
 
     // From the contract's start month to the last month of the statement; nothing when the
     // start month has no row.
     if (contractStart.isValid() &&
-        m_comuns.findStatementMonth(contractStart.year(), contractStart.month())) {
+        m_services.findStatementMonth(contractStart.year(), contractStart.month())) {
         const int startKey = YearMonthKey(contractStart.year(), contractStart.month());
-        for (StatementMonth* row : m_comuns.statement().months()) {
+        for (StatementMonth* row : m_services.statement().months()) {
             if (row->key() < startKey)
                 continue;
             const Money sum = SumOfParts(*row, parts);
-            row->rsr = Money::fromCount(static_cast<long double>(sum.units()) / 6.0L);
+            row->weeklyRest = Money::fromCount(static_cast<long double>(sum.units()) / 6.0L);
             row->indApenasReflexoRsr = FlagValue(onlyReflexes);
-            m_comuns.processPendingEvents();
+            m_services.processPendingEvents();
         }
     }
 
     m_reflexRow.reset();
-    return StoreCorrectedTotal(m_comuns, m_database, onlyReflexes == QLatin1String("N"),
-                               &StatementMonth::rsr, kTable, QStringLiteral("VALOR_DEVIDO"),
+    return StoreCorrectedTotal(m_services, m_database, onlyReflexes == QLatin1String("N"),
+                               &StatementMonth::weeklyRest, kTable, QStringLiteral("VALOR_DEVIDO"),
                                caseId);
 }
 

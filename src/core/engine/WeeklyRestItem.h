@@ -16,9 +16,9 @@ class StatementServices;
 // vacation bases.
 class WeeklyRestItem {
 public:
-    WeeklyRestItem(Database& database, StatementServices& comuns)
+    WeeklyRestItem(Database& database, StatementServices& services)
         : m_database(database)
-        , m_comuns(comuns) {}
+        , m_services(services) {}
 
     Money calculateWeeklyRest(qint64 caseId, const QDate& contractStart, const QDate& contractEnd);
     // Makes the case's TAB_RSR row the source of restReflexFlag when the case computes weekly
@@ -30,7 +30,7 @@ public:
 
 private:
     Database& m_database;
-    StatementServices& m_comuns;
+    StatementServices& m_services;
     std::optional<Row> m_reflexRow;
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/database/Row.h"
 #include "core/entry/CaseRowStorage.h"
 #include "core/entry/FieldText.h"
 #include "core/store/CaseRecord.h"
-#include "core/database/Row.h"
 
 #include <QAbstractTableModel>
 #include <functional>

@@ -1,10 +1,10 @@
 #include "core/entry/ItemDefaults.h"
 
 #include "base/Error.h"
-#include "core/store/CaseRecordStore.h"
 #include "core/database/Database.h"
 #include "core/database/RowStore.h"
 #include "core/database/Schema.h"
+#include "core/store/CaseRecordStore.h"
 
 #include <QDate>
 #include <span>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/store/CalculationItems.h"
 #include "core/database/Row.h"
+#include "core/store/CalculationItems.h"
 
 #include <optional>
 

@@ -2,8 +2,8 @@
 
 #include "base/Calendar.h"
 #include "base/Error.h"
-#include "core/store/CaseRecordStore.h"
 #include "core/database/Row.h"
+#include "core/store/CaseRecordStore.h"
 
 namespace quorra {
 

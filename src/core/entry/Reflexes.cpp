@@ -2,10 +2,10 @@
 
 #include "base/Error.h"
 #include "base/TextHelpers.h"
-#include "core/store/CaseRecordStore.h"
 #include "core/database/Database.h"
 #include "core/database/RowStore.h"
 #include "core/database/Schema.h"
+#include "core/store/CaseRecordStore.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "core/mail/CaseMail.h"
 
+#include "base/UserPrompts.h"
 #include "core/mail/MailProgram.h"
 #include "core/session/CaseSession.h"
-#include "base/UserPrompts.h"
 
 namespace quorra {
 

@@ -1,7 +1,7 @@
 #include "core/network/ProxySettings.h"
 
-#include "core/settings/ProgramSettings.h"
 #include "core/network/HttpClient.h"
+#include "core/settings/ProgramSettings.h"
 
 namespace quorra {
 

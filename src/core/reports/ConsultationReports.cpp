@@ -1,7 +1,7 @@
 #include "core/reports/ConsultationReports.h"
 
-#include "core/reports/ReportCells.h"
 #include "core/reference/ReferenceTexts.h"
+#include "core/reports/ReportCells.h"
 
 namespace quorra {
 

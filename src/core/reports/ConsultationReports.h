@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/reports/ReportDocument.h"
 #include "core/database/Row.h"
+#include "core/reports/ReportDocument.h"
 
 #include <vector>
 

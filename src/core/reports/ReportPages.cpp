@@ -1,7 +1,7 @@
 #include "core/reports/ReportPages.h"
 
-#include "core/reports/ReportPage.h"
 #include "base/Error.h"
+#include "core/reports/ReportPage.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "core/reports/RtfReport.h"
 
+#include "base/TextFile.h"
 #include "core/reports/ReportDocument.h"
 #include "core/reports/ReportPage.h"
 #include "core/reports/RtfWriter.h"
-#include "base/TextFile.h"
 
 namespace quorra {
 

@@ -1,9 +1,9 @@
 #include "core/reports/StatementReport.h"
 
-#include "core/reports/CaseReportData.h"
-#include "core/reports/ReportCells.h"
 #include "base/BrazilianFormat.h"
 #include "base/Rounding.h"
+#include "core/reports/CaseReportData.h"
+#include "core/reports/ReportCells.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "core/reports/SummaryReport.h"
 
+#include "base/BrazilianFormat.h"
 #include "core/reports/CaseReportData.h"
 #include "core/reports/ReportCells.h"
-#include "base/BrazilianFormat.h"
 #include "core/store/CaseRecord.h"
 
 #include <array>

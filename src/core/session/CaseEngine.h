@@ -26,9 +26,10 @@ public:
     virtual void createThirteenthDefaults(qint64 caseId) = 0;
     virtual void createVacationDefaults(const QDate& contractEnd, const QDate& contractStart,
                                         qint64 caseId) = 0;
-    virtual void removeNoticePeriod(bool thirteenthTicked, bool vacationTicked,
-                                    const QDate& contractEnd, const QDate& contractStart,
-                                    qint64 caseId) = 0;
+    // Returns the message the user is to be told about the regenerated rows, or nothing.
+    virtual QString removeNoticePeriod(bool thirteenthTicked, bool vacationTicked,
+                                       const QDate& contractEnd, const QDate& contractStart,
+                                       qint64 caseId) = 0;
     virtual bool interestRowMissing(qint64 caseId) = 0;
     virtual void deleteCaseRows(const QString& table, qint64 caseId) = 0;
     virtual void deleteCaseRowsWithStatus(const QString& table, StatusSink* status,

@@ -1,11 +1,11 @@
 #include "core/session/CaseSession.h"
 
+#include "core/database/Database.h"
+#include "core/reference/ReferenceLookup.h"
 #include "core/session/CaseEngine.h"
 #include "core/session/CaseView.h"
 #include "core/store/CaseFileReader.h"
 #include "core/store/CaseFileWriter.h"
-#include "core/database/Database.h"
-#include "core/reference/ReferenceLookup.h"
 
 #include <QFileInfo>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/entry/ItemDefaults.h"
-#include "core/store/CalculationItems.h"
 #include "base/Error.h"
 #include "base/Money.h"
 #include "base/UserPrompts.h"
+#include "core/database/Row.h"
+#include "core/entry/ItemDefaults.h"
+#include "core/store/CalculationItems.h"
 #include "core/store/CaseRecordStore.h"
 #include "core/store/NewCaseForm.h"
-#include "core/database/Row.h"
 
 #include <QDate>
 #include <QString>

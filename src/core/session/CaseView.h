@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/store/CalculationItems.h"
 #include "base/Feedback.h"
+#include "core/store/CalculationItems.h"
 
 #include <QString>
 

@@ -1,13 +1,13 @@
 // The item switches of the case session: the sixteen boxes, their click rule, the item buttons,
 // "Variação Salarial...", the contract-date rule, "Desmarcar", the default run and the check of
 // the item tables after an import.
+#include "base/TextHelpers.h"
+#include "core/database/RowStore.h"
+#include "core/database/Schema.h"
 #include "core/session/CaseEngine.h"
 #include "core/session/CaseSession.h"
 #include "core/session/CaseView.h"
 #include "core/session/ItemDialogs.h"
-#include "base/TextHelpers.h"
-#include "core/database/RowStore.h"
-#include "core/database/Schema.h"
 
 namespace quorra {
 
@@ -109,9 +109,11 @@ void CaseSession::clickRule(CalculationItem item) {
 void CaseSession::deleteItemRows(CalculationItem item) {
     const Row& record = this->record();
     if (item == Notice) {
-        m_engine.removeNoticePeriod(isTicked(Thirteenth), isTicked(Vacation),
-                                    record.date(u"DATA_FIM_PACTO"),
-                                    record.date(u"DATA_INICIO_PACTO"), caseId());
+        const QString message = m_engine.removeNoticePeriod(
+            isTicked(Thirteenth), isTicked(Vacation), record.date(u"DATA_FIM_PACTO"),
+            record.date(u"DATA_INICIO_PACTO"), caseId());
+        if (!message.isEmpty())
+            m_prompts.showMessage(message);
         return;
     }
     for (const QString& table : ItemInfo(item).tables)

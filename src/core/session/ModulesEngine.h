@@ -5,14 +5,14 @@
 
 namespace quorra {
 
+class Clock;
 class Database;
-class UserPrompts;
 
-// The case engine over the sixteen data modules of the program, which it owns.
+// The case engine over the modules of the engine, which it owns.
 class ModulesEngine final : public CaseEngine {
 public:
-    ModulesEngine(Database& database, UserPrompts& prompts)
-        : m_modules(database, prompts) {}
+    ModulesEngine(Database& database, const Clock& clock)
+        : m_modules(database, clock) {}
 
     DataModules& modules() { return m_modules; }
 
@@ -24,8 +24,8 @@ public:
     void createThirteenthDefaults(qint64 caseId) override;
     void createVacationDefaults(const QDate& contractEnd, const QDate& contractStart,
                                 qint64 caseId) override;
-    void removeNoticePeriod(bool thirteenthTicked, bool vacationTicked, const QDate& contractEnd,
-                            const QDate& contractStart, qint64 caseId) override;
+    QString removeNoticePeriod(bool thirteenthTicked, bool vacationTicked, const QDate& contractEnd,
+                               const QDate& contractStart, qint64 caseId) override;
     bool interestRowMissing(qint64 caseId) override;
     void deleteCaseRows(const QString& table, qint64 caseId) override;
     void deleteCaseRowsWithStatus(const QString& table, StatusSink* status, qint64 caseId) override;

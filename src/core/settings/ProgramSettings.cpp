@@ -43,8 +43,9 @@ RegistrySettings CalculatorSettings() {
 
 RegistrySettings UpdaterSettings() {
     RegistrySettings values = SharedSettings();
-    RegistryValue& key = values.add({kConnection, QStringLiteral("ChavePublica"), ValueType::vtString,
-                                 QStringLiteral(QUORRA_RELEASE_PUBLIC_KEY)});
+    RegistryValue& key =
+        values.add({kConnection, QStringLiteral("ChavePublica"), ValueType::vtString,
+                    QStringLiteral(QUORRA_RELEASE_PUBLIC_KEY)});
     key.setAutoStore(false);
     return values;
 }

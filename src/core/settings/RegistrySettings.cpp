@@ -188,7 +188,7 @@ InvalidSettingName::InvalidSettingName(const QString& name)
     : Error(QStringLiteral("Nome de valor Inválido!") + name) {}
 
 RegistryValue::RegistryValue(QString subKey, QString valueName, ValueType valueType,
-                     const QString& defValue, Storage storage)
+                             const QString& defValue, Storage storage)
     : m_subKey(std::move(subKey))
     , m_valueName(std::move(valueName))
     , m_valueType(valueType)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/settings/SecretStore.h"
 #include "base/Error.h"
+#include "core/settings/SecretStore.h"
 
 #include <QDateTime>
 #include <QString>
@@ -28,7 +28,7 @@ public:
 
     // The default text is parsed by type (Error when it does not parse) and becomes the value.
     RegistryValue(QString subKey, QString valueName, ValueType valueType, const QString& defValue,
-              Storage storage = Storage::Settings);
+                  Storage storage = Storage::Settings);
 
     const QString& subKey() const { return m_subKey; }
     const QString& valueName() const { return m_valueName; }

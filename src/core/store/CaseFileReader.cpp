@@ -5,10 +5,10 @@
 #include "base/TextHelpers.h"
 #include "base/UserPrompts.h"
 #include "base/Windows1252.h"
-#include "core/store/CaseFileText.h"
-#include "core/store/CaseTables.h"
 #include "core/database/Database.h"
 #include "core/database/Schema.h"
+#include "core/store/CaseFileText.h"
+#include "core/store/CaseTables.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,11 +1,11 @@
 #include "core/store/CaseFileWriter.h"
 
 #include "base/Error.h"
+#include "base/TextFile.h"
 #include "base/Windows1252.h"
+#include "core/database/RowStore.h"
 #include "core/store/CaseFileText.h"
 #include "core/store/RecentFiles.h"
-#include "core/database/RowStore.h"
-#include "base/TextFile.h"
 
 #include <map>
 #include <vector>

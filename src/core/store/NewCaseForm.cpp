@@ -2,9 +2,9 @@
 
 #include "base/Calendar.h"
 #include "base/Error.h"
-#include "core/store/NameValueFile.h"
 #include "core/database/RowStore.h"
 #include "core/reference/ReferenceLookup.h"
+#include "core/store/NameValueFile.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/store/CaseRecord.h"
 #include "core/database/Row.h"
+#include "core/store/CaseRecord.h"
 
 #include <QDate>
 #include <QString>

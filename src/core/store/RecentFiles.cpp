@@ -1,7 +1,7 @@
 #include "core/store/RecentFiles.h"
 
-#include "base/Windows1252.h"
 #include "base/TextFile.h"
+#include "base/Windows1252.h"
 
 namespace quorra {
 

@@ -1,11 +1,11 @@
 #include "core/update/SelfUpdate.h"
 
-#include "core/settings/ProgramSettings.h"
 #include "base/Clock.h"
 #include "base/Error.h"
 #include "base/UserPrompts.h"
-#include "core/update/ProgramFiles.h"
 #include "core/network/ProxySettings.h"
+#include "core/settings/ProgramSettings.h"
+#include "core/update/ProgramFiles.h"
 #include "core/update/ReleaseSignature.h"
 
 #include <QFile>

@@ -41,7 +41,7 @@ public:
 
     struct Environment {
         RegistrySettings& settings; // the updater's settings
-        QString folder;       // the calculator's folder, ending with "/"
+        QString folder;             // the calculator's folder, ending with "/"
         SelfUpdateView& view;
         UserPrompts& prompts;
         const Clock& clock;

@@ -1,16 +1,16 @@
 #include "core/update/UpdateCheck.h"
 
-#include "core/settings/ProgramSettings.h"
 #include "base/Calendar.h"
 #include "base/Clock.h"
 #include "base/Error.h"
 #include "base/UserPrompts.h"
 #include "core/database/Database.h"
-#include "core/update/ProgramVersion.h"
+#include "core/network/ProxySettings.h"
 #include "core/reference/ReferenceLookup.h"
 #include "core/reference/TableFiles.h"
+#include "core/settings/ProgramSettings.h"
 #include "core/update/ProgramFiles.h"
-#include "core/network/ProxySettings.h"
+#include "core/update/ProgramVersion.h"
 
 #include <QFile>
 

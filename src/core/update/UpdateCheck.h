@@ -41,9 +41,9 @@ public:
 
     struct Environment {
         Database& database;
-        RegistrySettings& settings;     // the calculator's settings
-        QString dataDirectory;    // where the downloaded files go
-        QString executableFolder; // where pontis lies
+        RegistrySettings& settings; // the calculator's settings
+        QString dataDirectory;      // where the downloaded files go
+        QString executableFolder;   // where pontis lies
         UpdateView& view;
         UserPrompts& prompts;
         const Clock& clock;

@@ -1,8 +1,8 @@
 #include "ui/archive/BackupRestoreWindow.h"
 
-#include "ui/widgets/MessageBoxPrompts.h"
 #include "core/archive/BackupCommands.h"
 #include "core/settings/CaseFolder.h"
+#include "ui/widgets/MessageBoxPrompts.h"
 #include "ui/widgets/NamedControl.h"
 
 #include <QApplication>
@@ -42,8 +42,8 @@ void SetFraction(QProgressBar* bar, qint64 done, qint64 size) {
 }
 
 // An edit with its "..." button beside it.
-QHBoxLayout* WithBrowseButton(QLineEdit* edit, QWidget* owner, void (BackupRestoreWindow::*browse)(),
-                              BackupRestoreWindow* window) {
+QHBoxLayout* WithBrowseButton(QLineEdit* edit, QWidget* owner,
+                              void (BackupRestoreWindow::*browse)(), BackupRestoreWindow* window) {
     auto* button = new QToolButton(owner);
     button->setText(QStringLiteral("..."));
     button->setToolTip(QStringLiteral("Procurar"));
@@ -78,8 +78,8 @@ private:
 
 } // namespace
 
-BackupRestoreWindow::BackupRestoreWindow(const QString& caseFileFolder, UserPrompts& prompts, QWidget* parent,
-                         std::function<QDateTime()> now)
+BackupRestoreWindow::BackupRestoreWindow(const QString& caseFileFolder, UserPrompts& prompts,
+                                         QWidget* parent, std::function<QDateTime()> now)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint)
     , m_prompts(prompts)
@@ -154,22 +154,27 @@ BackupRestoreWindow::BackupRestoreWindow(const QString& caseFileFolder, UserProm
     backupLayout->addLayout(originRow, 4, 0, 1, 2);
     backupLayout->addWidget(LabelFor(QStringLiteral("Destino (*):"), dirDestino), 5, 0, 1, 2);
     backupLayout->addLayout(
-        WithBrowseButton(dirDestino, gbBackup, &BackupRestoreWindow::browseDestination, this), 6, 0, 1, 2);
+        WithBrowseButton(dirDestino, gbBackup, &BackupRestoreWindow::browseDestination, this), 6, 0,
+        1, 2);
     backupLayout->addWidget(btnBackup, 7, 1, Qt::AlignRight);
 
     // The restore group.
     btnRestau->setAutoDefault(false);
     connect(btnRestau, &QPushButton::clicked, this, &BackupRestoreWindow::btnRestauClick);
-    connect(fileRestOrigem, &QLineEdit::textChanged, this, &BackupRestoreWindow::fileRestOrigemChange);
-    connect(dirRestDestino, &QLineEdit::textChanged, this, &BackupRestoreWindow::fileRestOrigemChange);
+    connect(fileRestOrigem, &QLineEdit::textChanged, this,
+            &BackupRestoreWindow::fileRestOrigemChange);
+    connect(dirRestDestino, &QLineEdit::textChanged, this,
+            &BackupRestoreWindow::fileRestOrigemChange);
     auto* restoreLayout = new QGridLayout(gbRestau);
     restoreLayout->addWidget(LabelFor(QStringLiteral("Arq. Origem:"), fileRestOrigem), 0, 0);
     restoreLayout->addLayout(
-        WithBrowseButton(fileRestOrigem, gbRestau, &BackupRestoreWindow::browseArchive, this), 0, 1);
+        WithBrowseButton(fileRestOrigem, gbRestau, &BackupRestoreWindow::browseArchive, this), 0,
+        1);
     restoreLayout->addWidget(LabelFor(QStringLiteral("Dir. Destino:"), dirRestDestino), 1, 0);
-    restoreLayout->addLayout(
-        WithBrowseButton(dirRestDestino, gbRestau, &BackupRestoreWindow::dirRestDestinoButtonClick, this),
-        1, 1);
+    restoreLayout->addLayout(WithBrowseButton(dirRestDestino, gbRestau,
+                                              &BackupRestoreWindow::dirRestDestinoButtonClick,
+                                              this),
+                             1, 1);
     restoreLayout->addWidget(btnRestau, 2, 1, Qt::AlignRight);
     restoreLayout->setColumnStretch(1, 1);
 

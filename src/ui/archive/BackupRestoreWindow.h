@@ -30,8 +30,9 @@ class BackupRestoreWindow : public QDialog, public ArchiveProgress {
 
 public:
     // caseFileFolder ends with "/"; now gives the time that names the archive.
-    BackupRestoreWindow(const QString& caseFileFolder, UserPrompts& prompts, QWidget* parent = nullptr,
-                std::function<QDateTime()> now = &QDateTime::currentDateTime);
+    BackupRestoreWindow(const QString& caseFileFolder, UserPrompts& prompts,
+                        QWidget* parent = nullptr,
+                        std::function<QDateTime()> now = &QDateTime::currentDateTime);
 
     // The origin folder of the backup, as the folder list shows it.
     QString originFolder() const { return m_origin; }

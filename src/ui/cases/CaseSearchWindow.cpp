@@ -1,12 +1,12 @@
 #include "ui/cases/CaseSearchWindow.h"
 
-#include "ui/cases/CaseFileDialogs.h"
-#include "ui/widgets/CaseNumberEdits.h"
 #include "base/Error.h"
 #include "base/UserPrompts.h"
+#include "core/reference/ReferenceLookup.h"
 #include "core/store/RecentFiles.h"
 #include "core/update/ProgramVersion.h"
-#include "core/reference/ReferenceLookup.h"
+#include "ui/cases/CaseFileDialogs.h"
+#include "ui/widgets/CaseNumberEdits.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -25,8 +25,8 @@ namespace quorra {
 static_assert(CaseSearchWindow::kOpenResult == QMessageBox::Yes);
 
 CaseSearchWindow::CaseSearchWindow(const Database& database, UserPrompts& prompts,
-                           CaseFileDialogs& fileDialogs, SearchWindowSettings settings,
-                           QWidget* parent)
+                                   CaseFileDialogs& fileDialogs, SearchWindowSettings settings,
+                                   QWidget* parent)
     : QDialog(parent)
     , labVersao(new QLabel(this))
     , labIndice(new QLabel(this))

@@ -56,7 +56,7 @@ public:
     static constexpr int kNewCaseResult = QDialog::Accepted;
 
     CaseSearchWindow(const Database& database, UserPrompts& prompts, CaseFileDialogs& fileDialogs,
-                 SearchWindowSettings settings, QWidget* parent = nullptr);
+                     SearchWindowSettings settings, QWidget* parent = nullptr);
 
     // Shows the window modally and tells how it was closed.
     Choice execute();

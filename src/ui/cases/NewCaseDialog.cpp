@@ -1,12 +1,12 @@
 #include "ui/cases/NewCaseDialog.h"
 
-#include "ui/widgets/DataControls.h"
-#include "ui/widgets/DatePicker.h"
-#include "core/entry/FieldText.h"
-#include "ui/widgets/CaseNumberEdits.h"
-#include "core/session/CaseSession.h"
 #include "base/Error.h"
 #include "base/UserPrompts.h"
+#include "core/entry/FieldText.h"
+#include "core/session/CaseSession.h"
+#include "ui/widgets/CaseNumberEdits.h"
+#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DatePicker.h"
 
 #include <QDate>
 #include <QEvent>
@@ -49,7 +49,7 @@ QWidget* Captioned(const QString& caption, QWidget* control, QWidget* parent) {
 } // namespace
 
 NewCaseDialog::NewCaseDialog(ItemDialogContext& context, NewCaseForm form, int currentYear,
-                                   QWidget* parent)
+                             QWidget* parent)
     : OkCancelDialog(context, parent)
     , numberEdits(new CaseNumberEdits(CaseNumberEdits::CheckDigit::Without, panDados))
     , datInicio(new DatePicker(panDados))

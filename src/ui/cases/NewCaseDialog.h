@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/dialogs/OkCancelDialog.h"
 #include "core/store/NewCaseForm.h"
+#include "ui/dialogs/OkCancelDialog.h"
 
 #include <optional>
 
@@ -24,7 +24,7 @@ class NewCaseDialog : public OkCancelDialog {
 public:
     // currentYear: the year a two-digit ANO is expanded against.
     NewCaseDialog(ItemDialogContext& context, NewCaseForm form, int currentYear,
-                     QWidget* parent = nullptr);
+                  QWidget* parent = nullptr);
 
     // The PROCESSO_ID of the case stored by OK.
     qint64 newCaseIdentifier() const { return m_form.caseId(); }

@@ -1,9 +1,9 @@
 #include "ui/cases/SaveCaseAsDialog.h"
 
 #include "base/Calendar.h"
+#include "core/session/CaseSession.h"
 #include "ui/cases/CaseFileDialogs.h"
 #include "ui/widgets/CaseNumberEdits.h"
-#include "core/session/CaseSession.h"
 
 #include <QDate>
 #include <QEvent>
@@ -15,8 +15,8 @@
 
 namespace quorra {
 
-SaveCaseAsDialog::SaveCaseAsDialog(ItemDialogContext& context, CaseSession& session, int currentYear,
-                               QWidget* parent)
+SaveCaseAsDialog::SaveCaseAsDialog(ItemDialogContext& context, CaseSession& session,
+                                   int currentYear, QWidget* parent)
     : OkCancelDialog(context, parent)
     , numberEdits(new CaseNumberEdits(CaseNumberEdits::CheckDigit::With, panDados))
     , m_session(session)

@@ -19,7 +19,7 @@ class SaveCaseAsDialog : public OkCancelDialog {
 public:
     // currentYear: the year a two-digit ANO is expanded against.
     SaveCaseAsDialog(ItemDialogContext& context, CaseSession& session, int currentYear,
-                   QWidget* parent = nullptr);
+                     QWidget* parent = nullptr);
 
     bool focusField(QStringView column) override;
 

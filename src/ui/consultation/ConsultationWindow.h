@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/Clock.h"
+#include "core/reports/ReportDocument.h"
+#include "ui/consultation/ConsultationRows.h"
 #include "ui/dialogs/OkCancelDialog.h"
 #include "ui/reports/ReportDevices.h"
-#include "core/reports/ReportDocument.h"
-#include "base/Clock.h"
-#include "ui/consultation/ConsultationRows.h"
 
 #include <QDate>
 #include <optional>

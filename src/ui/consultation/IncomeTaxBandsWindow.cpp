@@ -6,8 +6,8 @@ namespace quorra {
 
 using namespace Qt::StringLiterals;
 
-IncomeTaxBandsWindow::IncomeTaxBandsWindow(ItemDialogContext& context, ReportDevices& devices, const Clock& clock,
-                       QWidget* parent)
+IncomeTaxBandsWindow::IncomeTaxBandsWindow(ItemDialogContext& context, ReportDevices& devices,
+                                           const Clock& clock, QWidget* parent)
     : MonthRangeWindow(context, devices, clock, u"Consulta de Faixa do Imposto de Renda"_s,
                        u"Apresentar Faixas"_s, u"FAIXASIR"_s,
                        {{u"Ano"_s, IntegerText(u"Ano"_s)},

@@ -9,7 +9,7 @@ class IncomeTaxBandsWindow : public MonthRangeWindow {
     Q_OBJECT
 public:
     IncomeTaxBandsWindow(ItemDialogContext& context, ReportDevices& devices, const Clock& clock,
-               QWidget* parent = nullptr);
+                         QWidget* parent = nullptr);
 };
 
 // Shows the window modally; the main window's "Faixas IR" calls it.

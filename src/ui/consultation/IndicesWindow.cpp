@@ -1,9 +1,9 @@
 #include "ui/consultation/IndicesWindow.h"
 
-#include "core/reports/ConsultationReports.h"
 #include "base/Error.h"
 #include "base/UserPrompts.h"
 #include "core/reference/ConsultationQueries.h"
+#include "core/reports/ConsultationReports.h"
 #include "ui/widgets/OptionalDateEdit.h"
 
 #include <QGridLayout>
@@ -14,8 +14,8 @@ namespace quorra {
 
 using namespace Qt::StringLiterals;
 
-IndicesWindow::IndicesWindow(ItemDialogContext& context, ReportDevices& devices,
-                               const Clock& clock, QWidget* parent)
+IndicesWindow::IndicesWindow(ItemDialogContext& context, ReportDevices& devices, const Clock& clock,
+                             QWidget* parent)
     : ConsultationWindow(context, devices, clock, u"Consulta de Índices"_s, u"Apresentar índices"_s,
                          {{u"Data"_s, DateFieldText(u"Data"_s), Qt::AlignCenter},
                           {u"índice"_s, GeneralText(u"Indice"_s)}},

@@ -13,7 +13,7 @@ class IndicesWindow : public ConsultationWindow {
     Q_OBJECT
 public:
     IndicesWindow(ItemDialogContext& context, ReportDevices& devices, const Clock& clock,
-                   QWidget* parent = nullptr);
+                  QWidget* parent = nullptr);
 
     OptionalDateEdit* datInicio;
     OptionalDateEdit* datFim;

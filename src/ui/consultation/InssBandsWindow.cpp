@@ -6,8 +6,8 @@ namespace quorra {
 
 using namespace Qt::StringLiterals;
 
-InssBandsWindow::InssBandsWindow(ItemDialogContext& context, ReportDevices& devices, const Clock& clock,
-                           QWidget* parent)
+InssBandsWindow::InssBandsWindow(ItemDialogContext& context, ReportDevices& devices,
+                                 const Clock& clock, QWidget* parent)
     : MonthRangeWindow(context, devices, clock, u"Consulta de Faixa do INSS"_s,
                        u"Apresentar Faixas"_s, u"FAIXASINSS"_s,
                        {{u"Ano"_s, IntegerText(u"Ano"_s)},

@@ -9,7 +9,7 @@ class InssBandsWindow : public MonthRangeWindow {
     Q_OBJECT
 public:
     InssBandsWindow(ItemDialogContext& context, ReportDevices& devices, const Clock& clock,
-                 QWidget* parent = nullptr);
+                    QWidget* parent = nullptr);
 };
 
 // Shows the window modally; the main window's "Faixa INSS" calls it.

@@ -7,7 +7,7 @@ namespace quorra {
 using namespace Qt::StringLiterals;
 
 MinimumWagesWindow::MinimumWagesWindow(ItemDialogContext& context, ReportDevices& devices,
-                                 const Clock& clock, QWidget* parent)
+                                       const Clock& clock, QWidget* parent)
     : MonthRangeWindow(context, devices, clock, u"Consulta de Salário Mínimo"_s,
                        u"Apresentar índices"_s, u"VALORES"_s,
                        {{u"Mês"_s, IntegerText(u"Mes"_s)},

@@ -9,7 +9,7 @@ class MinimumWagesWindow : public MonthRangeWindow {
     Q_OBJECT
 public:
     MinimumWagesWindow(ItemDialogContext& context, ReportDevices& devices, const Clock& clock,
-                    QWidget* parent = nullptr);
+                       QWidget* parent = nullptr);
 };
 
 // Shows the window modally; the main window's "Salário Mínimo" calls it.

@@ -1,10 +1,10 @@
 #include "ui/consultation/MonthRangeWindow.h"
 
-#include "ui/widgets/DataControls.h"
-#include "ui/widgets/PeriodEditor.h"
 #include "base/Calendar.h"
 #include "base/UserPrompts.h"
 #include "core/reference/ConsultationQueries.h"
+#include "ui/widgets/DataControls.h"
+#include "ui/widgets/PeriodEditor.h"
 
 #include <QFocusEvent>
 #include <QHBoxLayout>

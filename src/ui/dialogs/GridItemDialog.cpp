@@ -1,9 +1,9 @@
 #include "ui/dialogs/GridItemDialog.h"
 
+#include "core/database/Database.h"
 #include "core/entry/CaseRowsModel.h"
 #include "ui/widgets/ItemGrid.h"
 #include "ui/widgets/RecordNavigator.h"
-#include "core/database/Database.h"
 
 #include <QAction>
 #include <QHBoxLayout>

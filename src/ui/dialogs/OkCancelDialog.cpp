@@ -1,9 +1,9 @@
 #include "ui/dialogs/OkCancelDialog.h"
 
-#include "core/entry/CaseRowsModel.h"
-#include "ui/widgets/FieldBinder.h"
 #include "base/Error.h"
 #include "base/UserPrompts.h"
+#include "core/entry/CaseRowsModel.h"
+#include "ui/widgets/FieldBinder.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

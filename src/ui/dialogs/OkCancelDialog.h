@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/dialogs/ItemDialogContext.h"
 #include "core/session/ItemDialogs.h"
 #include "core/store/CaseRecord.h"
+#include "ui/dialogs/ItemDialogContext.h"
 
 #include <QDialog>
 #include <memory>

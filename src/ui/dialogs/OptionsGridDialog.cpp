@@ -9,7 +9,7 @@
 namespace quorra {
 
 OptionsGridDialog::OptionsGridDialog(ItemDialogContext& context, const TableDef& table,
-                                   QWidget* parent)
+                                     QWidget* parent)
     : GridItemDialog(context, table, parent)
     , panBase(new QWidget(panDados))
     , gruBase(new QGroupBox(QStringLiteral("Base de Cálculo"), panBase))

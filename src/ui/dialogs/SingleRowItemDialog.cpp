@@ -1,10 +1,10 @@
 #include "ui/dialogs/SingleRowItemDialog.h"
 
+#include "core/database/Schema.h"
 #include "core/entry/CaseRowsModel.h"
+#include "core/entry/ItemDefaults.h"
 #include "ui/widgets/DataControls.h"
 #include "ui/widgets/FieldBinder.h"
-#include "core/entry/ItemDefaults.h"
-#include "core/database/Schema.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,7 +12,8 @@
 
 namespace quorra {
 
-SingleRowItemDialog::SingleRowItemDialog(ItemDialogContext& context, CalculationItem item, QWidget* parent)
+SingleRowItemDialog::SingleRowItemDialog(ItemDialogContext& context, CalculationItem item,
+                                         QWidget* parent)
     : OkCancelDialog(context, parent)
     , panCampos(new QWidget(panDados))
     , grbBaseCalc(new QGroupBox(QStringLiteral("Base de Cálculo"), panDados))

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/dialogs/OkCancelDialog.h"
 #include "core/store/CalculationItems.h"
+#include "ui/dialogs/OkCancelDialog.h"
 
 class QGroupBox;
 class QVBoxLayout;
@@ -19,7 +19,8 @@ class DataCheckBox;
 class SingleRowItemDialog : public OkCancelDialog {
     Q_OBJECT
 public:
-    SingleRowItemDialog(ItemDialogContext& context, CalculationItem item, QWidget* parent = nullptr);
+    SingleRowItemDialog(ItemDialogContext& context, CalculationItem item,
+                        QWidget* parent = nullptr);
 
     CalculationItem item() const { return m_item; }
 

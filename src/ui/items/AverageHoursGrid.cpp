@@ -1,10 +1,10 @@
 #include "ui/items/AverageHoursGrid.h"
 
+#include "core/database/Database.h"
 #include "core/entry/CaseRowsModel.h"
 #include "core/entry/ItemDefaults.h"
-#include "ui/widgets/ItemGrid.h"
 #include "ui/items/ReflexesDialog.h"
-#include "core/database/Database.h"
+#include "ui/widgets/ItemGrid.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/dialogs/GridItemDialog.h"
+#include "core/database/Row.h"
 #include "core/entry/PeriodChecks.h"
 #include "core/store/CalculationItems.h"
-#include "core/database/Row.h"
+#include "ui/dialogs/GridItemDialog.h"
 
 class QPushButton;
 

@@ -1,7 +1,7 @@
 #include "ui/items/FgtsDialog.h"
 
-#include "ui/widgets/CaseOptionBoxes.h"
 #include "core/entry/CaseRowsModel.h"
+#include "ui/widgets/CaseOptionBoxes.h"
 #include "ui/widgets/DataControls.h"
 #include "ui/widgets/FieldBinder.h"
 #include "ui/widgets/PeriodEditor.h"

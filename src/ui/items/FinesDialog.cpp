@@ -1,10 +1,10 @@
 #include "ui/items/FinesDialog.h"
 
+#include "base/Error.h"
+#include "base/TextHelpers.h"
 #include "core/entry/CaseRowsModel.h"
 #include "ui/widgets/DataControls.h"
 #include "ui/widgets/FieldBinder.h"
-#include "base/Error.h"
-#include "base/TextHelpers.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,10 +1,10 @@
 #include "ui/items/InssDialog.h"
 
-#include "ui/widgets/CaseOptionBoxes.h"
+#include "core/database/Database.h"
 #include "core/entry/CaseRowsModel.h"
+#include "ui/widgets/CaseOptionBoxes.h"
 #include "ui/widgets/DataControls.h"
 #include "ui/widgets/FieldBinder.h"
-#include "core/database/Database.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

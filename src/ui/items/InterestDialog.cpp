@@ -1,10 +1,10 @@
 #include "ui/items/InterestDialog.h"
 
-#include "ui/widgets/CaseOptionBoxes.h"
+#include "base/BrazilianFormat.h"
 #include "core/entry/CaseRowsModel.h"
+#include "ui/widgets/CaseOptionBoxes.h"
 #include "ui/widgets/DataControls.h"
 #include "ui/widgets/FieldBinder.h"
-#include "base/BrazilianFormat.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

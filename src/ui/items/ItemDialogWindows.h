@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/dialogs/ItemDialogContext.h"
 #include "core/session/ItemDialogs.h"
+#include "ui/dialogs/ItemDialogContext.h"
 
 class QWidget;
 

@@ -1,11 +1,11 @@
 #include "ui/items/NightHourValueDialog.h"
 
-#include "core/entry/CaseRowsModel.h"
-#include "core/entry/FieldText.h"
-#include "core/entry/HourDivisor.h"
 #include "base/TextHelpers.h"
 #include "base/UserPrompts.h"
 #include "core/database/Schema.h"
+#include "core/entry/CaseRowsModel.h"
+#include "core/entry/FieldText.h"
+#include "core/entry/HourDivisor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,7 +97,7 @@ void NightHourValueDialog::load(const Row& row) {
 }
 
 bool NightHourValueDialog::savePercent(Row& row, QLineEdit* editor, QStringView column,
-                                   const QString& label) {
+                                       const QString& label) {
     if (SetTypedText(row, row.table().indexOf(column), editor->text()))
         return true;
     context().prompts.showInfo(QStringLiteral("\"%1\" não é um valor válido para %2")

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/dialogs/OkCancelDialog.h"
 #include "core/database/Row.h"
+#include "ui/dialogs/OkCancelDialog.h"
 
 #include <optional>
 

@@ -1,9 +1,9 @@
 #include "ui/items/NightPremiumDialog.h"
 
 #include "core/entry/CaseRowsModel.h"
-#include "ui/widgets/ItemGrid.h"
-#include "ui/items/NightScheduleDialog.h"
 #include "ui/items/NightHourValueDialog.h"
+#include "ui/items/NightScheduleDialog.h"
+#include "ui/widgets/ItemGrid.h"
 
 namespace quorra {
 

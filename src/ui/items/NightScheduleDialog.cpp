@@ -1,7 +1,7 @@
 #include "ui/items/NightScheduleDialog.h"
 
-#include "core/entry/WorkScheduleStore.h"
 #include "core/database/Schema.h"
+#include "core/entry/WorkScheduleStore.h"
 
 namespace quorra {
 

@@ -1,17 +1,17 @@
 #include "ui/items/NoticeDialog.h"
 
-#include "core/engine/Twelfths.h"
-#include "core/engine/NoticeItem.h"
-#include "ui/widgets/CaseOptionBoxes.h"
-#include "core/entry/CaseRowsModel.h"
-#include "ui/widgets/DataControls.h"
-#include "ui/widgets/FieldBinder.h"
-#include "core/session/CaseEngine.h"
 #include "base/TextHelpers.h"
 #include "base/UserPrompts.h"
 #include "core/database/Database.h"
 #include "core/database/RowStore.h"
 #include "core/database/Schema.h"
+#include "core/engine/NoticeItem.h"
+#include "core/engine/Twelfths.h"
+#include "core/entry/CaseRowsModel.h"
+#include "core/session/CaseEngine.h"
+#include "ui/widgets/CaseOptionBoxes.h"
+#include "ui/widgets/DataControls.h"
+#include "ui/widgets/FieldBinder.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/dialogs/SingleRowItemDialog.h"
 #include "core/entry/PeriodChecks.h"
+#include "ui/dialogs/SingleRowItemDialog.h"
 
 class QLineEdit;
 

@@ -1,12 +1,12 @@
 #include "ui/items/OtherCreditsDialog.h"
 
-#include "core/entry/CaseRowsModel.h"
-#include "ui/widgets/DescriptionDelegate.h"
-#include "ui/widgets/ItemGrid.h"
-#include "ui/items/OtherEntriesDialog.h"
 #include "base/Error.h"
 #include "base/UserPrompts.h"
 #include "core/database/Schema.h"
+#include "core/entry/CaseRowsModel.h"
+#include "ui/items/OtherEntriesDialog.h"
+#include "ui/widgets/DescriptionDelegate.h"
+#include "ui/widgets/ItemGrid.h"
 
 #include <QAction>
 #include <QLayout>
@@ -18,7 +18,7 @@ OtherCreditsDialog::OtherCreditsDialog(ItemDialogContext& context, QWidget* pare
     : OtherCreditsDialog(context, CaseTable(u"TAB_OUTROS_CREDITO"), QStringLiteral("C"), parent) {}
 
 OtherCreditsDialog::OtherCreditsDialog(ItemDialogContext& context, const TableDef& table,
-                               const QString& kind, QWidget* parent)
+                                       const QString& kind, QWidget* parent)
     : GridItemDialog(context, table, parent)
     , mnuPrincipal(new QMenuBar(this))
     , m_descriptions(context.database, kind) {

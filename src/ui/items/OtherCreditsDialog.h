@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/dialogs/GridItemDialog.h"
 #include "core/entry/OtherDescriptions.h"
 #include "core/entry/PeriodChecks.h"
+#include "ui/dialogs/GridItemDialog.h"
 
 #include <optional>
 
@@ -26,7 +26,7 @@ public:
 protected:
     // The debit variant: its table and kind ('D').
     OtherCreditsDialog(ItemDialogContext& context, const TableDef& table, const QString& kind,
-                   QWidget* parent);
+                       QWidget* parent);
     std::optional<RecordFailure> openRows() override;
 
 private:

@@ -1,11 +1,11 @@
 #include "ui/items/OtherEntriesDialog.h"
 
-#include "core/entry/CaseRowsModel.h"
-#include "ui/widgets/ItemGrid.h"
-#include "core/entry/OtherDescriptions.h"
 #include "base/Error.h"
 #include "base/UserPrompts.h"
 #include "core/database/Schema.h"
+#include "core/entry/CaseRowsModel.h"
+#include "core/entry/OtherDescriptions.h"
+#include "ui/widgets/ItemGrid.h"
 
 namespace quorra {
 

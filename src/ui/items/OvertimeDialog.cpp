@@ -2,8 +2,8 @@
 
 #include "core/entry/CaseRowsModel.h"
 #include "ui/items/OvertimeHourValueDialog.h"
-#include "ui/widgets/ItemGrid.h"
 #include "ui/items/OvertimeScheduleDialog.h"
+#include "ui/widgets/ItemGrid.h"
 
 namespace quorra {
 

@@ -1,7 +1,7 @@
 #include "ui/items/OvertimeHourValueDialog.h"
 
-#include "core/entry/FieldText.h"
 #include "base/TextHelpers.h"
+#include "core/entry/FieldText.h"
 
 #include <QCheckBox>
 #include <QComboBox>

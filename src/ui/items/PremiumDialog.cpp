@@ -1,10 +1,10 @@
 #include "ui/items/PremiumDialog.h"
 
+#include "core/database/Schema.h"
 #include "core/entry/CaseRowsModel.h"
 #include "core/entry/ItemDefaults.h"
-#include "ui/widgets/PeriodEditor.h"
 #include "ui/items/ReflexesDialog.h"
-#include "core/database/Schema.h"
+#include "ui/widgets/PeriodEditor.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/dialogs/OkCancelDialog.h"
 #include "core/entry/PeriodChecks.h"
 #include "core/store/CalculationItems.h"
+#include "ui/dialogs/OkCancelDialog.h"
 
 class QGroupBox;
 class QPushButton;

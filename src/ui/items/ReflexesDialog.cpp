@@ -1,10 +1,10 @@
 #include "ui/items/ReflexesDialog.h"
 
-#include "core/entry/CaseRowsModel.h"
-#include "ui/widgets/DataControls.h"
-#include "core/entry/Reflexes.h"
 #include "base/Error.h"
 #include "base/UserPrompts.h"
+#include "core/entry/CaseRowsModel.h"
+#include "core/entry/Reflexes.h"
+#include "ui/widgets/DataControls.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -13,7 +13,7 @@
 namespace quorra {
 
 ReflexesDialog::ReflexesDialog(ItemDialogContext& context, Reflexes& reflexes,
-                           const QString& onlyReflexes, QWidget* parent)
+                               const QString& onlyReflexes, QWidget* parent)
     : OkCancelDialog(context, parent)
     , m_reflexes(reflexes) {
     setWindowTitle(reflexes.caption());

@@ -16,7 +16,7 @@ class ReflexesDialog : public OkCancelDialog {
     Q_OBJECT
 public:
     ReflexesDialog(ItemDialogContext& context, Reflexes& reflexes, const QString& onlyReflexes,
-                 QWidget* parent = nullptr);
+                   QWidget* parent = nullptr);
 
     QCheckBox* chkAviso;
     QCheckBox* chk13;

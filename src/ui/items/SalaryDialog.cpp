@@ -1,9 +1,9 @@
 #include "ui/items/SalaryDialog.h"
 
-#include "core/entry/CaseRowsModel.h"
-#include "ui/widgets/ItemGrid.h"
-#include "core/session/CaseEngine.h"
 #include "core/database/Schema.h"
+#include "core/entry/CaseRowsModel.h"
+#include "core/session/CaseEngine.h"
+#include "ui/widgets/ItemGrid.h"
 
 #include <QGroupBox>
 #include <QVBoxLayout>

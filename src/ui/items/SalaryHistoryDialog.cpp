@@ -1,10 +1,10 @@
 #include "ui/items/SalaryHistoryDialog.h"
 
+#include "core/database/Schema.h"
 #include "core/entry/CaseRowsModel.h"
+#include "ui/items/SalaryPeriodFillDialog.h"
 #include "ui/widgets/DataControls.h"
 #include "ui/widgets/ItemGrid.h"
-#include "ui/items/SalaryPeriodFillDialog.h"
-#include "core/database/Schema.h"
 
 #include <QPushButton>
 #include <QRadioButton>

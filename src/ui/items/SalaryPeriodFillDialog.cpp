@@ -1,12 +1,12 @@
 #include "ui/items/SalaryPeriodFillDialog.h"
 
-#include "core/entry/CaseRowsModel.h"
-#include "ui/widgets/DataControls.h"
-#include "core/entry/FieldText.h"
-#include "ui/widgets/ItemGrid.h"
 #include "base/Calendar.h"
 #include "base/UserPrompts.h"
 #include "core/database/Schema.h"
+#include "core/entry/CaseRowsModel.h"
+#include "core/entry/FieldText.h"
+#include "ui/widgets/DataControls.h"
+#include "ui/widgets/ItemGrid.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -196,8 +196,8 @@ bool SalaryPeriodFillDialog::commitValue(QLineEdit* edit) {
     return true;
 }
 
-std::optional<int> SalaryPeriodFillDialog::readNumber(QWidget* control, const QString& text, int maximum,
-                                                 const QString& message) {
+std::optional<int> SalaryPeriodFillDialog::readNumber(QWidget* control, const QString& text,
+                                                      int maximum, const QString& message) {
     bool ok = false;
     const int number = text.trimmed().toInt(&ok);
     if (ok && number >= 1 && number <= maximum)
@@ -260,7 +260,8 @@ bool SalaryPeriodFillDialog::storeOnOk() {
     return true;
 }
 
-std::optional<RecordFailure> SalaryPeriodFillDialog::applyPeriodValues(int initialKey, int finalKey) {
+std::optional<RecordFailure> SalaryPeriodFillDialog::applyPeriodValues(int initialKey,
+                                                                       int finalKey) {
     CaseRowsModel& rows = m_history->rows();
     m_history->setUpdatesEnabled(false);
     const auto resume = qScopeGuard([this] { m_history->setUpdatesEnabled(true); });

@@ -1,16 +1,16 @@
 #include "ui/items/ScheduleCalculator.h"
 
-#include "core/entry/CaseRowStorage.h"
-#include "core/entry/CaseRowsModel.h"
-#include "core/entry/FieldText.h"
-#include "ui/widgets/ItemGrid.h"
-#include "ui/items/ScheduleTemplatesDialog.h"
-#include "ui/widgets/RecordNavigator.h"
-#include "core/entry/WorkScheduleStore.h"
 #include "base/ClockTime.h"
 #include "base/Error.h"
 #include "base/TextHelpers.h"
 #include "base/UserPrompts.h"
+#include "core/entry/CaseRowStorage.h"
+#include "core/entry/CaseRowsModel.h"
+#include "core/entry/FieldText.h"
+#include "core/entry/WorkScheduleStore.h"
+#include "ui/items/ScheduleTemplatesDialog.h"
+#include "ui/widgets/ItemGrid.h"
+#include "ui/widgets/RecordNavigator.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

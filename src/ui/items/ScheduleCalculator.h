@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/dialogs/OkCancelDialog.h"
 #include "core/entry/WorkSchedule.h"
+#include "ui/dialogs/OkCancelDialog.h"
 
 #include <QVariant>
 #include <array>

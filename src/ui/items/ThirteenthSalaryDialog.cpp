@@ -1,10 +1,10 @@
 #include "ui/items/ThirteenthSalaryDialog.h"
 
+#include "core/database/Schema.h"
 #include "core/entry/CaseRowsModel.h"
-#include "ui/widgets/ItemGrid.h"
 #include "core/entry/PeriodChecks.h"
 #include "core/session/CaseEngine.h"
-#include "core/database/Schema.h"
+#include "ui/widgets/ItemGrid.h"
 
 #include <QGroupBox>
 #include <QVBoxLayout>

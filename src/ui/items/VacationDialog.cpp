@@ -1,11 +1,11 @@
 #include "ui/items/VacationDialog.h"
 
-#include "ui/items/ThirteenthSalaryDialog.h"
+#include "core/database/Schema.h"
 #include "core/entry/CaseRowsModel.h"
+#include "core/session/CaseEngine.h"
+#include "ui/items/ThirteenthSalaryDialog.h"
 #include "ui/widgets/DataControls.h"
 #include "ui/widgets/ItemGrid.h"
-#include "core/session/CaseEngine.h"
-#include "core/database/Schema.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/entry/PeriodChecks.h"
 #include "ui/dialogs/OptionsGridDialog.h"
 #include "ui/widgets/CaseOptionBoxes.h"
-#include "core/entry/PeriodChecks.h"
 
 namespace quorra {
 

@@ -1,8 +1,8 @@
 #include "ui/items/WeeklyRestDialog.h"
 
+#include "ui/items/ReflexesDialog.h"
 #include "ui/widgets/DataControls.h"
 #include "ui/widgets/FieldBinder.h"
-#include "ui/items/ReflexesDialog.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/dialogs/ItemDialogContext.h"
 #include "core/session/CaseSession.h"
 #include "core/session/CaseView.h"
 #include "core/store/CaseRecordStore.h"
 #include "core/update/UpdateCheck.h"
+#include "ui/dialogs/ItemDialogContext.h"
 
 #include <QMainWindow>
 #include <QSet>

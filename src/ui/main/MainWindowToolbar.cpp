@@ -1,13 +1,13 @@
 // The toolbar buttons of the main window that open the other windows of the program.
-#include "ui/archive/BackupRestoreWindow.h"
 #include "core/mail/CaseMail.h"
-#include "ui/reports/ReportsWindow.h"
-#include "ui/main/MainWindow.h"
 #include "core/store/CaseRecord.h"
-#include "ui/consultation/InssBandsWindow.h"
+#include "ui/archive/BackupRestoreWindow.h"
 #include "ui/consultation/IncomeTaxBandsWindow.h"
 #include "ui/consultation/IndicesWindow.h"
+#include "ui/consultation/InssBandsWindow.h"
 #include "ui/consultation/MinimumWagesWindow.h"
+#include "ui/main/MainWindow.h"
+#include "ui/reports/ReportsWindow.h"
 
 #include <QAction>
 

@@ -1,11 +1,11 @@
 #include "ui/reports/ReportOutput.h"
 
+#include "base/Error.h"
 #include "core/reports/HtmlReport.h"
 #include "core/reports/PlainTextReport.h"
 #include "core/reports/ReportDocument.h"
 #include "core/reports/ReportPages.h"
 #include "core/reports/RtfReport.h"
-#include "base/Error.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

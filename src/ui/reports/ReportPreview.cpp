@@ -1,9 +1,9 @@
 #include "ui/reports/ReportPreview.h"
 
-#include "core/reports/PdfReport.h"
-#include "ui/reports/ReportOutput.h"
-#include "core/reports/ReportPages.h"
 #include "base/Error.h"
+#include "core/reports/PdfReport.h"
+#include "core/reports/ReportPages.h"
+#include "ui/reports/ReportOutput.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

@@ -1,10 +1,10 @@
 #include "ui/reports/ReportsWindow.h"
 
-#include "ui/widgets/DataControls.h"
-#include "ui/reports/ReportDevices.h"
 #include "core/reports/PdfReport.h"
-#include "ui/reports/ReportOutput.h"
 #include "core/reports/RtfReport.h"
+#include "ui/reports/ReportDevices.h"
+#include "ui/reports/ReportOutput.h"
+#include "ui/widgets/DataControls.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -24,7 +24,7 @@ QString DestinationValue(ReportDestination destination) {
 } // namespace
 
 ReportsWindow::ReportsWindow(ItemDialogContext& context, ReportDevices& devices,
-                               QString programFolder, QString displayKey, QWidget* parent)
+                             QString programFolder, QString displayKey, QWidget* parent)
     : OkCancelDialog(context, parent)
     , grpRelatorios(new QGroupBox(QStringLiteral("Relatórios"), panDados))
     , chkResumo(new QCheckBox(QStringLiteral("Resumo de Cálculo"), grpRelatorios))

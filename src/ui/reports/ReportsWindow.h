@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/dialogs/OkCancelDialog.h"
 #include "core/reports/CaseReportData.h"
 #include "core/reports/CaseReports.h"
+#include "ui/dialogs/OkCancelDialog.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -23,7 +23,7 @@ public:
     // programFolder ends with "/"; the save dialogs start in its folder "Calculos". displayKey is
     // the case's display key without check digit, which names the files.
     ReportsWindow(ItemDialogContext& context, ReportDevices& devices, QString programFolder,
-                   QString displayKey, QWidget* parent = nullptr);
+                  QString displayKey, QWidget* parent = nullptr);
 
     ReportDestination destination() const;
     void setDestination(ReportDestination destination);

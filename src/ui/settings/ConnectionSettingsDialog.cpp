@@ -1,7 +1,7 @@
 #include "ui/settings/ConnectionSettingsDialog.h"
 
-#include "ui/widgets/NamedControl.h"
 #include "core/settings/ProgramSettings.h"
+#include "ui/widgets/NamedControl.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -76,8 +76,10 @@ ConnectionSettingsDialog::ConnectionSettingsDialog(RegistrySettings& settings, Q
     layout->addWidget(buttons);
     setMinimumWidth(480);
 
-    connect(chkUsarProxy, &QCheckBox::toggled, this, &ConnectionSettingsDialog::enableDependentFields);
-    connect(chkAutentica, &QCheckBox::toggled, this, &ConnectionSettingsDialog::enableDependentFields);
+    connect(chkUsarProxy, &QCheckBox::toggled, this,
+            &ConnectionSettingsDialog::enableDependentFields);
+    connect(chkAutentica, &QCheckBox::toggled, this,
+            &ConnectionSettingsDialog::enableDependentFields);
     load();
 }
 

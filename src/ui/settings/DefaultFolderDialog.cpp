@@ -1,7 +1,7 @@
 #include "ui/settings/DefaultFolderDialog.h"
 
-#include "core/settings/CaseFolder.h"
 #include "base/Error.h"
+#include "core/settings/CaseFolder.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "ui/widgets/FieldBinder.h"
 
-#include "core/entry/CaseRowsModel.h"
 #include "base/Error.h"
+#include "core/entry/CaseRowsModel.h"
 
 #include <QDataWidgetMapper>
 #include <QEvent>

@@ -1,10 +1,10 @@
 #include "ui/widgets/ItemGrid.h"
 
+#include "base/Error.h"
+#include "base/UserPrompts.h"
 #include "core/entry/CaseRowsModel.h"
 #include "ui/widgets/DataControls.h"
 #include "ui/widgets/GridCellDelegate.h"
-#include "base/Error.h"
-#include "base/UserPrompts.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

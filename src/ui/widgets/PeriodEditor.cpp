@@ -1,9 +1,9 @@
 #include "ui/widgets/PeriodEditor.h"
 
+#include "base/Calendar.h"
 #include "core/entry/CaseRowsModel.h"
 #include "ui/widgets/DataControls.h"
 #include "ui/widgets/FieldBinder.h"
-#include "base/Calendar.h"
 
 #include <QGridLayout>
 #include <QLabel>

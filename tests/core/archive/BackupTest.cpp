@@ -1,7 +1,7 @@
 // Backups and restores of case files through real zip archives in temporary folders.
+#include "base/Error.h"
 #include "core/archive/BackupCommands.h"
 #include "core/archive/CaseArchive.h"
-#include "base/Error.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingPrompts.h"
 

@@ -1,7 +1,7 @@
 #include "base/Feedback.h"
-#include "core/store/CaseTables.h"
 #include "core/database/RowStore.h"
 #include "core/database/Schema.h"
+#include "core/store/CaseTables.h"
 #include "support/TestFolders.h"
 
 #include <gtest/gtest.h>

@@ -5,12 +5,7 @@
 namespace quorra::test {
 
 AnnualFixture::AnnualFixture()
-    : record(CaseTable(u"TAB_PROCESSO"))
-    , recordingNotice(ReflexSources{database, modules.dmComuns, modules.dmMedia,
-                                    modules.dmHorasExtras, modules.dmNoturno,
-                                    modules.dmInsalubridade, modules.dmPericulosidade,
-                                    modules.dmRSR},
-                      modules.dm13, modules.dmFerias, recorded) {}
+    : record(CaseTable(u"TAB_PROCESSO")) {}
 
 void AnnualFixture::createCase(const QDate& start, const QDate& end, const QDate& update,
                                double updateIndex, Money salary) {

@@ -35,9 +35,6 @@ protected:
 
     // The case record as the run hands it to the items; tests set CALCULA_* flags here.
     Row record;
-    // A notice module whose messages are recorded.
-    RecordingPrompts recorded;
-    NoticeItem recordingNotice;
 };
 
 } // namespace quorra::test

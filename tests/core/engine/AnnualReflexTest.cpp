@@ -1,5 +1,5 @@
-#include "core/engine/AnnualFixture.h"
 #include "core/database/RowStore.h"
+#include "core/engine/AnnualFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,8 @@ protected:
 };
 
 TEST_F(unhealthyReflex, TakesTheMinimumWageOfTheItemsMonth) {
-    modules.dm13.createThirteenthDefaults(kCase);
-    modules.dmFerias.createVacationDefaults(kDismissal, kStart, kCase);
+    modules.thirteenthSalary.createThirteenthDefaults(kCase);
+    modules.vacation.createVacationDefaults(kDismissal, kStart, kCase);
     database.execute(QStringLiteral("UPDATE TAB_13_SALARIO SET IND_CALCULA = 'S', "
                                     "SOBRE_INSALUBRIDADE = 'S'"));
     database.execute(QStringLiteral("UPDATE TAB_FERIAS SET IND_FERIAS = 'S', "
@@ -47,13 +47,13 @@ TEST_F(unhealthyReflex, TakesTheMinimumWageOfTheItemsMonth) {
     store(notice);
 
     calculate([this](const Row& r) {
-        modules.dmAviso.calculateNotice(r);
-        modules.dm13.calculateThirteenth(r);
-        return modules.dmFerias.calculateVacation(r);
+        modules.notice.calculateNotice(r);
+        modules.thirteenthSalary.calculateThirteenth(r);
+        return modules.vacation.calculateVacation(r);
     });
 
     // 20 % of the minimum wage on top of the fixed salary of 1,200.00 (factor 1 throughout).
-    EXPECT_EQ(modules.dmAviso.noticeTotal(kCase), Amount(1260));
+    EXPECT_EQ(modules.notice.noticeTotal(kCase), Amount(1260));
     EXPECT_EQ(baseOf(u"TAB_13_SALARIO", QStringLiteral("ANO = 2003")), Amount(1250));
     EXPECT_EQ(baseOf(u"TAB_13_SALARIO", QStringLiteral("ANO = 2004")), Amount(1252));
     EXPECT_EQ(baseOf(u"TAB_13_SALARIO", QStringLiteral("ANO = 2005")), Amount(1260));

@@ -1,6 +1,6 @@
-#include "core/engine/EarningsFixture.h"
 #include "base/Error.h"
 #include "core/database/RowStore.h"
+#include "core/engine/EarningsFixture.h"
 
 namespace quorra::test {
 namespace {
@@ -25,8 +25,8 @@ protected:
     void SetUp() override {
         record =
             insertCase(QDate(2005, 1, 10), QDate(2005, 3, 15), QDate(2005, 4, 1), Amount(1000));
-        modules.dmQuorra.createSalaryDefaults(QDate(2005, 3, 15), QDate(2005, 1, 10), kCase);
-        modules.dmQuorra.prepareSalaryHistory(record);
+        modules.salary.createSalaryDefaults(QDate(2005, 3, 15), QDate(2005, 1, 10), kCase);
+        modules.salary.prepareSalaryHistory(record);
     }
 
     void tick(std::initializer_list<const char16_t*> flags) {
@@ -43,7 +43,7 @@ protected:
         store(row);
     }
 
-    void run() { modules.dmQuorra.runCalculation(record, progress); }
+    void run() { modules.run.runCalculation(record, progress); }
 
     Row record{CaseTable(u"TAB_PROCESSO")};
     RecordingFeedback progress;
@@ -161,7 +161,7 @@ TEST_F(CalculationRunTest, AnErrorKeepsWhatWasWrittenAndTheOldTotals) {
     EXPECT_EQ(record.money(u"VALOR_SALARIO"), Amount(111));
     EXPECT_TRUE(record.timestamp(u"DATA_CALCULO").isValid());
     // The salary computed before the error stays, in its table and in the statement.
-    EXPECT_EQ(modules.dmQuorra.salaryTotal(kCase), Amount(500));
+    EXPECT_EQ(modules.salary.salaryTotal(kCase), Amount(500));
     ASSERT_EQ(rows(QStringLiteral("TAB_DEMONSTRATIVO_MENSAL")).size(), 1u);
     EXPECT_EQ(rows(QStringLiteral("TAB_DEMONSTRATIVO_MENSAL")).front().money(u"SALARIO"),
               Amount(500));
@@ -180,7 +180,7 @@ protected:
 TEST_F(SalaryHistoryTest, CoversTheContractWithTheCasesSalary) {
     const Row record = insertCase(QDate(2005, 11, 20), QDate(2006, 2, 3), QDate(2006, 4, 1),
                                   Amount(3), QStringLiteral("M"));
-    modules.dmQuorra.prepareSalaryHistory(record);
+    modules.salary.prepareSalaryHistory(record);
     const std::vector<Row> months = history();
     ASSERT_EQ(months.size(), 4u);
     EXPECT_EQ(months.front().integer(u"ANO"), 2005);
@@ -202,12 +202,12 @@ TEST_F(SalaryHistoryTest, KeepsAMatchingHistoryAndRebuildsAStaleOne) {
     insertHistory(2005, 1, Amount(800), QStringLiteral("V"), Amount(50));
     insertHistory(2005, 2, Amount(900));
     insertHistory(2005, 3, Amount(1000), QStringLiteral("V"), Amount(0), Amount(1200));
-    modules.dmQuorra.prepareSalaryHistory(record);
+    modules.salary.prepareSalaryHistory(record);
     EXPECT_EQ(history().front().money(u"SALARIO_VARIAVEL"), Amount(50));
     EXPECT_EQ(history().back().money(u"PARADIGMA"), Amount(1200));
 
     record.setMoney(u"SALARIO_FIXO", Amount(1100));
-    modules.dmQuorra.prepareSalaryHistory(record);
+    modules.salary.prepareSalaryHistory(record);
     for (const Row& month : history()) {
         EXPECT_EQ(month.money(u"SALARIO_FIXO"), Amount(1100));
         EXPECT_EQ(month.money(u"SALARIO_VARIAVEL"), Money());
@@ -215,7 +215,7 @@ TEST_F(SalaryHistoryTest, KeepsAMatchingHistoryAndRebuildsAStaleOne) {
     }
 
     record.setDate(u"DATA_FIM_PACTO", QDate(2005, 4, 2));
-    modules.dmQuorra.prepareSalaryHistory(record);
+    modules.salary.prepareSalaryHistory(record);
     EXPECT_EQ(history().size(), 4u);
 }
 
@@ -224,7 +224,7 @@ TEST_F(SalaryHistoryTest, RefusesACaseWithoutContractDatesAndKeepsTheHistory) {
         insertCase(QDate(2005, 1, 10), QDate(2005, 3, 15), QDate(2005, 4, 1), Amount(1000));
     insertHistory(2005, 1, Amount(800));
     record.setDate(u"DATA_FIM_PACTO", QDate());
-    EXPECT_EQ(CalculationMessage([&] { modules.dmQuorra.prepareSalaryHistory(record); }),
+    EXPECT_EQ(CalculationMessage([&] { modules.salary.prepareSalaryHistory(record); }),
               QStringLiteral("Informe as datas de Início do Pacto e de Dispensa do processo."));
     EXPECT_EQ(history().size(), 1u);
 }
@@ -233,7 +233,7 @@ TEST_F(SalaryHistoryTest, AnEmptyContractStopsTheFirstItemThatNeedsAMonth) {
     Row record =
         insertCase(QDate(2005, 3, 10), QDate(2005, 1, 15), QDate(2005, 4, 1), Amount(1000));
     insertHistory(2005, 1, Amount(800));
-    modules.dmQuorra.prepareSalaryHistory(record);
+    modules.salary.prepareSalaryHistory(record);
     EXPECT_TRUE(history().empty());
 
     record.setText(u"CALCULA_OUTROS_CRED", QStringLiteral("S"));
@@ -243,7 +243,7 @@ TEST_F(SalaryHistoryTest, AnEmptyContractStopsTheFirstItemThatNeedsAMonth) {
     credit.setInteger(u"MES", 2);
     credit.setMoney(u"VALOR", Amount(10));
     store(credit);
-    EXPECT_EQ(CalculationMessage([&] { modules.dmQuorra.runCalculation(record, feedback); }),
+    EXPECT_EQ(CalculationMessage([&] { modules.run.runCalculation(record, feedback); }),
               QStringLiteral("Variação Salarial não encontrada."));
 }
 

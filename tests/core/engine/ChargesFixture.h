@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/engine/EarningsFixture.h"
 #include "base/BrazilianFormat.h"
 #include "base/Error.h"
+#include "core/engine/EarningsFixture.h"
 
 #include <array>
 #include <initializer_list>

@@ -1,15 +1,15 @@
 #include "core/engine/EarningsFixture.h"
 
 #include "base/Error.h"
-#include "core/store/CaseTables.h"
 #include "core/database/RowStore.h"
+#include "core/store/CaseTables.h"
 
 namespace quorra::test {
 
 EarningsFixture::EarningsFixture()
     : database(program.database())
-    , modules(database, prompts)
-    , comuns(modules.dmComuns) {
+    , modules(database, clock)
+    , services(modules.statementServices) {
     StatusSink quiet;
     CreateCaseTables(database, quiet);
     for (QDate day(2000, 1, 1); day.year() <= 2010; day = day.addMonths(1))
@@ -33,8 +33,8 @@ Row EarningsFixture::insertCase(const QDate& start, const QDate& end, const QDat
     store(row);
     if (update.day() != 1)
         program.insertIndex(update, 100.0);
-    comuns.setContractStart(start);
-    comuns.setContractEnd(end);
+    services.setContractStart(start);
+    services.setContractEnd(end);
     return row;
 }
 
@@ -97,11 +97,11 @@ std::vector<Row> EarningsFixture::rows(const QString& table) const {
 }
 
 void EarningsFixture::openStatement() {
-    session = std::make_unique<StatementSession>(comuns, kCase, feedback);
+    session = std::make_unique<StatementSession>(services, kCase, feedback);
 }
 
 StatementMonth& EarningsFixture::month(int year, int month) {
-    StatementMonth* row = comuns.findStatementMonth(year, month);
+    StatementMonth* row = services.findStatementMonth(year, month);
     EXPECT_NE(row, nullptr) << month << "/" << year;
     if (!row)
         throw std::runtime_error("no statement month");

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/engine/DataModules.h"
 #include "base/Feedback.h"
 #include "base/Money.h"
-#include "base/UserPrompts.h"
 #include "core/database/Row.h"
+#include "core/engine/DataModules.h"
+#include "support/FixedClock.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingPrompts.h"
 #include "support/TestFolders.h"
@@ -21,14 +21,6 @@ namespace quorra::test {
 inline Money Amount(long double units) {
     return Money::fromReal(units);
 }
-
-class SilentPrompts : public UserPrompts {
-public:
-    void showInfo(const QString&) override {}
-    void showMessage(const QString&) override {}
-    bool confirm(const QString&) override { return true; }
-    void showError(const QString&) override {}
-};
 
 // A program folder with the case tables and the sixteen data modules, and one case (kCase)
 // whose reference tables the test fills: correction index 100 on the first day of every month
@@ -69,10 +61,10 @@ protected:
 
     TestProgram program;
     Database& database;
-    SilentPrompts prompts;
     Feedback feedback;
+    FixedClock clock;
     DataModules modules;
-    StatementServices& comuns;
+    StatementServices& services;
     std::unique_ptr<StatementSession> session;
 };
 

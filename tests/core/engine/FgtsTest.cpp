@@ -59,7 +59,7 @@ protected:
         program.insertIndex(QDate(2004, 5, 1), 125);
         program.insertIndex(QDate(2004, 6, 1), 250);
         openStatement();
-        comuns.ensureStatementMonth(QDate(2004, 4, 1), kCase);
+        services.ensureStatementMonth(QDate(2004, 4, 1), kCase);
         StatementMonth& april = month(2004, 4);
         april.salario = Amount(500);
         april.horaExtra = Amount(100);
@@ -84,7 +84,7 @@ protected:
     }
 
     Money calculate() {
-        return modules.dmFGTS.calculateFgts(kCase, QDate(2004, 3, 10), QDate(2004, 5, 15));
+        return modules.fgts.calculateFgts(kCase, QDate(2004, 3, 10), QDate(2004, 5, 15));
     }
 
     std::array<Money, 3> monthly() {
@@ -114,7 +114,7 @@ TEST_P(FgtsCases, WritesEveryMonthAndStoresTheCorrectedTotal) {
     EXPECT_EQ(monthly(), expected);
     EXPECT_EQ(total, Amount(param.total));
     EXPECT_EQ(stored(QStringLiteral("TAB_FGTS")).money(u"VALOR_APURADO"), total);
-    EXPECT_EQ(modules.dmFGTS.fgtsTotal(kCase), total);
+    EXPECT_EQ(modules.fgts.fgtsTotal(kCase), total);
 }
 
 // March counts 21 of 30 days, May 15. Deposits: salary × 8 % × days / 30 and the claimed

@@ -53,7 +53,7 @@ protected:
         return row;
     }
 
-    Money calculate() { return modules.dmQuorra.calculateFines(caseRecord()); }
+    Money calculate() { return modules.fines.calculateFines(caseRecord()); }
     Row storedFines() const { return stored(QStringLiteral("TAB_MULTAS")); }
 };
 
@@ -94,7 +94,7 @@ TEST_F(FinesRun, TheInterestAfterTheFinesIncludesThem) {
     store(interest);
 
     EXPECT_EQ(calculate(), Amount(200 + 1800));
-    EXPECT_EQ(modules.dmJuros.calculateInterest(caseRecord()), Amount(20));
+    EXPECT_EQ(modules.interest.calculateInterest(caseRecord()), Amount(20));
 }
 
 TEST_F(FinesRun, Article477NeedsTheDismissalDate) {
@@ -103,13 +103,13 @@ TEST_F(FinesRun, Article477NeedsTheDismissalDate) {
     store(row);
     Row record = caseRecord();
     record.setNull(u"DATA_FIM_PACTO");
-    EXPECT_EQ(CalculationMessage([&] { modules.dmQuorra.calculateFines(record); }),
+    EXPECT_EQ(CalculationMessage([&] { modules.fines.calculateFines(record); }),
               QStringLiteral("Multa do artigo 477: a data de dispensa não foi informada."));
 }
 
 TEST_F(FinesRun, ACaseWithoutItsRowHasNoFines) {
     EXPECT_EQ(calculate(), Money());
-    EXPECT_EQ(modules.dmQuorra.finesTotal(kCase), Money());
+    EXPECT_EQ(modules.fines.finesTotal(kCase), Money());
 }
 
 } // namespace

@@ -16,7 +16,7 @@ protected:
                              423.08);
     }
 
-    IncomeTaxItem& ir = modules.dmIR;
+    IncomeTaxItem& incomeTax = modules.incomeTax;
 };
 
 struct BandCase {
@@ -31,7 +31,7 @@ class TaxByBandCases : public IncomeTaxFixture, public testing::WithParamInterfa
 
 TEST_P(TaxByBandCases, TaxesTheWholeBaseLessTheBandsDeduction) {
     const BandCase& param = GetParam();
-    const BandTax result = ir.taxByBand(Amount(param.base), QDate(2004, 7, 15));
+    const BandTax result = incomeTax.taxByBand(Amount(param.base), QDate(2004, 7, 15));
     EXPECT_EQ(result.rate, param.rate);
     EXPECT_EQ(result.deduction, Amount(param.deduction));
     EXPECT_EQ(result.tax, Amount(param.tax));
@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BandCase{"a negative base", -500, 0, 0, 0}));
 
 TEST_F(IncomeTaxFixture, NeedsTheTableOnlyForAPositiveBase) {
-    EXPECT_EQ(ir.taxByBand(Money(), QDate(2004, 8, 15)).tax, Money());
-    EXPECT_EQ(CalculationMessage([&] { ir.taxByBand(Amount(1), QDate(2004, 8, 15)); }),
+    EXPECT_EQ(incomeTax.taxByBand(Money(), QDate(2004, 8, 15)).tax, Money());
+    EXPECT_EQ(CalculationMessage([&] { incomeTax.taxByBand(Amount(1), QDate(2004, 8, 15)); }),
               QStringLiteral("Não Existe Alíquota de IR para a data 15/08/2004."));
 }
 
@@ -75,7 +75,7 @@ protected:
         insertTotal(QStringLiteral("TAB_INSS"), u"VALOR_INSS", Amount(inss));
     }
 
-    Money calculate() { return ir.calculateIncomeTax(caseRecord()); }
+    Money calculate() { return incomeTax.calculateIncomeTax(caseRecord()); }
     Row storedIr() const { return stored(QStringLiteral("TAB_IR")); }
 };
 

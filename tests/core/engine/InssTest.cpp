@@ -18,7 +18,7 @@ protected:
         insertInssBands(2004, 7, {100, 200, 300, 400, 500}, {8, 9, 10, 11, 12});
     }
 
-    InssItem& inss = modules.dmINSS;
+    InssItem& inss = modules.inss;
 };
 
 struct EmployeeCase {
@@ -80,7 +80,7 @@ protected:
         program.insertIndex(QDate(2004, 5, 1), 125);
         program.insertIndex(QDate(2004, 6, 1), 250);
         openStatement();
-        comuns.ensureStatementMonths(QDate(2004, 6, 1), QDate(2004, 3, 1), kCase);
+        services.ensureStatementMonths(QDate(2004, 6, 1), QDate(2004, 3, 1), kCase);
         month(2004, 3).salario = Amount(1000);
         month(2004, 4).salario = Amount(1234.5678L);
         month(2004, 5).salario = Amount(3000);

@@ -39,9 +39,9 @@ TEST(InterestParts, SimplePartsKeepFourDecimalsAndCompoundPartsDoNot) {
               2 / 10000.0L);
     EXPECT_EQ(InterestItem::simpleInterestPart(0, QDate(2000, 3, 15), QDate(2000, 5, 20)), 0);
     EXPECT_EQ(InterestItem::simpleInterestPart(1, QDate(2000, 5, 20), QDate(2000, 3, 15)), 0);
-    EXPECT_NEAR(
-        static_cast<double>(InterestItem::compoundInterestPart(QDate(1991, 1, 1), QDate(1991, 3, 3))),
-        0.021115538413702506, 1e-15);
+    EXPECT_NEAR(static_cast<double>(
+                    InterestItem::compoundInterestPart(QDate(1991, 1, 1), QDate(1991, 3, 3))),
+                0.021115538413702506, 1e-15);
     EXPECT_EQ(InterestItem::compoundInterestPart(QDate(1991, 3, 3), QDate(1991, 1, 1)), 0);
 }
 
@@ -55,15 +55,15 @@ struct FactorCase {
 
 class InterestFixture : public ChargesFixture {
 protected:
-    InterestItem& juros = modules.dmJuros;
+    InterestItem& interest = modules.interest;
 };
 
 class InterestFactors : public InterestFixture, public testing::WithParamInterface<FactorCase> {};
 
 TEST_P(InterestFactors, AddsThePartsOfEveryPeriodCrossed) {
     const FactorCase& param = GetParam();
-    const InterestResult result = juros.interestFactor(QString::fromLatin1(param.method),
-                                                       param.start, param.end, Amount(1000));
+    const InterestResult result = interest.interestFactor(QString::fromLatin1(param.method),
+                                                          param.start, param.end, Amount(1000));
     EXPECT_EQ(Amount(result.rate), Amount(param.rate));
     EXPECT_EQ(result.interest, Amount(1000 * param.rate));
 }
@@ -93,15 +93,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(InterestFixture, RoundsTheInterestHalfToEven) {
     const QDate day(1987, 2, 26); // rate 0.0002
-    EXPECT_EQ(juros.interestFactor(QStringLiteral("P"), day, day, Amount(0.75L)).interest,
+    EXPECT_EQ(interest.interestFactor(QStringLiteral("P"), day, day, Amount(0.75L)).interest,
               Money::fromUnits(2));
-    EXPECT_EQ(juros.interestFactor(QStringLiteral("P"), day, day, Amount(0.25L)).interest, Money());
+    EXPECT_EQ(interest.interestFactor(QStringLiteral("P"), day, day, Amount(0.25L)).interest,
+              Money());
 }
 
 TEST_F(InterestFixture, RefusesDatesOutsideTheTable) {
     const auto message = [&](const QDate& start, const QDate& end) {
         return CalculationMessage(
-            [&] { juros.interestFactor(QStringLiteral("P"), start, end, Amount(1)); });
+            [&] { interest.interestFactor(QStringLiteral("P"), start, end, Amount(1)); });
     };
     const QString before = QStringLiteral("Uma data anterior a 1900 está sendo usada no cálculo "
                                           "de juros.");
@@ -146,28 +147,28 @@ protected:
 TEST_F(InterestRun, StoresBaseRateAndInterestOfTheChosenTotals) {
     store(interestRow());
 
-    const Money interest = juros.calculateInterest(caseRecord());
+    const Money calculated = interest.calculateInterest(caseRecord());
 
-    EXPECT_EQ(interest, Amount(1550 * 0.0220L));
+    EXPECT_EQ(calculated, Amount(1550 * 0.0220L));
     const Row stored = storedInterest();
     EXPECT_EQ(stored.money(u"BASE_CALCULO"), Amount(1550));
     EXPECT_EQ(stored.scaled(u"ALIQUOTA"), 220);
-    EXPECT_EQ(stored.money(u"JUROS"), interest);
-    EXPECT_EQ(juros.interestTotal(kCase), interest);
-    EXPECT_FALSE(juros.interestRowMissing(kCase));
+    EXPECT_EQ(stored.money(u"JUROS"), calculated);
+    EXPECT_EQ(interest.interestTotal(kCase), calculated);
+    EXPECT_FALSE(interest.interestRowMissing(kCase));
 }
 
 TEST_F(InterestRun, AnEmptyStartDateOrAMissingRowStopsTheRun) {
     const QString before = QStringLiteral("Uma data anterior a 1900 está sendo usada no cálculo "
                                           "de juros.");
-    EXPECT_TRUE(juros.interestRowMissing(kCase));
-    EXPECT_EQ(CalculationMessage([&] { juros.calculateInterest(caseRecord()); }), before);
-    EXPECT_EQ(juros.interestTotal(kCase), Money());
+    EXPECT_TRUE(interest.interestRowMissing(kCase));
+    EXPECT_EQ(CalculationMessage([&] { interest.calculateInterest(caseRecord()); }), before);
+    EXPECT_EQ(interest.interestTotal(kCase), Money());
 
     Row row = interestRow();
     row.setNull(u"DATA_INICIO_JUROS");
     store(row);
-    EXPECT_EQ(CalculationMessage([&] { juros.calculateInterest(caseRecord()); }), before);
+    EXPECT_EQ(CalculationMessage([&] { interest.calculateInterest(caseRecord()); }), before);
     EXPECT_TRUE(storedInterest().isNull(u"JUROS"));
 }
 

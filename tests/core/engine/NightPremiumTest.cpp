@@ -21,7 +21,7 @@ protected:
         return row;
     }
 
-    NightPremiumItem& night = modules.dmNoturno;
+    NightPremiumItem& night = modules.nightPremium;
 };
 
 TEST_F(NightPremiumTest, AmountIsHoursTimesTheHourPremium) {
@@ -29,7 +29,7 @@ TEST_F(NightPremiumTest, AmountIsHoursTimesTheHourPremium) {
     openStatement();
     EXPECT_EQ(night.calculateNightPremium(kCase), Amount(80));
     const StatementMonth& march = month(2005, 3);
-    EXPECT_EQ(march.noturno, Amount(80));
+    EXPECT_EQ(march.nightPremium, Amount(80));
     EXPECT_EQ(march.salarioHoraNoturno, Amount(2));
     EXPECT_EQ(march.numeroMedioHn, 4000);
     EXPECT_EQ(march.indApenasReflexoAn, QStringLiteral("N"));
@@ -53,7 +53,7 @@ TEST_F(NightPremiumTest, OnlyReflexesKeepsTheStatementAndClaimsNothing) {
     openStatement();
     EXPECT_EQ(night.calculateNightPremium(kCase), Money());
     EXPECT_EQ(night.nightPremiumTotal(kCase), Money());
-    EXPECT_EQ(month(2005, 4).noturno, Amount(80));
+    EXPECT_EQ(month(2005, 4).nightPremium, Amount(80));
     EXPECT_EQ(month(2005, 4).salarioHoraNoturno, Amount(2));
     EXPECT_EQ(month(2005, 4).indApenasReflexoAn, QStringLiteral("S"));
 }
@@ -62,7 +62,7 @@ TEST_F(NightPremiumTest, LastMonthBeforeTheFirstComputesTheFirstOnly) {
     store(period(1, 6, 1, 40));
     openStatement();
     EXPECT_EQ(night.calculateNightPremium(kCase), Amount(80));
-    EXPECT_EQ(comuns.findStatementMonth(2005, 1), nullptr);
+    EXPECT_EQ(services.findStatementMonth(2005, 1), nullptr);
 }
 
 TEST_F(NightPremiumTest, ReflexOverTwelveMonthsWithTheSixth) {

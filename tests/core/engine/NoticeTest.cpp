@@ -1,5 +1,5 @@
-#include "core/engine/AnnualFixture.h"
 #include "base/Error.h"
+#include "core/engine/AnnualFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ protected:
     }
 
     Money calculateNotice() {
-        return calculate([this](const Row& r) { return modules.dmAviso.calculateNotice(r); });
+        return calculate([this](const Row& r) { return modules.notice.calculateNotice(r); });
     }
 
     Row storedNotice() { return rows(kTable).at(0); }
@@ -69,7 +69,7 @@ TEST_P(NoticePay, DaysOfTheDismissalPayCorrectedToTheTenThousandth) {
 
     EXPECT_EQ(calculateNotice(), param.corrected);
     EXPECT_EQ(storedNotice().money(u"VALOR_DEVIDO"), param.corrected);
-    EXPECT_EQ(modules.dmAviso.noticeTotal(kCase), param.corrected);
+    EXPECT_EQ(modules.notice.noticeTotal(kCase), param.corrected);
     const StatementMonth march = storedMonth(2005, 3);
     EXPECT_EQ(march.ano, 2005); // the month is built also when no pay is due
     EXPECT_EQ(march.avisoPrevio, param.nominal);
@@ -85,7 +85,7 @@ TEST_F(NoticeTest, CaseWithoutANoticeRowOwesNothing) {
     createCase(kStart, kDismissal, kUpdate, 120.0, Amount(1500));
     EXPECT_EQ(calculateNotice(), Amount(0));
     EXPECT_TRUE(rows(kTable).empty());
-    EXPECT_EQ(modules.dmAviso.noticeTotal(kCase), Amount(0));
+    EXPECT_EQ(modules.notice.noticeTotal(kCase), Amount(0));
 }
 
 TEST_F(NoticeTest, VariableSalaryIsAveragedOverTheReferenceWindow) {
@@ -123,14 +123,14 @@ TEST_P(NoticeReflexes, StoreTheAveragesTheirBaseUsed) {
     const Money total = calculate([this](const Row& r) {
         // Every month of the window as the overtime and night items leave it: ten day overtime
         // hours at 15.00 and forty night hours at a premium of 2.00.
-        comuns.ensureStatementMonths(QDate(2005, 3, 1), QDate(2004, 4, 1), kCase);
-        for (StatementMonth* month : comuns.statement().months()) {
+        services.ensureStatementMonths(QDate(2005, 3, 1), QDate(2004, 4, 1), kCase);
+        for (StatementMonth* month : services.statement().months()) {
             month->numeroMedioHeDiurno = 1000;
             month->salarioHeDiurno = Amount(15);
             month->numeroMedioHn = 4000;
             month->salarioHoraNoturno = Amount(2);
         }
-        return modules.dmAviso.calculateNotice(r);
+        return modules.notice.calculateNotice(r);
     });
 
     EXPECT_EQ(total, param.total);
@@ -176,12 +176,8 @@ class NoticeMessage : public NoticeTest, public testing::WithParamInterface<Mess
 
 TEST_P(NoticeMessage, NamesTheRegeneratedItemsAndTheMonths) {
     const MessageCase& param = GetParam();
-    recordingNotice.noticeProjectionMessage(param.onThirteenth, param.onVacation, param.days);
-    if (param.text[0] == '\0') {
-        EXPECT_TRUE(recorded.messages.isEmpty());
-    } else {
-        EXPECT_EQ(recorded.messages, QStringList{QString::fromUtf8(param.text)});
-    }
+    EXPECT_EQ(NoticeProjectionText(param.onThirteenth, param.onVacation, param.days),
+              QString::fromUtf8(param.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -206,15 +202,16 @@ protected:
     NoticeRemoval() {
         createCase(kStart, kDismissal, kUpdate);
         store(noticeRow(45));
-        modules.dm13.createThirteenthDefaults(kCase);
-        modules.dmFerias.createVacationDefaults(kDismissal, kStart, kCase);
+        modules.thirteenthSalary.createThirteenthDefaults(kCase);
+        modules.vacation.createVacationDefaults(kDismissal, kStart, kCase);
         // A change the user made by hand.
         database.execute(QStringLiteral("UPDATE TAB_13_SALARIO SET IND_CALCULA = 'S'"));
     }
 
-    void remove(bool thirteenthTicked, bool vacationTicked) {
-        recordingNotice.removeNoticePeriod(thirteenthTicked, vacationTicked, kDismissal, kStart,
-                                           kCase);
+    // The message the user is to be told.
+    QString remove(bool thirteenthTicked, bool vacationTicked) {
+        return modules.notice.removeNoticePeriod(thirteenthTicked, vacationTicked, kDismissal,
+                                                 kStart, kCase);
     }
 
     int dismissalYearMonths() {
@@ -231,9 +228,7 @@ TEST_F(NoticeRemoval, RegeneratesTheProjectedRowsWithoutTheNotice) {
     ASSERT_EQ(dismissalYearMonths(), 5);
     ASSERT_EQ(lastPeriodMonths(), 12);
 
-    remove(true, true);
-
-    EXPECT_EQ(recorded.messages.size(), 1);
+    EXPECT_EQ(remove(true, true), NoticeProjectionText(true, true, 45));
     EXPECT_TRUE(rows(kTable).empty());
     EXPECT_EQ(dismissalYearMonths(), 3);
     EXPECT_EQ(lastPeriodMonths(), 10);
@@ -244,9 +239,7 @@ TEST_F(NoticeRemoval, RegeneratesTheProjectedRowsWithoutTheNotice) {
 }
 
 TEST_F(NoticeRemoval, WithoutProjectionOnlyTheNoticeGoes) {
-    remove(false, false);
-
-    EXPECT_TRUE(recorded.messages.isEmpty());
+    EXPECT_EQ(remove(false, false), QString());
     EXPECT_TRUE(rows(kTable).empty());
     EXPECT_EQ(dismissalYearMonths(), 5);
     EXPECT_EQ(lastPeriodMonths(), 12);
@@ -255,7 +248,7 @@ TEST_F(NoticeRemoval, WithoutProjectionOnlyTheNoticeGoes) {
 }
 
 TEST_F(NoticeRemoval, FailedRegenerationLeavesEveryRowAsItWas) {
-    comuns.setContractEnd(QDate());
+    services.setContractEnd(QDate());
     EXPECT_THROW(remove(true, true), Error);
     EXPECT_EQ(rows(kTable).size(), 1u);
     EXPECT_EQ(dismissalYearMonths(), 5);

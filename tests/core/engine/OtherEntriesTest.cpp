@@ -1,5 +1,5 @@
-#include "core/engine/EarningsFixture.h"
 #include "base/Error.h"
+#include "core/engine/EarningsFixture.h"
 
 namespace quorra::test {
 namespace {
@@ -23,7 +23,7 @@ protected:
         store(row);
     }
 
-    OtherEntriesItem& others = modules.dmOutros;
+    OtherEntriesItem& others = modules.otherEntries;
     const QString kCredits = QStringLiteral("TAB_OUTROS_CREDITO");
     const QString kDebits = QStringLiteral("TAB_OUTROS_DEBITO");
 };

@@ -1,5 +1,5 @@
-#include "core/engine/EarningsFixture.h"
 #include "base/Error.h"
+#include "core/engine/EarningsFixture.h"
 
 namespace quorra::test {
 namespace {
@@ -25,8 +25,8 @@ protected:
         return row;
     }
 
-    OvertimeItem& overtime = modules.dmHorasExtras;
-    StatementAverages& media = modules.dmMedia;
+    OvertimeItem& overtime = modules.overtime;
+    StatementAverages& averages = modules.averages;
 };
 
 struct HourCase {
@@ -128,7 +128,7 @@ TEST_F(OvertimeTest, LastMonthBeforeTheFirstComputesTheFirstOnly) {
     store(period(1, 5, 2, 10, 0));
     openStatement();
     EXPECT_EQ(overtime.calculateOvertime(kCase), Amount(150));
-    EXPECT_EQ(comuns.findStatementMonth(2005, 2), nullptr);
+    EXPECT_EQ(services.findStatementMonth(2005, 2), nullptr);
     EXPECT_EQ(month(2005, 5).horaExtra, Amount(150));
 }
 
@@ -169,7 +169,7 @@ protected:
     void SetUp() override {
         OvertimeTest::SetUp();
         openStatement();
-        comuns.ensureStatementMonths(QDate(2005, 3, 1), QDate(2005, 1, 1), kCase);
+        services.ensureStatementMonths(QDate(2005, 3, 1), QDate(2005, 1, 1), kCase);
         const Money values[] = {Amount(300), Money(), Amount(600)};
         const qint64 hours[] = {2050, 2150, 0};
         for (int m = 1; m <= 3; ++m) {
@@ -181,7 +181,7 @@ protected:
 
     Money average(const AverageParts& parts, const QDate& start = QDate(2005, 1, 15),
                   const QDate& end = QDate(2005, 3, 10)) {
-        return media.statementAverage(kCase, start, end, parts);
+        return averages.statementAverage(kCase, start, end, parts);
     }
 };
 

@@ -1,6 +1,6 @@
+#include "base/Error.h"
 #include "core/engine/EarningsFixture.h"
 #include "core/engine/ItemSupport.h"
-#include "base/Error.h"
 
 namespace quorra::test {
 namespace {
@@ -34,8 +34,8 @@ protected:
         store(row);
     }
 
-    UnhealthyPremiumItem& unhealthy = modules.dmInsalubridade;
-    HazardPremiumItem& hazard = modules.dmPericulosidade;
+    UnhealthyPremiumItem& unhealthy = modules.unhealthyPremium;
+    HazardPremiumItem& hazard = modules.hazardPremium;
 };
 
 struct MonthDaysCase {
@@ -80,9 +80,9 @@ TEST_F(PremiumTest, UnhealthyOnTheMinimumWageByMonthProportion) {
     openStatement();
     // 60.00 a month: 0.7 of it in March, 0.5 in June.
     EXPECT_EQ(unhealthy.calculateUnhealthyPremium(kCase), Amount(42 + 60 + 60 + 30));
-    EXPECT_EQ(month(2005, 3).insalubridade, Amount(42));
-    EXPECT_EQ(month(2005, 4).insalubridade, Amount(60));
-    EXPECT_EQ(month(2005, 6).insalubridade, Amount(30));
+    EXPECT_EQ(month(2005, 3).unhealthyPremium, Amount(42));
+    EXPECT_EQ(month(2005, 4).unhealthyPremium, Amount(60));
+    EXPECT_EQ(month(2005, 6).unhealthyPremium, Amount(30));
     EXPECT_EQ(month(2005, 6).indApenasReflexoAi, QStringLiteral("N"));
     EXPECT_EQ(unhealthy.unhealthyTotal(kCase), Amount(192));
 }
@@ -96,7 +96,7 @@ TEST_F(PremiumTest, UnhealthyGradesAndBases) {
     EXPECT_EQ(unhealthy.calculateUnhealthyPremium(kCase), Amount(800));
     database.execute(QStringLiteral("UPDATE TAB_INSALUBRIDADE SET GRAU = 3"));
     EXPECT_EQ(unhealthy.calculateUnhealthyPremium(kCase), Money());
-    EXPECT_EQ(month(2005, 4).insalubridade, Money());
+    EXPECT_EQ(month(2005, 4).unhealthyPremium, Money());
 }
 
 TEST_F(PremiumTest, OnlyReflexesKeepsTheStatementAndClaimsNothing) {
@@ -105,8 +105,8 @@ TEST_F(PremiumTest, OnlyReflexesKeepsTheStatementAndClaimsNothing) {
     openStatement();
     EXPECT_EQ(unhealthy.calculateUnhealthyPremium(kCase), Money());
     EXPECT_EQ(hazard.calculateHazardPremium(kCase), Money());
-    EXPECT_EQ(month(2005, 4).insalubridade, Amount(60));
-    EXPECT_EQ(month(2005, 4).periculosidade, Amount(300));
+    EXPECT_EQ(month(2005, 4).unhealthyPremium, Amount(60));
+    EXPECT_EQ(month(2005, 4).hazardPremium, Amount(300));
     EXPECT_EQ(month(2005, 4).indApenasReflexoAp, QStringLiteral("S"));
     EXPECT_EQ(unhealthy.unhealthyTotal(kCase), Money());
     EXPECT_EQ(hazard.hazardTotal(kCase), Money());
@@ -115,12 +115,12 @@ TEST_F(PremiumTest, OnlyReflexesKeepsTheStatementAndClaimsNothing) {
 TEST_F(PremiumTest, HazardCoversTheItemsOwnPeriod) {
     insertHazard(30, 4, 5);
     openStatement();
-    comuns.ensureStatementMonth(QDate(2005, 3, 1), kCase);
+    services.ensureStatementMonth(QDate(2005, 3, 1), kCase);
     EXPECT_EQ(hazard.calculateHazardPremium(kCase), Amount(600));
-    EXPECT_EQ(month(2005, 3).periculosidade, Money());
-    EXPECT_EQ(month(2005, 4).periculosidade, Amount(300));
-    EXPECT_EQ(month(2005, 5).periculosidade, Amount(300));
-    EXPECT_EQ(comuns.findStatementMonth(2005, 6), nullptr);
+    EXPECT_EQ(month(2005, 3).hazardPremium, Money());
+    EXPECT_EQ(month(2005, 4).hazardPremium, Amount(300));
+    EXPECT_EQ(month(2005, 5).hazardPremium, Amount(300));
+    EXPECT_EQ(services.findStatementMonth(2005, 6), nullptr);
 }
 
 TEST_F(PremiumTest, Reflexes) {

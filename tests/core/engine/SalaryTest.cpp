@@ -1,12 +1,12 @@
-#include "core/engine/EarningsFixture.h"
 #include "base/Error.h"
+#include "core/engine/EarningsFixture.h"
 
 namespace quorra::test {
 namespace {
 
 class SalaryTest : public EarningsFixture {
 protected:
-    CalculationRun& quorra = modules.dmQuorra;
+    SalaryItem& salary = modules.salary;
 
     void insertSalaryMonth(int year, int month, int days, bool claimed) {
         Row row = newRow(QStringLiteral("TAB_SALARIO"));
@@ -30,7 +30,7 @@ class SalaryDefaultsTest : public SalaryTest, public ::testing::WithParamInterfa
 
 TEST_P(SalaryDefaultsTest, ProposesTheDaysOfEveryMonthAndClaimsTheLast) {
     const DefaultsCase& c = GetParam();
-    quorra.createSalaryDefaults(c.end, c.start, kCase);
+    salary.createSalaryDefaults(c.end, c.start, kCase);
     const std::vector<Row> created = rows(QStringLiteral("TAB_SALARIO"));
     ASSERT_EQ(created.size(), c.rows.size());
     for (size_t i = 0; i < created.size(); ++i) {
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SalaryTest, DefaultsLeaveExistingRowsAlone) {
     insertSalaryMonth(2005, 3, 12, false);
-    quorra.createSalaryDefaults(QDate(2005, 5, 20), QDate(2005, 1, 10), kCase);
+    salary.createSalaryDefaults(QDate(2005, 5, 20), QDate(2005, 1, 10), kCase);
     const std::vector<Row> kept = rows(QStringLiteral("TAB_SALARIO"));
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept.front().integer(u"NUMERO_DIAS"), 12);
@@ -78,7 +78,7 @@ TEST_F(SalaryTest, DueIsDaysOfTheBaseAndCorrectedToTheCent) {
     insertSalaryMonth(2005, 3, 17, true);
     openStatement();
 
-    EXPECT_EQ(quorra.calculateSalary(kCase), Amount(850));
+    EXPECT_EQ(salary.calculateSalary(kCase), Amount(850));
     EXPECT_EQ(month(2005, 3).salario, Money::fromUnits(5666667));
     const Row row = rows(QStringLiteral("TAB_SALARIO")).front();
     EXPECT_EQ(row.money(u"BASE_CALCULO"), Amount(1500));
@@ -90,18 +90,18 @@ TEST_F(SalaryTest, StoredTotalCountsRowsNoLongerClaimed) {
     insertSalaryMonth(2005, 2, 30, true);
     insertSalaryMonth(2005, 3, 15, true);
     openStatement();
-    EXPECT_EQ(quorra.calculateSalary(kCase), Amount(1500));
+    EXPECT_EQ(salary.calculateSalary(kCase), Amount(1500));
 
     database.execute(QStringLiteral("UPDATE TAB_SALARIO SET IND_CALCULA = 'N' WHERE MES = 2"));
-    EXPECT_EQ(quorra.calculateSalary(kCase), Amount(500));
-    EXPECT_EQ(quorra.salaryTotal(kCase), Amount(1500));
+    EXPECT_EQ(salary.calculateSalary(kCase), Amount(500));
+    EXPECT_EQ(salary.salaryTotal(kCase), Amount(1500));
 }
 
 TEST_F(SalaryTest, MonthOutsideTheCalendarStopsTheRunNamingIt) {
     insertContract(QDate(2005, 1, 10), QDate(2005, 3, 17), QDate(2005, 7, 1), Amount(1000));
     insertSalaryMonth(2005, 13, 30, true);
     openStatement();
-    EXPECT_EQ(CalculationMessage([&] { quorra.calculateSalary(kCase); }),
+    EXPECT_EQ(CalculationMessage([&] { salary.calculateSalary(kCase); }),
               QStringLiteral("Salário: mês inválido (13/2005)."));
 }
 

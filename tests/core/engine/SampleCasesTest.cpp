@@ -1,13 +1,13 @@
-#include "core/engine/EarningsFixture.h"
-#include "core/engine/DataModules.h"
 #include "base/Error.h"
 #include "base/Feedback.h"
 #include "base/TextHelpers.h"
 #include "base/Windows1252.h"
-#include "core/store/CaseTables.h"
 #include "core/database/RowStore.h"
-#include "support/TestFolders.h"
+#include "core/engine/DataModules.h"
+#include "core/engine/EarningsFixture.h"
 #include "core/reference/TableFiles.h"
+#include "core/store/CaseTables.h"
+#include "support/TestFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,11 +96,11 @@ TEST_P(SampleCasesTest, CalculationMatchesTheReferenceProgram) {
         store.insert(row);
     }
 
-    SilentPrompts prompts;
-    DataModules modules(database, prompts);
+    FixedClock clock;
+    DataModules modules(database, clock);
     Row caseRecord = store.select(CaseTable(u"TAB_PROCESSO"), QStringLiteral("1 = 1")).front();
-    modules.dmQuorra.prepareSalaryHistory(caseRecord);
-    modules.dmQuorra.runCalculation(caseRecord, feedback);
+    modules.salary.prepareSalaryHistory(caseRecord);
+    modules.run.runCalculation(caseRecord, feedback);
     store.update(caseRecord);
 
     QStringList differences;

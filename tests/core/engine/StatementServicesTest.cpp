@@ -1,5 +1,5 @@
-#include "core/engine/EarningsFixture.h"
 #include "base/Error.h"
+#include "core/engine/EarningsFixture.h"
 
 namespace quorra::test {
 namespace {
@@ -9,20 +9,20 @@ class StatementServicesTest : public EarningsFixture {};
 TEST_F(StatementServicesTest, CorrectionFactorIsTheIndexRatioToNinePlaces) {
     program.insertIndex(QDate(2005, 3, 1), 100.0);
     program.insertIndex(QDate(2009, 6, 10), 123.456789123);
-    EXPECT_DOUBLE_EQ(comuns.correctionFactor(1, QDate(2005, 3, 1), QDate(2009, 6, 10), Amount(1)),
+    EXPECT_DOUBLE_EQ(services.correctionFactor(1, QDate(2005, 3, 1), QDate(2009, 6, 10), Amount(1)),
                      1.234567891);
-    EXPECT_EQ(comuns.correctionFactor(1, QDate(2005, 3, 1), QDate(2009, 6, 10), Money()), 0.0);
+    EXPECT_EQ(services.correctionFactor(1, QDate(2005, 3, 1), QDate(2009, 6, 10), Money()), 0.0);
 }
 
 TEST_F(StatementServicesTest, MissingIndexNamesTheDay) {
     EXPECT_EQ(CalculationMessage([&] {
-                  comuns.correctionFactor(1, QDate(1999, 3, 1), QDate(2005, 1, 1), Amount(1));
+                  services.correctionFactor(1, QDate(1999, 3, 1), QDate(2005, 1, 1), Amount(1));
               }),
               QStringLiteral("Não Existe Índice para a data : 01/03/1999."));
 }
 
 TEST_F(StatementServicesTest, MissingMinimumWageNamesTheMonthUnpadded) {
-    EXPECT_EQ(CalculationMessage([&] { comuns.minimumWage(3, 2005); }),
+    EXPECT_EQ(CalculationMessage([&] { services.minimumWage(3, 2005); }),
               QStringLiteral("Não Existe Salário Mínimo para a data informada(3/2005)."));
 }
 
@@ -33,9 +33,9 @@ TEST_F(StatementServicesTest, MonthInMinimumWagesNeedsTheWageOfTheMonth) {
     insertHistory(2005, 2, Amount(2), QStringLiteral("M"));
     program.insertMinimumWage(2005, 1, 0.0);
     openStatement();
-    EXPECT_EQ(CalculationMessage([&] { comuns.ensureStatementMonth(QDate(2005, 1, 1), kCase); }),
+    EXPECT_EQ(CalculationMessage([&] { services.ensureStatementMonth(QDate(2005, 1, 1), kCase); }),
               QStringLiteral("Não Existe Salário Mínimo para a data informada(1/2005)."));
-    EXPECT_EQ(CalculationMessage([&] { comuns.ensureStatementMonth(QDate(2005, 2, 1), kCase); }),
+    EXPECT_EQ(CalculationMessage([&] { services.ensureStatementMonth(QDate(2005, 2, 1), kCase); }),
               QStringLiteral("Não Existe Salário Mínimo para a data informada(2/2005)."));
 }
 
@@ -47,7 +47,8 @@ TEST_F(StatementServicesTest, DaysInMonth) {
     };
     for (const Case& c : {Case{7, 2005, 31}, Case{4, 2005, 30}, Case{2, 2004, 29},
                           Case{2, 2005, 28}, Case{13, 2005, 0}, Case{0, 2005, 0}})
-        EXPECT_EQ(StatementServices::daysInMonth(c.month, c.year), c.days) << c.month << "/" << c.year;
+        EXPECT_EQ(StatementServices::daysInMonth(c.month, c.year), c.days)
+            << c.month << "/" << c.year;
 }
 
 TEST_F(StatementServicesTest, MonthBaseAddsTheChosenColumnsAndTheSixth) {
@@ -58,10 +59,10 @@ TEST_F(StatementServicesTest, MonthBaseAddsTheChosenColumnsAndTheSixth) {
     parts.fixedSalary = true;
     parts.salaryDifference = true;
     parts.oneSixth = true;
-    EXPECT_EQ(comuns.monthBase(kCase, QDate(2005, 3, 1), parts), Amount(1400));
+    EXPECT_EQ(services.monthBase(kCase, QDate(2005, 3, 1), parts), Amount(1400));
     parts.variableSalary = true;
     parts.oneSixth = false;
-    EXPECT_EQ(comuns.monthBase(kCase, QDate(2005, 3, 1), parts), Amount(1250));
+    EXPECT_EQ(services.monthBase(kCase, QDate(2005, 3, 1), parts), Amount(1250));
 }
 
 TEST_F(StatementServicesTest, MonthRowTakesPayFromTheHistory) {
@@ -76,50 +77,50 @@ TEST_F(StatementServicesTest, MonthRowTakesPayFromTheHistory) {
     openStatement();
 
     // Two minimum wages of 300.00; a paradigm below the fixed salary gives no difference.
-    EXPECT_EQ(comuns.ensureStatementMonth(QDate(2005, 3, 1), kCase), Amount(600));
+    EXPECT_EQ(services.ensureStatementMonth(QDate(2005, 3, 1), kCase), Amount(600));
     EXPECT_EQ(month(2005, 3).diferencaSalarial, Money());
     EXPECT_EQ(month(2005, 3).salarioVariavel, Amount(10));
     // Three minimum wages against two.
-    comuns.ensureStatementMonth(QDate(2005, 4, 1), kCase);
+    services.ensureStatementMonth(QDate(2005, 4, 1), kCase);
     EXPECT_EQ(month(2005, 4).diferencaSalarial, Amount(350));
     // After the dismissal: the dismissal month's pay in the minimum wage of the month itself.
-    EXPECT_EQ(comuns.ensureStatementMonth(QDate(2005, 6, 1), kCase), Amount(800));
+    EXPECT_EQ(services.ensureStatementMonth(QDate(2005, 6, 1), kCase), Amount(800));
 }
 
 TEST_F(StatementServicesTest, MonthsAfterAMidMonthUpdateDateAreNotCorrected) {
     insertContract(QDate(2005, 1, 10), QDate(2005, 4, 20), QDate(2005, 3, 15), Amount(1000));
     program.insertIndex(QDate(2005, 3, 15), 120.0);
     openStatement();
-    EXPECT_DOUBLE_EQ(comuns.monthIndex(2, 2005, kCase), 1.2);
-    EXPECT_DOUBLE_EQ(comuns.monthIndex(3, 2005, kCase), 1.0);
-    EXPECT_DOUBLE_EQ(comuns.monthIndex(4, 2005, kCase), 1.0);
+    EXPECT_DOUBLE_EQ(services.monthIndex(2, 2005, kCase), 1.2);
+    EXPECT_DOUBLE_EQ(services.monthIndex(3, 2005, kCase), 1.0);
+    EXPECT_DOUBLE_EQ(services.monthIndex(4, 2005, kCase), 1.0);
 }
 
 TEST_F(StatementServicesTest, MonthWithoutHistoryStopsTheRun) {
     insertCase(QDate(2005, 1, 10), QDate(2005, 4, 20), QDate(2005, 7, 1), Amount(1000));
     insertHistory(2005, 1, Amount(1000));
     openStatement();
-    EXPECT_EQ(CalculationMessage([&] { comuns.ensureStatementMonth(QDate(2005, 2, 1), kCase); }),
+    EXPECT_EQ(CalculationMessage([&] { services.ensureStatementMonth(QDate(2005, 2, 1), kCase); }),
               QStringLiteral("Variação Salarial não encontrada."));
 }
 
 TEST_F(StatementServicesTest, SetStatementColumnLeavesAMissingMonthAlone) {
     insertContract(QDate(2005, 1, 10), QDate(2005, 4, 20), QDate(2005, 7, 1), Amount(1000));
     openStatement();
-    comuns.ensureStatementMonth(QDate(2005, 2, 1), kCase);
-    comuns.setStatementColumn(2005, 3, &StatementMonth::salario, Amount(5), kCase);
-    comuns.setStatementColumn(2005, 2, &StatementMonth::salario, Amount(7), kCase);
-    EXPECT_EQ(comuns.findStatementMonth(2005, 3), nullptr);
+    services.ensureStatementMonth(QDate(2005, 2, 1), kCase);
+    services.setStatementColumn(2005, 3, &StatementMonth::salario, Amount(5), kCase);
+    services.setStatementColumn(2005, 2, &StatementMonth::salario, Amount(7), kCase);
+    EXPECT_EQ(services.findStatementMonth(2005, 3), nullptr);
     EXPECT_EQ(month(2005, 2).salario, Amount(7));
 }
 
 TEST_F(StatementServicesTest, MonthZeroIsNoMonth) {
     insertContract(QDate(2005, 1, 10), QDate(2005, 4, 20), QDate(2005, 7, 1), Amount(1000));
     openStatement();
-    comuns.ensureStatementMonth(QDate(2004, 12, 1), kCase);
+    services.ensureStatementMonth(QDate(2004, 12, 1), kCase);
     // Month 0 of 2005 shares its key with December 2004; it must not find it.
-    EXPECT_EQ(comuns.findStatementMonth(2005, 0), nullptr);
-    EXPECT_THROW(comuns.requireStatementMonth(2005, 0), CalculationError);
+    EXPECT_EQ(services.findStatementMonth(2005, 0), nullptr);
+    EXPECT_THROW(services.requireStatementMonth(2005, 0), CalculationError);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "core/engine/AnnualFixture.h"
 #include "base/Error.h"
+#include "core/engine/AnnualFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ protected:
         store(row);
     }
 
-    void createDefaults() { modules.dm13.createThirteenthDefaults(kCase); }
+    void createDefaults() { modules.thirteenthSalary.createThirteenthDefaults(kCase); }
 
     void claim(int year, const char* claimed) {
         database.execute(QStringLiteral("UPDATE TAB_13_SALARIO SET IND_CALCULA = ? WHERE ANO = ?"),
@@ -46,7 +46,8 @@ protected:
     }
 
     Money calculate13() {
-        return calculate([this](const Row& r) { return modules.dm13.calculateThirteenth(r); });
+        return calculate(
+            [this](const Row& r) { return modules.thirteenthSalary.calculateThirteenth(r); });
     }
 
     Row year(int ano) {
@@ -128,7 +129,7 @@ TEST_F(ThirteenthTest, DefaultsBaseOnTheFixedSalaryAloneAndLeaveExistingRowsAlon
 
 TEST_F(ThirteenthTest, DefaultsRefuseAContractThatEndsBeforeItStarts) {
     createCase(kStart, kDismissal, kDismissal);
-    comuns.setContractEnd(QDate(2002, 1, 1));
+    services.setContractEnd(QDate(2002, 1, 1));
     try {
         createDefaults();
         FAIL() << "no error";
@@ -137,7 +138,7 @@ TEST_F(ThirteenthTest, DefaultsRefuseAContractThatEndsBeforeItStarts) {
                   QStringLiteral("13º Salário: a data da Dispensa deve ser MAIOR que o Inicio do "
                                  "Pacto."));
     }
-    comuns.setContractEnd(QDate());
+    services.setContractEnd(QDate());
     EXPECT_THROW(createDefaults(), Error);
     EXPECT_TRUE(rows(kTable).empty());
 }
@@ -179,7 +180,7 @@ TEST_F(ThirteenthTest, StoredTotalKeepsYearsNoLongerClaimed) {
 
     claim(2004, "N");
     EXPECT_EQ(calculate13(), Amount(800));
-    EXPECT_EQ(modules.dm13.thirteenthTotal(kCase), Amount(2000));
+    EXPECT_EQ(modules.thirteenthSalary.thirteenthTotal(kCase), Amount(2000));
 }
 
 TEST_F(ThirteenthTest, VariableSalaryIsAveragedFromJanuaryToTheReferenceMonth) {

@@ -1,5 +1,5 @@
-#include "core/engine/AnnualFixture.h"
 #include "base/Error.h"
+#include "core/engine/AnnualFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -33,11 +33,11 @@ protected:
     }
 
     void createDefaults(const QDate& start, const QDate& end) {
-        modules.dmFerias.createVacationDefaults(end, start, kCase);
+        modules.vacation.createVacationDefaults(end, start, kCase);
     }
 
     Money calculateVacation() {
-        return calculate([this](const Row& r) { return modules.dmFerias.calculateVacation(r); });
+        return calculate([this](const Row& r) { return modules.vacation.calculateVacation(r); });
     }
 
     // Keeps only the last period of the standard contract and sets what it claims.
@@ -165,7 +165,7 @@ TEST_P(VacationClaim, ProportionalPayAndThirdOfSixMonths) {
 
     EXPECT_EQ(lastPeriod().money(u"BASE_CALCULO"), Amount(1200));
     EXPECT_EQ(lastPeriod().money(u"VALOR_DEVIDO"), param.due);
-    EXPECT_EQ(storedMonth(2005, 8).ferias, param.statement);
+    EXPECT_EQ(storedMonth(2005, 8).vacation, param.statement);
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, VacationClaim,
@@ -182,7 +182,7 @@ TEST_F(VacationTest, CorrectsToTheTenThousandthNotTheCent) {
     EXPECT_EQ(calculateVacation(), Money::fromUnits(9876543));
     EXPECT_EQ(lastPeriod().money(u"VALOR_DEVIDO"), Money::fromUnits(9876543));
     EXPECT_EQ(lastPeriod().money(u"BASE_CALCULO"), Money::fromUnits(14814815));
-    EXPECT_EQ(modules.dmFerias.vacationTotal(kCase), Money::fromUnits(9876543));
+    EXPECT_EQ(modules.vacation.vacationTotal(kCase), Money::fromUnits(9876543));
 }
 
 TEST_F(VacationTest, ReferenceChoosesLastSalaryOrPeriodAverage) {

@@ -25,19 +25,19 @@ protected:
 
     const QDate kStart{2005, 3, 10};
     const QDate kEnd{2005, 5, 20};
-    WeeklyRestItem& rest = modules.dmRSR;
+    WeeklyRestItem& rest = modules.weeklyRest;
 };
 
 TEST_F(WeeklyRestTest, SixthOfTheCoveredEarnings) {
     insertRest({u"SOBRE_HORA_EXTRA", u"SOBRE_NOTURNO"});
     openStatement();
-    comuns.ensureStatementMonths(QDate(2005, 4, 1), QDate(2005, 3, 1), kCase);
+    services.ensureStatementMonths(QDate(2005, 4, 1), QDate(2005, 3, 1), kCase);
     month(2005, 4).horaExtra = Amount(120);
-    month(2005, 4).noturno = Amount(30);
-    month(2005, 4).insalubridade = Amount(60);
+    month(2005, 4).nightPremium = Amount(30);
+    month(2005, 4).unhealthyPremium = Amount(60);
     EXPECT_EQ(calculate(), Amount(25));
-    EXPECT_EQ(month(2005, 4).rsr, Amount(25));
-    EXPECT_EQ(month(2005, 3).rsr, Money());
+    EXPECT_EQ(month(2005, 4).weeklyRest, Amount(25));
+    EXPECT_EQ(month(2005, 3).weeklyRest, Money());
     EXPECT_EQ(month(2005, 3).indApenasReflexoRsr, QStringLiteral("N"));
     EXPECT_EQ(rest.weeklyRestTotal(kCase), Amount(25));
 }
@@ -47,16 +47,16 @@ TEST_F(WeeklyRestTest, FixedSalaryCoversEveryContractMonth) {
     openStatement();
     EXPECT_EQ(calculate(), Money::fromUnits(3 * 1666667));
     for (int m = 3; m <= 5; ++m)
-        EXPECT_EQ(month(2005, m).rsr, Money::fromUnits(1666667)) << m;
+        EXPECT_EQ(month(2005, m).weeklyRest, Money::fromUnits(1666667)) << m;
 }
 
 TEST_F(WeeklyRestTest, NoRestWithoutTheStartMonth) {
     insertRest({u"SOBRE_HORA_EXTRA"});
     openStatement();
-    comuns.ensureStatementMonth(QDate(2005, 4, 1), kCase);
+    services.ensureStatementMonth(QDate(2005, 4, 1), kCase);
     month(2005, 4).horaExtra = Amount(120);
     EXPECT_EQ(calculate(), Money());
-    EXPECT_EQ(month(2005, 4).rsr, Money());
+    EXPECT_EQ(month(2005, 4).weeklyRest, Money());
     EXPECT_FALSE(month(2005, 4).indApenasReflexoRsr);
 }
 
@@ -65,7 +65,7 @@ TEST_F(WeeklyRestTest, OnlyReflexesWritesTheMonthsAndKeepsTheFlags) {
     openStatement();
     EXPECT_EQ(calculate(), Money());
     EXPECT_EQ(rest.weeklyRestTotal(kCase), Money());
-    EXPECT_EQ(month(2005, 5).rsr, Money::fromUnits(1666667));
+    EXPECT_EQ(month(2005, 5).weeklyRest, Money::fromUnits(1666667));
     EXPECT_EQ(month(2005, 5).indApenasReflexoRsr, QStringLiteral("S"));
 
     rest.openRestReflex(true, true, kCase);

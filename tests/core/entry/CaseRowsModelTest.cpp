@@ -1,7 +1,7 @@
 #include "core/entry/CaseRowsModel.h"
 
-#include "core/entry/PeriodChecks.h"
 #include "core/database/Database.h"
+#include "core/entry/PeriodChecks.h"
 #include "support/CaseFixture.h"
 #include "support/QtPrinters.h"
 

@@ -1,9 +1,9 @@
 #include "core/entry/ItemDefaults.h"
 
 #include "base/Feedback.h"
-#include "core/store/CaseTables.h"
 #include "core/database/RowStore.h"
 #include "core/database/Schema.h"
+#include "core/store/CaseTables.h"
 #include "support/QtPrinters.h"
 #include "support/TestFolders.h"
 

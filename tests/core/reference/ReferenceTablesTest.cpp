@@ -1,7 +1,7 @@
 #include "core/database/Database.h"
-#include "support/TestFolders.h"
 #include "core/reference/ReferenceLookup.h"
 #include "core/reference/ShippedTables.h"
+#include "support/TestFolders.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

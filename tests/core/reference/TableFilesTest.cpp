@@ -2,8 +2,8 @@
 
 #include "base/Error.h"
 #include "base/Feedback.h"
-#include "support/TestFolders.h"
 #include "core/reference/ReferenceLookup.h"
+#include "support/TestFolders.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
 #include "core/reports/CaseReports.h"
 
+#include "base/Error.h"
+#include "base/Feedback.h"
+#include "core/database/RowStore.h"
+#include "core/database/Schema.h"
 #include "core/reports/ReportFixtures.h"
 #include "core/reports/StatementReport.h"
 #include "core/reports/SummaryReport.h"
-#include "base/Error.h"
-#include "base/Feedback.h"
 #include "core/store/CaseTables.h"
-#include "core/database/RowStore.h"
-#include "core/database/Schema.h"
 #include "support/TestFolders.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "core/reference/ConsultationQueries.h"
-
-#include "core/reports/ReportFixtures.h"
 #include "core/reports/ConsultationReports.h"
+
 #include "core/database/Schema.h"
+#include "core/reference/ConsultationQueries.h"
+#include "core/reports/ReportFixtures.h"
 #include "support/TestFolders.h"
 
 #include <gtest/gtest.h>

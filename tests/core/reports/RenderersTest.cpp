@@ -1,11 +1,11 @@
-#include "core/reports/ReportFixtures.h"
-#include "core/reports/RtfReader.h"
+#include "base/Error.h"
 #include "core/reports/CaseReports.h"
 #include "core/reports/HtmlReport.h"
 #include "core/reports/PlainTextReport.h"
+#include "core/reports/ReportFixtures.h"
+#include "core/reports/RtfReader.h"
 #include "core/reports/RtfReport.h"
 #include "core/reports/RtfWriter.h"
-#include "base/Error.h"
 #include "support/TestFolders.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "core/reports/ReportFixtures.h"
 
 #include "base/Feedback.h"
-#include "core/store/CaseFileReader.h"
 #include "core/database/Database.h"
+#include "core/store/CaseFileReader.h"
 #include "support/RecordingPrompts.h"
 
 #include <numeric>

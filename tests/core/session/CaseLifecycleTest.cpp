@@ -4,6 +4,7 @@
 #include "core/session/ModulesEngine.h"
 #include "core/session/SessionFakes.h"
 #include "core/store/CaseTables.h"
+#include "support/FixedClock.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingPrompts.h"
 #include "support/TestFolders.h"
@@ -19,7 +20,8 @@ TEST(CaseLifecycle, ACaseKeepsItsTotalsAcrossItsFile) {
     RecordingPrompts prompts;
     FakeView view;
     FakeDialogs dialogs;
-    ModulesEngine engine(program.database(), prompts);
+    FixedClock clock;
+    ModulesEngine engine(program.database(), clock);
     CreateCaseTables(program.database(), view);
     const QString caseFolder = program.folder() + QStringLiteral("Calculos/");
     QDir().mkpath(caseFolder);

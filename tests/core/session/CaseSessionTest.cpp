@@ -1,11 +1,11 @@
 #include "core/session/CaseSession.h"
 
+#include "core/database/RowStore.h"
+#include "core/database/Schema.h"
 #include "core/entry/ItemDefaults.h"
 #include "core/session/SessionFakes.h"
 #include "core/store/CaseFileWriter.h"
 #include "core/store/CaseRecordStore.h"
-#include "core/database/RowStore.h"
-#include "core/database/Schema.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingPrompts.h"
 #include "support/TestFolders.h"
@@ -140,6 +140,16 @@ TEST_F(CaseSessionTest, CancellingTheDialogOfANewlyTickedItemUnticksItAndKeepsIt
     EXPECT_EQ(rows("TAB_AVISO_PREVIO"), 0u);
     EXPECT_TRUE(engine.calls.contains(QStringLiteral("DeleteCaseRows tab_aviso_previo")));
     EXPECT_FALSE(engine.calls.filter(QStringLiteral("RemoveNoticePeriod")).size());
+}
+
+TEST_F(CaseSessionTest, UntickingTheNoticeShowsWhatTheEngineRegenerated) {
+    open();
+    ASSERT_TRUE(session.clickItemBox(Notice, true));
+    engine.noticeRemovalMessage = QStringLiteral("Devido a incidência do aviso prévio ...");
+    prompts.messages.clear();
+
+    ASSERT_TRUE(session.clickItemBox(Notice, false));
+    EXPECT_EQ(prompts.messages, QStringList{engine.noticeRemovalMessage});
 }
 
 TEST_F(CaseSessionTest, OnlyTheNoticeThirteenthAndVacationDialogsReadTheCaseRecord) {

@@ -2,11 +2,11 @@
 
 #include "base/BrazilianFormat.h"
 #include "base/Error.h"
-#include "core/store/CaseTables.h"
 #include "core/database/Database.h"
 #include "core/database/Row.h"
 #include "core/database/RowStore.h"
 #include "core/database/Schema.h"
+#include "core/store/CaseTables.h"
 #include "support/TestFolders.h"
 
 #include <QDir>
@@ -95,14 +95,15 @@ void FakeEngine::createVacationDefaults(const QDate& contractEnd, const QDate& c
                  .arg(caseId);
 }
 
-void FakeEngine::removeNoticePeriod(bool thirteenthTicked, bool vacationTicked,
-                                    const QDate& contractEnd, const QDate& contractStart,
-                                    qint64 caseId) {
+QString FakeEngine::removeNoticePeriod(bool thirteenthTicked, bool vacationTicked,
+                                       const QDate& contractEnd, const QDate& contractStart,
+                                       qint64 caseId) {
     calls << QStringLiteral("RemoveNoticePeriod 13=%1 ferias=%2 %3 %4 %5")
                  .arg(Flag(thirteenthTicked), Flag(vacationTicked), DateText(contractEnd),
                       DateText(contractStart))
                  .arg(caseId);
     RowStore(m_database).deleteCaseRows(CaseTable(u"TAB_AVISO_PREVIO"), caseId);
+    return noticeRemovalMessage;
 }
 
 bool FakeEngine::interestRowMissing(qint64 caseId) {

@@ -39,13 +39,15 @@ public:
     void createThirteenthDefaults(qint64 caseId) override;
     void createVacationDefaults(const QDate& contractEnd, const QDate& contractStart,
                                 qint64 caseId) override;
-    void removeNoticePeriod(bool thirteenthTicked, bool vacationTicked, const QDate& contractEnd,
-                            const QDate& contractStart, qint64 caseId) override;
+    QString removeNoticePeriod(bool thirteenthTicked, bool vacationTicked, const QDate& contractEnd,
+                               const QDate& contractStart, qint64 caseId) override;
     bool interestRowMissing(qint64 caseId) override;
     void deleteCaseRows(const QString& table, qint64 caseId) override;
     void deleteCaseRowsWithStatus(const QString& table, StatusSink* status, qint64 caseId) override;
 
     QStringList calls;
+    // What removeNoticePeriod tells the user.
+    QString noticeRemovalMessage;
     std::optional<QString> failure; // runCalculation throws it after setting DATA_CALCULO
     QDate contractStart;
     QDate contractEnd;

@@ -161,7 +161,7 @@ TEST_F(RegValuesTest, ParsesAndConvertsTextsByType) {
     EXPECT_FALSE(flag.asBoolean());
 
     RegistryValue when(QString(), QStringLiteral("When"), Type::vtDateTime,
-                   QStringLiteral("15/03/2005 12:30:00"));
+                       QStringLiteral("15/03/2005 12:30:00"));
     EXPECT_EQ(when.asDateTime(), QDateTime(QDate(2005, 3, 15), QTime(12, 30)));
     EXPECT_NEAR(when.asFloat(), 38426.520833, 1e-6);
 
@@ -170,8 +170,9 @@ TEST_F(RegValuesTest, ParsesAndConvertsTextsByType) {
     EXPECT_EQ(port.asInteger(&ok), 0);
     EXPECT_FALSE(ok);
 
-    EXPECT_THROW(RegistryValue(QString(), QStringLiteral("N"), Type::vtInteger, QStringLiteral("abc")),
-                 Error);
+    EXPECT_THROW(
+        RegistryValue(QString(), QStringLiteral("N"), Type::vtInteger, QStringLiteral("abc")),
+        Error);
     RegistryValue count(QString(), QStringLiteral("N"), Type::vtInteger, QStringLiteral("7"));
     EXPECT_THROW(count.setText(QStringLiteral("7,5")), Error);
     EXPECT_EQ(count.asInteger(), 7);

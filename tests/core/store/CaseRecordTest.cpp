@@ -2,16 +2,16 @@
 
 #include "base/Error.h"
 #include "base/Feedback.h"
+#include "core/database/RowStore.h"
+#include "core/database/Schema.h"
+#include "core/reference/ReferenceLookup.h"
 #include "core/store/CaseFileFixtures.h"
 #include "core/store/CaseRecordStore.h"
 #include "core/store/CaseTables.h"
 #include "core/store/NameValueFile.h"
 #include "core/store/NewCaseForm.h"
-#include "core/database/RowStore.h"
-#include "core/database/Schema.h"
 #include "support/QtPrinters.h"
 #include "support/TestFolders.h"
-#include "core/reference/ReferenceLookup.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "core/update/SelfUpdate.h"
 
-#include "core/update/UpdaterFixture.h"
-#include "core/settings/ProgramSettings.h"
-#include "base/Clock.h"
 #include "base/UserPrompts.h"
+#include "core/settings/ProgramSettings.h"
 #include "core/update/ProgramFiles.h"
+#include "core/update/UpdaterFixture.h"
+#include "support/FixedClock.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,11 +41,6 @@ public:
     std::function<void(int)> onProgress;
 };
 
-class FixedClock : public Clock {
-public:
-    QDateTime now() const override { return QDateTime(QDate(2005, 3, 15), QTime(12, 30)); }
-};
-
 class RecordingLauncher : public ProcessLauncher {
 public:
     bool startDetached(const QString& program, const QString&) override {
@@ -74,7 +69,7 @@ protected:
     test::UpdaterFixture files;
     RegistrySettings settings = UpdaterSettings();
     RecordingWindow window;
-    FixedClock clock;
+    test::FixedClock clock{QDateTime(QDate(2005, 3, 15), QTime(12, 30))};
     RecordingLauncher launcher;
     DetachedProcessLauncher detached;
     bool realLauncher = false;

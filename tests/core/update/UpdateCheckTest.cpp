@@ -1,15 +1,16 @@
 #include "core/update/UpdateCheck.h"
 
-#include "core/settings/ProgramSettings.h"
 #include "base/Clock.h"
 #include "base/UserPrompts.h"
+#include "core/network/ProxySettings.h"
+#include "core/reference/ReferenceLookup.h"
+#include "core/settings/ProgramSettings.h"
+#include "core/update/ProgramFiles.h"
+#include "core/update/ProgramVersion.h"
+#include "support/FixedClock.h"
 #include "support/TestFolders.h"
 #include "support/TestHttpServer.h"
 #include "support/TestSettings.h"
-#include "core/update/ProgramVersion.h"
-#include "core/reference/ReferenceLookup.h"
-#include "core/update/ProgramFiles.h"
-#include "core/network/ProxySettings.h"
 
 #include <QFile>
 #include <QTimer>
@@ -110,12 +111,6 @@ public:
     QStringList errors;
 };
 
-class FixedClock : public Clock {
-public:
-    QDateTime now() const override { return moment; }
-    QDateTime moment;
-};
-
 class RecordingLauncher : public ProcessLauncher {
 public:
     bool startDetached(const QString& program, const QString& workingDirectory) override {
@@ -192,7 +187,7 @@ protected:
     RegistrySettings settings = CalculatorSettings();
     RecordingView view;
     ScriptedUser user;
-    FixedClock clock;
+    test::FixedClock clock;
     RecordingLauncher launcher;
     int timeoutSeconds = HttpClient::kDefaultTimeoutSeconds;
 

@@ -1,8 +1,8 @@
 #include "core/update/UpdaterFixture.h"
 
 #include "core/settings/ProgramSettings.h"
-#include "support/TestSettings.h"
 #include "core/update/ProgramFiles.h"
+#include "support/TestSettings.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/TestHttpServer.h"
 #include "core/update/ReleaseSignature.h"
+#include "support/TestHttpServer.h"
 
 #include <QByteArray>
 #include <QString>

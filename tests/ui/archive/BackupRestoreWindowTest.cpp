@@ -67,8 +67,8 @@ private slots:
         WriteFile(caseFolder() + QStringLiteral("00321.2024.005.02.00.QRA.XML"), "<PROCESSO>1");
         WriteFile(caseFolder() + QStringLiteral("notas.txt"), "not a case");
         prompts = std::make_unique<test::RecordingPrompts>();
-        window =
-            std::make_unique<BackupRestoreWindow>(caseFolder(), *prompts, nullptr, [] { return kWhen; });
+        window = std::make_unique<BackupRestoreWindow>(caseFolder(), *prompts, nullptr,
+                                                       [] { return kWhen; });
     }
     void cleanup() {
         window.reset();

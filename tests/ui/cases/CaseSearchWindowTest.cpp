@@ -1,10 +1,11 @@
-#include "ui/cases/FakeFileDialogs.h"
-#include "ui/widgets/CaseNumberEdits.h"
 #include "ui/cases/CaseSearchWindow.h"
-#include "core/store/RecentFiles.h"
+
 #include "base/TextFile.h"
+#include "core/store/RecentFiles.h"
 #include "support/RecordingPrompts.h"
 #include "support/TestFolders.h"
+#include "ui/cases/FakeFileDialogs.h"
+#include "ui/widgets/CaseNumberEdits.h"
 
 #include <QApplication>
 #include <QDir>

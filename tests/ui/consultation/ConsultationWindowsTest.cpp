@@ -1,14 +1,15 @@
-#include "ui/widgets/DataControls.h"
-#include "ui/reports/ReportDevices.h"
 #include "base/Clock.h"
-#include "core/session/ModulesEngine.h"
 #include "core/database/Database.h"
+#include "core/session/ModulesEngine.h"
+#include "support/FixedClock.h"
 #include "support/RecordingPrompts.h"
 #include "support/TestFolders.h"
-#include "ui/consultation/InssBandsWindow.h"
 #include "ui/consultation/IncomeTaxBandsWindow.h"
 #include "ui/consultation/IndicesWindow.h"
+#include "ui/consultation/InssBandsWindow.h"
 #include "ui/consultation/MinimumWagesWindow.h"
+#include "ui/reports/ReportDevices.h"
+#include "ui/widgets/DataControls.h"
 #include "ui/widgets/OptionalDateEdit.h"
 
 #include <QDateEdit>
@@ -24,11 +25,6 @@ namespace {
 
 const QString kMonthMessage = u"Mês/Ano Final deve ser maior ou igual ao Mês/Ano Inicial."_s;
 const QString kPeriodMessage = u"Período Final deve ser maior ou igual ao Período Inicial."_s;
-
-class FixedClock : public Clock {
-public:
-    QDateTime now() const override { return QDateTime(QDate(2005, 6, 10), QTime(9, 0)); }
-};
 
 // Records the reports sent to the preview instead of showing them.
 class PreviewRecorder : public ReportDevices {
@@ -83,10 +79,10 @@ private:
 
     test::TestProgram program{test::TestProgram::Tables::Shipped};
     test::RecordingPrompts prompts;
-    ModulesEngine engine{program.database(), prompts};
+    test::FixedClock clock;
+    ModulesEngine engine{program.database(), clock};
     ItemDialogContext context{program.database(), prompts, engine};
     PreviewRecorder devices;
-    FixedClock clock;
 
 private slots:
     void init() {

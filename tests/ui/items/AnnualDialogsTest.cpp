@@ -1,10 +1,10 @@
+#include "core/entry/CaseRowsModel.h"
+#include "core/entry/ItemDefaults.h"
+#include "ui/items/NoticeDialog.h"
 #include "ui/items/TestDialogs.h"
 #include "ui/items/ThirteenthSalaryDialog.h"
-#include "ui/items/NoticeDialog.h"
-#include "core/entry/CaseRowsModel.h"
-#include "ui/widgets/DataControls.h"
 #include "ui/items/VacationDialog.h"
-#include "core/entry/ItemDefaults.h"
+#include "ui/widgets/DataControls.h"
 #include "ui/widgets/ItemGrid.h"
 
 #include <QApplication>

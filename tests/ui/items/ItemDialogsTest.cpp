@@ -1,5 +1,5 @@
-#include "ui/items/TestDialogs.h"
 #include "core/entry/CaseRowsModel.h"
+#include "ui/items/TestDialogs.h"
 #include "ui/widgets/DataControls.h"
 #include "ui/widgets/ItemGrid.h"
 #include "ui/widgets/PeriodEditor.h"

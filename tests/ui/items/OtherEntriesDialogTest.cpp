@@ -1,10 +1,11 @@
-#include "ui/items/TestDialogs.h"
-#include "core/entry/CaseRowsModel.h"
-#include "ui/widgets/ItemGrid.h"
-#include "core/entry/OtherDescriptions.h"
 #include "ui/items/OtherEntriesDialog.h"
+
+#include "core/entry/CaseRowsModel.h"
+#include "core/entry/OtherDescriptions.h"
 #include "ui/items/OtherCreditsDialog.h"
 #include "ui/items/OtherDebitsDialog.h"
+#include "ui/items/TestDialogs.h"
+#include "ui/widgets/ItemGrid.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,11 +1,11 @@
-#include "ui/items/TestDialogs.h"
 #include "core/entry/CaseRowsModel.h"
-#include "ui/widgets/DataControls.h"
-#include "ui/items/UnhealthyPremiumDialog.h"
 #include "ui/items/HazardPremiumDialog.h"
-#include "ui/widgets/PeriodEditor.h"
-#include "ui/items/WeeklyRestDialog.h"
 #include "ui/items/ReflexesDialog.h"
+#include "ui/items/TestDialogs.h"
+#include "ui/items/UnhealthyPremiumDialog.h"
+#include "ui/items/WeeklyRestDialog.h"
+#include "ui/widgets/DataControls.h"
+#include "ui/widgets/PeriodEditor.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,8 +1,9 @@
-#include "ui/items/TestDialogs.h"
-#include "core/entry/CaseRowsModel.h"
-#include "ui/widgets/DataControls.h"
 #include "ui/items/ReflexesDialog.h"
+
 #include "core/database/Schema.h"
+#include "core/entry/CaseRowsModel.h"
+#include "ui/items/TestDialogs.h"
+#include "ui/widgets/DataControls.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,11 +1,11 @@
-#include "ui/items/TestDialogs.h"
 #include "core/entry/CaseRowsModel.h"
-#include "ui/widgets/DataControls.h"
-#include "ui/widgets/ItemGrid.h"
-#include "ui/widgets/RecordNavigator.h"
 #include "ui/items/SalaryDialog.h"
 #include "ui/items/SalaryHistoryDialog.h"
 #include "ui/items/SalaryPeriodFillDialog.h"
+#include "ui/items/TestDialogs.h"
+#include "ui/widgets/DataControls.h"
+#include "ui/widgets/ItemGrid.h"
+#include "ui/widgets/RecordNavigator.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,7 +72,8 @@ QStringList ShownPeriod(const SalaryPeriodFillDialog* fill) {
 
 // Presses "Informar valores por Período" and runs the user's part in the period fill dialog,
 // which is cancelled when the user's part leaves it open.
-void InPeriodFill(SalaryHistoryDialog& history, const std::function<void(SalaryPeriodFillDialog*)>& user) {
+void InPeriodFill(SalaryHistoryDialog& history,
+                  const std::function<void(SalaryPeriodFillDialog*)>& user) {
     QTimer::singleShot(0, &history, [&history, user] {
         SalaryPeriodFillDialog* fill = history.periodDialog();
         // Active in its own right, not as the history's transient child.

@@ -1,12 +1,12 @@
-#include "ui/items/TestDialogs.h"
 #include "core/entry/CaseRowsModel.h"
-#include "ui/items/OvertimeHourValueDialog.h"
-#include "ui/items/OvertimeDialog.h"
-#include "ui/widgets/ItemGrid.h"
-#include "ui/items/OvertimeScheduleDialog.h"
-#include "ui/items/NightScheduleDialog.h"
-#include "ui/items/NightPremiumDialog.h"
 #include "ui/items/NightHourValueDialog.h"
+#include "ui/items/NightPremiumDialog.h"
+#include "ui/items/NightScheduleDialog.h"
+#include "ui/items/OvertimeDialog.h"
+#include "ui/items/OvertimeHourValueDialog.h"
+#include "ui/items/OvertimeScheduleDialog.h"
+#include "ui/items/TestDialogs.h"
+#include "ui/widgets/ItemGrid.h"
 #include "ui/widgets/RecordNavigator.h"
 
 #include <QCheckBox>
@@ -357,8 +357,9 @@ void ScheduleDialogsTest::theCalculatorCopiesItsAveragesIntoTheRow() {
     QCOMPARE(dialog.rows().current().decimal(u"NUMERO_MEDIO_NOTURNO"), 0.0L);
 
     // OK in the calculator without "&Apurar" copies zeros, which the row refuses.
-    WhenShown<OvertimeScheduleDialog>(
-        [](OvertimeScheduleDialog& calculator) { QTest::mouseClick(calculator.btnOk, Qt::LeftButton); });
+    WhenShown<OvertimeScheduleDialog>([](OvertimeScheduleDialog& calculator) {
+        QTest::mouseClick(calculator.btnOk, Qt::LeftButton);
+    });
     emit dialog.gri1->doubleClicked(Cell(dialog.gri1, 0, "JORNADA"));
     QCOMPARE(harness.prompts.infos.last(), QStringLiteral("Alguma Média deve ser maior que zero."));
     QCOMPARE(dialog.rows().state(), RowState::Edit);

@@ -1,12 +1,12 @@
 #include "ui/items/TestDialogs.h"
 
+#include "base/TextHelpers.h"
+#include "core/database/Schema.h"
 #include "core/entry/CaseRowsModel.h"
 #include "ui/widgets/DataControls.h"
 #include "ui/widgets/FieldBinder.h"
 #include "ui/widgets/ItemGrid.h"
 #include "ui/widgets/PeriodEditor.h"
-#include "base/TextHelpers.h"
-#include "core/database/Schema.h"
 
 #include <QApplication>
 #include <QCheckBox>

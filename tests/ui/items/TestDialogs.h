@@ -1,11 +1,12 @@
 #pragma once
 
-#include "ui/dialogs/OptionsGridDialog.h"
-#include "ui/dialogs/SingleRowItemDialog.h"
 #include "core/entry/PeriodChecks.h"
 #include "core/session/ModulesEngine.h"
 #include "support/CaseFixture.h"
+#include "support/FixedClock.h"
 #include "support/RecordingPrompts.h"
+#include "ui/dialogs/OptionsGridDialog.h"
+#include "ui/dialogs/SingleRowItemDialog.h"
 
 #include <QApplication>
 #include <QModelIndex>
@@ -30,7 +31,8 @@ struct Harness {
         : fixture(itemSwitches) {}
     CaseFixture fixture;
     RecordingPrompts prompts;
-    ModulesEngine engine{fixture.database(), prompts};
+    FixedClock clock;
+    ModulesEngine engine{fixture.database(), clock};
     ItemDialogContext context{fixture.database(), prompts, engine};
 };
 

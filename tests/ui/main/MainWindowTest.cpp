@@ -2,23 +2,24 @@
 // and case store windows, and recorded message boxes.
 #include "ui/main/MainWindow.h"
 
-#include "ui/widgets/DatePicker.h"
-#include "core/settings/ProgramSettings.h"
 #include "base/BrazilianFormat.h"
 #include "base/Clock.h"
+#include "core/database/RowStore.h"
+#include "core/database/Schema.h"
 #include "core/session/ItemDialogs.h"
 #include "core/session/ModulesEngine.h"
-#include "ui/widgets/PieGauge.h"
+#include "core/settings/ProgramSettings.h"
 #include "core/store/CaseRecordStore.h"
 #include "core/store/CaseTables.h"
 #include "core/store/NewCaseForm.h"
-#include "core/database/RowStore.h"
-#include "core/database/Schema.h"
+#include "core/update/ProgramFiles.h"
+#include "support/FixedClock.h"
 #include "support/RecordingPrompts.h"
 #include "support/TestFolders.h"
 #include "support/TestHttpServer.h"
 #include "support/TestSettings.h"
-#include "core/update/ProgramFiles.h"
+#include "ui/widgets/DatePicker.h"
+#include "ui/widgets/PieGauge.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,11 +46,6 @@ using enum CalculationItem;
 constexpr qint64 kCase = 123;
 // The second day of the month: the automatic update check asks nothing.
 const QDateTime kNow(QDate(2024, 3, 2), QTime(10, 0));
-
-class FixedClock : public Clock {
-public:
-    QDateTime now() const override { return kNow; }
-};
 
 class NoLauncher : public ProcessLauncher {
 public:
@@ -133,15 +129,13 @@ struct Harness {
         auto windows = std::make_unique<FakeCaseWindows>();
         fakeDialogs = dialogs.get();
         caseWindows = windows.get();
-        window = std::make_unique<MainWindow>(
-            MainWindowEnvironment{program.database(), engine, prompts, settings,
-                                 [&dialogs](QWidget*) -> std::unique_ptr<ItemDialogFactory> {
-                                     return std::move(dialogs);
-                                 },
-                                 [&windows](MainWindow*) -> std::unique_ptr<CaseWindows> {
-                                     return std::move(windows);
-                                 },
-                                 clock, launcher, program.folder(), program.folder()});
+        window = std::make_unique<MainWindow>(MainWindowEnvironment{
+            program.database(), engine, prompts, settings,
+            [&dialogs](QWidget*) -> std::unique_ptr<ItemDialogFactory> {
+                return std::move(dialogs);
+            },
+            [&windows](MainWindow*) -> std::unique_ptr<CaseWindows> { return std::move(windows); },
+            clock, launcher, program.folder(), program.folder()});
     }
 
     // Shows the window and waits for its first activation, which opens the search window.
@@ -173,9 +167,9 @@ struct Harness {
     Feedback silent;
     RegistrySettings settings = CalculatorSettings();
     RecordingPrompts prompts;
-    FixedClock clock;
+    FixedClock clock{kNow};
     NoLauncher launcher;
-    ModulesEngine engine{program.database(), prompts};
+    ModulesEngine engine{program.database(), clock};
     FakeDialogs* fakeDialogs = nullptr;
     FakeCaseWindows* caseWindows = nullptr;
     std::unique_ptr<MainWindow> window;

@@ -1,11 +1,11 @@
-#include "core/reports/HtmlReport.h"
-#include "core/reports/PlainTextReport.h"
-#include "core/reports/PdfReport.h"
-#include "ui/reports/ReportOutput.h"
-#include "core/reports/ReportPages.h"
-#include "ui/reports/ReportPreview.h"
-#include "core/reports/RtfReport.h"
 #include "base/Error.h"
+#include "core/reports/HtmlReport.h"
+#include "core/reports/PdfReport.h"
+#include "core/reports/PlainTextReport.h"
+#include "core/reports/ReportPages.h"
+#include "core/reports/RtfReport.h"
+#include "ui/reports/ReportOutput.h"
+#include "ui/reports/ReportPreview.h"
 
 #include <QMimeData>
 #include <QPdfWriter>

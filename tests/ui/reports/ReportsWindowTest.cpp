@@ -1,14 +1,16 @@
-#include "ui/widgets/DataControls.h"
 #include "ui/reports/ReportsWindow.h"
-#include "ui/reports/ReportDevices.h"
+
+#include "base/Error.h"
 #include "core/reports/ReportFixtures.h"
-#include "ui/reports/ReportPreview.h"
 #include "core/reports/RtfReader.h"
 #include "core/reports/RtfReport.h"
-#include "base/Error.h"
 #include "core/session/ModulesEngine.h"
+#include "support/FixedClock.h"
 #include "support/RecordingPrompts.h"
 #include "support/TestFolders.h"
+#include "ui/reports/ReportDevices.h"
+#include "ui/reports/ReportPreview.h"
+#include "ui/widgets/DataControls.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -108,7 +110,8 @@ private:
     test::TestProgram program;
     std::optional<CaseReportData> data;
     test::RecordingPrompts prompts;
-    ModulesEngine engine{program.database(), prompts};
+    test::FixedClock clock;
+    ModulesEngine engine{program.database(), clock};
     ItemDialogContext context{program.database(), prompts, engine};
     FakeDevices devices;
 

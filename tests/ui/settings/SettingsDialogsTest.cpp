@@ -1,9 +1,9 @@
 #include "core/settings/CaseFolder.h"
-#include "ui/settings/DefaultFolderDialog.h"
-#include "ui/settings/ConnectionSettingsDialog.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/settings/SecretStore.h"
 #include "support/TestSettings.h"
+#include "ui/settings/ConnectionSettingsDialog.h"
+#include "ui/settings/DefaultFolderDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
