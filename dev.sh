@@ -43,7 +43,7 @@ check-format)
     ;;
 tidy)
     configure_and_build plain
-    ./scripts/run-tidy.sh build
+    ./scripts/run-tidy.py build
     ;;
 *)
     echo "usage: ./dev.sh run | test | test-sanitize | build [PRESET] | check-format | tidy" >&2

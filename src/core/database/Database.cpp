@@ -89,7 +89,7 @@ QVariant Database::scalar(const QString& sql, std::initializer_list<QVariant> va
     for (const QVariant& value : values)
         query.bindValue(position++, value);
     execute(query);
-    const QVariant value = query.next() ? query.value(0) : QVariant();
+    QVariant value = query.next() ? query.value(0) : QVariant();
     query.finish();
     return value;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace quorra {
 
@@ -56,7 +57,7 @@ Row::Row(const TableDef& table)
     , m_values(table.columns.size()) {}
 
 void Row::setValue(int index, FieldValue value) {
-    m_values[static_cast<size_t>(index)] = value;
+    m_values[static_cast<size_t>(index)] = std::move(value);
 }
 
 int Row::require(QStringView column) const {

@@ -99,8 +99,8 @@ QString NoticeItem::removeNoticePeriod(bool thirteenthTicked, bool vacationTicke
     const Row notice = CaseNotice(database, caseId);
     const bool onThirteenth = thirteenthTicked && IsYes(notice.text(u"IND_REFLEXO_13_SALARIO"));
     const bool onVacation = vacationTicked && IsYes(notice.text(u"IND_REFLEXO_FERIAS"));
-    const QString message = NoticeProjectionText(
-        onThirteenth, onVacation, static_cast<int>(notice.integer(u"QUANTIDADE_DIAS")));
+    QString message = NoticeProjectionText(onThirteenth, onVacation,
+                                           static_cast<int>(notice.integer(u"QUANTIDADE_DIAS")));
 
     // The rows the notice projected onto are regenerated without it, all or nothing.
     Transaction transaction(database);

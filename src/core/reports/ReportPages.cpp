@@ -172,7 +172,8 @@ std::pair<qreal, qreal> ReportPages::cellEdges(const ReportSection& section, int
                                                int span) const {
     for (const auto& [known, edges] : m_edges) {
         if (known == &section)
-            return {edges[static_cast<size_t>(column)], edges[static_cast<size_t>(column + span)]};
+            return {edges[static_cast<size_t>(column)],
+                    edges[static_cast<size_t>(column) + static_cast<size_t>(span)]};
     }
     return {0, m_width};
 }

@@ -5,13 +5,15 @@
 #include "core/reports/ReportPage.h"
 #include "core/reports/RtfWriter.h"
 
+#include <cmath>
+
 namespace quorra {
 
 namespace {
 
 // A twip is a twentieth of a point, 1440 to the inch.
 int Twips(double millimetres) {
-    return static_cast<int>(millimetres * 1440.0 / 25.4 + 0.5);
+    return static_cast<int>(std::lround(millimetres * 1440.0 / 25.4));
 }
 
 // Space left and right of the text of a cell.

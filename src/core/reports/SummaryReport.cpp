@@ -131,8 +131,9 @@ ReportSection SummaryPrintLayout(const CaseReportData& data) {
            kColumns, 1);
     section.body.push_back(SpacerRow(kColumns, kValueLeft));
 
-    const auto line = [&](const char* leftCaption, QString leftValue, CellStyle leftStyle,
-                          const char* rightCaption, QString rightValue, CellStyle rightStyle) {
+    const auto line = [&](const char* leftCaption, const QString& leftValue, CellStyle leftStyle,
+                          const char* rightCaption, const QString& rightValue,
+                          CellStyle rightStyle) {
         return ReportRow{{Cell(Utf8(leftCaption), kCaptionLeft), Cell(leftValue, leftStyle),
                           Cell(Utf8(rightCaption), kCaptionLeft), Cell(rightValue, rightStyle)}};
     };

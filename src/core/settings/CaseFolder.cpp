@@ -10,7 +10,7 @@ QString LoadCaseFileFolder(RegistrySettings& settings, const QString& programFol
     const QString stored = settings.item(setting::Diretorio).asString();
     if (!stored.isEmpty())
         return NormalizedFolder(stored);
-    const QString folder = NormalizedFolder(programFolder + QStringLiteral("Calculos"));
+    QString folder = NormalizedFolder(programFolder + QStringLiteral("Calculos"));
     SetDefaultDirectory(settings, folder);
     return folder;
 }

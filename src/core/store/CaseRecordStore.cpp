@@ -77,7 +77,7 @@ std::optional<RecordFailure> RenumberCase(Database& database, qint64 caseId,
             return RecordFailure{*refusal, QString::fromLatin1(column)};
         }
     }
-    if (const auto missing = CheckRequiredFields(*record))
+    if (auto missing = CheckRequiredFields(*record))
         return missing;
     record->setInteger(u"PROCESSO_ID", record->integer(u"NUMERO"));
     StoreCaseRecord(database, *record, caseId);

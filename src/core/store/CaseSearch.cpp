@@ -73,7 +73,7 @@ QString OpenFileNameOrPattern(const SearchFields& fields) {
 
 QString DirectOpenPath(const SearchFields& fields, const QString& caseFileFolder) {
     const QString name = OpenFileNameOrPattern(fields);
-    const QString path = caseFileFolder + name;
+    QString path = caseFileFolder + name;
     if (name.contains(QLatin1Char('*')) || !QFile::exists(path))
         return {};
     return path;

@@ -241,6 +241,7 @@ void ScheduleCalculator::btnApurarClick() {
     }
     clearResults();
     std::vector<WorkShift> shifts;
+    shifts.reserve(static_cast<size_t>(rows().count()));
     for (int index = 0; index < rows().count(); ++index)
         shifts.push_back(ShiftOfRow(rows().row(index)));
     const WeeklySchedule schedule = ComputeWeeklySchedule(shifts, options());

@@ -272,7 +272,10 @@ QGroupBox* MainWindow::createBasicInformation() {
          {std::pair{datAtualizacao, QStringLiteral("DATA_ATUALIZACAO")},
           {datInicioPacto, QStringLiteral("DATA_INICIO_PACTO")},
           {datFimPacto, QStringLiteral("DATA_FIM_PACTO")}}) {
-        const auto commit = [this, picker, column] { commitDate(picker, column); };
+        // Named captures: not every compiler captures a structured binding yet.
+        const auto commit = [this, picker = picker, column = column] {
+            commitDate(picker, column);
+        };
         connect(picker, &QLineEdit::editingFinished, this, commit);
         // Closing the calendar with a day counts as leaving the picker.
         connect(picker->calendar(), &QCalendarWidget::activated, this, commit);

@@ -275,8 +275,10 @@ bool ItemGrid::atEdgeColumn(bool last) const {
 
 bool ItemGrid::focusNextPrevChild(bool next) {
     // Tab leaves the grid from its last column (Shift+Tab from its first).
+    // The view's own Tab moves between cells: past the edge the focus leaves the grid as it
+    // leaves any widget.
     if (atEdgeColumn(next))
-        return QWidget::focusNextPrevChild(next);
+        return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
     return QTableView::focusNextPrevChild(next);
 }
 
@@ -288,7 +290,8 @@ void ItemGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
         return;
     }
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    QWidget::focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+    QWidget::focusNextPrevChild( // NOLINT(bugprone-parent-virtual-call): leaves the grid
+        hint == QAbstractItemDelegate::EditNextItem);
 }
 
 } // namespace quorra
