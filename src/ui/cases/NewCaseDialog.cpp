@@ -5,7 +5,7 @@
 #include "core/entry/FieldText.h"
 #include "core/session/CaseSession.h"
 #include "ui/widgets/CaseNumberEdits.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataRadioGroup.h"
 #include "ui/widgets/DatePicker.h"
 
 #include <QDate>

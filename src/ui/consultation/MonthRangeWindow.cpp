@@ -3,8 +3,9 @@
 #include "base/Calendar.h"
 #include "base/UserPrompts.h"
 #include "core/reference/ConsultationQueries.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/MonthComboBox.h"
 #include "ui/widgets/PeriodEditor.h"
+#include "ui/widgets/YearEdit.h"
 
 #include <QFocusEvent>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "core/database/Schema.h"
 #include "core/entry/CaseRowsModel.h"
 #include "core/entry/ItemDefaults.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
 #include "ui/widgets/FieldBinder.h"
 
 #include <QGroupBox>

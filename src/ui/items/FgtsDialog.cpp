@@ -2,9 +2,12 @@
 
 #include "core/entry/CaseRowsModel.h"
 #include "ui/widgets/CaseOptionBoxes.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
+#include "ui/widgets/DataRadioGroup.h"
 #include "ui/widgets/FieldBinder.h"
+#include "ui/widgets/MonthComboBox.h"
 #include "ui/widgets/PeriodEditor.h"
+#include "ui/widgets/YearEdit.h"
 
 #include <QGroupBox>
 #include <QVBoxLayout>

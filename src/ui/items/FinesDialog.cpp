@@ -3,7 +3,7 @@
 #include "base/Error.h"
 #include "base/TextHelpers.h"
 #include "core/entry/CaseRowsModel.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
 #include "ui/widgets/FieldBinder.h"
 
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "ui/items/IncomeTaxDialog.h"
 
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
 #include "ui/widgets/FieldBinder.h"
 
 #include <QGroupBox>

@@ -3,8 +3,10 @@
 #include "core/database/Database.h"
 #include "core/entry/CaseRowsModel.h"
 #include "ui/widgets/CaseOptionBoxes.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
+#include "ui/widgets/DataRadioGroup.h"
 #include "ui/widgets/FieldBinder.h"
+#include "ui/widgets/LookupComboBox.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -3,7 +3,9 @@
 #include "base/BrazilianFormat.h"
 #include "core/entry/CaseRowsModel.h"
 #include "ui/widgets/CaseOptionBoxes.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
+#include "ui/widgets/DataRadioGroup.h"
+#include "ui/widgets/DateEdit.h"
 #include "ui/widgets/FieldBinder.h"
 
 #include <QFormLayout>

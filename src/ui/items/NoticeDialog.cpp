@@ -10,7 +10,7 @@
 #include "core/entry/CaseRowsModel.h"
 #include "core/session/CaseEngine.h"
 #include "ui/widgets/CaseOptionBoxes.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
 #include "ui/widgets/FieldBinder.h"
 
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 #include "base/UserPrompts.h"
 #include "core/entry/CaseRowsModel.h"
 #include "core/entry/Reflexes.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

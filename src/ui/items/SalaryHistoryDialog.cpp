@@ -3,7 +3,7 @@
 #include "core/database/Schema.h"
 #include "core/entry/CaseRowsModel.h"
 #include "ui/items/SalaryPeriodFillDialog.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataRadioGroup.h"
 #include "ui/widgets/ItemGrid.h"
 
 #include <QPushButton>

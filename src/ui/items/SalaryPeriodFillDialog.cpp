@@ -5,8 +5,9 @@
 #include "core/database/Schema.h"
 #include "core/entry/CaseRowsModel.h"
 #include "core/entry/FieldText.h"
-#include "ui/widgets/DataControls.h"
 #include "ui/widgets/ItemGrid.h"
+#include "ui/widgets/MonthComboBox.h"
+#include "ui/widgets/YearEdit.h"
 
 #include <QFormLayout>
 #include <QGridLayout>

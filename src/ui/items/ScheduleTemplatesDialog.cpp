@@ -1,6 +1,6 @@
 #include "ui/items/ScheduleTemplatesDialog.h"
 
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataRadioGroup.h"
 
 #include <QVBoxLayout>
 

@@ -1,6 +1,6 @@
 #include "ui/items/UnhealthyPremiumDialog.h"
 
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataRadioGroup.h"
 #include "ui/widgets/FieldBinder.h"
 
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 #include "core/entry/CaseRowsModel.h"
 #include "core/session/CaseEngine.h"
 #include "ui/items/ThirteenthSalaryDialog.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataRadioGroup.h"
 #include "ui/widgets/ItemGrid.h"
 
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "ui/items/WeeklyRestDialog.h"
 
 #include "ui/items/ReflexesDialog.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
 #include "ui/widgets/FieldBinder.h"
 
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 #include "core/reports/RtfReport.h"
 #include "ui/reports/ReportDevices.h"
 #include "ui/reports/ReportOutput.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataRadioGroup.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -10,7 +10,7 @@
 #include "ui/cases/NewCaseDialog.h"
 #include "ui/cases/SaveCaseAsDialog.h"
 #include "ui/widgets/CaseNumberEdits.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataRadioGroup.h"
 #include "ui/widgets/DatePicker.h"
 
 #include <QApplication>

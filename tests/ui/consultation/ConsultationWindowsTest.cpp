@@ -9,8 +9,9 @@
 #include "ui/consultation/InssBandsWindow.h"
 #include "ui/consultation/MinimumWagesWindow.h"
 #include "ui/reports/ReportDevices.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/MonthComboBox.h"
 #include "ui/widgets/OptionalDateEdit.h"
+#include "ui/widgets/YearEdit.h"
 
 #include <QDateEdit>
 #include <QPushButton>

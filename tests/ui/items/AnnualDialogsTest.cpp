@@ -4,7 +4,8 @@
 #include "ui/items/TestDialogs.h"
 #include "ui/items/ThirteenthSalaryDialog.h"
 #include "ui/items/VacationDialog.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
+#include "ui/widgets/DataRadioGroup.h"
 #include "ui/widgets/ItemGrid.h"
 
 #include <QApplication>

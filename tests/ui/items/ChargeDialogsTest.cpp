@@ -11,8 +11,13 @@
 #include "ui/items/TestDialogs.h"
 #include "ui/items/ThirteenthSalaryDialog.h"
 #include "ui/items/VacationDialog.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
+#include "ui/widgets/DataRadioGroup.h"
+#include "ui/widgets/DateEdit.h"
+#include "ui/widgets/LookupComboBox.h"
+#include "ui/widgets/MonthComboBox.h"
 #include "ui/widgets/PeriodEditor.h"
+#include "ui/widgets/YearEdit.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,9 +1,11 @@
 #include "core/entry/CaseRowsModel.h"
 #include "ui/items/TestDialogs.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
 #include "ui/widgets/ItemGrid.h"
+#include "ui/widgets/MonthComboBox.h"
 #include "ui/widgets/PeriodEditor.h"
 #include "ui/widgets/RecordNavigator.h"
+#include "ui/widgets/YearEdit.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,8 +4,11 @@
 #include "ui/items/TestDialogs.h"
 #include "ui/items/UnhealthyPremiumDialog.h"
 #include "ui/items/WeeklyRestDialog.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
+#include "ui/widgets/DataRadioGroup.h"
+#include "ui/widgets/MonthComboBox.h"
 #include "ui/widgets/PeriodEditor.h"
+#include "ui/widgets/YearEdit.h"
 
 #include <QLineEdit>
 #include <QPushButton>

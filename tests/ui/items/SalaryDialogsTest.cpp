@@ -3,9 +3,12 @@
 #include "ui/items/SalaryHistoryDialog.h"
 #include "ui/items/SalaryPeriodFillDialog.h"
 #include "ui/items/TestDialogs.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
+#include "ui/widgets/DataRadioGroup.h"
 #include "ui/widgets/ItemGrid.h"
+#include "ui/widgets/MonthComboBox.h"
 #include "ui/widgets/RecordNavigator.h"
+#include "ui/widgets/YearEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>

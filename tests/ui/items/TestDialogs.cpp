@@ -3,7 +3,7 @@
 #include "base/TextHelpers.h"
 #include "core/database/Schema.h"
 #include "core/entry/CaseRowsModel.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
 #include "ui/widgets/FieldBinder.h"
 #include "ui/widgets/ItemGrid.h"
 #include "ui/widgets/PeriodEditor.h"
@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>

@@ -10,7 +10,7 @@
 #include "support/TestFolders.h"
 #include "ui/reports/ReportDevices.h"
 #include "ui/reports/ReportPreview.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataRadioGroup.h"
 
 #include <QCheckBox>
 #include <QClipboard>
