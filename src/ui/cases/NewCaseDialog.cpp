@@ -51,14 +51,14 @@ QWidget* Captioned(const QString& caption, QWidget* control, QWidget* parent) {
 NewCaseDialog::NewCaseDialog(ItemDialogContext& context, NewCaseForm form, int currentYear,
                              QWidget* parent)
     : OkCancelDialog(context, parent)
-    , numberEdits(new CaseNumberEdits(CaseNumberEdits::CheckDigit::Without, panDados))
-    , datInicio(new DatePicker(panDados))
-    , datDispensa(new DatePicker(panDados))
-    , edtSalarioFixo(new QLineEdit(panDados))
+    , numberEdits(new CaseNumberEdits(CaseNumberEdits::CheckDigit::Without, dataPanel))
+    , datInicio(new DatePicker(dataPanel))
+    , datDispensa(new DatePicker(dataPanel))
+    , edtSalarioFixo(new QLineEdit(dataPanel))
     , rdgUnidade(new DataRadioGroup(QStringLiteral("Unidade de Parcela Fixa:"),
                                     {{QStringLiteral("Moeda Vigente"), QStringLiteral("V")},
                                      {QStringLiteral("Salário Mínimo"), QStringLiteral("M")}},
-                                    2, panDados))
+                                    2, dataPanel))
     , m_form(std::move(form))
     , m_currentYear(currentYear) {
     setWindowTitle(QStringLiteral("Novo Processo"));
@@ -70,34 +70,34 @@ NewCaseDialog::NewCaseDialog(ItemDialogContext& context, NewCaseForm form, int c
     edtSalarioFixo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edtSalarioFixo->setFixedWidth(datInicio->minimumWidth());
 
-    auto* layout = new QGridLayout(panDados);
+    auto* layout = new QGridLayout(dataPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setHorizontalSpacing(12);
     layout->setVerticalSpacing(10);
-    auto* reminder = new QLabel(QStringLiteral("Todos campos devem ser prenchidos."), panDados);
+    auto* reminder = new QLabel(QStringLiteral("Todos campos devem ser prenchidos."), dataPanel);
     QFont bold = reminder->font();
     bold.setBold(true);
     reminder->setFont(bold);
     layout->addWidget(reminder, 0, 0, 1, 2);
 
-    auto* numberLabel = new QLabel(QStringLiteral("Número Único:"), panDados);
+    auto* numberLabel = new QLabel(QStringLiteral("Número Único:"), dataPanel);
     numberLabel->setBuddy(numberEdits->numero());
     layout->addWidget(numberLabel, 1, 0);
     layout->addWidget(numberEdits, 1, 1);
 
-    auto* period = new QWidget(panDados);
+    auto* period = new QWidget(dataPanel);
     auto* periodLayout = new QHBoxLayout(period);
     periodLayout->setContentsMargins(0, 0, 0, 0);
     periodLayout->addWidget(Captioned(QStringLiteral("Início"), datInicio, period));
     periodLayout->addWidget(Captioned(QStringLiteral("Dispensa"), datDispensa, period));
     periodLayout->addStretch();
-    layout->addWidget(new QLabel(QStringLiteral("Período do Pacto:"), panDados), 2, 0,
+    layout->addWidget(new QLabel(QStringLiteral("Período do Pacto:"), dataPanel), 2, 0,
                       Qt::AlignLeft | Qt::AlignBottom);
     layout->addWidget(period, 2, 1);
 
-    layout->addWidget(new QLabel(QStringLiteral("Salário Referência:"), panDados), 3, 0,
+    layout->addWidget(new QLabel(QStringLiteral("Salário Referência:"), dataPanel), 3, 0,
                       Qt::AlignLeft | Qt::AlignBottom);
-    layout->addWidget(Captioned(QStringLiteral("Parcela Fixa"), edtSalarioFixo, panDados), 3, 1,
+    layout->addWidget(Captioned(QStringLiteral("Parcela Fixa"), edtSalarioFixo, dataPanel), 3, 1,
                       Qt::AlignLeft);
     layout->addWidget(rdgUnidade, 4, 0, 1, 2);
     layout->setColumnStretch(1, 1);

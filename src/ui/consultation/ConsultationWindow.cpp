@@ -18,9 +18,9 @@ ConsultationWindow::ConsultationWindow(ItemDialogContext& context, ReportDevices
                                        const QString& queryButton, std::vector<GridColumn> columns,
                                        QWidget* parent)
     : OkCancelDialog(context, parent)
-    , btnApresentar(new QPushButton(queryButton, panDados))
-    , btnImprimir(new QPushButton(QStringLiteral("Imprimir"), panDados))
-    , gri1(new QTableView(panDados))
+    , btnApresentar(new QPushButton(queryButton, dataPanel))
+    , btnImprimir(new QPushButton(QStringLiteral("Imprimir"), dataPanel))
+    , grid(new QTableView(dataPanel))
     , m_devices(devices)
     , m_clock(clock)
     , m_rangeBar(new QHBoxLayout)
@@ -29,26 +29,26 @@ ConsultationWindow::ConsultationWindow(ItemDialogContext& context, ReportDevices
     hideButtonBar();
     // Without the button bar Enter would press nothing; it runs the query instead.
     btnApresentar->setDefault(true);
-    btnOk->setDefault(false);
+    okButton->setDefault(false);
 
     auto* bar = new QHBoxLayout;
     bar->addLayout(m_rangeBar);
     bar->addStretch();
     bar->addWidget(btnApresentar, 0, Qt::AlignBottom);
     bar->addWidget(btnImprimir, 0, Qt::AlignBottom);
-    auto* layout = new QVBoxLayout(panDados);
+    auto* layout = new QVBoxLayout(dataPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(bar);
-    layout->addWidget(gri1, 1);
+    layout->addWidget(grid, 1);
 
-    gri1->setModel(m_rows);
-    gri1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    gri1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    gri1->setSelectionMode(QAbstractItemView::SingleSelection);
-    gri1->setAlternatingRowColors(true);
-    gri1->verticalHeader()->hide();
-    gri1->horizontalHeader()->setStretchLastSection(true);
-    gri1->verticalHeader()->setDefaultSectionSize(gri1->fontMetrics().height() + 6);
+    grid->setModel(m_rows);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setAlternatingRowColors(true);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
 
     btnImprimir->setEnabled(false);
     connect(btnApresentar, &QPushButton::clicked, this, &ConsultationWindow::btnApresentarClick);
@@ -62,7 +62,7 @@ QDate ConsultationWindow::today() const {
 void ConsultationWindow::tabToButtonsAfter(QWidget* lastRangeControl) {
     setTabOrder(lastRangeControl, btnApresentar);
     setTabOrder(btnApresentar, btnImprimir);
-    setTabOrder(btnImprimir, gri1);
+    setTabOrder(btnImprimir, grid);
 }
 
 void ConsultationWindow::btnApresentarClick() {
@@ -76,15 +76,15 @@ void ConsultationWindow::btnApresentarClick() {
 
 void ConsultationWindow::showRows(std::vector<Row> rows) {
     m_rows->setRows(std::move(rows));
-    gri1->resizeColumnsToContents();
+    grid->resizeColumnsToContents();
     btnImprimir->setEnabled(!shownRows().empty());
     if (!isVisible())
         fitToColumns();
 }
 
 void ConsultationWindow::fitToColumns() {
-    const int gridWidth = gri1->horizontalHeader()->length() + 2 * gri1->frameWidth() +
-                          gri1->verticalScrollBar()->sizeHint().width();
+    const int gridWidth = grid->horizontalHeader()->length() + 2 * grid->frameWidth() +
+                          grid->verticalScrollBar()->sizeHint().width();
     const QMargins margins = layout()->contentsMargins();
     int width = std::max(gridWidth + margins.left() + margins.right(), sizeHint().width());
     if (const QScreen* screen = this->screen())

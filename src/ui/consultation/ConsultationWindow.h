@@ -32,7 +32,7 @@ public:
 
     QPushButton* btnApresentar;
     QPushButton* btnImprimir;
-    QTableView* gri1;
+    QTableView* grid;
 
 protected:
     ConsultationWindow(ItemDialogContext& context, ReportDevices& devices, const Clock& clock,

@@ -20,13 +20,13 @@ IndicesWindow::IndicesWindow(ItemDialogContext& context, ReportDevices& devices,
                          {{u"Data"_s, DateFieldText(u"Data"_s), Qt::AlignCenter},
                           {u"índice"_s, GeneralText(u"Indice"_s)}},
                          parent)
-    , datInicio(new OptionalDateEdit(panDados))
-    , datFim(new OptionalDateEdit(panDados)) {
+    , datInicio(new OptionalDateEdit(dataPanel))
+    , datFim(new OptionalDateEdit(dataPanel)) {
     auto* period = new QGridLayout;
     period->setHorizontalSpacing(8);
-    period->addWidget(new QLabel(u"Início"_s, panDados), 0, 1);
-    period->addWidget(new QLabel(u"Fim"_s, panDados), 0, 2);
-    period->addWidget(new QLabel(u"Período:"_s, panDados), 1, 0);
+    period->addWidget(new QLabel(u"Início"_s, dataPanel), 0, 1);
+    period->addWidget(new QLabel(u"Fim"_s, dataPanel), 0, 2);
+    period->addWidget(new QLabel(u"Período:"_s, dataPanel), 1, 0);
     period->addWidget(datInicio, 1, 1);
     period->addWidget(datFim, 1, 2);
     rangeBar().addLayout(period);

@@ -20,10 +20,10 @@ MonthRangeWindow::MonthRangeWindow(ItemDialogContext& context, ReportDevices& de
                                    std::vector<GridColumn> columns, ReportOf report,
                                    QWidget* parent)
     : ConsultationWindow(context, devices, clock, caption, queryButton, std::move(columns), parent)
-    , m_period(new PeriodEditor(QStringLiteral("Início"), QStringLiteral("Fim"), panDados))
+    , m_period(new PeriodEditor(QStringLiteral("Início"), QStringLiteral("Fim"), dataPanel))
     , m_table(std::move(table))
     , m_report(report) {
-    auto* label = new QLabel(QStringLiteral("Período:"), panDados);
+    auto* label = new QLabel(QStringLiteral("Período:"), dataPanel);
     rangeBar().addWidget(label, 0, Qt::AlignBottom);
     rangeBar().addWidget(m_period);
     for (MonthComboBox* month : {initialMonth(), finalMonth()}) {

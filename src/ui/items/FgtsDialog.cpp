@@ -20,26 +20,26 @@ FgtsDialog::FgtsDialog(ItemDialogContext& context, QWidget* parent)
           new DataRadioGroup(QStringLiteral("Percentual:"),
                              {{QStringLiteral("2 % (Contrato Temporário)"), QStringLiteral("1")},
                               {QStringLiteral("8 % (Contrato Permanente)"), QStringLiteral("2")}},
-                             1, panCampos))
-    , period(new PeriodEditor(QStringLiteral("&Inicial"), QStringLiteral("&Final"), panCampos))
+                             1, fieldsPanel))
+    , period(new PeriodEditor(QStringLiteral("&Inicial"), QStringLiteral("&Final"), fieldsPanel))
     , radMulta(new DataRadioGroup(
           QStringLiteral("&Multa:"),
           {{QStringLiteral("Não Aplicar"), QStringLiteral("0")},
            {QStringLiteral("20 % (Culpa Recíproca/Força Maior)"), QStringLiteral("1")},
            {QStringLiteral("40 % (Sem Justa Causa)"), QStringLiteral("2")}},
-          1, panCampos)) {
+          1, fieldsPanel)) {
     setWindowTitle(QStringLiteral("Apuração de FGTS"));
-    grbBaseCalc->setTitle(QStringLiteral("&Base de Cálculo"));
+    baseGroup->setTitle(QStringLiteral("&Base de Cálculo"));
     chkAvisoPrevio = addBaseCheckBox(QStringLiteral("Aviso Prévio"));
     chkAdicPeric = addBaseCheckBox(QStringLiteral("Adicional Periculosidade"));
 
-    QVBoxLayout* fields = panCamposLayout();
-    QGroupBox* parameters = NewOptionGroup(QStringLiteral("&Parâmetros"), panCampos);
+    QVBoxLayout* fields = fieldsLayout();
+    QGroupBox* parameters = NewOptionGroup(QStringLiteral("&Parâmetros"), fieldsPanel);
     radPercentual->setFlat(true);
     parameters->layout()->addWidget(radPercentual);
     fields->addWidget(parameters);
 
-    QGroupBox* principal = NewOptionGroup(QStringLiteral("Principal F&GTS:"), panCampos);
+    QGroupBox* principal = NewOptionGroup(QStringLiteral("Principal F&GTS:"), fieldsPanel);
     chkPeriodo = new DataCheckBox(QStringLiteral("Período"), principal);
     chkVerbasRescisorias = new DataCheckBox(QStringLiteral("Verbas Rescisórias"), principal);
     principal->layout()->addWidget(chkPeriodo);
@@ -65,7 +65,7 @@ FgtsDialog::FgtsDialog(ItemDialogContext& context, QWidget* parent)
     setTabOrder(chkPeriodo, period->initialMonth());
     setTabOrder(period->finalYear(), chkVerbasRescisorias);
     setTabOrder(chkVerbasRescisorias, radMulta);
-    setTabOrder(radMulta, chkSalario);
+    setTabOrder(radMulta, salaryBox);
 }
 
 std::optional<RecordFailure> FgtsDialog::openRows() {

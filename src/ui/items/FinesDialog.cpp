@@ -73,13 +73,13 @@ FinesDialog::FinesDialog(ItemDialogContext& context, QWidget* parent)
           new DataCheckBox(QStringLiteral("Calcular Multa Artigo 477 CLT (+1 salário)"))) {
     setWindowTitle(QStringLiteral("Apuração de Multas"));
     // Each fine has its own bases.
-    grbBaseCalc->hide();
+    baseGroup->hide();
     FieldBinder& fieldBinder = binder();
     fieldBinder.bind(chkCalcula467, u"IND_CALCULA_467");
     fieldBinder.bind(chkCalcula477, u"IND_CALCULA_477");
-    QVBoxLayout* fields = panCamposLayout();
-    fields->addWidget(FineGroup(chkCalcula467, k467Bases, bases467, fieldBinder, panCampos));
-    fields->addWidget(FineGroup(chkCalcula477, k477Bases, bases477, fieldBinder, panCampos));
+    QVBoxLayout* fields = fieldsLayout();
+    fields->addWidget(FineGroup(chkCalcula467, k467Bases, bases467, fieldBinder, fieldsPanel));
+    fields->addWidget(FineGroup(chkCalcula477, k477Bases, bases477, fieldBinder, fieldsPanel));
     fields->addStretch();
     connect(chkCalcula467, &QCheckBox::toggled, this, &FinesDialog::enableBases);
     connect(chkCalcula477, &QCheckBox::toggled, this, &FinesDialog::enableBases);

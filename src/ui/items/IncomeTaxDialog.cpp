@@ -10,19 +10,19 @@ namespace quorra {
 IncomeTaxDialog::IncomeTaxDialog(ItemDialogContext& context, QWidget* parent)
     : SingleRowItemDialog(context, CalculationItem::IncomeTax, parent) {
     setWindowTitle(QStringLiteral("Apuração de Imposto de Renda"));
-    chk13sal->setText(QStringLiteral("13º Salário (em separado)"));
+    thirteenthSalaryBox->setText(QStringLiteral("13º Salário (em separado)"));
     chkAdicPeric = addBaseCheckBox(QStringLiteral("Adicional Periculosidade"));
     chkAvisoPrevio = addBaseCheckBox(QStringLiteral("Aviso Prévio"));
     chkFerias = addBaseCheckBox(QStringLiteral("Férias"));
     chkJuros = addBaseCheckBox(QStringLiteral("Juros (em separado)"));
     // The dialog is its base group alone.
-    panCampos->hide();
+    fieldsPanel->hide();
     bindBaseBoxesToItemFlags();
     binder().bind({{chkAdicPeric, u"IND_PERICULOSIDADE"},
                    {chkAvisoPrevio, u"IND_AVISO_PREVIO"},
                    {chkFerias, u"IND_FERIAS"},
                    {chkJuros, u"IND_JUROS"}});
-    chkSalario->setFocus();
+    salaryBox->setFocus();
 }
 
 } // namespace quorra

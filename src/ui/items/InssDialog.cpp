@@ -34,39 +34,40 @@ QLineEdit* NewPercentEdit(QWidget* parent) {
 
 InssDialog::InssDialog(ItemDialogContext& context, QWidget* parent)
     : SingleRowItemDialog(context, CalculationItem::Inss, parent)
-    , chkCalculaReclamante(new DataCheckBox(QStringLiteral("Calcular INSS Reclamante"), panCampos))
+    , chkCalculaReclamante(
+          new DataCheckBox(QStringLiteral("Calcular INSS Reclamante"), fieldsPanel))
     , radRecolhimento(
           new DataRadioGroup(QStringLiteral("Recolhimento"),
                              {{QStringLiteral("Por Faixa de Contribuição"), QStringLiteral("1")},
                               {QStringLiteral("Autônomo (20%)"), QStringLiteral("2")}},
-                             1, panCampos))
-    , chkDescontarReclamado(new DataCheckBox(QStringLiteral("Descontar do Reclamado"), panCampos))
-    , chkCalculaReclamado(new DataCheckBox(QStringLiteral("Calcular INSS Reclamado"), panCampos))
-    , looEmpregador(new LookupComboBox(panCampos))
-    , edtPercentualEmpregador(NewPercentEdit(panCampos))
-    , looSAT(new LookupComboBox(panCampos))
-    , edtPercentualRAT(NewPercentEdit(panCampos))
-    , looTerceiros(new LookupComboBox(panCampos))
-    , edtPercentualTerceiros(NewPercentEdit(panCampos)) {
+                             1, fieldsPanel))
+    , chkDescontarReclamado(new DataCheckBox(QStringLiteral("Descontar do Reclamado"), fieldsPanel))
+    , chkCalculaReclamado(new DataCheckBox(QStringLiteral("Calcular INSS Reclamado"), fieldsPanel))
+    , looEmpregador(new LookupComboBox(fieldsPanel))
+    , edtPercentualEmpregador(NewPercentEdit(fieldsPanel))
+    , looSAT(new LookupComboBox(fieldsPanel))
+    , edtPercentualRAT(NewPercentEdit(fieldsPanel))
+    , looTerceiros(new LookupComboBox(fieldsPanel))
+    , edtPercentualTerceiros(NewPercentEdit(fieldsPanel)) {
     setWindowTitle(QStringLiteral("Apuração de INSS"));
-    CaseRowsModel& que1 = rows();
-    que1.setTitles({{u"PERCENTUAL_EMPREGADOR", u"Empregador"},
-                    {u"PERCENTUAL_RAT", u"Riscos Amb.Trabalho"},
-                    {u"PERCENTUAL_TERCEIROS", u"Terceiros"}});
+    CaseRowsModel& model = rows();
+    model.setTitles({{u"PERCENTUAL_EMPREGADOR", u"Empregador"},
+                     {u"PERCENTUAL_RAT", u"Riscos Amb.Trabalho"},
+                     {u"PERCENTUAL_TERCEIROS", u"Terceiros"}});
     for (const char16_t* column :
          {u"PERCENTUAL_EMPREGADOR", u"PERCENTUAL_RAT", u"PERCENTUAL_TERCEIROS"}) {
-        que1.setFormat(column, FieldFormat{.decimals = 1});
-        que1.setRange(column, 0, 99.9L);
+        model.setFormat(column, FieldFormat{.decimals = 1});
+        model.setRange(column, 0, 99.9L);
     }
 
-    QVBoxLayout* fields = panCamposLayout();
-    QGroupBox* claimant = NewOptionGroup(QStringLiteral("Reclamante"), panCampos);
+    QVBoxLayout* fields = fieldsLayout();
+    QGroupBox* claimant = NewOptionGroup(QStringLiteral("Reclamante"), fieldsPanel);
     claimant->layout()->addWidget(chkCalculaReclamante);
     claimant->layout()->addWidget(radRecolhimento);
     claimant->layout()->addWidget(chkDescontarReclamado);
     fields->addWidget(claimant);
 
-    QGroupBox* respondent = NewOptionGroup(QStringLiteral("Reclamado"), panCampos);
+    QGroupBox* respondent = NewOptionGroup(QStringLiteral("Reclamado"), fieldsPanel);
     auto* respondentLayout = static_cast<QVBoxLayout*>(respondent->layout());
     respondentLayout->addWidget(chkCalculaReclamado);
     auto* rates = new QGridLayout;

@@ -17,13 +17,13 @@ namespace quorra {
 
 InterestDialog::InterestDialog(ItemDialogContext& context, QWidget* parent)
     : SingleRowItemDialog(context, CalculationItem::Interest, parent)
-    , datInicio(new DateEdit(panCampos))
-    , datFinal(new DateEdit(panCampos))
+    , datInicio(new DateEdit(fieldsPanel))
+    , datFinal(new DateEdit(fieldsPanel))
     , radMetodo(new DataRadioGroup(
           QStringLiteral("Método de Juros"),
           {{QStringLiteral("Padrão (1,0% ao Mês)"), QStringLiteral("P")},
            {QStringLiteral("M.P. 2180-35/01 (0.5% ao Mês)"), QStringLiteral("M")}},
-          1, panCampos)) {
+          1, fieldsPanel)) {
     setWindowTitle(QStringLiteral("Apuração de Juros"));
     rows().setTitles({{u"DATA_INICIO_JUROS", u"Data Início"}, {u"DATA_FIM_JUROS", u"Data Final"}});
     chkAvisoPrevio = addBaseCheckBox(QStringLiteral("Aviso Prévio"));
@@ -32,15 +32,15 @@ InterestDialog::InterestDialog(ItemDialogContext& context, QWidget* parent)
     chkAdicPeric = addBaseCheckBox(QStringLiteral("Adicional Periculosidade"));
     chkMultas = addBaseCheckBox(QStringLiteral("Multas"));
 
-    QGroupBox* parameters = NewOptionGroup(QStringLiteral("Parâmetros"), panCampos);
+    QGroupBox* parameters = NewOptionGroup(QStringLiteral("Parâmetros"), fieldsPanel);
     auto* dates = new QFormLayout;
     dates->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     dates->addRow(QStringLiteral("Data Início (ajuizamento da ação):"), datInicio);
     dates->addRow(QStringLiteral("Data Final:"), datFinal);
     static_cast<QVBoxLayout*>(parameters->layout())->addLayout(dates);
     parameters->layout()->addWidget(radMetodo);
-    panCamposLayout()->addWidget(parameters);
-    panCamposLayout()->addStretch();
+    fieldsLayout()->addWidget(parameters);
+    fieldsLayout()->addStretch();
 
     bindBaseBoxesToItemFlags();
     binder().bind({{chkAvisoPrevio, u"IND_AVISO_PREVIO"},

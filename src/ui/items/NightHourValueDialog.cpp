@@ -29,11 +29,11 @@ constexpr std::pair<const char16_t*, const char16_t*> kBaseBoxes[] = {
 
 NightHourValueDialog::NightHourValueDialog(ItemDialogContext& context, QWidget* parent)
     : OkCancelDialog(context, parent)
-    , m_layout(new QVBoxLayout(panDados))
+    , m_layout(new QVBoxLayout(dataPanel))
     , m_form(new QFormLayout)
     , m_row(CaseTable(u"TAB_NOTURNO")) {
     setWindowTitle(QStringLiteral("Apuração de Valor de Hora Noturna"));
-    auto* base = new QGroupBox(QStringLiteral("Base de Cálculo"), panDados);
+    auto* base = new QGroupBox(QStringLiteral("Base de Cálculo"), dataPanel);
     auto* baseLayout = new QVBoxLayout(base);
     chkSalarioFixo = new QCheckBox(QString::fromUtf16(kBaseBoxes[0].second), base);
     chkDiferencaSalarial = new QCheckBox(QString::fromUtf16(kBaseBoxes[1].second), base);
@@ -45,7 +45,7 @@ NightHourValueDialog::NightHourValueDialog(ItemDialogContext& context, QWidget* 
     m_layout->addLayout(m_form);
     m_form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edtAcrescimoNoturno = addPercentRow(QStringLiteral("Acréscimo Hora Noturna:"));
-    cboDivisor = new QComboBox(panDados);
+    cboDivisor = new QComboBox(dataPanel);
     cboDivisor->setEditable(true);
     cboDivisor->setInsertPolicy(QComboBox::NoInsert);
     cboDivisor->addItems(HourDivisorItems());
@@ -54,7 +54,7 @@ NightHourValueDialog::NightHourValueDialog(ItemDialogContext& context, QWidget* 
 }
 
 QLineEdit* NightHourValueDialog::addPercentRow(const QString& label, int position) {
-    auto* line = new QWidget(panDados);
+    auto* line = new QWidget(dataPanel);
     auto* lineLayout = new QHBoxLayout(line);
     lineLayout->setContentsMargins(0, 0, 0, 0);
     auto* editor = new QLineEdit(line);

@@ -24,13 +24,13 @@ namespace quorra {
 
 NoticeDialog::NoticeDialog(ItemDialogContext& context, QWidget* parent)
     : SingleRowItemDialog(context, CalculationItem::Notice, parent)
-    , edtDias(new QLineEdit(panCampos)) {
+    , edtDias(new QLineEdit(fieldsPanel)) {
     setWindowTitle(QStringLiteral("Apuração de Aviso Prévio"));
     rows().setTitle(u"QUANTIDADE_DIAS", QStringLiteral("Número de Dias do Aviso"));
     rows().setRange(u"QUANTIDADE_DIAS", 0, 9999);
 
-    QVBoxLayout* fields = panCamposLayout();
-    auto* period = new QGroupBox(QStringLiteral("Período"), panCampos);
+    QVBoxLayout* fields = fieldsLayout();
+    auto* period = new QGroupBox(QStringLiteral("Período"), fieldsPanel);
     auto* periodLayout = new QHBoxLayout(period);
     auto* daysLabel = new QLabel(QStringLiteral("Número de Dias do Aviso:"), period);
     daysLabel->setBuddy(edtDias);
@@ -43,7 +43,7 @@ NoticeDialog::NoticeDialog(ItemDialogContext& context, QWidget* parent)
     periodLayout->addStretch();
     fields->addWidget(period);
 
-    QGroupBox* projection = NewOptionGroup(QStringLiteral("Incidência/Projeção"), panCampos);
+    QGroupBox* projection = NewOptionGroup(QStringLiteral("Incidência/Projeção"), fieldsPanel);
     chkReflexo13 = new DataCheckBox(QStringLiteral("Sobre o 13 Salário"), projection);
     chkReflexoFerias = new DataCheckBox(QStringLiteral("Sobre as Férias"), projection);
     projection->layout()->addWidget(chkReflexo13);
@@ -51,39 +51,40 @@ NoticeDialog::NoticeDialog(ItemDialogContext& context, QWidget* parent)
     fields->addWidget(projection);
     fields->addStretch();
 
-    chkSalario->setText(QStringLiteral("Salário Fixo"));
-    chk13sal->setText(QStringLiteral("Salário Variável (média 12 meses)"));
+    salaryBox->setText(QStringLiteral("Salário Fixo"));
+    thirteenthSalaryBox->setText(QStringLiteral("Salário Variável (média 12 meses)"));
     chkDifSal = addBaseCheckBox(QStringLiteral("Diferença Salarial"));
     // The earning items are reflexes here, in a group of their own.
-    QGroupBox* reflex = NewOptionGroup(QStringLiteral("Reflexo"), panDados);
-    chkHorExt->setText(QStringLiteral("Horas Extras (média 12 meses)"));
-    chkAdicNot->setText(QStringLiteral("Adicional Noturno (média 12 meses)"));
+    QGroupBox* reflex = NewOptionGroup(QStringLiteral("Reflexo"), dataPanel);
+    overtimeBox->setText(QStringLiteral("Horas Extras (média 12 meses)"));
+    nightPremiumBox->setText(QStringLiteral("Adicional Noturno (média 12 meses)"));
     chkAdicPeric = new DataCheckBox(QStringLiteral("Adicional Periculosidade"), reflex);
-    for (DataCheckBox* box : {chkHorExt, chkAdicNot, chkAdicInsalub, chkAdicPeric, chkRepSReum})
+    for (DataCheckBox* box :
+         {overtimeBox, nightPremiumBox, unhealthyPremiumBox, chkAdicPeric, weeklyRestBox})
         reflex->layout()->addWidget(box);
-    static_cast<QHBoxLayout*>(panDados->layout())->addWidget(reflex, 0, Qt::AlignTop);
+    static_cast<QHBoxLayout*>(dataPanel->layout())->addWidget(reflex, 0, Qt::AlignTop);
 
     binder().bind({{edtDias, u"QUANTIDADE_DIAS"},
-                   {chkSalario, u"SOBRE_SALARIO_FIXO"},
-                   {chk13sal, u"SOBRE_SALARIO_VARIAVEL"},
+                   {salaryBox, u"SOBRE_SALARIO_FIXO"},
+                   {thirteenthSalaryBox, u"SOBRE_SALARIO_VARIAVEL"},
                    {chkDifSal, u"SOBRE_DIFERENCA_SALARIAL"},
-                   {chkHorExt, u"SOBRE_HORA_EXTRA"},
-                   {chkAdicNot, u"SOBRE_NOTURNO"},
-                   {chkAdicInsalub, u"SOBRE_INSALUBRIDADE"},
+                   {overtimeBox, u"SOBRE_HORA_EXTRA"},
+                   {nightPremiumBox, u"SOBRE_NOTURNO"},
+                   {unhealthyPremiumBox, u"SOBRE_INSALUBRIDADE"},
                    {chkAdicPeric, u"SOBRE_PERICULOSIDADE"},
-                   {chkRepSReum, u"SOBRE_RSR"},
+                   {weeklyRestBox, u"SOBRE_RSR"},
                    {chkReflexo13, u"IND_REFLEXO_13_SALARIO"},
                    {chkReflexoFerias, u"IND_REFLEXO_FERIAS"}});
     setTabOrder(edtDias, chkReflexo13);
     setTabOrder(chkReflexo13, chkReflexoFerias);
-    setTabOrder(chkReflexoFerias, chkSalario);
-    setTabOrder(chkSalario, chk13sal);
-    setTabOrder(chk13sal, chkDifSal);
-    setTabOrder(chkDifSal, chkHorExt);
-    setTabOrder(chkHorExt, chkAdicNot);
-    setTabOrder(chkAdicNot, chkAdicInsalub);
-    setTabOrder(chkAdicInsalub, chkAdicPeric);
-    setTabOrder(chkAdicPeric, chkRepSReum);
+    setTabOrder(chkReflexoFerias, salaryBox);
+    setTabOrder(salaryBox, thirteenthSalaryBox);
+    setTabOrder(thirteenthSalaryBox, chkDifSal);
+    setTabOrder(chkDifSal, overtimeBox);
+    setTabOrder(overtimeBox, nightPremiumBox);
+    setTabOrder(nightPremiumBox, unhealthyPremiumBox);
+    setTabOrder(unhealthyPremiumBox, chkAdicPeric);
+    setTabOrder(chkAdicPeric, weeklyRestBox);
     edtDias->setFocus();
 }
 

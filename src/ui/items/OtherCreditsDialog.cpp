@@ -29,25 +29,25 @@ OtherCreditsDialog::OtherCreditsDialog(ItemDialogContext& context, const TableDe
     connect(mnuTabelaDescricao, &QAction::triggered, this,
             &OtherCreditsDialog::mnuTabelaDescricaoClick);
 
-    CaseRowsModel& que1 = rows();
+    CaseRowsModel& model = rows();
     const std::pair<const char16_t*, const char16_t*> titles[] = {
         {u"DESCRICAO", u"Descrição"}, {u"MES", u"Mês"}, {u"ANO", u"Ano"}, {u"VALOR", u"Valor"}};
     for (const auto& [column, title] : titles) {
-        que1.setTitle(column, QString::fromUtf16(title));
-        que1.setRequired(column);
+        model.setTitle(column, QString::fromUtf16(title));
+        model.setRequired(column);
     }
-    que1.setKind(u"MES", ColumnKind::Month);
-    que1.setRange(u"ANO", 1900, 2100);
-    que1.setRange(u"VALOR", 0.01L, 999999999.0L);
-    que1.setBeforePost([this](Row& row) { return CheckMonthInContract(row, m_contract); });
-    gri1->showColumns({QStringLiteral("DESCRICAO"), QStringLiteral("MES"), QStringLiteral("ANO"),
+    model.setKind(u"MES", ColumnKind::Month);
+    model.setRange(u"ANO", 1900, 2100);
+    model.setRange(u"VALOR", 0.01L, 999999999.0L);
+    model.setBeforePost([this](Row& row) { return CheckMonthInContract(row, m_contract); });
+    grid->showColumns({QStringLiteral("DESCRICAO"), QStringLiteral("MES"), QStringLiteral("ANO"),
                        QStringLiteral("VALOR")});
     auto* lookup = new DescriptionDelegate(
         [this] { return m_list; },
-        [this](const QString& description) { acceptNewDescription(description); }, gri1);
+        [this](const QString& description) { acceptNewDescription(description); }, grid);
     lookup->setInputRefusedHandler(
         [this](const QString& message) { this->context().prompts.showError(message); });
-    gri1->setItemDelegateForColumn(que1.section(u"DESCRICAO"), lookup);
+    grid->setItemDelegateForColumn(model.section(u"DESCRICAO"), lookup);
     keepRowsForTheOpener();
     resize(620, 380);
 }
@@ -56,10 +56,10 @@ std::optional<RecordFailure> OtherCreditsDialog::openRows() {
     m_contract = ReadContractDates(context().database, caseId());
     std::optional<RecordFailure> failure = GridItemDialog::openRows();
     m_list = m_descriptions.list();
-    gri1->setColumnWidth(rows().section(u"DESCRICAO"), 300);
+    grid->setColumnWidth(rows().section(u"DESCRICAO"), 300);
     for (const char16_t* column : {u"MES", u"ANO"})
-        gri1->setColumnWidth(rows().section(column),
-                             std::max(gri1->columnWidth(rows().section(column)), 64));
+        grid->setColumnWidth(rows().section(column),
+                             std::max(grid->columnWidth(rows().section(column)), 64));
     return failure;
 }
 

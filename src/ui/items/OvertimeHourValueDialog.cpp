@@ -12,7 +12,7 @@ namespace quorra {
 
 OvertimeHourValueDialog::OvertimeHourValueDialog(ItemDialogContext& context, QWidget* parent)
     : NightHourValueDialog(context, parent)
-    , chkApenasAdicional(new QCheckBox(QStringLiteral("Aplicar apenas o Adicional"), panDados)) {
+    , chkApenasAdicional(new QCheckBox(QStringLiteral("Aplicar apenas o Adicional"), dataPanel)) {
     setWindowTitle(QStringLiteral("Apuração de Valor de Hora Extra"));
     mainLayout()->insertWidget(1, chkApenasAdicional);
     edtPercentual = addPercentRow(QStringLiteral("Percentual Hora Extra:"), 0);

@@ -17,7 +17,7 @@ ReflexesDialog::ReflexesDialog(ItemDialogContext& context, Reflexes& reflexes,
     : OkCancelDialog(context, parent)
     , m_reflexes(reflexes) {
     setWindowTitle(reflexes.caption());
-    auto* items = new QGroupBox(QStringLiteral("Itens de Cálculo"), panDados);
+    auto* items = new QGroupBox(QStringLiteral("Itens de Cálculo"), dataPanel);
     auto* itemsLayout = new QVBoxLayout(items);
     chkAviso = new QCheckBox(QStringLiteral("Aviso Prévio"), items);
     chk13 = new QCheckBox(QStringLiteral("13º Salário"), items);
@@ -29,13 +29,13 @@ ReflexesDialog::ReflexesDialog(ItemDialogContext& context, Reflexes& reflexes,
         box->setChecked(reflexes.reflected(target));
         itemsLayout->addWidget(box);
     }
-    auto* options = new QGroupBox(QStringLiteral("Opções"), panDados);
+    auto* options = new QGroupBox(QStringLiteral("Opções"), dataPanel);
     auto* optionsLayout = new QVBoxLayout(options);
     chkCalcReflexo = new DataCheckBox(QStringLiteral("Calcular Apenas os Reflexos"), options);
     chkCalcReflexo->setFlag(onlyReflexes);
     optionsLayout->addWidget(chkCalcReflexo);
 
-    auto* layout = new QVBoxLayout(panDados);
+    auto* layout = new QVBoxLayout(dataPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(items);
     layout->addWidget(options);

@@ -33,47 +33,47 @@ QString UnitOf(const QString& stored) {
 
 SalaryHistoryDialog::SalaryHistoryDialog(ItemDialogContext& context, QWidget* parent)
     : OptionsGridDialog(context, CaseTable(u"TAB_VARIACAO_SALARIAL"), parent)
-    , radUnidFixo(UnitGroup(QStringLiteral("Unidade de Parcela Fixa"), panBase))
-    , radUnidade(UnitGroup(QStringLiteral("Unidade do Paradigma"), panBase))
+    , radUnidFixo(UnitGroup(QStringLiteral("Unidade de Parcela Fixa"), optionsPanel))
+    , radUnidade(UnitGroup(QStringLiteral("Unidade do Paradigma"), optionsPanel))
     , btnAutoPreenchimento(
-          new QPushButton(QStringLiteral("Informar valores por Período"), panBase)) {
+          new QPushButton(QStringLiteral("Informar valores por Período"), optionsPanel)) {
     setWindowTitle(QStringLiteral("Variação Salarial"));
-    CaseRowsModel& que1 = rows();
-    que1.setOrder({{QStringLiteral("ANO"), true}, {QStringLiteral("MES"), true}});
-    que1.setTitles({{u"MES", u"Mês"},
-                    {u"ANO", u"Ano"},
-                    {u"SALARIO_FIXO", u"Parcela Fixa"},
-                    {u"PARADIGMA", u"Paradigma"},
-                    {u"SALARIO_VARIAVEL", u"Parcela Variável"}});
-    que1.setReadOnly(u"MES");
-    que1.setReadOnly(u"ANO");
-    que1.setFormat(u"MES", FieldFormat{.zeroPadding = 2});
+    CaseRowsModel& model = rows();
+    model.setOrder({{QStringLiteral("ANO"), true}, {QStringLiteral("MES"), true}});
+    model.setTitles({{u"MES", u"Mês"},
+                     {u"ANO", u"Ano"},
+                     {u"SALARIO_FIXO", u"Parcela Fixa"},
+                     {u"PARADIGMA", u"Paradigma"},
+                     {u"SALARIO_VARIAVEL", u"Parcela Variável"}});
+    model.setReadOnly(u"MES");
+    model.setReadOnly(u"ANO");
+    model.setFormat(u"MES", FieldFormat{.zeroPadding = 2});
     const QString amounts[] = {QStringLiteral("SALARIO_FIXO"), QStringLiteral("SALARIO_VARIAVEL"),
                                QStringLiteral("PARADIGMA")};
     for (const QString& column : amounts)
-        que1.setRequired(column);
-    que1.setBeforePost([&que1, amounts](Row& row) -> std::optional<RecordFailure> {
+        model.setRequired(column);
+    model.setBeforePost([&model, amounts](Row& row) -> std::optional<RecordFailure> {
         for (const QString& column : amounts) {
             if (row.money(column) < Money())
-                return RecordFailure{que1.title(column) +
+                return RecordFailure{model.title(column) +
                                          QStringLiteral(" deve ser maior ou igual a zero."),
                                      column};
         }
         return std::nullopt;
     });
     forbidInsertAndDelete();
-    gri1->showColumns({QStringLiteral("MES"), QStringLiteral("ANO"), QStringLiteral("SALARIO_FIXO"),
+    grid->showColumns({QStringLiteral("MES"), QStringLiteral("ANO"), QStringLiteral("SALARIO_FIXO"),
                        QStringLiteral("PARADIGMA"), QStringLiteral("SALARIO_VARIAVEL")});
-    gri1->setColumnTextColor(u"PARADIGMA", Qt::red);
+    grid->setColumnTextColor(u"PARADIGMA", Qt::red);
 
     // The units stand for the whole case, not for a row: the base group is not theirs.
-    gruBase->hide();
-    panBaseLayout()->insertWidget(0, radUnidFixo);
-    panBaseLayout()->insertWidget(1, radUnidade);
-    panBaseLayout()->insertWidget(2, btnAutoPreenchimento);
+    baseGroup->hide();
+    optionsPanelLayout()->insertWidget(0, radUnidFixo);
+    optionsPanelLayout()->insertWidget(1, radUnidade);
+    optionsPanelLayout()->insertWidget(2, btnAutoPreenchimento);
     connect(btnAutoPreenchimento, &QPushButton::clicked, this,
             &SalaryHistoryDialog::btnAutoPreenchimentoClick);
-    setTabOrder(gri1, radUnidFixo->button(kCurrency));
+    setTabOrder(grid, radUnidFixo->button(kCurrency));
     resize(600, 460);
 }
 
@@ -85,7 +85,7 @@ std::optional<RecordFailure> SalaryHistoryDialog::openRows() {
         radUnidFixo->setValue(UnitOf(rows().current().text(u"UNIDADE_SALARIO_FIXO")));
         radUnidade->setValue(UnitOf(rows().current().text(u"UNIDADE_PARADIGMA")));
     }
-    gri1->focusColumn(u"SALARIO_FIXO");
+    grid->focusColumn(u"SALARIO_FIXO");
     return failure;
 }
 
@@ -95,10 +95,10 @@ void SalaryHistoryDialog::storeAfterRows() {
 }
 
 void SalaryHistoryDialog::btnAutoPreenchimentoClick() {
-    gri1->commitEditor();
+    grid->commitEditor();
     if (!m_periodDialog) {
         m_periodDialog = new SalaryPeriodFillDialog(context(), this);
-        m_periodDialog->initialise(*gri1);
+        m_periodDialog->initialise(*grid);
     }
     m_periodDialog->executeForCase(caseId());
 }

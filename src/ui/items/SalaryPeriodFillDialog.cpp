@@ -63,33 +63,33 @@ QLineEdit* NewMoneyEdit(QWidget* parent) {
 
 SalaryPeriodFillDialog::SalaryPeriodFillDialog(ItemDialogContext& context, QWidget* parent)
     : OkCancelDialog(context, parent)
-    , edtMesInicial(NewMonthEdit(panDados))
-    , edtAnoInicial(new YearEdit(panDados))
-    , edtMesFinal(NewMonthEdit(panDados))
-    , edtAnoFinal(new YearEdit(panDados))
-    , edtFixo(NewMoneyEdit(panDados))
-    , edtParadigma(NewMoneyEdit(panDados))
-    , edtVariavel(NewMoneyEdit(panDados))
+    , edtMesInicial(NewMonthEdit(dataPanel))
+    , edtAnoInicial(new YearEdit(dataPanel))
+    , edtMesFinal(NewMonthEdit(dataPanel))
+    , edtAnoFinal(new YearEdit(dataPanel))
+    , edtFixo(NewMoneyEdit(dataPanel))
+    , edtParadigma(NewMoneyEdit(dataPanel))
+    , edtVariavel(NewMoneyEdit(dataPanel))
     , m_values(CaseTable(u"TAB_VARIACAO_SALARIAL")) {
     setWindowTitle(QStringLiteral("Variação Salarial por Período"));
-    auto* layout = new QVBoxLayout(panDados);
+    auto* layout = new QVBoxLayout(dataPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
 
     auto* period = new QGridLayout;
     period->setHorizontalSpacing(4);
-    auto* initialLabel = new QLabel(QStringLiteral("Período &Inicial"), panDados);
-    auto* finalLabel = new QLabel(QStringLiteral("Período &Final"), panDados);
+    auto* initialLabel = new QLabel(QStringLiteral("Período &Inicial"), dataPanel);
+    auto* finalLabel = new QLabel(QStringLiteral("Período &Final"), dataPanel);
     initialLabel->setBuddy(edtMesInicial);
     finalLabel->setBuddy(edtMesFinal);
     period->addWidget(initialLabel, 0, 0, 1, 3);
     period->addWidget(finalLabel, 0, 4, 1, 3);
     period->addWidget(edtMesInicial, 1, 0);
-    period->addWidget(new QLabel(QStringLiteral("/"), panDados), 1, 1);
+    period->addWidget(new QLabel(QStringLiteral("/"), dataPanel), 1, 1);
     period->addWidget(edtAnoInicial, 1, 2);
-    period->addWidget(new QLabel(QStringLiteral("a"), panDados), 1, 3, Qt::AlignCenter);
+    period->addWidget(new QLabel(QStringLiteral("a"), dataPanel), 1, 3, Qt::AlignCenter);
     period->addWidget(edtMesFinal, 1, 4);
-    period->addWidget(new QLabel(QStringLiteral("/"), panDados), 1, 5);
+    period->addWidget(new QLabel(QStringLiteral("/"), dataPanel), 1, 5);
     period->addWidget(edtAnoFinal, 1, 6);
     period->setColumnMinimumWidth(3, 24);
     period->setColumnStretch(7, 1);
@@ -102,7 +102,7 @@ SalaryPeriodFillDialog::SalaryPeriodFillDialog(ItemDialogContext& context, QWidg
     auto* values = new QFormLayout;
     values->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     values->addRow(QStringLiteral("Parcela Fixa"), edtFixo);
-    auto* paradigmLabel = new QLabel(QStringLiteral("Paradigma"), panDados);
+    auto* paradigmLabel = new QLabel(QStringLiteral("Paradigma"), dataPanel);
     QPalette red = paradigmLabel->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     red.setColor(QPalette::Text, Qt::red);

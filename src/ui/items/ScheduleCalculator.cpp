@@ -54,32 +54,32 @@ QLineEdit* TimeEditor(QWidget* parent) {
 ScheduleCalculator::ScheduleCalculator(ItemDialogContext& context, const TableDef& table,
                                        QWidget* parent)
     : OkCancelDialog(context, parent)
-    , grbOpcoes(new QGroupBox(QStringLiteral("Opções:"), panDados))
+    , grbOpcoes(new QGroupBox(QStringLiteral("Opções:"), dataPanel))
     , btnModelo(new QPushButton(QStringLiteral("Modelos p/Semana"), grbOpcoes))
     , edtEntradaNot(TimeEditor(grbOpcoes))
     , edtSaidaNot(TimeEditor(grbOpcoes))
     , chkReduzHora(new QCheckBox(QStringLiteral("Hora Noturna Reduzida (52' 30'')"), grbOpcoes))
     , btnApurar(new QPushButton(QStringLiteral("&Apurar"), grbOpcoes))
-    , grbApuracao(new QGroupBox(QStringLiteral("Apuração:"), panDados))
+    , grbApuracao(new QGroupBox(QStringLiteral("Apuração:"), dataPanel))
     , chkCopiar(new QCheckBox(QStringLiteral("Copiar Resultado")))
     , m_optionsLayout(new QVBoxLayout(grbOpcoes))
     , m_results(new QGridLayout(grbApuracao)) {
-    CaseRowsModel& que1 = createQuery(table, WriteMode::Immediate);
+    CaseRowsModel& model = createQuery(table, WriteMode::Immediate);
     const FieldFormat clock{-1, 0, true, false};
-    que1.setTitle(u"ENTRADA", QStringLiteral("Entrada"));
-    que1.setTitle(u"SAIDA", QStringLiteral("Saída"));
-    que1.setTitle(u"INTERVALO", QStringLiteral("Intervalo"));
-    que1.setFormat(u"ENTRADA", clock);
-    que1.setFormat(u"SAIDA", clock);
-    que1.setFormat(u"INTERVALO", FieldFormat{-1, 0, true, true});
+    model.setTitle(u"ENTRADA", QStringLiteral("Entrada"));
+    model.setTitle(u"SAIDA", QStringLiteral("Saída"));
+    model.setTitle(u"INTERVALO", QStringLiteral("Intervalo"));
+    model.setFormat(u"ENTRADA", clock);
+    model.setFormat(u"SAIDA", clock);
+    model.setFormat(u"INTERVALO", FieldFormat{-1, 0, true, true});
     QStringList shown = {QStringLiteral("ENTRADA"), QStringLiteral("SAIDA"),
                          QStringLiteral("INTERVALO")};
     for (const auto& [column, title] : kWeekdayTitles) {
-        que1.setTitle(column, QString::fromUtf16(title));
-        que1.setKind(column, ColumnKind::CheckBox);
+        model.setTitle(column, QString::fromUtf16(title));
+        model.setKind(column, ColumnKind::CheckBox);
         shown << QString::fromUtf16(column);
     }
-    que1.setBeforePost([this](Row& row) -> std::optional<RecordFailure> {
+    model.setBeforePost([this](Row& row) -> std::optional<RecordFailure> {
         if (auto failure = CheckShiftBreak(row))
             return failure;
         if (auto failure =
@@ -89,11 +89,11 @@ ScheduleCalculator::ScheduleCalculator(ItemDialogContext& context, const TableDe
         return std::nullopt;
     });
 
-    gri1 = new ItemGrid(que1, context.prompts, panDados);
-    nav1 = new RecordNavigator(*gri1, panDados);
-    gri1->showColumns(shown);
-    gri1->horizontalHeader()->setStretchLastSection(false);
-    connect(gri1, &ItemGrid::postRefused, this, &ScheduleCalculator::reportFailure);
+    grid = new ItemGrid(model, context.prompts, dataPanel);
+    navigator = new RecordNavigator(*grid, dataPanel);
+    grid->showColumns(shown);
+    grid->horizontalHeader()->setStretchLastSection(false);
+    connect(grid, &ItemGrid::postRefused, this, &ScheduleCalculator::reportFailure);
 
     auto* night = new QGroupBox(QStringLiteral("Hora Noturna"), grbOpcoes);
     auto* nightLayout = new QFormLayout(night);
@@ -115,13 +115,13 @@ ScheduleCalculator::ScheduleCalculator(ItemDialogContext& context, const TableDe
 
     auto* week = new QVBoxLayout;
     week->setSpacing(4);
-    week->addWidget(nav1);
-    week->addWidget(gri1, 1);
+    week->addWidget(navigator);
+    week->addWidget(grid, 1);
     auto* top = new QHBoxLayout;
     top->setSpacing(12);
     top->addLayout(week, 1);
     top->addWidget(grbOpcoes);
-    auto* layout = new QVBoxLayout(panDados);
+    auto* layout = new QVBoxLayout(dataPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(top, 1);
     layout->addWidget(grbApuracao);
@@ -191,14 +191,14 @@ std::optional<RecordFailure> ScheduleCalculator::openRows() {
         loadOptions(rows().row(0));
     else
         rows().append();
-    gri1->fitColumns();
+    grid->fitColumns();
     for (const auto& [column, title] : kWeekdayTitles)
-        gri1->setColumnWidth(rows().section(column), 40);
+        grid->setColumnWidth(rows().section(column), 40);
     for (const char16_t* column : {u"ENTRADA", u"SAIDA", u"INTERVALO"})
-        gri1->setColumnWidth(rows().section(column), 72);
-    gri1->setMinimumWidth(gri1->shownWidth());
+        grid->setColumnWidth(rows().section(column), 72);
+    grid->setMinimumWidth(grid->shownWidth());
     // The week is what the user types first.
-    gri1->focusColumn(u"ENTRADA");
+    grid->focusColumn(u"ENTRADA");
     return std::nullopt;
 }
 
@@ -224,7 +224,7 @@ std::vector<std::pair<QString, QVariant>> ScheduleCalculator::optionValues() con
 }
 
 bool ScheduleCalculator::postPendingRow() {
-    gri1->commitEditor();
+    grid->commitEditor();
     // An untouched new line is no shift of the week.
     if (rows().state() == RowState::Insert && !rows().isModified())
         rows().cancel();
@@ -284,7 +284,7 @@ bool ScheduleCalculator::focusField(QStringView column) {
         editor->selectAll();
         return true;
     }
-    return gri1->focusColumn(column) || OkCancelDialog::focusField(column);
+    return grid->focusColumn(column) || OkCancelDialog::focusField(column);
 }
 
 bool ScheduleCalculator::storeOnOk() {

@@ -42,8 +42,8 @@ public:
 
     bool focusField(QStringView column) override;
 
-    RecordNavigator* nav1;
-    ItemGrid* gri1;
+    RecordNavigator* navigator;
+    ItemGrid* grid;
     QGroupBox* grbOpcoes;
     QPushButton* btnModelo;
     QLineEdit* edtEntradaNot;

@@ -13,9 +13,9 @@ ScheduleTemplatesDialog::ScheduleTemplatesDialog(ItemDialogContext& context, QWi
                                      {QStringLiteral("30 Horas Semanais"), QStringLiteral("1")},
                                      {QStringLiteral("40 Horas Semanais"), QStringLiteral("2")},
                                      {QStringLiteral("44 Horas Semanais"), QStringLiteral("3")}},
-                                    1, panDados)) {
+                                    1, dataPanel)) {
     setWindowTitle(QStringLiteral("Modelos de Jornada"));
-    auto* layout = new QVBoxLayout(panDados);
+    auto* layout = new QVBoxLayout(dataPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(rdgModelos);
     setMinimumWidth(260);

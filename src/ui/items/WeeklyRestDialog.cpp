@@ -15,17 +15,18 @@ WeeklyRestDialog::WeeklyRestDialog(ItemDialogContext& context, QWidget* parent)
     : SingleRowItemDialog(context, CalculationItem::WeeklyRest, parent)
     , btnReflexos(new QPushButton(QStringLiteral("Reflexos sobre Aviso Prévio, 13º e Férias"))) {
     setWindowTitle(QStringLiteral("Repouso Semanal Remunerado"));
-    grbBaseCalc->setTitle(QStringLiteral("Reflexo"));
-    for (QWidget* box : {static_cast<QWidget*>(chkSalario), static_cast<QWidget*>(chk13sal),
-                         static_cast<QWidget*>(chkRepSReum)})
+    baseGroup->setTitle(QStringLiteral("Reflexo"));
+    for (QWidget* box :
+         {static_cast<QWidget*>(salaryBox), static_cast<QWidget*>(thirteenthSalaryBox),
+          static_cast<QWidget*>(weeklyRestBox)})
         box->hide();
     chkAdicPeric = addBaseCheckBox(QStringLiteral("Adicional Periculosidade"));
-    binder().bind(chkHorExt, u"SOBRE_HORA_EXTRA");
-    binder().bind(chkAdicNot, u"SOBRE_NOTURNO");
-    binder().bind(chkAdicInsalub, u"SOBRE_INSALUBRIDADE");
+    binder().bind(overtimeBox, u"SOBRE_HORA_EXTRA");
+    binder().bind(nightPremiumBox, u"SOBRE_NOTURNO");
+    binder().bind(unhealthyPremiumBox, u"SOBRE_INSALUBRIDADE");
     binder().bind(chkAdicPeric, u"SOBRE_PERICULOSIDADE");
 
-    auto* base = new QGroupBox(QStringLiteral("Base de Cálculo"), panCampos);
+    auto* base = new QGroupBox(QStringLiteral("Base de Cálculo"), fieldsPanel);
     auto* baseLayout = new QVBoxLayout(base);
     chkSalarioFixo = new DataCheckBox(QStringLiteral("Salário Fixo (Todo o Pacto)"), base);
     chkDiferencaSalarial =
@@ -39,11 +40,11 @@ WeeklyRestDialog::WeeklyRestDialog(ItemDialogContext& context, QWidget* parent)
         baseLayout->addWidget(box);
         binder().bind(box, column);
     }
-    auto* options = new QGroupBox(QStringLiteral("Opções"), panCampos);
+    auto* options = new QGroupBox(QStringLiteral("Opções"), fieldsPanel);
     auto* optionsLayout = new QHBoxLayout(options);
     btnReflexos->setParent(options);
     optionsLayout->addWidget(btnReflexos);
-    auto* layout = new QVBoxLayout(panCampos);
+    auto* layout = new QVBoxLayout(fieldsPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(base);
     layout->addWidget(options);

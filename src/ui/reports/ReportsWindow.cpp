@@ -26,7 +26,7 @@ QString DestinationValue(ReportDestination destination) {
 ReportsWindow::ReportsWindow(ItemDialogContext& context, ReportDevices& devices,
                              QString programFolder, QString displayKey, QWidget* parent)
     : OkCancelDialog(context, parent)
-    , grpRelatorios(new QGroupBox(QStringLiteral("Relatórios"), panDados))
+    , grpRelatorios(new QGroupBox(QStringLiteral("Relatórios"), dataPanel))
     , chkResumo(new QCheckBox(QStringLiteral("Resumo de Cálculo"), grpRelatorios))
     , chkMensal(new QCheckBox(QStringLiteral("Demonstrativo Mensal"), grpRelatorios))
     , rdgRelat(new DataRadioGroup(
@@ -37,7 +37,7 @@ ReportsWindow::ReportsWindow(ItemDialogContext& context, ReportDevices& devices,
            {QStringLiteral("Arquivo (RTF)"), DestinationValue(ReportDestination::RtfFile)},
            {QStringLiteral("Área de Transferência (copiar)"),
             DestinationValue(ReportDestination::Clipboard)}},
-          2, panDados))
+          2, dataPanel))
     , m_devices(devices)
     , m_programFolder(std::move(programFolder))
     , m_displayKey(std::move(displayKey)) {
@@ -46,7 +46,7 @@ ReportsWindow::ReportsWindow(ItemDialogContext& context, ReportDevices& devices,
     boxes->addWidget(chkResumo);
     boxes->addWidget(chkMensal);
     boxes->addStretch();
-    auto* layout = new QHBoxLayout(panDados);
+    auto* layout = new QHBoxLayout(dataPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grpRelatorios);
     layout->addWidget(rdgRelat, 1);
@@ -77,7 +77,7 @@ CaseReportChoice ReportsWindow::choice() const {
 
 void ReportsWindow::updateOk() {
     const CaseReportChoice chosen = choice();
-    btnOk->setEnabled(chosen.summary || chosen.statement);
+    okButton->setEnabled(chosen.summary || chosen.statement);
 }
 
 bool ReportsWindow::storeOnOk() {

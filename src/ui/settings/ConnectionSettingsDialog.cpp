@@ -61,9 +61,9 @@ ConnectionSettingsDialog::ConnectionSettingsDialog(RegistrySettings& settings, Q
     locationsLayout->addRow(QStringLiteral("Endereço das Tabelas:"), edtURLTabs);
 
     auto* buttons = new QDialogButtonBox;
-    QPushButton* btnOk = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setDefault(true);
+    QPushButton* okButton = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    okButton->setObjectName(QStringLiteral("btnOk"));
+    okButton->setDefault(true);
     QPushButton* btnCancela =
         buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
     btnCancela->setObjectName(QStringLiteral("btnCancela"));

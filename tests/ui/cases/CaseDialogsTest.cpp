@@ -260,7 +260,7 @@ private slots:
         dialog.datInicio->setText(start);
         dialog.datDispensa->setText(end);
 
-        QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
         QCOMPARE(windows.prompts.infos, info.isEmpty() ? QStringList() : QStringList{info});
         QCOMPARE(windows.prompts.errors, error.isEmpty() ? QStringList() : QStringList{error});
         QWidget* expected = dialog.numberEdits->edit(focus);
@@ -337,8 +337,8 @@ private slots:
             QTest::keyClicks(edits->regional(), QStringLiteral("03"));
             QTest::keyClicks(edits->sequencial(), QStringLiteral("04"));
             QTest::keyClicks(edits->dv(), QStringLiteral("7"));
-            QCOMPARE(QApplication::focusWidget(), dialog.btnOk);
-            QTest::keyClick(dialog.btnOk, Qt::Key_Space);
+            QCOMPARE(QApplication::focusWidget(), dialog.okButton);
+            QTest::keyClick(dialog.okButton, Qt::Key_Space);
         });
         QVERIFY(SaveCaseAs(windows.session, windows.context, windows.files, nullptr));
         QCOMPARE(windows.files.asked,
@@ -359,7 +359,7 @@ private slots:
         QVERIFY(windows.session.saveAs(elsewhere + kCaseName));
         WhileOpen<SaveCaseAsDialog>([](SaveCaseAsDialog& dialog) {
             dialog.numberEdits->numero()->setText(QStringLiteral("456"));
-            QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
         });
         QVERIFY(!SaveCaseAs(windows.session, windows.context, windows.files, nullptr));
         QCOMPARE(windows.files.asked.size(), 1);
@@ -373,7 +373,7 @@ private slots:
         windows.showCase();
         WhileOpen<SaveCaseAsDialog>([&windows](SaveCaseAsDialog& dialog) {
             dialog.numberEdits->vara()->clear();
-            QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
             QCOMPARE(windows.prompts.infos,
                      QStringList{QStringLiteral("O campo Vara deve ser preenchido.")});
             QCOMPARE(QApplication::focusWidget(), dialog.numberEdits->vara());

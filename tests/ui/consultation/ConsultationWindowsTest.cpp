@@ -110,7 +110,7 @@ private slots:
         const auto window = openMonthWindow(table);
         QCOMPARE(window->windowTitle(), caption);
         QCOMPARE(window->btnApresentar->text(), queryButton);
-        QVERIFY(!window->panBotoes->isVisibleTo(window.get()));
+        QVERIFY(!window->buttonBar->isVisibleTo(window.get()));
         QCOMPARE(window->initialMonth()->currentText(), u"6"_s);
         QCOMPARE(window->initialYear()->text(), u"2004"_s);
         QVERIFY(window->finalMonth()->currentText().isEmpty());
@@ -160,9 +160,9 @@ private slots:
         const auto window = openMonthWindow(table);
         TypeRange(*window, u"1"_s, u"2005"_s, u"3"_s, u"2005"_s);
         window->btnApresentar->click();
-        QCOMPARE(Headings(*window->gri1), headings);
-        QCOMPARE(window->gri1->model()->rowCount(), 3);
-        QCOMPARE(GridRow(*window->gri1, 0), march);
+        QCOMPARE(Headings(*window->grid), headings);
+        QCOMPARE(window->grid->model()->rowCount(), 3);
+        QCOMPARE(GridRow(*window->grid, 0), march);
     }
 
     void aFinalMonthBeforeTheInitialIsRefused() {
@@ -240,13 +240,13 @@ private slots:
         IndicesWindow window(context, devices, clock);
         QCOMPARE(window.windowTitle(), u"Consulta de Índices"_s);
         QCOMPARE(window.btnApresentar->text(), u"Apresentar índices"_s);
-        QCOMPARE(Headings(*window.gri1), (QStringList{u"Data"_s, u"índice"_s}));
+        QCOMPARE(Headings(*window.grid), (QStringList{u"Data"_s, u"índice"_s}));
         // The latest index day up to today + 60 days is 09/08/2005.
         QCOMPARE(window.datInicio->date(), QDate(2005, 7, 29));
         QVERIFY(window.datFim->date().isNull());
-        QCOMPARE(window.gri1->model()->rowCount(), 12);
-        QCOMPARE(GridRow(*window.gri1, 0), (QStringList{u"09/08/2005"_s, u"0,79906749841967"_s}));
-        QCOMPARE(GridRow(*window.gri1, 11).front(), u"29/07/2005"_s);
+        QCOMPARE(window.grid->model()->rowCount(), 12);
+        QCOMPARE(GridRow(*window.grid, 0), (QStringList{u"09/08/2005"_s, u"0,79906749841967"_s}));
+        QCOMPARE(GridRow(*window.grid, 11).front(), u"29/07/2005"_s);
 
         window.btnImprimir->click();
         QCOMPARE(devices.previews.size(), size_t(1));
@@ -263,7 +263,7 @@ private slots:
         window.btnApresentar->click();
         QCOMPARE(prompts.infos, QStringList{kPeriodMessage});
         QVERIFY(window.datInicio->dateEdit()->hasFocus());
-        QCOMPARE(window.gri1->model()->rowCount(), 12);
+        QCOMPARE(window.grid->model()->rowCount(), 12);
 
         // A start after today + 60 days with no end shows just that day.
         prompts.infos.clear();
@@ -271,14 +271,14 @@ private slots:
         window.datFim->setDate(QDate());
         window.btnApresentar->click();
         QVERIFY(prompts.infos.isEmpty());
-        QCOMPARE(window.gri1->model()->rowCount(), 1);
-        QCOMPARE(GridRow(*window.gri1, 0).front(), u"01/09/2005"_s);
+        QCOMPARE(window.grid->model()->rowCount(), 1);
+        QCOMPARE(GridRow(*window.grid, 0).front(), u"01/09/2005"_s);
 
         window.datInicio->setDate(QDate(2005, 6, 1));
         window.datFim->setDate(QDate(2005, 6, 3));
         window.btnApresentar->click();
-        QCOMPARE(window.gri1->model()->rowCount(), 3);
-        QCOMPARE(GridRow(*window.gri1, 2), (QStringList{u"01/06/2005"_s, u"0,794636836269092"_s}));
+        QCOMPARE(window.grid->model()->rowCount(), 3);
+        QCOMPARE(GridRow(*window.grid, 2), (QStringList{u"01/06/2005"_s, u"0,794636836269092"_s}));
     }
 };
 

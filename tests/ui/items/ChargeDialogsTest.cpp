@@ -103,7 +103,7 @@ void ChargeDialogsTest::fgtsPeriodIsEnabledByItsSwitch() {
     // A complete final year moves on to "&Multa:".
     QCOMPARE(QApplication::focusWidget(), dialog.radMulta->button(QStringLiteral("0")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(Stored(harness, "TAB_FGTS", {"IND_APURA_PERIODO", "ANO_INICIAL", "TIPO_MULTA"}),
              QStringList{QStringLiteral("IND_APURA_PERIODO=S ANO_INICIAL=2019 TIPO_MULTA=1")});
@@ -136,7 +136,7 @@ void ChargeDialogsTest::inssLooksUpTheEmployerRates() {
     dialog.edtPercentualRAT->setFocus();
     dialog.edtPercentualRAT->selectAll();
     QTest::keyClicks(dialog.edtPercentualRAT, QStringLiteral("2,5"));
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(Stored(harness, "TAB_INSS",
                     {"IND_CALCULA_RECLAMADO", "CODPREVEMPREGADOR", "PERCENTUAL_EMPREGADOR",
@@ -172,7 +172,7 @@ void ChargeDialogsTest::incomeTaxStoresItsBoxes() {
     IncomeTaxDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Apuração de Imposto de Renda"));
-    QCOMPARE(dialog.chk13sal->text(), QStringLiteral("13º Salário (em separado)"));
+    QCOMPARE(dialog.thirteenthSalaryBox->text(), QStringLiteral("13º Salário (em separado)"));
     dialog.chkJuros->click();
     QTest::keyClick(dialog.chkFerias, Qt::Key_Return);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -249,7 +249,7 @@ void ChargeDialogsTest::interestChecksItsDates() {
             QTest::keyClick(edit, Qt::Key_Delete);
     }
     dialog.radMetodo->button(QStringLiteral("M"))->click();
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     if (message.isEmpty()) {
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(
@@ -275,7 +275,7 @@ void ChargeDialogsTest::finesNeedOneOfTheTwoFines() {
     QCOMPARE(dialog.bases477.size(), size_t(7));
     QVERIFY(!dialog.bases467.front()->isEnabled());
     QVERIFY(dialog.bases467.front()->isChecked());
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(harness.prompts.errors,
              QStringList{QStringLiteral("Escolha uma das multas ou saia pelo botão Cancelar.")});
     QVERIFY(dialog.isVisible());
@@ -284,7 +284,7 @@ void ChargeDialogsTest::finesNeedOneOfTheTwoFines() {
     QVERIFY(dialog.bases477.back()->isEnabled());
     QVERIFY(!dialog.bases467.back()->isEnabled());
     dialog.bases477.back()->click();
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(Stored(harness, "TAB_MULTAS",
                     {"IND_CALCULA_467", "IND_CALCULA_477", "SOBRE_467_FGTS",
@@ -331,7 +331,7 @@ QString TabStops(OkCancelDialog& dialog, QWidget* first) {
         const bool skipped = radio && radio->autoExclusive() && !radio->isChecked();
         if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
             widget->isVisibleTo(&dialog) && !skipped)
-            stops += dialog.panBotoes->isAncestorOf(widget) ? u'B' : u'D';
+            stops += dialog.buttonBar->isAncestorOf(widget) ? u'B' : u'D';
         widget = widget->nextInFocusChain();
     } while (widget != first);
     return stops;
@@ -360,7 +360,7 @@ void ChargeDialogsTest::theWindowsCreateEachItemsDialog() {
         tabStops = TabStops(*framed, focused);
     });
     dialog->executeForCase(kCase);
-    QVERIFY(focused && framed->panDados->isAncestorOf(focused));
+    QVERIFY(focused && framed->dataPanel->isAncestorOf(focused));
     QFETCH(int, stopsAboveTheFirst);
     const QRegularExpression order(QStringLiteral("^D+B+D{%1}$").arg(stopsAboveTheFirst));
     QVERIFY2(order.match(tabStops).hasMatch(), qPrintable(tabStops));

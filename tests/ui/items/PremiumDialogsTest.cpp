@@ -44,14 +44,14 @@ void PremiumDialogsTest::unhealthyWorkStartsOnTheMinimumWageOverTheContract() {
         QVERIFY(dialog.rdgBaseCalculo->button(QStringLiteral("M"))->isChecked());
         QTRY_VERIFY(dialog.rdgGrau->isAncestorOf(QApplication::focusWidget()));
         dialog.rdgGrau->button(QStringLiteral("4"))->click();
-        QTest::mouseClick(dialog.btnCancelar, Qt::LeftButton);
+        QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
     }
     QCOMPARE(stored(), defaults);
     UnhealthyPremiumDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
     dialog.rdgGrau->button(QStringLiteral("4"))->click();
     dialog.rdgBaseCalculo->button(QStringLiteral("F"))->click();
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(stored(), QStringList{QStringLiteral(
                            "MES_INICIAL=3 ANO_INICIAL=2018 MES_FINAL=12 ANO_FINAL=2019 GRAU=4 "
@@ -76,7 +76,7 @@ void PremiumDialogsTest::hazardStartsAtThirtyPercent() {
     finalYear->selectAll();
     QTest::keyClicks(finalYear, QStringLiteral("2019"));
     QCOMPARE(QApplication::focusWidget(), dialog.btnReflexos);
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(harness.fixture.stored("TAB_PERICULOSIDADE", {"PERCENTUAL", "ANO_FINAL"}),
              QStringList{QStringLiteral("PERCENTUAL=25,5 ANO_FINAL=2019")});
@@ -87,7 +87,7 @@ void PremiumDialogsTest::aPeriodBeforeTheContractIsRefusedOnTheInitialMonth() {
     UnhealthyPremiumDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
     dialog.period->initialMonth()->setMonth(QStringLiteral("2"));
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(
         harness.prompts.infos,
         QStringList{QStringLiteral("Mês/Ano Inicial deve ser maior ou igual ao Inicio do Pacto.")});
@@ -100,23 +100,23 @@ void PremiumDialogsTest::weeklyRestStartsWithItsReflexesTicked() {
     Harness harness({"CALCULA_13_SALARIO"});
     WeeklyRestDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
-    for (DataCheckBox* reflex :
-         {dialog.chkHorExt, dialog.chkAdicNot, dialog.chkAdicInsalub, dialog.chkAdicPeric})
+    for (DataCheckBox* reflex : {dialog.overtimeBox, dialog.nightPremiumBox,
+                                 dialog.unhealthyPremiumBox, dialog.chkAdicPeric})
         QVERIFY(reflex->isChecked() && reflex->isVisible());
     for (DataCheckBox* base :
          {dialog.chkSalarioFixo, dialog.chkDiferencaSalarial, dialog.chkSalarioVariavel})
         QVERIFY(!base->isChecked());
-    QVERIFY(!dialog.chkSalario->isVisible() && !dialog.chk13sal->isVisible());
+    QVERIFY(!dialog.salaryBox->isVisible() && !dialog.thirteenthSalaryBox->isVisible());
     QString caption;
     WhenShown<ReflexesDialog>([&caption](ReflexesDialog& reflexes) {
         caption = reflexes.windowTitle();
-        QTest::mouseClick(reflexes.btnCancelar, Qt::LeftButton);
+        QTest::mouseClick(reflexes.cancelButton, Qt::LeftButton);
     });
     QTest::mouseClick(dialog.btnReflexos, Qt::LeftButton);
     QCOMPARE(caption, QStringLiteral("Reflexos - Descanso Semanal Remunerado"));
     dialog.chkSalarioFixo->click();
     dialog.chkAdicPeric->click();
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(harness.fixture.stored("TAB_RSR", {"SOBRE_SALARIO_FIXO", "SOBRE_PERICULOSIDADE",
                                                 "SOBRE_HORA_EXTRA", "IND_APENAS_REFLEXO"}),
              QStringList{QStringLiteral("SOBRE_SALARIO_FIXO=S SOBRE_PERICULOSIDADE=N "

@@ -57,7 +57,7 @@ void ReflexesDialogTest::boxesFollowTheCaseAndOkStoresThemWithTheOption() {
         dialog.chkAviso->click();
         dialog.chk13->click();
         dialog.chkCalcReflexo->click();
-        QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     });
     QVERIFY(ShowReflexes(rest, QStringLiteral("RSR")));
     QCOMPARE(caption, QStringLiteral("Reflexos - Descanso Semanal Remunerado"));
@@ -104,7 +104,7 @@ void ReflexesDialogTest::onGridItemsTheOptionReachesEveryRow() {
         for (QCheckBox* box : {dialog.chkAviso, dialog.chk13, dialog.chkFerias})
             QVERIFY(!box->isEnabled() && !box->isChecked());
         dialog.chkCalcReflexo->click();
-        QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     });
     QVERIFY(ShowReflexes(overtime, QStringLiteral("HORA_EXTRA")));
     QCOMPARE(harness.fixture.stored("TAB_HORAS_EXTRAS", {"IND_APENAS_REFLEXO"}),

@@ -119,18 +119,18 @@ void SalaryDialogsTest::salaryOpensOnTheLatestOfItsGeneratedMonths() {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Apuração de Salário"));
         QCOMPARE(dialog.rows().count(), 22);
         QCOMPARE(dialog.rows().currentRow(), 0);
-        QCOMPARE(Cell(dialog.gri1, 0, "MES").data().toString(), QStringLiteral("12"));
-        QCOMPARE(Cell(dialog.gri1, 0, "ANO").data().toString(), QStringLiteral("2019"));
-        QCOMPARE(Cell(dialog.gri1, 21, "MES").data().toString(), QStringLiteral("03"));
+        QCOMPARE(Cell(dialog.grid, 0, "MES").data().toString(), QStringLiteral("12"));
+        QCOMPARE(Cell(dialog.grid, 0, "ANO").data().toString(), QStringLiteral("2019"));
+        QCOMPARE(Cell(dialog.grid, 21, "MES").data().toString(), QStringLiteral("03"));
         const Row& latest = dialog.rows().current();
         QCOMPARE(dialog.chkSalFix->isChecked(),
                  latest.text(u"SOBRE_SALARIO_FIXO") == QLatin1String("S"));
         QCOMPARE(dialog.chkSalVar->isChecked(),
                  latest.text(u"SOBRE_SALARIO_VARIAVEL") == QLatin1String("S"));
-        QVERIFY(dialog.nav1->button(RecordNavigator::Insert)->isHidden());
-        QVERIFY(dialog.nav1->button(RecordNavigator::Delete)->isHidden());
-        dialog.gri1->setFocus();
-        QTest::keyClick(dialog.gri1, Qt::Key_Insert);
+        QVERIFY(dialog.navigator->button(RecordNavigator::Insert)->isHidden());
+        QVERIFY(dialog.navigator->button(RecordNavigator::Delete)->isHidden());
+        dialog.grid->setFocus();
+        QTest::keyClick(dialog.grid, Qt::Key_Insert);
         QCOMPARE(dialog.rows().count(), 22);
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -149,15 +149,15 @@ void SalaryDialogsTest::salaryStoresMarksAndBasesOnlyOnOk() {
     SalaryDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
     const QStringList before = Salaries(harness);
-    dialog.gri1->setFocus();
-    QTest::keyClick(dialog.gri1, Qt::Key_F10);
-    TypeInCell(dialog.gri1, 1, "NUMERO_DIAS", QStringLiteral("15"));
+    dialog.grid->setFocus();
+    QTest::keyClick(dialog.grid, Qt::Key_F10);
+    TypeInCell(dialog.grid, 1, "NUMERO_DIAS", QStringLiteral("15"));
     dialog.chkSalFix->setChecked(true);
     dialog.chkSalVar->setChecked(false);
     dialog.chkDifSal->setChecked(true);
     QCOMPARE(Salaries(harness), before);
 
-    QTest::mouseClick(ok ? dialog.btnOk : dialog.btnCancelar, Qt::LeftButton);
+    QTest::mouseClick(ok ? dialog.okButton : dialog.cancelButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(ok ? QDialog::Accepted : QDialog::Rejected));
     QVERIFY(harness.prompts.infos.isEmpty());
     if (!ok) {
@@ -200,11 +200,11 @@ void SalaryDialogsTest::salaryRefusesMonthsOutsideAChangedContract() {
     const QStringList before = Salaries(harness);
     SalaryDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
-    TypeInCell(dialog.gri1, row, "NUMERO_DIAS", QStringLiteral("10"));
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    TypeInCell(dialog.grid, row, "NUMERO_DIAS", QStringLiteral("10"));
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(harness.prompts.infos, QStringList{message});
     QVERIFY(dialog.isVisible());
-    QCOMPARE(dialog.gri1->currentIndex(), Cell(dialog.gri1, row, "MES"));
+    QCOMPARE(dialog.grid->currentIndex(), Cell(dialog.grid, row, "MES"));
     QCOMPARE(Salaries(harness), before);
 }
 
@@ -216,15 +216,15 @@ void SalaryDialogsTest::historyOpensWithItsUnitsOnTheFixedPart() {
     QVERIFY(OpenAndShow(dialog));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Variação Salarial"));
     QCOMPARE(dialog.rows().count(), 22);
-    QCOMPARE(Cell(dialog.gri1, 0, "MES").data().toString(), QStringLiteral("12"));
-    QCOMPARE(Cell(dialog.gri1, 0, "SALARIO_FIXO").data().toString(), QStringLiteral("1.000,00"));
+    QCOMPARE(Cell(dialog.grid, 0, "MES").data().toString(), QStringLiteral("12"));
+    QCOMPARE(Cell(dialog.grid, 0, "SALARIO_FIXO").data().toString(), QStringLiteral("1.000,00"));
     QCOMPARE(dialog.radUnidFixo->value(), QStringLiteral("V"));
     QCOMPARE(dialog.radUnidade->value(), QStringLiteral("M"));
-    QCOMPARE(dialog.gri1->currentIndex(), Cell(dialog.gri1, 0, "SALARIO_FIXO"));
-    QCOMPARE(QApplication::focusWidget(), dialog.gri1);
-    QCOMPARE(Cell(dialog.gri1, 0, "PARADIGMA").data(Qt::DisplayRole).toString(),
+    QCOMPARE(dialog.grid->currentIndex(), Cell(dialog.grid, 0, "SALARIO_FIXO"));
+    QCOMPARE(QApplication::focusWidget(), dialog.grid);
+    QCOMPARE(Cell(dialog.grid, 0, "PARADIGMA").data(Qt::DisplayRole).toString(),
              QStringLiteral("0,00"));
-    QVERIFY(dialog.nav1->button(RecordNavigator::Insert)->isHidden());
+    QVERIFY(dialog.navigator->button(RecordNavigator::Insert)->isHidden());
 }
 
 void SalaryDialogsTest::historyRefusesNegativeAmounts_data() {
@@ -244,11 +244,11 @@ void SalaryDialogsTest::historyRefusesNegativeAmounts() {
     HistoryCase c;
     SalaryHistoryDialog dialog(c.harness.context);
     QVERIFY(OpenAndShow(dialog));
-    TypeInCell(dialog.gri1, 2, qPrintable(column), QStringLiteral("-1"));
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    TypeInCell(dialog.grid, 2, qPrintable(column), QStringLiteral("-1"));
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(c.harness.prompts.infos, QStringList{message});
     QVERIFY(dialog.isVisible());
-    QCOMPARE(dialog.gri1->currentIndex(), Cell(dialog.gri1, 2, qPrintable(column)));
+    QCOMPARE(dialog.grid->currentIndex(), Cell(dialog.grid, 2, qPrintable(column)));
     QCOMPARE(History(c.harness), c.before);
 }
 
@@ -262,13 +262,13 @@ void SalaryDialogsTest::historyStoresAmountsAndUnitsOnlyOnOk() {
     SalaryHistoryDialog dialog(c.harness.context);
     QVERIFY(OpenAndShow(dialog));
     // Money is typed with or without the thousands dot; all three zero is a valid row.
-    TypeInCell(dialog.gri1, 0, "SALARIO_FIXO", QStringLiteral("1.234,56"));
-    TypeInCell(dialog.gri1, 0, "PARADIGMA", QStringLiteral("2500,5"));
-    TypeInCell(dialog.gri1, 1, "SALARIO_FIXO", QStringLiteral("0"));
+    TypeInCell(dialog.grid, 0, "SALARIO_FIXO", QStringLiteral("1.234,56"));
+    TypeInCell(dialog.grid, 0, "PARADIGMA", QStringLiteral("2500,5"));
+    TypeInCell(dialog.grid, 1, "SALARIO_FIXO", QStringLiteral("0"));
     dialog.radUnidFixo->button(QStringLiteral("M"))->click();
     QCOMPARE(History(c.harness), c.before);
 
-    QTest::mouseClick(ok ? dialog.btnOk : dialog.btnCancelar, Qt::LeftButton);
+    QTest::mouseClick(ok ? dialog.okButton : dialog.cancelButton, Qt::LeftButton);
     QVERIFY(c.harness.prompts.infos.isEmpty());
     if (!ok) {
         QCOMPARE(History(c.harness), c.before);
@@ -321,7 +321,7 @@ void SalaryDialogsTest::periodFillChangesItsMonthsAndOffersTheRest() {
     QCOMPARE(ShownPeriod(fill), offered);
     QCOMPARE(History(c.harness), c.before);
 
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     const QString filled = QStringLiteral(
         "SALARIO_FIXO=2000 PARADIGMA=3000,5 SALARIO_VARIAVEL=10 UNIDADE_SALARIO_FIXO=V");
@@ -365,7 +365,7 @@ void SalaryDialogsTest::periodFillRefusesBadPeriods() {
     QWidget* focused = nullptr;
     InPeriodFill(dialog, [&](SalaryPeriodFillDialog* fill) {
         TypePeriod(fill, period);
-        QTest::mouseClick(fill->btnOk, Qt::LeftButton);
+        QTest::mouseClick(fill->okButton, Qt::LeftButton);
         focused = QApplication::focusWidget();
     });
     SalaryPeriodFillDialog* fill = dialog.periodDialog();
@@ -377,7 +377,7 @@ void SalaryDialogsTest::periodFillRefusesBadPeriods() {
     // Cancel keeps what was typed for the next time.
     QCOMPARE(ShownPeriod(fill), period);
     for (int row = 0; row < dialog.rows().count(); ++row)
-        QCOMPARE(Cell(dialog.gri1, row, "SALARIO_FIXO").data().toString(),
+        QCOMPARE(Cell(dialog.grid, row, "SALARIO_FIXO").data().toString(),
                  QStringLiteral("1.000,00"));
 }
 

@@ -159,8 +159,8 @@ private slots:
         const auto window = openWindow();
         window->chkResumo->setChecked(summary);
         window->chkMensal->setChecked(statement);
-        QVERIFY(window->btnOk->isEnabled());
-        window->btnOk->click();
+        QVERIFY(window->okButton->isEnabled());
+        window->okButton->click();
         QCOMPARE(window->result(), int(QDialog::Accepted));
         QCOMPARE(devices.previews.size(), size_t(1));
         QCOMPARE(SectionTitles(devices.previews.front()), sections);
@@ -174,12 +174,12 @@ private slots:
     void okNeedsATickedReport() {
         const auto window = openWindow();
         window->chkResumo->setChecked(false);
-        QVERIFY(!window->btnOk->isEnabled());
-        window->btnOk->click();
+        QVERIFY(!window->okButton->isEnabled());
+        window->okButton->click();
         QTest::keyClick(window.get(), Qt::Key_Return);
         QVERIFY(devices.previews.empty());
         window->chkMensal->setChecked(true);
-        QVERIFY(window->btnOk->isEnabled());
+        QVERIFY(window->okButton->isEnabled());
     }
 
     void theScreenShowsThePreviewWindow() {
@@ -193,7 +193,7 @@ private slots:
                 preview->reject();
             }
         });
-        window->btnOk->click();
+        window->okButton->click();
         QCOMPARE(pages, 1);
         QCOMPARE(window->result(), int(QDialog::Accepted));
     }
@@ -203,7 +203,7 @@ private slots:
         window->chkMensal->setChecked(true);
         window->setDestination(ReportDestination::PdfFile);
         devices.answer = outputPath(u"saida.PDF"_s);
-        window->btnOk->click();
+        window->okButton->click();
         QCOMPARE(window->result(), int(QDialog::Accepted));
         QCOMPARE(devices.dialogs.size(), size_t(1));
         QCOMPARE(devices.dialogs.front().title, u"Gerar Arquivo PDF"_s);
@@ -226,7 +226,7 @@ private slots:
         window->chkMensal->setChecked(true);
         window->setDestination(ReportDestination::RtfFile);
         devices.answer = outputPath(u"saida.RTF"_s);
-        window->btnOk->click();
+        window->okButton->click();
         QCOMPARE(window->result(), int(QDialog::Accepted));
         QCOMPARE(devices.dialogs.front().title, u"Gerar Arquivo RTF"_s);
         QCOMPARE(devices.dialogs.front().filter, u"Arquivos RTF(*.RTF)"_s);
@@ -252,7 +252,7 @@ private slots:
              {ReportDestination::PdfFile, ReportDestination::RtfFile}) {
             const auto window = openWindow();
             window->setDestination(destination);
-            window->btnOk->click();
+            window->okButton->click();
             QCOMPARE(devices.dialogs.size(), size_t(1));
             QCOMPARE(window->result(), int(QDialog::Accepted));
             devices.dialogs.clear();
@@ -265,7 +265,7 @@ private slots:
         QGuiApplication::clipboard()->clear();
         const auto window = openWindow();
         window->setDestination(ReportDestination::Clipboard);
-        window->btnOk->click();
+        window->okButton->click();
         QCOMPARE(window->result(), int(QDialog::Accepted));
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
         QVERIFY(copied);
@@ -280,7 +280,7 @@ private slots:
         const auto window = openWindow();
         window->setDestination(ReportDestination::Printer);
         devices.printerFile = outputPath(u"impressora.pdf"_s);
-        window->btnOk->click();
+        window->okButton->click();
         QCOMPARE(window->result(), int(QDialog::Accepted));
         QVERIFY(devices.dialogs.empty());
         QVERIFY(QFile::exists(devices.printerFile));
@@ -304,7 +304,7 @@ private slots:
         const auto window = openWindow();
         window->setDestination(static_cast<ReportDestination>(destination));
         devices.answer = outputPath(u"falta/saida.PDF"_s);
-        window->btnOk->click();
+        window->okButton->click();
         QCOMPARE(prompts.errors.size(), 1);
         if (!message.isEmpty())
             QCOMPARE(prompts.errors.front(), message);
