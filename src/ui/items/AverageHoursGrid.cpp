@@ -18,7 +18,7 @@ namespace quorra {
 AverageHoursGrid::AverageHoursGrid(ItemDialogContext& context, CalculationItem item,
                                    QStringList parameters, QStringList averages, QWidget* parent)
     : GridItemDialog(context, CaseTable(ItemInfo(item).tables.front()), parent)
-    , btnReflexos(new QPushButton(QStringLiteral("Reflexos sobre Aviso Prévio, 13º e Férias")))
+    , reflexesButton(new QPushButton(QStringLiteral("Reflexos sobre Aviso Prévio, 13º e Férias")))
     , m_item(item)
     , m_parameters(std::move(parameters))
     , m_averages(std::move(averages)) {
@@ -64,12 +64,12 @@ AverageHoursGrid::AverageHoursGrid(ItemDialogContext& context, CalculationItem i
     auto* options = new QGroupBox(QStringLiteral("Opções"));
     auto* optionsLayout = new QHBoxLayout(options);
     optionsLayout->setContentsMargins(6, 2, 6, 4);
-    btnReflexos->setParent(options);
-    optionsLayout->addWidget(btnReflexos);
+    reflexesButton->setParent(options);
+    optionsLayout->addWidget(reflexesButton);
     addToButtonBar(options);
     const QString reflexItem = item == CalculationItem::Overtime ? QStringLiteral("HORA_EXTRA")
                                                                  : QStringLiteral("NOTURNO");
-    connect(btnReflexos, &QPushButton::clicked, this,
+    connect(reflexesButton, &QPushButton::clicked, this,
             [this, reflexItem] { ShowReflexes(*this, reflexItem); });
 }
 

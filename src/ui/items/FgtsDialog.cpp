@@ -16,13 +16,13 @@ namespace quorra {
 
 FgtsDialog::FgtsDialog(ItemDialogContext& context, QWidget* parent)
     : SingleRowItemDialog(context, CalculationItem::Fgts, parent)
-    , radPercentual(
+    , depositRateGroup(
           new DataRadioGroup(QStringLiteral("Percentual:"),
                              {{QStringLiteral("2 % (Contrato Temporário)"), QStringLiteral("1")},
                               {QStringLiteral("8 % (Contrato Permanente)"), QStringLiteral("2")}},
                              1, fieldsPanel))
     , period(new PeriodEditor(QStringLiteral("&Inicial"), QStringLiteral("&Final"), fieldsPanel))
-    , radMulta(new DataRadioGroup(
+    , fineGroup(new DataRadioGroup(
           QStringLiteral("&Multa:"),
           {{QStringLiteral("Não Aplicar"), QStringLiteral("0")},
            {QStringLiteral("20 % (Culpa Recíproca/Força Maior)"), QStringLiteral("1")},
@@ -30,48 +30,48 @@ FgtsDialog::FgtsDialog(ItemDialogContext& context, QWidget* parent)
           1, fieldsPanel)) {
     setWindowTitle(QStringLiteral("Apuração de FGTS"));
     baseGroup->setTitle(QStringLiteral("&Base de Cálculo"));
-    chkAvisoPrevio = addBaseCheckBox(QStringLiteral("Aviso Prévio"));
-    chkAdicPeric = addBaseCheckBox(QStringLiteral("Adicional Periculosidade"));
+    noticeBox = addBaseCheckBox(QStringLiteral("Aviso Prévio"));
+    hazardPremiumBox = addBaseCheckBox(QStringLiteral("Adicional Periculosidade"));
 
     QVBoxLayout* fields = fieldsLayout();
     QGroupBox* parameters = NewOptionGroup(QStringLiteral("&Parâmetros"), fieldsPanel);
-    radPercentual->setFlat(true);
-    parameters->layout()->addWidget(radPercentual);
+    depositRateGroup->setFlat(true);
+    parameters->layout()->addWidget(depositRateGroup);
     fields->addWidget(parameters);
 
     QGroupBox* principal = NewOptionGroup(QStringLiteral("Principal F&GTS:"), fieldsPanel);
-    chkPeriodo = new DataCheckBox(QStringLiteral("Período"), principal);
-    chkVerbasRescisorias = new DataCheckBox(QStringLiteral("Verbas Rescisórias"), principal);
-    principal->layout()->addWidget(chkPeriodo);
+    periodBox = new DataCheckBox(QStringLiteral("Período"), principal);
+    terminationItemsBox = new DataCheckBox(QStringLiteral("Verbas Rescisórias"), principal);
+    principal->layout()->addWidget(periodBox);
     principal->layout()->addWidget(period);
-    principal->layout()->addWidget(chkVerbasRescisorias);
+    principal->layout()->addWidget(terminationItemsBox);
     fields->addWidget(principal);
-    fields->addWidget(radMulta);
+    fields->addWidget(fineGroup);
     fields->addStretch();
 
     bindBaseBoxesToItemFlags();
-    binder().bind({{chkAvisoPrevio, u"IND_AVISO_PREVIO"},
-                   {chkAdicPeric, u"IND_PERICULOSIDADE"},
-                   {chkPeriodo, u"IND_APURA_PERIODO"},
-                   {chkVerbasRescisorias, u"IND_APURA_VERBAS_RESCISOR"},
-                   {radPercentual, u"TIPO_PERCENTUAL"},
-                   {radMulta, u"TIPO_MULTA"}});
+    binder().bind({{noticeBox, u"IND_AVISO_PREVIO"},
+                   {hazardPremiumBox, u"IND_PERICULOSIDADE"},
+                   {periodBox, u"IND_APURA_PERIODO"},
+                   {terminationItemsBox, u"IND_APURA_VERBAS_RESCISOR"},
+                   {depositRateGroup, u"TIPO_PERCENTUAL"},
+                   {fineGroup, u"TIPO_MULTA"}});
     period->bind(binder());
-    period->setAfterFinalYear(radMulta);
-    connect(chkPeriodo, &QCheckBox::toggled, period, &QWidget::setEnabled);
+    period->setAfterFinalYear(fineGroup);
+    connect(periodBox, &QCheckBox::toggled, period, &QWidget::setEnabled);
     rows().setBeforePost([this](Row& row) { return CheckPeriod(row, m_contract); });
 
-    setTabOrder(radPercentual, chkPeriodo);
-    setTabOrder(chkPeriodo, period->initialMonth());
-    setTabOrder(period->finalYear(), chkVerbasRescisorias);
-    setTabOrder(chkVerbasRescisorias, radMulta);
-    setTabOrder(radMulta, salaryBox);
+    setTabOrder(depositRateGroup, periodBox);
+    setTabOrder(periodBox, period->initialMonth());
+    setTabOrder(period->finalYear(), terminationItemsBox);
+    setTabOrder(terminationItemsBox, fineGroup);
+    setTabOrder(fineGroup, salaryBox);
 }
 
 std::optional<RecordFailure> FgtsDialog::openRows() {
     m_contract = ReadContractDates(context().database, caseId());
     auto failure = SingleRowItemDialog::openRows();
-    period->setEnabled(chkPeriodo->isChecked());
+    period->setEnabled(periodBox->isChecked());
     return failure;
 }
 

@@ -24,7 +24,7 @@ namespace quorra {
 
 NoticeDialog::NoticeDialog(ItemDialogContext& context, QWidget* parent)
     : SingleRowItemDialog(context, CalculationItem::Notice, parent)
-    , edtDias(new QLineEdit(fieldsPanel)) {
+    , daysEdit(new QLineEdit(fieldsPanel)) {
     setWindowTitle(QStringLiteral("Apuração de Aviso Prévio"));
     rows().setTitle(u"QUANTIDADE_DIAS", QStringLiteral("Número de Dias do Aviso"));
     rows().setRange(u"QUANTIDADE_DIAS", 0, 9999);
@@ -33,59 +33,60 @@ NoticeDialog::NoticeDialog(ItemDialogContext& context, QWidget* parent)
     auto* period = new QGroupBox(QStringLiteral("Período"), fieldsPanel);
     auto* periodLayout = new QHBoxLayout(period);
     auto* daysLabel = new QLabel(QStringLiteral("Número de Dias do Aviso:"), period);
-    daysLabel->setBuddy(edtDias);
-    edtDias->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), edtDias));
-    edtDias->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edtDias->setFixedWidth(edtDias->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
+    daysLabel->setBuddy(daysEdit);
+    daysEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), daysEdit));
+    daysEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    daysEdit->setFixedWidth(daysEdit->fontMetrics().horizontalAdvance(QStringLiteral("000000")) +
+                            12);
     periodLayout->addWidget(daysLabel);
-    periodLayout->addWidget(edtDias);
+    periodLayout->addWidget(daysEdit);
     periodLayout->addStretch();
     fields->addWidget(period);
 
     QGroupBox* projection = NewOptionGroup(QStringLiteral("Incidência/Projeção"), fieldsPanel);
-    chkReflexo13 = new DataCheckBox(QStringLiteral("Sobre o 13 Salário"), projection);
-    chkReflexoFerias = new DataCheckBox(QStringLiteral("Sobre as Férias"), projection);
-    projection->layout()->addWidget(chkReflexo13);
-    projection->layout()->addWidget(chkReflexoFerias);
+    thirteenthProjectionBox = new DataCheckBox(QStringLiteral("Sobre o 13 Salário"), projection);
+    vacationProjectionBox = new DataCheckBox(QStringLiteral("Sobre as Férias"), projection);
+    projection->layout()->addWidget(thirteenthProjectionBox);
+    projection->layout()->addWidget(vacationProjectionBox);
     fields->addWidget(projection);
     fields->addStretch();
 
     salaryBox->setText(QStringLiteral("Salário Fixo"));
     thirteenthSalaryBox->setText(QStringLiteral("Salário Variável (média 12 meses)"));
-    chkDifSal = addBaseCheckBox(QStringLiteral("Diferença Salarial"));
+    salaryDifferenceBox = addBaseCheckBox(QStringLiteral("Diferença Salarial"));
     // The earning items are reflexes here, in a group of their own.
     QGroupBox* reflex = NewOptionGroup(QStringLiteral("Reflexo"), dataPanel);
     overtimeBox->setText(QStringLiteral("Horas Extras (média 12 meses)"));
     nightPremiumBox->setText(QStringLiteral("Adicional Noturno (média 12 meses)"));
-    chkAdicPeric = new DataCheckBox(QStringLiteral("Adicional Periculosidade"), reflex);
+    hazardPremiumBox = new DataCheckBox(QStringLiteral("Adicional Periculosidade"), reflex);
     for (DataCheckBox* box :
-         {overtimeBox, nightPremiumBox, unhealthyPremiumBox, chkAdicPeric, weeklyRestBox})
+         {overtimeBox, nightPremiumBox, unhealthyPremiumBox, hazardPremiumBox, weeklyRestBox})
         reflex->layout()->addWidget(box);
     static_cast<QHBoxLayout*>(dataPanel->layout())->addWidget(reflex, 0, Qt::AlignTop);
 
-    binder().bind({{edtDias, u"QUANTIDADE_DIAS"},
+    binder().bind({{daysEdit, u"QUANTIDADE_DIAS"},
                    {salaryBox, u"SOBRE_SALARIO_FIXO"},
                    {thirteenthSalaryBox, u"SOBRE_SALARIO_VARIAVEL"},
-                   {chkDifSal, u"SOBRE_DIFERENCA_SALARIAL"},
+                   {salaryDifferenceBox, u"SOBRE_DIFERENCA_SALARIAL"},
                    {overtimeBox, u"SOBRE_HORA_EXTRA"},
                    {nightPremiumBox, u"SOBRE_NOTURNO"},
                    {unhealthyPremiumBox, u"SOBRE_INSALUBRIDADE"},
-                   {chkAdicPeric, u"SOBRE_PERICULOSIDADE"},
+                   {hazardPremiumBox, u"SOBRE_PERICULOSIDADE"},
                    {weeklyRestBox, u"SOBRE_RSR"},
-                   {chkReflexo13, u"IND_REFLEXO_13_SALARIO"},
-                   {chkReflexoFerias, u"IND_REFLEXO_FERIAS"}});
-    setTabOrder(edtDias, chkReflexo13);
-    setTabOrder(chkReflexo13, chkReflexoFerias);
-    setTabOrder(chkReflexoFerias, salaryBox);
+                   {thirteenthProjectionBox, u"IND_REFLEXO_13_SALARIO"},
+                   {vacationProjectionBox, u"IND_REFLEXO_FERIAS"}});
+    setTabOrder(daysEdit, thirteenthProjectionBox);
+    setTabOrder(thirteenthProjectionBox, vacationProjectionBox);
+    setTabOrder(vacationProjectionBox, salaryBox);
     setTabOrder(salaryBox, thirteenthSalaryBox);
-    setTabOrder(thirteenthSalaryBox, chkDifSal);
-    setTabOrder(chkDifSal, overtimeBox);
+    setTabOrder(thirteenthSalaryBox, salaryDifferenceBox);
+    setTabOrder(salaryDifferenceBox, overtimeBox);
     setTabOrder(overtimeBox, nightPremiumBox);
     setTabOrder(nightPremiumBox, unhealthyPremiumBox);
-    setTabOrder(unhealthyPremiumBox, chkAdicPeric);
-    setTabOrder(chkAdicPeric, weeklyRestBox);
-    edtDias->setFocus();
+    setTabOrder(unhealthyPremiumBox, hazardPremiumBox);
+    setTabOrder(hazardPremiumBox, weeklyRestBox);
+    daysEdit->setFocus();
 }
 
 bool NoticeDialog::executeForCase(qint64 caseId) {

@@ -20,14 +20,14 @@ OtherCreditsDialog::OtherCreditsDialog(ItemDialogContext& context, QWidget* pare
 OtherCreditsDialog::OtherCreditsDialog(ItemDialogContext& context, const TableDef& table,
                                        const QString& kind, QWidget* parent)
     : GridItemDialog(context, table, parent)
-    , mnuPrincipal(new QMenuBar(this))
+    , menuBar(new QMenuBar(this))
     , m_descriptions(context.database, kind) {
     setWindowTitle(kind == QLatin1String("C") ? QStringLiteral("Apuração de Outros Créditos")
                                               : QStringLiteral("Apuração de Outros Débitos"));
-    mnuTabelaDescricao = mnuPrincipal->addAction(QStringLiteral("Tabela de &Descrição"));
-    layout()->setMenuBar(mnuPrincipal);
-    connect(mnuTabelaDescricao, &QAction::triggered, this,
-            &OtherCreditsDialog::mnuTabelaDescricaoClick);
+    descriptionsAction = menuBar->addAction(QStringLiteral("Tabela de &Descrição"));
+    layout()->setMenuBar(menuBar);
+    connect(descriptionsAction, &QAction::triggered, this,
+            &OtherCreditsDialog::maintainDescriptions);
 
     CaseRowsModel& model = rows();
     const std::pair<const char16_t*, const char16_t*> titles[] = {
@@ -75,7 +75,7 @@ void OtherCreditsDialog::acceptNewDescription(const QString& description) {
     }
 }
 
-void OtherCreditsDialog::mnuTabelaDescricaoClick() {
+void OtherCreditsDialog::maintainDescriptions() {
     OtherEntriesDialog maintenance(context(), this);
     if (maintenance.executeForKind(m_descriptions.kind()))
         m_list = m_descriptions.list();

@@ -33,12 +33,12 @@ SalaryDialog::SalaryDialog(ItemDialogContext& context, QWidget* parent)
     grid->showColumns({QStringLiteral("IND_CALCULA"), QStringLiteral("MES"), QStringLiteral("ANO"),
                        QStringLiteral("NUMERO_DIAS"), QStringLiteral("VALOR_DEVIDO")});
 
-    chkSalFix = m_bases.add(baseGroup, QStringLiteral("Salário Fixo"),
-                            QStringLiteral("SOBRE_SALARIO_FIXO"));
-    chkDifSal = m_bases.add(baseGroup, QStringLiteral("Diferença Salarial"),
-                            QStringLiteral("SOBRE_DIFERENCA_SALARIAL"));
-    chkSalVar = m_bases.add(baseGroup, QStringLiteral("Salário Variável"),
-                            QStringLiteral("SOBRE_SALARIO_VARIAVEL"));
+    fixedSalaryBox = m_bases.add(baseGroup, QStringLiteral("Salário Fixo"),
+                                 QStringLiteral("SOBRE_SALARIO_FIXO"));
+    salaryDifferenceBox = m_bases.add(baseGroup, QStringLiteral("Diferença Salarial"),
+                                      QStringLiteral("SOBRE_DIFERENCA_SALARIAL"));
+    variableSalaryBox = m_bases.add(baseGroup, QStringLiteral("Salário Variável"),
+                                    QStringLiteral("SOBRE_SALARIO_VARIAVEL"));
     resize(560, 440);
 }
 

@@ -33,9 +33,9 @@ QString UnitOf(const QString& stored) {
 
 SalaryHistoryDialog::SalaryHistoryDialog(ItemDialogContext& context, QWidget* parent)
     : OptionsGridDialog(context, CaseTable(u"TAB_VARIACAO_SALARIAL"), parent)
-    , radUnidFixo(UnitGroup(QStringLiteral("Unidade de Parcela Fixa"), optionsPanel))
-    , radUnidade(UnitGroup(QStringLiteral("Unidade do Paradigma"), optionsPanel))
-    , btnAutoPreenchimento(
+    , fixedSalaryUnitGroup(UnitGroup(QStringLiteral("Unidade de Parcela Fixa"), optionsPanel))
+    , paradigmUnitGroup(UnitGroup(QStringLiteral("Unidade do Paradigma"), optionsPanel))
+    , fillPeriodButton(
           new QPushButton(QStringLiteral("Informar valores por Período"), optionsPanel)) {
     setWindowTitle(QStringLiteral("Variação Salarial"));
     CaseRowsModel& model = rows();
@@ -68,12 +68,11 @@ SalaryHistoryDialog::SalaryHistoryDialog(ItemDialogContext& context, QWidget* pa
 
     // The units stand for the whole case, not for a row: the base group is not theirs.
     baseGroup->hide();
-    optionsPanelLayout()->insertWidget(0, radUnidFixo);
-    optionsPanelLayout()->insertWidget(1, radUnidade);
-    optionsPanelLayout()->insertWidget(2, btnAutoPreenchimento);
-    connect(btnAutoPreenchimento, &QPushButton::clicked, this,
-            &SalaryHistoryDialog::btnAutoPreenchimentoClick);
-    setTabOrder(grid, radUnidFixo->button(kCurrency));
+    optionsPanelLayout()->insertWidget(0, fixedSalaryUnitGroup);
+    optionsPanelLayout()->insertWidget(1, paradigmUnitGroup);
+    optionsPanelLayout()->insertWidget(2, fillPeriodButton);
+    connect(fillPeriodButton, &QPushButton::clicked, this, &SalaryHistoryDialog::fillPeriod);
+    setTabOrder(grid, fixedSalaryUnitGroup->button(kCurrency));
     resize(600, 460);
 }
 
@@ -82,19 +81,20 @@ SalaryHistoryDialog::~SalaryHistoryDialog() = default;
 std::optional<RecordFailure> SalaryHistoryDialog::openRows() {
     auto failure = OptionsGridDialog::openRows();
     if (!rows().isEmpty()) {
-        radUnidFixo->setValue(UnitOf(rows().current().text(u"UNIDADE_SALARIO_FIXO")));
-        radUnidade->setValue(UnitOf(rows().current().text(u"UNIDADE_PARADIGMA")));
+        fixedSalaryUnitGroup->setValue(UnitOf(rows().current().text(u"UNIDADE_SALARIO_FIXO")));
+        paradigmUnitGroup->setValue(UnitOf(rows().current().text(u"UNIDADE_PARADIGMA")));
     }
     grid->focusColumn(u"SALARIO_FIXO");
     return failure;
 }
 
 void SalaryHistoryDialog::storeAfterRows() {
-    updateAllCaseRows({{QStringLiteral("UNIDADE_SALARIO_FIXO"), UnitOf(radUnidFixo->value())},
-                       {QStringLiteral("UNIDADE_PARADIGMA"), UnitOf(radUnidade->value())}});
+    updateAllCaseRows(
+        {{QStringLiteral("UNIDADE_SALARIO_FIXO"), UnitOf(fixedSalaryUnitGroup->value())},
+         {QStringLiteral("UNIDADE_PARADIGMA"), UnitOf(paradigmUnitGroup->value())}});
 }
 
-void SalaryHistoryDialog::btnAutoPreenchimentoClick() {
+void SalaryHistoryDialog::fillPeriod() {
     grid->commitEditor();
     if (!m_periodDialog) {
         m_periodDialog = new SalaryPeriodFillDialog(context(), this);

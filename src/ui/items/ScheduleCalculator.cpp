@@ -54,16 +54,17 @@ QLineEdit* TimeEditor(QWidget* parent) {
 ScheduleCalculator::ScheduleCalculator(ItemDialogContext& context, const TableDef& table,
                                        QWidget* parent)
     : OkCancelDialog(context, parent)
-    , grbOpcoes(new QGroupBox(QStringLiteral("Opções:"), dataPanel))
-    , btnModelo(new QPushButton(QStringLiteral("Modelos p/Semana"), grbOpcoes))
-    , edtEntradaNot(TimeEditor(grbOpcoes))
-    , edtSaidaNot(TimeEditor(grbOpcoes))
-    , chkReduzHora(new QCheckBox(QStringLiteral("Hora Noturna Reduzida (52' 30'')"), grbOpcoes))
-    , btnApurar(new QPushButton(QStringLiteral("&Apurar"), grbOpcoes))
-    , grbApuracao(new QGroupBox(QStringLiteral("Apuração:"), dataPanel))
-    , chkCopiar(new QCheckBox(QStringLiteral("Copiar Resultado")))
-    , m_optionsLayout(new QVBoxLayout(grbOpcoes))
-    , m_results(new QGridLayout(grbApuracao)) {
+    , optionsGroup(new QGroupBox(QStringLiteral("Opções:"), dataPanel))
+    , templatesButton(new QPushButton(QStringLiteral("Modelos p/Semana"), optionsGroup))
+    , nightStartEdit(TimeEditor(optionsGroup))
+    , nightEndEdit(TimeEditor(optionsGroup))
+    , reducedNightHourBox(
+          new QCheckBox(QStringLiteral("Hora Noturna Reduzida (52' 30'')"), optionsGroup))
+    , computeButton(new QPushButton(QStringLiteral("&Apurar"), optionsGroup))
+    , resultsGroup(new QGroupBox(QStringLiteral("Apuração:"), dataPanel))
+    , copyResultBox(new QCheckBox(QStringLiteral("Copiar Resultado")))
+    , m_optionsLayout(new QVBoxLayout(optionsGroup))
+    , m_results(new QGridLayout(resultsGroup)) {
     CaseRowsModel& model = createQuery(table, WriteMode::Immediate);
     const FieldFormat clock{-1, 0, true, false};
     model.setTitle(u"ENTRADA", QStringLiteral("Entrada"));
@@ -83,7 +84,7 @@ ScheduleCalculator::ScheduleCalculator(ItemDialogContext& context, const TableDe
         if (auto failure = CheckShiftBreak(row))
             return failure;
         if (auto failure =
-                ValidateNightPeriod(editorNumber(edtEntradaNot), editorNumber(edtSaidaNot)))
+                ValidateNightPeriod(editorNumber(nightStartEdit), editorNumber(nightEndEdit)))
             return failure;
         clearResults();
         return std::nullopt;
@@ -95,23 +96,23 @@ ScheduleCalculator::ScheduleCalculator(ItemDialogContext& context, const TableDe
     grid->horizontalHeader()->setStretchLastSection(false);
     connect(grid, &ItemGrid::postRefused, this, &ScheduleCalculator::reportFailure);
 
-    auto* night = new QGroupBox(QStringLiteral("Hora Noturna"), grbOpcoes);
+    auto* night = new QGroupBox(QStringLiteral("Hora Noturna"), optionsGroup);
     auto* nightLayout = new QFormLayout(night);
-    nightLayout->addRow(QStringLiteral("Entrada"), edtEntradaNot);
-    nightLayout->addRow(QStringLiteral("Saída"), edtSaidaNot);
-    m_optionsLayout->addWidget(btnModelo);
+    nightLayout->addRow(QStringLiteral("Entrada"), nightStartEdit);
+    nightLayout->addRow(QStringLiteral("Saída"), nightEndEdit);
+    m_optionsLayout->addWidget(templatesButton);
     m_optionsLayout->addWidget(night);
-    m_optionsLayout->addWidget(chkReduzHora);
+    m_optionsLayout->addWidget(reducedNightHourBox);
     m_optionsLayout->addStretch();
-    m_optionsLayout->addWidget(btnApurar);
+    m_optionsLayout->addWidget(computeButton);
 
     for (int column = 0; column < 9; ++column) {
-        auto* head = new QLabel(QString::fromUtf16(kResultHeads[column]), grbApuracao);
+        auto* head = new QLabel(QString::fromUtf16(kResultHeads[column]), resultsGroup);
         head->setAlignment(Qt::AlignCenter);
         m_results->addWidget(head, 0, column + 1);
     }
-    edtHsTrabalhadas = addResultRow(QStringLiteral("Hs Trabalhadas:"));
-    edtHsNoturnas = addResultRow(QStringLiteral("Hs Noturnas:"));
+    workedHoursBoxes = addResultRow(QStringLiteral("Hs Trabalhadas:"));
+    nightHoursBoxes = addResultRow(QStringLiteral("Hs Noturnas:"));
 
     auto* week = new QVBoxLayout;
     week->setSpacing(4);
@@ -120,20 +121,20 @@ ScheduleCalculator::ScheduleCalculator(ItemDialogContext& context, const TableDe
     auto* top = new QHBoxLayout;
     top->setSpacing(12);
     top->addLayout(week, 1);
-    top->addWidget(grbOpcoes);
+    top->addWidget(optionsGroup);
     auto* layout = new QVBoxLayout(dataPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(top, 1);
-    layout->addWidget(grbApuracao);
+    layout->addWidget(resultsGroup);
 
-    chkCopiar->setChecked(true);
-    addToButtonBar(chkCopiar);
-    connect(btnApurar, &QPushButton::clicked, this, &ScheduleCalculator::btnApurarClick);
-    connect(btnModelo, &QPushButton::clicked, this, &ScheduleCalculator::btnModeloClick);
+    copyResultBox->setChecked(true);
+    addToButtonBar(copyResultBox);
+    connect(computeButton, &QPushButton::clicked, this, &ScheduleCalculator::computeWeek);
+    connect(templatesButton, &QPushButton::clicked, this, &ScheduleCalculator::chooseWeekTemplate);
 }
 
 bool ScheduleCalculator::copyResultRequested() const {
-    return chkCopiar->isChecked();
+    return copyResultBox->isChecked();
 }
 
 int ScheduleCalculator::editorNumber(const QLineEdit* editor) {
@@ -143,17 +144,17 @@ int ScheduleCalculator::editorNumber(const QLineEdit* editor) {
 }
 
 void ScheduleCalculator::addOption(QWidget* widget) {
-    widget->setParent(grbOpcoes);
+    widget->setParent(optionsGroup);
     m_optionsLayout->insertWidget(m_optionsLayout->count() - 2, widget);
 }
 
 ScheduleCalculator::ResultBoxes ScheduleCalculator::addResultRow(const QString& caption,
                                                                  bool boldMonth) {
     const int line = m_results->rowCount();
-    m_results->addWidget(new QLabel(caption, grbApuracao), line, 0);
+    m_results->addWidget(new QLabel(caption, resultsGroup), line, 0);
     ResultBoxes boxes{};
     for (int column = 0; column < 9; ++column) {
-        auto* box = new QLineEdit(grbApuracao);
+        auto* box = new QLineEdit(resultsGroup);
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
         box->setAlignment(Qt::AlignRight);
@@ -207,20 +208,20 @@ void ScheduleCalculator::loadOptions(const Row& first) {
         return first.isNull(column) ? QString()
                                     : ClockTimeText(static_cast<int>(first.integer(column)));
     };
-    edtEntradaNot->setText(clock(u"ENTRADA_NOTURNO"));
-    edtSaidaNot->setText(clock(u"SAIDA_NOTURNO"));
-    chkReduzHora->setChecked(first.text(u"IND_REDUCAO_HORA") == QLatin1String("S"));
+    nightStartEdit->setText(clock(u"ENTRADA_NOTURNO"));
+    nightEndEdit->setText(clock(u"SAIDA_NOTURNO"));
+    reducedNightHourBox->setChecked(first.text(u"IND_REDUCAO_HORA") == QLatin1String("S"));
 }
 
 ScheduleOptions ScheduleCalculator::options() const {
-    return {editorNumber(edtEntradaNot), editorNumber(edtSaidaNot), chkReduzHora->isChecked(),
-            std::nullopt};
+    return {editorNumber(nightStartEdit), editorNumber(nightEndEdit),
+            reducedNightHourBox->isChecked(), std::nullopt};
 }
 
 std::vector<std::pair<QString, QVariant>> ScheduleCalculator::optionValues() const {
-    return {{QStringLiteral("ENTRADA_NOTURNO"), editorNumber(edtEntradaNot)},
-            {QStringLiteral("SAIDA_NOTURNO"), editorNumber(edtSaidaNot)},
-            {QStringLiteral("IND_REDUCAO_HORA"), BoolToSN(chkReduzHora->isChecked())}};
+    return {{QStringLiteral("ENTRADA_NOTURNO"), editorNumber(nightStartEdit)},
+            {QStringLiteral("SAIDA_NOTURNO"), editorNumber(nightEndEdit)},
+            {QStringLiteral("IND_REDUCAO_HORA"), BoolToSN(reducedNightHourBox->isChecked())}};
 }
 
 bool ScheduleCalculator::postPendingRow() {
@@ -231,7 +232,7 @@ bool ScheduleCalculator::postPendingRow() {
     return OkCancelDialog::storeOnOk();
 }
 
-void ScheduleCalculator::btnApurarClick() {
+void ScheduleCalculator::computeWeek() {
     try {
         if (!postPendingRow())
             return;
@@ -246,15 +247,15 @@ void ScheduleCalculator::btnApurarClick() {
     const WeeklySchedule schedule = ComputeWeeklySchedule(shifts, options());
     m_month = schedule.month;
     showSchedule(schedule);
-    chkCopiar->setChecked(true);
+    copyResultBox->setChecked(true);
 }
 
 void ScheduleCalculator::showSchedule(const WeeklySchedule& schedule) {
-    showFigures(edtHsTrabalhadas, schedule, &ScheduleFigures::worked);
-    showFigures(edtHsNoturnas, schedule, &ScheduleFigures::night);
+    showFigures(workedHoursBoxes, schedule, &ScheduleFigures::worked);
+    showFigures(nightHoursBoxes, schedule, &ScheduleFigures::night);
 }
 
-void ScheduleCalculator::btnModeloClick() {
+void ScheduleCalculator::chooseWeekTemplate() {
     ScheduleTemplatesDialog templates(context(), this);
     applyTemplate(templates.chooseTemplate());
 }
@@ -279,7 +280,7 @@ bool ScheduleCalculator::applyTemplate(int index) {
 bool ScheduleCalculator::focusField(QStringView column) {
     if (column == QLatin1String("ENTRADA_NOTURNO") || column == QLatin1String("SAIDA_NOTURNO")) {
         QLineEdit* editor =
-            column == QLatin1String("ENTRADA_NOTURNO") ? edtEntradaNot : edtSaidaNot;
+            column == QLatin1String("ENTRADA_NOTURNO") ? nightStartEdit : nightEndEdit;
         editor->setFocus(Qt::OtherFocusReason);
         editor->selectAll();
         return true;
@@ -293,7 +294,7 @@ bool ScheduleCalculator::storeOnOk() {
     if (rows().isEmpty())
         return true;
     if (auto failure =
-            ValidateNightPeriod(editorNumber(edtEntradaNot), editorNumber(edtSaidaNot))) {
+            ValidateNightPeriod(editorNumber(nightStartEdit), editorNumber(nightEndEdit))) {
         reportFailure(*failure);
         return false;
     }

@@ -22,7 +22,7 @@ const QString kAcquisitionAverage = QStringLiteral("M");
 
 VacationDialog::VacationDialog(ItemDialogContext& context, QWidget* parent)
     : OptionsGridDialog(context, CaseTable(u"TAB_FERIAS"), parent)
-    , radReferencia(
+    , referenceGroup(
           new DataRadioGroup(QStringLiteral("Referência"),
                              {{QStringLiteral("Média Período Aquisitivo"), kAcquisitionAverage},
                               {QStringLiteral("Último Salário"), kLastSalary}},
@@ -70,7 +70,7 @@ VacationDialog::VacationDialog(ItemDialogContext& context, QWidget* parent)
     auto* left = new QVBoxLayout;
     optionsPanelLayout()->removeWidget(baseGroup);
     left->addWidget(baseGroup);
-    left->addWidget(radReferencia);
+    left->addWidget(referenceGroup);
     left->addStretch();
     columns->addLayout(left);
     columns->addWidget(reflex, 0, Qt::AlignTop);
@@ -111,15 +111,15 @@ std::optional<RecordFailure> VacationDialog::openRows() {
     rows().moveTo(rows().count() - 1);
     const Row& current = rows().current();
     boxes.showRow(current);
-    radReferencia->setValue(current.text(u"IND_REFERENCIA") == kLastSalary ? kLastSalary
-                                                                           : kAcquisitionAverage);
+    referenceGroup->setValue(current.text(u"IND_REFERENCIA") == kLastSalary ? kLastSalary
+                                                                            : kAcquisitionAverage);
     return failure;
 }
 
 void VacationDialog::storeAfterRows() {
     auto values = boxes.values();
     values.emplace_back(QStringLiteral("IND_REFERENCIA"),
-                        radReferencia->value() == kLastSalary ? kLastSalary : kAcquisitionAverage);
+                        referenceGroup->value() == kLastSalary ? kLastSalary : kAcquisitionAverage);
     updateAllCaseRows(values);
 }
 

@@ -154,7 +154,7 @@ void AnnualDialogsTest::vacationOpensOnTheLatestPeriod() {
         QVERIFY(dialog.boxes.box(u"SOBRE_RSR")->isEnabled());
         QVERIFY(!dialog.boxes.box(u"SOBRE_HORA_EXTRA")->isEnabled());
         const QString reference = dialog.rows().current().text(u"IND_REFERENCIA");
-        QCOMPARE(dialog.radReferencia->value(),
+        QCOMPARE(dialog.referenceGroup->value(),
                  reference == QLatin1String("U") ? QStringLiteral("U") : QStringLiteral("M"));
     });
     QVERIFY(!dialog.executeForCase(kCase, CaseRecord(harness)));
@@ -174,12 +174,12 @@ void AnnualDialogsTest::vacationStoresRowsAndOptionsOnlyOnOk() {
     const QStringList before = Vacations(harness);
     VacationDialog dialog(harness.context);
     OnceShown(dialog, [&] {
-        QCOMPARE(dialog.radReferencia->value(), QStringLiteral("M"));
+        QCOMPARE(dialog.referenceGroup->value(), QStringLiteral("M"));
         // The months are chosen from their drop-down.
         TypeInCell(dialog.grid, 0, "NUMERO_MESES", QStringLiteral("6"));
         dialog.grid->setCurrentIndex(Cell(dialog.grid, 0, "IND_DOBRO"));
         QTest::keyClick(dialog.grid, Qt::Key_Space);
-        dialog.radReferencia->button(QStringLiteral("U"))->click();
+        dialog.referenceGroup->button(QStringLiteral("U"))->click();
         dialog.boxes.box(u"SOBRE_SALARIO_FIXO")->setChecked(false);
         QCOMPARE(Vacations(harness), before);
         QTest::mouseClick(ok ? dialog.okButton : dialog.cancelButton, Qt::LeftButton);
@@ -206,13 +206,13 @@ void AnnualDialogsTest::noticeStoresItsDefaultRowAtOnce() {
     NoticeDialog dialog(harness.context);
     OnceShown(dialog, [&] {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Apuração de Aviso Prévio"));
-        QCOMPARE(QApplication::focusWidget(), dialog.edtDias);
-        QCOMPARE(dialog.edtDias->text(), QStringLiteral("30"));
+        QCOMPARE(QApplication::focusWidget(), dialog.daysEdit);
+        QCOMPARE(dialog.daysEdit->text(), QStringLiteral("30"));
         QVERIFY(dialog.overtimeBox->isEnabled());
         QCOMPARE(dialog.overtimeBox->text(), QStringLiteral("Horas Extras (média 12 meses)"));
         QVERIFY(!dialog.nightPremiumBox->isEnabled());
-        QVERIFY(!dialog.chkAdicPeric->isEnabled());
-        QVERIFY(dialog.chkReflexo13->isChecked());
+        QVERIFY(!dialog.hazardPremiumBox->isEnabled());
+        QVERIFY(dialog.thirteenthProjectionBox->isChecked());
     });
     QVERIFY(!dialog.executeForCase(kCase, CaseRecord(harness)));
     QCOMPARE(
@@ -276,11 +276,11 @@ void AnnualDialogsTest::noticeRegeneratesTheRowsItProjectsOnto() {
 
     NoticeDialog dialog(harness.context);
     OnceShown(dialog, [&] {
-        dialog.edtDias->selectAll();
-        QTest::keyClicks(dialog.edtDias, days);
+        dialog.daysEdit->selectAll();
+        QTest::keyClicks(dialog.daysEdit, days);
         if (untickVacation)
-            dialog.chkReflexoFerias->click();
-        QTest::keyClick(dialog.edtDias, Qt::Key_Return);
+            dialog.vacationProjectionBox->click();
+        QTest::keyClick(dialog.daysEdit, Qt::Key_Return);
     });
     QVERIFY(dialog.executeForCase(kCase, CaseRecord(harness)));
     QCOMPARE(harness.prompts.messages, message.isEmpty() ? QStringList() : QStringList{message});

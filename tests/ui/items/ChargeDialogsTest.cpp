@@ -67,12 +67,12 @@ void ChargeDialogsTest::fgtsStoresItsDefaultRowAtOnce() {
         FgtsDialog dialog(harness.context);
         QVERIFY(OpenAndShow(dialog));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Apuração de FGTS"));
-        QCOMPARE(dialog.radPercentual->value(), QStringLiteral("2"));
-        QCOMPARE(dialog.radMulta->value(), QStringLiteral("0"));
-        QVERIFY(!dialog.chkPeriodo->isChecked());
+        QCOMPARE(dialog.depositRateGroup->value(), QStringLiteral("2"));
+        QCOMPARE(dialog.fineGroup->value(), QStringLiteral("0"));
+        QVERIFY(!dialog.periodBox->isChecked());
         QVERIFY(!dialog.period->isEnabled());
-        QVERIFY(dialog.chkVerbasRescisorias->isChecked());
-        QVERIFY(dialog.chkAdicPeric->isChecked());
+        QVERIFY(dialog.terminationItemsBox->isChecked());
+        QVERIFY(dialog.hazardPremiumBox->isChecked());
         QTest::keyClick(&dialog, Qt::Key_Escape);
     }
     QCOMPARE(
@@ -89,7 +89,7 @@ void ChargeDialogsTest::fgtsPeriodIsEnabledByItsSwitch() {
     Harness harness;
     FgtsDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
-    dialog.chkPeriodo->click();
+    dialog.periodBox->click();
     QVERIFY(dialog.period->isEnabled());
     YearEdit* initialYear = dialog.period->initialYear();
     initialYear->setFocus();
@@ -101,7 +101,7 @@ void ChargeDialogsTest::fgtsPeriodIsEnabledByItsSwitch() {
     finalYear->selectAll();
     QTest::keyClicks(finalYear, QStringLiteral("2019"));
     // A complete final year moves on to "&Multa:".
-    QCOMPARE(QApplication::focusWidget(), dialog.radMulta->button(QStringLiteral("0")));
+    QCOMPARE(QApplication::focusWidget(), dialog.fineGroup->button(QStringLiteral("0")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -120,22 +120,22 @@ void ChargeDialogsTest::inssLooksUpTheEmployerRates() {
     }
     InssDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
-    QCOMPARE(QApplication::focusWidget(), dialog.chkCalculaReclamante);
-    QCOMPARE(dialog.looEmpregador->itemText(0), QStringLiteral("Bancos"));
-    QCOMPARE(dialog.looEmpregador->currentIndex(), -1);
-    dialog.chkCalculaReclamado->click();
+    QCOMPARE(QApplication::focusWidget(), dialog.claimantInssBox);
+    QCOMPARE(dialog.employerLookup->itemText(0), QStringLiteral("Bancos"));
+    QCOMPARE(dialog.employerLookup->currentIndex(), -1);
+    dialog.respondentInssBox->click();
 
-    SelectCode(dialog.looEmpregador, QStringLiteral("1"));
-    QCOMPARE(dialog.edtPercentualEmpregador->text(), QStringLiteral("20,0"));
-    QCOMPARE(dialog.looSAT->code(), QStringLiteral("1"));
-    QCOMPARE(dialog.edtPercentualRAT->text(), QString());
-    SelectCode(dialog.looSAT, QStringLiteral("3"));
-    SelectCode(dialog.looTerceiros, QStringLiteral("2"));
-    QCOMPARE(dialog.edtPercentualTerceiros->text(), QStringLiteral("22,5"));
+    SelectCode(dialog.employerLookup, QStringLiteral("1"));
+    QCOMPARE(dialog.employerRateEdit->text(), QStringLiteral("20,0"));
+    QCOMPARE(dialog.environmentalRiskLookup->code(), QStringLiteral("1"));
+    QCOMPARE(dialog.environmentalRiskRateEdit->text(), QString());
+    SelectCode(dialog.environmentalRiskLookup, QStringLiteral("3"));
+    SelectCode(dialog.thirdPartiesLookup, QStringLiteral("2"));
+    QCOMPARE(dialog.thirdPartiesRateEdit->text(), QStringLiteral("22,5"));
     // The rates stay editable by hand.
-    dialog.edtPercentualRAT->setFocus();
-    dialog.edtPercentualRAT->selectAll();
-    QTest::keyClicks(dialog.edtPercentualRAT, QStringLiteral("2,5"));
+    dialog.environmentalRiskRateEdit->setFocus();
+    dialog.environmentalRiskRateEdit->selectAll();
+    QTest::keyClicks(dialog.environmentalRiskRateEdit, QStringLiteral("2,5"));
     QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(Stored(harness, "TAB_INSS",
@@ -156,15 +156,15 @@ void ChargeDialogsTest::inssEnablesEachPartByItsSwitch() {
              QStringList{QStringLiteral("IND_CALCULA_RECLAMANTE=S TIPO_RECOLHIMENTO_RECLAMA=1 "
                                         "IND_DESCONTAR_RECLAMADO=N IND_CALCULA_RECLAMADO=N "
                                         "IND_PERICULOSIDADE=S")});
-    QVERIFY(dialog.radRecolhimento->isEnabled());
-    QVERIFY(!dialog.looEmpregador->isEnabled());
-    QVERIFY(!dialog.edtPercentualTerceiros->isEnabled());
-    dialog.chkCalculaReclamante->click();
-    QVERIFY(!dialog.radRecolhimento->isEnabled());
-    QVERIFY(!dialog.chkDescontarReclamado->isEnabled());
-    dialog.chkCalculaReclamado->click();
-    QVERIFY(dialog.looSAT->isEnabled());
-    QVERIFY(dialog.edtPercentualRAT->isEnabled());
+    QVERIFY(dialog.contributionMethodGroup->isEnabled());
+    QVERIFY(!dialog.employerLookup->isEnabled());
+    QVERIFY(!dialog.thirdPartiesRateEdit->isEnabled());
+    dialog.claimantInssBox->click();
+    QVERIFY(!dialog.contributionMethodGroup->isEnabled());
+    QVERIFY(!dialog.deductFromRespondentBox->isEnabled());
+    dialog.respondentInssBox->click();
+    QVERIFY(dialog.environmentalRiskLookup->isEnabled());
+    QVERIFY(dialog.environmentalRiskRateEdit->isEnabled());
 }
 
 void ChargeDialogsTest::incomeTaxStoresItsBoxes() {
@@ -173,8 +173,8 @@ void ChargeDialogsTest::incomeTaxStoresItsBoxes() {
     QVERIFY(OpenAndShow(dialog));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Apuração de Imposto de Renda"));
     QCOMPARE(dialog.thirteenthSalaryBox->text(), QStringLiteral("13º Salário (em separado)"));
-    dialog.chkJuros->click();
-    QTest::keyClick(dialog.chkFerias, Qt::Key_Return);
+    dialog.interestBox->click();
+    QTest::keyClick(dialog.vacationBox, Qt::Key_Return);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(Stored(harness, "TAB_IR",
                     {"IND_SALARIO", "IND_13_SALARIO", "IND_AVISO_PREVIO", "IND_FERIAS", "IND_JUROS",
@@ -201,13 +201,13 @@ void ChargeDialogsTest::interestStartsAtTheUpdateDate() {
         InterestDialog dialog(harness.context);
         QVERIFY(OpenAndShow(dialog));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Apuração de Juros"));
-        QCOMPARE(dialog.datFinal->text(), shownEnd);
-        QCOMPARE(dialog.datInicio->text(), QString());
-        QCOMPARE(dialog.radMetodo->value(), QStringLiteral("P"));
-        QVERIFY(!dialog.chkFGTS->isChecked());
-        QVERIFY(dialog.chkMultas->isChecked());
-        QCOMPARE(QApplication::focusWidget(), dialog.datInicio);
-        QTest::keyClick(dialog.datInicio, Qt::Key_Escape);
+        QCOMPARE(dialog.interestEndEdit->text(), shownEnd);
+        QCOMPARE(dialog.interestStartEdit->text(), QString());
+        QCOMPARE(dialog.interestMethodGroup->value(), QStringLiteral("P"));
+        QVERIFY(!dialog.fgtsBox->isChecked());
+        QVERIFY(dialog.finesBox->isChecked());
+        QCOMPARE(QApplication::focusWidget(), dialog.interestStartEdit);
+        QTest::keyClick(dialog.interestStartEdit, Qt::Key_Escape);
     }
     // Nothing is stored before OK.
     QVERIFY(Stored(harness, "TAB_JUROS", {"DATA_FIM_JUROS"}).isEmpty());
@@ -241,14 +241,14 @@ void ChargeDialogsTest::interestChecksItsDates() {
     InterestDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
     for (auto [edit, text] :
-         {std::pair{dialog.datInicio, start}, std::pair{dialog.datFinal, end}}) {
+         {std::pair{dialog.interestStartEdit, start}, std::pair{dialog.interestEndEdit, end}}) {
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, text);
         if (text.isEmpty())
             QTest::keyClick(edit, Qt::Key_Delete);
     }
-    dialog.radMetodo->button(QStringLiteral("M"))->click();
+    dialog.interestMethodGroup->button(QStringLiteral("M"))->click();
     QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     if (message.isEmpty()) {
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -261,8 +261,8 @@ void ChargeDialogsTest::interestChecksItsDates() {
     QCOMPARE(harness.prompts.infos, QStringList{message});
     QVERIFY(dialog.isVisible());
     QCOMPARE(QApplication::focusWidget(), message.startsWith(QStringLiteral("A Data Final"))
-                                              ? dialog.datFinal
-                                              : dialog.datInicio);
+                                              ? dialog.interestEndEdit
+                                              : dialog.interestStartEdit);
     QVERIFY(Stored(harness, "TAB_JUROS", {"DATA_FIM_JUROS"}).isEmpty());
 }
 
@@ -280,7 +280,7 @@ void ChargeDialogsTest::finesNeedOneOfTheTwoFines() {
              QStringList{QStringLiteral("Escolha uma das multas ou saia pelo botão Cancelar.")});
     QVERIFY(dialog.isVisible());
 
-    dialog.chkCalcula477->click();
+    dialog.fine477Box->click();
     QVERIFY(dialog.bases477.back()->isEnabled());
     QVERIFY(!dialog.bases467.back()->isEnabled());
     dialog.bases477.back()->click();

@@ -330,7 +330,7 @@ void ItemDialogsTest::markAllChangesTheUncheckedRowsUntilOk() {
     QCOMPARE(dialog.markAllAction->text(), QStringLiteral("&Marcar Todos"));
     QCOMPARE(dialog.unmarkAllAction->shortcut(), QKeySequence(Qt::Key_F10));
 
-    dialog.chkSalFix->setChecked(true);
+    dialog.fixedSalaryBox->setChecked(true);
     QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     const QString marked = QStringLiteral("IND_CALCULA=S SOBRE_SALARIO_FIXO=S");

@@ -146,7 +146,7 @@ void OtherEntriesDialogTest::theDescriptionListIsMaintainedPerKind() {
 
     OtherCreditsDialog credits(harness.context);
     QVERIFY(OpenAndShow(credits));
-    QCOMPARE(credits.mnuTabelaDescricao->text(), QStringLiteral("Tabela de &Descrição"));
+    QCOMPARE(credits.descriptionsAction->text(), QStringLiteral("Tabela de &Descrição"));
     QString caption;
     int shownRows = -1;
     WhenShown<OtherEntriesDialog>([&](OtherEntriesDialog& maintenance) {
@@ -160,7 +160,7 @@ void OtherEntriesDialogTest::theDescriptionListIsMaintainedPerKind() {
         maintenance.rows().setField(u"DESCRICAO", QStringLiteral("Premio"));
         QTest::mouseClick(maintenance.okButton, Qt::LeftButton);
     });
-    credits.mnuTabelaDescricao->trigger();
+    credits.descriptionsAction->trigger();
     QCOMPARE(caption, QStringLiteral("Manter Descrição de Outros Créditos."));
     QCOMPARE(shownRows, 0); // no new row is offered
     QCOMPARE(Descriptions(harness, "C"), QStringList{QStringLiteral("Premio")});

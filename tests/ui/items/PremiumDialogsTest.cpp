@@ -40,17 +40,17 @@ void PremiumDialogsTest::unhealthyWorkStartsOnTheMinimumWageOverTheContract() {
         UnhealthyPremiumDialog dialog(harness.context);
         QVERIFY(OpenAndShow(dialog));
         QCOMPARE(stored(), defaults); // stored at once
-        QVERIFY(dialog.rdgGrau->button(QStringLiteral("1"))->isChecked());
-        QVERIFY(dialog.rdgBaseCalculo->button(QStringLiteral("M"))->isChecked());
-        QTRY_VERIFY(dialog.rdgGrau->isAncestorOf(QApplication::focusWidget()));
-        dialog.rdgGrau->button(QStringLiteral("4"))->click();
+        QVERIFY(dialog.gradeGroup->button(QStringLiteral("1"))->isChecked());
+        QVERIFY(dialog.calculationBaseGroup->button(QStringLiteral("M"))->isChecked());
+        QTRY_VERIFY(dialog.gradeGroup->isAncestorOf(QApplication::focusWidget()));
+        dialog.gradeGroup->button(QStringLiteral("4"))->click();
         QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
     }
     QCOMPARE(stored(), defaults);
     UnhealthyPremiumDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
-    dialog.rdgGrau->button(QStringLiteral("4"))->click();
-    dialog.rdgBaseCalculo->button(QStringLiteral("F"))->click();
+    dialog.gradeGroup->button(QStringLiteral("4"))->click();
+    dialog.calculationBaseGroup->button(QStringLiteral("F"))->click();
     QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(stored(), QStringList{QStringLiteral(
@@ -62,10 +62,10 @@ void PremiumDialogsTest::hazardStartsAtThirtyPercent() {
     Harness harness;
     HazardPremiumDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
-    QCOMPARE(dialog.edtPercentual->text(), QStringLiteral("30,00"));
-    QTRY_COMPARE(QApplication::focusWidget(), dialog.edtPercentual);
-    dialog.edtPercentual->selectAll();
-    QTest::keyClicks(dialog.edtPercentual, QStringLiteral("25,5"));
+    QCOMPARE(dialog.percentEdit->text(), QStringLiteral("30,00"));
+    QTRY_COMPARE(QApplication::focusWidget(), dialog.percentEdit);
+    dialog.percentEdit->selectAll();
+    QTest::keyClicks(dialog.percentEdit, QStringLiteral("25,5"));
     // A complete final year moves on to the reflexes button.
     YearEdit* finalYear = dialog.period->finalYear();
     finalYear->setFocus();
@@ -75,7 +75,7 @@ void PremiumDialogsTest::hazardStartsAtThirtyPercent() {
     QCOMPARE(finalYear->text(), QStringLiteral("2009"));
     finalYear->selectAll();
     QTest::keyClicks(finalYear, QStringLiteral("2019"));
-    QCOMPARE(QApplication::focusWidget(), dialog.btnReflexos);
+    QCOMPARE(QApplication::focusWidget(), dialog.reflexesButton);
     QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(harness.fixture.stored("TAB_PERICULOSIDADE", {"PERCENTUAL", "ANO_FINAL"}),
@@ -101,10 +101,10 @@ void PremiumDialogsTest::weeklyRestStartsWithItsReflexesTicked() {
     WeeklyRestDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
     for (DataCheckBox* reflex : {dialog.overtimeBox, dialog.nightPremiumBox,
-                                 dialog.unhealthyPremiumBox, dialog.chkAdicPeric})
+                                 dialog.unhealthyPremiumBox, dialog.hazardPremiumBox})
         QVERIFY(reflex->isChecked() && reflex->isVisible());
     for (DataCheckBox* base :
-         {dialog.chkSalarioFixo, dialog.chkDiferencaSalarial, dialog.chkSalarioVariavel})
+         {dialog.fixedSalaryBox, dialog.salaryDifferenceBox, dialog.variableSalaryBox})
         QVERIFY(!base->isChecked());
     QVERIFY(!dialog.salaryBox->isVisible() && !dialog.thirteenthSalaryBox->isVisible());
     QString caption;
@@ -112,10 +112,10 @@ void PremiumDialogsTest::weeklyRestStartsWithItsReflexesTicked() {
         caption = reflexes.windowTitle();
         QTest::mouseClick(reflexes.cancelButton, Qt::LeftButton);
     });
-    QTest::mouseClick(dialog.btnReflexos, Qt::LeftButton);
+    QTest::mouseClick(dialog.reflexesButton, Qt::LeftButton);
     QCOMPARE(caption, QStringLiteral("Reflexos - Descanso Semanal Remunerado"));
-    dialog.chkSalarioFixo->click();
-    dialog.chkAdicPeric->click();
+    dialog.fixedSalaryBox->click();
+    dialog.hazardPremiumBox->click();
     QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(harness.fixture.stored("TAB_RSR", {"SOBRE_SALARIO_FIXO", "SOBRE_PERICULOSIDADE",
                                                 "SOBRE_HORA_EXTRA", "IND_APENAS_REFLEXO"}),

@@ -50,13 +50,13 @@ void ReflexesDialogTest::boxesFollowTheCaseAndOkStoresThemWithTheOption() {
     QString caption;
     WhenShown<ReflexesDialog>([&](ReflexesDialog& dialog) {
         caption = dialog.windowTitle();
-        QVERIFY(dialog.chkAviso->isEnabled() && !dialog.chkAviso->isChecked());
-        QVERIFY(dialog.chk13->isEnabled() && dialog.chk13->isChecked());
-        QVERIFY(!dialog.chkFerias->isEnabled() && !dialog.chkFerias->isChecked());
-        QVERIFY(!dialog.chkCalcReflexo->isChecked());
-        dialog.chkAviso->click();
-        dialog.chk13->click();
-        dialog.chkCalcReflexo->click();
+        QVERIFY(dialog.noticeBox->isEnabled() && !dialog.noticeBox->isChecked());
+        QVERIFY(dialog.thirteenthSalaryBox->isEnabled() && dialog.thirteenthSalaryBox->isChecked());
+        QVERIFY(!dialog.vacationBox->isEnabled() && !dialog.vacationBox->isChecked());
+        QVERIFY(!dialog.onlyReflexesBox->isChecked());
+        dialog.noticeBox->click();
+        dialog.thirteenthSalaryBox->click();
+        dialog.onlyReflexesBox->click();
         QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     });
     QVERIFY(ShowReflexes(rest, QStringLiteral("RSR")));
@@ -78,9 +78,9 @@ void ReflexesDialogTest::cancelStoresNothing() {
     SingleRowItemDialog rest(harness.context, CalculationItem::WeeklyRest);
     QVERIFY(rest.openForCase(kCase));
     WhenShown<ReflexesDialog>([](ReflexesDialog& dialog) {
-        dialog.chkAviso->click();
-        dialog.chkFerias->click();
-        dialog.chkCalcReflexo->click();
+        dialog.noticeBox->click();
+        dialog.vacationBox->click();
+        dialog.onlyReflexesBox->click();
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     QVERIFY(!ShowReflexes(rest, QStringLiteral("RSR")));
@@ -101,9 +101,9 @@ void ReflexesDialogTest::onGridItemsTheOptionReachesEveryRow() {
     QVERIFY(overtime.openForCase(kCase));
     WhenShown<ReflexesDialog>([](ReflexesDialog& dialog) {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Reflexos - Horas Extras"));
-        for (QCheckBox* box : {dialog.chkAviso, dialog.chk13, dialog.chkFerias})
+        for (QCheckBox* box : {dialog.noticeBox, dialog.thirteenthSalaryBox, dialog.vacationBox})
             QVERIFY(!box->isEnabled() && !box->isChecked());
-        dialog.chkCalcReflexo->click();
+        dialog.onlyReflexesBox->click();
         QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     });
     QVERIFY(ShowReflexes(overtime, QStringLiteral("HORA_EXTRA")));

@@ -62,15 +62,15 @@ void TypeInto(QWidget* control, const QString& text) {
 
 // Fills the period fill dialog's period, as typed.
 void TypePeriod(SalaryPeriodFillDialog* fill, const QStringList& period) {
-    TypeInto(fill->edtMesInicial, period[0]);
-    TypeInto(fill->edtAnoInicial, period[1]);
-    TypeInto(fill->edtMesFinal, period[2]);
-    TypeInto(fill->edtAnoFinal, period[3]);
+    TypeInto(fill->initialMonthBox, period[0]);
+    TypeInto(fill->initialYearEdit, period[1]);
+    TypeInto(fill->finalMonthBox, period[2]);
+    TypeInto(fill->finalYearEdit, period[3]);
 }
 
 QStringList ShownPeriod(const SalaryPeriodFillDialog* fill) {
-    return {fill->edtMesInicial->currentText(), fill->edtAnoInicial->text(),
-            fill->edtMesFinal->currentText(), fill->edtAnoFinal->text()};
+    return {fill->initialMonthBox->currentText(), fill->initialYearEdit->text(),
+            fill->finalMonthBox->currentText(), fill->finalYearEdit->text()};
 }
 
 // Presses "Informar valores por Período" and runs the user's part in the period fill dialog,
@@ -86,7 +86,7 @@ void InPeriodFill(SalaryHistoryDialog& history,
         if (fill->isVisible())
             fill->reject();
     });
-    history.btnAutoPreenchimento->click();
+    history.fillPeriodButton->click();
 }
 
 } // namespace
@@ -123,9 +123,9 @@ void SalaryDialogsTest::salaryOpensOnTheLatestOfItsGeneratedMonths() {
         QCOMPARE(Cell(dialog.grid, 0, "ANO").data().toString(), QStringLiteral("2019"));
         QCOMPARE(Cell(dialog.grid, 21, "MES").data().toString(), QStringLiteral("03"));
         const Row& latest = dialog.rows().current();
-        QCOMPARE(dialog.chkSalFix->isChecked(),
+        QCOMPARE(dialog.fixedSalaryBox->isChecked(),
                  latest.text(u"SOBRE_SALARIO_FIXO") == QLatin1String("S"));
-        QCOMPARE(dialog.chkSalVar->isChecked(),
+        QCOMPARE(dialog.variableSalaryBox->isChecked(),
                  latest.text(u"SOBRE_SALARIO_VARIAVEL") == QLatin1String("S"));
         QVERIFY(dialog.navigator->button(RecordNavigator::Insert)->isHidden());
         QVERIFY(dialog.navigator->button(RecordNavigator::Delete)->isHidden());
@@ -152,9 +152,9 @@ void SalaryDialogsTest::salaryStoresMarksAndBasesOnlyOnOk() {
     dialog.grid->setFocus();
     QTest::keyClick(dialog.grid, Qt::Key_F10);
     TypeInCell(dialog.grid, 1, "NUMERO_DIAS", QStringLiteral("15"));
-    dialog.chkSalFix->setChecked(true);
-    dialog.chkSalVar->setChecked(false);
-    dialog.chkDifSal->setChecked(true);
+    dialog.fixedSalaryBox->setChecked(true);
+    dialog.variableSalaryBox->setChecked(false);
+    dialog.salaryDifferenceBox->setChecked(true);
     QCOMPARE(Salaries(harness), before);
 
     QTest::mouseClick(ok ? dialog.okButton : dialog.cancelButton, Qt::LeftButton);
@@ -218,8 +218,8 @@ void SalaryDialogsTest::historyOpensWithItsUnitsOnTheFixedPart() {
     QCOMPARE(dialog.rows().count(), 22);
     QCOMPARE(Cell(dialog.grid, 0, "MES").data().toString(), QStringLiteral("12"));
     QCOMPARE(Cell(dialog.grid, 0, "SALARIO_FIXO").data().toString(), QStringLiteral("1.000,00"));
-    QCOMPARE(dialog.radUnidFixo->value(), QStringLiteral("V"));
-    QCOMPARE(dialog.radUnidade->value(), QStringLiteral("M"));
+    QCOMPARE(dialog.fixedSalaryUnitGroup->value(), QStringLiteral("V"));
+    QCOMPARE(dialog.paradigmUnitGroup->value(), QStringLiteral("M"));
     QCOMPARE(dialog.grid->currentIndex(), Cell(dialog.grid, 0, "SALARIO_FIXO"));
     QCOMPARE(QApplication::focusWidget(), dialog.grid);
     QCOMPARE(Cell(dialog.grid, 0, "PARADIGMA").data(Qt::DisplayRole).toString(),
@@ -265,7 +265,7 @@ void SalaryDialogsTest::historyStoresAmountsAndUnitsOnlyOnOk() {
     TypeInCell(dialog.grid, 0, "SALARIO_FIXO", QStringLiteral("1.234,56"));
     TypeInCell(dialog.grid, 0, "PARADIGMA", QStringLiteral("2500,5"));
     TypeInCell(dialog.grid, 1, "SALARIO_FIXO", QStringLiteral("0"));
-    dialog.radUnidFixo->button(QStringLiteral("M"))->click();
+    dialog.fixedSalaryUnitGroup->button(QStringLiteral("M"))->click();
     QCOMPARE(History(c.harness), c.before);
 
     QTest::mouseClick(ok ? dialog.okButton : dialog.cancelButton, Qt::LeftButton);
@@ -307,12 +307,12 @@ void SalaryDialogsTest::periodFillChangesItsMonthsAndOffersTheRest() {
     InPeriodFill(dialog, [&](SalaryPeriodFillDialog* fill) {
         QCOMPARE(fill->windowTitle(), QStringLiteral("Variação Salarial por Período"));
         QCOMPARE(ShownPeriod(fill), Texts({"3", "2018", "12", "2019"}));
-        QCOMPARE(fill->edtFixo->text(), QStringLiteral("1.000,00"));
+        QCOMPARE(fill->fixedPartEdit->text(), QStringLiteral("1.000,00"));
         TypePeriod(fill, period);
-        TypeInto(fill->edtFixo, QStringLiteral("2.000"));
-        TypeInto(fill->edtParadigma, QStringLiteral("3000,5"));
-        TypeInto(fill->edtVariavel, QStringLiteral("10"));
-        QTest::keyClick(fill->edtVariavel, Qt::Key_Return);
+        TypeInto(fill->fixedPartEdit, QStringLiteral("2.000"));
+        TypeInto(fill->paradigmEdit, QStringLiteral("3000,5"));
+        TypeInto(fill->variablePartEdit, QStringLiteral("10"));
+        QTest::keyClick(fill->variablePartEdit, Qt::Key_Return);
     });
     SalaryPeriodFillDialog* fill = dialog.periodDialog();
     QVERIFY(fill);
@@ -370,8 +370,8 @@ void SalaryDialogsTest::periodFillRefusesBadPeriods() {
     });
     SalaryPeriodFillDialog* fill = dialog.periodDialog();
     QCOMPARE(c.harness.prompts.infos, QStringList{message});
-    const QWidget* controls[] = {fill->edtMesInicial, fill->edtAnoInicial, fill->edtMesFinal,
-                                 fill->edtAnoFinal};
+    const QWidget* controls[] = {fill->initialMonthBox, fill->initialYearEdit, fill->finalMonthBox,
+                                 fill->finalYearEdit};
     QVERIFY(focused == controls[focus] || focused->parentWidget() == controls[focus]);
     QCOMPARE(fill->result(), int(QDialog::Rejected));
     // Cancel keeps what was typed for the next time.
@@ -386,12 +386,12 @@ void SalaryDialogsTest::periodFillRefusesNegativeAmounts() {
     SalaryHistoryDialog dialog(c.harness.context);
     QVERIFY(OpenAndShow(dialog));
     InPeriodFill(dialog, [&](SalaryPeriodFillDialog* fill) {
-        TypeInto(fill->edtParadigma, QStringLiteral("-5"));
-        QTest::keyClick(fill->edtParadigma, Qt::Key_Tab);
+        TypeInto(fill->paradigmEdit, QStringLiteral("-5"));
+        QTest::keyClick(fill->paradigmEdit, Qt::Key_Tab);
         QCOMPARE(c.harness.prompts.errors,
                  QStringList{QStringLiteral("Não pode ser informado valor negativo.")});
-        QCOMPARE(fill->edtParadigma->text(), QStringLiteral("0,00"));
-        QCOMPARE(QApplication::focusWidget(), fill->edtParadigma);
+        QCOMPARE(fill->paradigmEdit->text(), QStringLiteral("0,00"));
+        QCOMPARE(QApplication::focusWidget(), fill->paradigmEdit);
     });
     QCOMPARE(c.harness.prompts.errors.size(), 1);
 }

@@ -37,9 +37,9 @@ QString Month(const ScheduleCalculator::ResultBoxes& boxes) {
 
 // The night 22:00 to 05:00 without the reduced hour.
 void TypeNight(ScheduleCalculator& calculator) {
-    calculator.edtEntradaNot->setText(QStringLiteral("2200"));
-    calculator.edtSaidaNot->setText(QStringLiteral("05:00"));
-    calculator.chkReduzHora->setChecked(false);
+    calculator.nightStartEdit->setText(QStringLiteral("2200"));
+    calculator.nightEndEdit->setText(QStringLiteral("05:00"));
+    calculator.reducedNightHourBox->setChecked(false);
 }
 
 QString Overtime(Harness& harness) {
@@ -83,21 +83,21 @@ void ScheduleDialogsTest::theFortyFourHourWeekGivesTheMonthlyFigures() {
     QVERIFY(calculator.applyTemplate(3));
     QCOMPARE(calculator.rows().count(), 2);
     TypeNight(calculator);
-    calculator.chkCopiar->setChecked(false);
-    QTest::mouseClick(calculator.btnApurar, Qt::LeftButton);
-    QCOMPARE(calculator.edtHsTrabalhadas[0]->text().trimmed(), QStringLiteral("8:00"));
-    QCOMPARE(calculator.edtHsTrabalhadas[5]->text().trimmed(), QStringLiteral("4:00"));
-    QCOMPARE(calculator.edtHsTrabalhadas[6]->text(), QString());
-    QCOMPARE(Week(calculator.edtHsTrabalhadas), QStringLiteral("44:00"));
-    QCOMPARE(Month(calculator.edtHsTrabalhadas), QStringLiteral("188,58"));
-    QCOMPARE(Week(calculator.edtExtrasDiurnas), QString());
-    QVERIFY(calculator.chkCopiar->isChecked());
+    calculator.copyResultBox->setChecked(false);
+    QTest::mouseClick(calculator.computeButton, Qt::LeftButton);
+    QCOMPARE(calculator.workedHoursBoxes[0]->text().trimmed(), QStringLiteral("8:00"));
+    QCOMPARE(calculator.workedHoursBoxes[5]->text().trimmed(), QStringLiteral("4:00"));
+    QCOMPARE(calculator.workedHoursBoxes[6]->text(), QString());
+    QCOMPARE(Week(calculator.workedHoursBoxes), QStringLiteral("44:00"));
+    QCOMPARE(Month(calculator.workedHoursBoxes), QStringLiteral("188,58"));
+    QCOMPARE(Week(calculator.dayOvertimeBoxes), QString());
+    QVERIFY(calculator.copyResultBox->isChecked());
 
-    calculator.edtJornada->setText(QStringLiteral("40"));
-    QTest::mouseClick(calculator.btnApurar, Qt::LeftButton);
-    QCOMPARE(Week(calculator.edtExtrasDiurnas), QStringLiteral("4:00"));
-    QCOMPARE(Month(calculator.edtExtrasDiurnas), QStringLiteral("17,15"));
-    QCOMPARE(calculator.edtExtrasDiurnas[0]->text(), QString()); // weekly: no per-day figures
+    calculator.thresholdEdit->setText(QStringLiteral("40"));
+    QTest::mouseClick(calculator.computeButton, Qt::LeftButton);
+    QCOMPARE(Week(calculator.dayOvertimeBoxes), QStringLiteral("4:00"));
+    QCOMPARE(Month(calculator.dayOvertimeBoxes), QStringLiteral("17,15"));
+    QCOMPARE(calculator.dayOvertimeBoxes[0]->text(), QString()); // weekly: no per-day figures
     QCOMPARE(calculator.monthlyDayOvertimeHours(), 17.15L);
     QCOMPARE(calculator.monthlyNightOvertimeHours(), 0.0L);
 }
@@ -119,13 +119,13 @@ void ScheduleDialogsTest::templatesSetTheirOwnOptions() {
     OvertimeScheduleDialog calculator(harness.context);
     QVERIFY(OpenAndShow(calculator));
     // The opposite type is chosen by hand first; the template's threshold wins.
-    (index == 3 ? calculator.rdbDiaria : calculator.rdbSemanal)->click();
-    calculator.edtTetoJornada->setText(QStringLiteral("10"));
+    (index == 3 ? calculator.dailyButton : calculator.weeklyButton)->click();
+    calculator.ceilingEdit->setText(QStringLiteral("10"));
     QVERIFY(calculator.applyTemplate(index));
     QTEST(calculator.rows().count(), "rows");
-    QTEST(calculator.edtJornada->text(), "threshold");
-    QTEST(calculator.rdbSemanal->isChecked(), "weekly");
-    QCOMPARE(calculator.edtTetoJornada->text(), QString());
+    QTEST(calculator.thresholdEdit->text(), "threshold");
+    QTEST(calculator.weeklyButton->isChecked(), "weekly");
+    QCOMPARE(calculator.ceilingEdit->text(), QString());
     QCOMPARE(calculator.rows().row(0).integer(u"ENTRADA"), index == 1 ? 1300 : 800);
     QVERIFY(!calculator.applyTemplate(0));
     QVERIFY(!calculator.applyTemplate(-1));
@@ -188,20 +188,20 @@ void ScheduleDialogsTest::aBreakOfTheWholeShiftAndAWrongNightAreRefused() {
     QCOMPARE(OvertimeWeek(harness).size(), 0);
 
     TypeInCell(calculator.grid, 0, "INTERVALO", QStringLiteral("2:00"));
-    calculator.edtEntradaNot->setText(QStringLiteral("25:00"));
+    calculator.nightStartEdit->setText(QStringLiteral("25:00"));
     calculator.grid->postRow();
     QTRY_COMPARE(harness.prompts.infos.size(), 2);
     QTest::mouseClick(calculator.okButton, Qt::LeftButton);
     QCOMPARE(harness.prompts.infos.mid(1),
              QStringList({QStringLiteral("Entrada noturna inválida!"),
                           QStringLiteral("Entrada noturna inválida!")}));
-    QVERIFY(calculator.edtEntradaNot->hasFocus());
+    QVERIFY(calculator.nightStartEdit->hasFocus());
     QVERIFY(calculator.isVisible());
-    calculator.edtEntradaNot->setText(QStringLiteral("22:00"));
-    calculator.edtSaidaNot->setText(QStringLiteral("5:60"));
+    calculator.nightStartEdit->setText(QStringLiteral("22:00"));
+    calculator.nightEndEdit->setText(QStringLiteral("5:60"));
     QTest::mouseClick(calculator.okButton, Qt::LeftButton);
     QCOMPARE(harness.prompts.infos.last(), QStringLiteral("Saída noturna inválida!"));
-    QVERIFY(calculator.edtSaidaNot->hasFocus());
+    QVERIFY(calculator.nightEndEdit->hasFocus());
 }
 
 void ScheduleDialogsTest::okStoresTheOptionsOnEveryRow() {
@@ -213,14 +213,14 @@ void ScheduleDialogsTest::okStoresTheOptionsOnEveryRow() {
                                             {"JORNADA_EXTRA", "8"}});
     OvertimeScheduleDialog calculator(harness.context);
     QVERIFY(OpenAndShow(calculator));
-    QCOMPARE(calculator.edtEntradaNot->text(), QStringLiteral("22:00"));
-    QCOMPARE(calculator.edtSaidaNot->text(), QStringLiteral("5:00"));
-    QVERIFY(calculator.chkReduzHora->isChecked());
-    QVERIFY(calculator.rdbDiaria->isChecked());
-    QCOMPARE(calculator.edtJornada->text(), QStringLiteral("08"));
+    QCOMPARE(calculator.nightStartEdit->text(), QStringLiteral("22:00"));
+    QCOMPARE(calculator.nightEndEdit->text(), QStringLiteral("5:00"));
+    QVERIFY(calculator.reducedNightHourBox->isChecked());
+    QVERIFY(calculator.dailyButton->isChecked());
+    QCOMPARE(calculator.thresholdEdit->text(), QStringLiteral("08"));
     QVERIFY(calculator.applyTemplate(2));
-    calculator.edtTetoJornada->setText(QStringLiteral("10"));
-    calculator.edtEntradaNot->setText(QStringLiteral("2300"));
+    calculator.ceilingEdit->setText(QStringLiteral("10"));
+    calculator.nightStartEdit->setText(QStringLiteral("2300"));
     QTest::mouseClick(calculator.okButton, Qt::LeftButton);
     QCOMPARE(calculator.result(), int(QDialog::Accepted));
     QCOMPARE(OvertimeWeek(harness),
@@ -243,10 +243,10 @@ void ScheduleDialogsTest::theNightCalculatorStartsFromTheOvertimeWeek() {
     QCOMPARE(calculator.rows().count(), 2);
     QCOMPARE(calculator.rows().row(1).integer(u"ENTRADA"), 2200);
     QVERIFY(calculator.rows().row(1).isNull(u"INTERVALO"));
-    QCOMPARE(calculator.edtEntradaNot->text(), QStringLiteral("22:00"));
-    QTest::mouseClick(calculator.btnApurar, Qt::LeftButton);
-    QCOMPARE(Week(calculator.edtHsNoturnas), QStringLiteral("7:00"));
-    QCOMPARE(Week(calculator.edtHsTrabalhadas), QStringLiteral("12:00")); // no break copied
+    QCOMPARE(calculator.nightStartEdit->text(), QStringLiteral("22:00"));
+    QTest::mouseClick(calculator.computeButton, Qt::LeftButton);
+    QCOMPARE(Week(calculator.nightHoursBoxes), QStringLiteral("7:00"));
+    QCOMPARE(Week(calculator.workedHoursBoxes), QStringLiteral("12:00")); // no break copied
     QCOMPARE(calculator.monthlyNightHours(), 30.0L); // 420 x 4.286 = 1800.12 minutes
 }
 
@@ -347,8 +347,8 @@ void ScheduleDialogsTest::theCalculatorCopiesItsAveragesIntoTheRow() {
     WhenShown<OvertimeScheduleDialog>([](OvertimeScheduleDialog& calculator) {
         QVERIFY(calculator.applyTemplate(3));
         TypeNight(calculator);
-        calculator.edtJornada->setText(QStringLiteral("40"));
-        QTest::mouseClick(calculator.btnApurar, Qt::LeftButton);
+        calculator.thresholdEdit->setText(QStringLiteral("40"));
+        QTest::mouseClick(calculator.computeButton, Qt::LeftButton);
         QTest::mouseClick(calculator.okButton, Qt::LeftButton);
     });
     emit dialog.grid->doubleClicked(Cell(dialog.grid, 0, "JORNADA"));
@@ -384,24 +384,24 @@ void ScheduleDialogsTest::theHourValueDialogWritesTheRow() {
     OvertimeDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
     WhenShown<OvertimeHourValueDialog>([typed](OvertimeHourValueDialog& values) {
-        QCOMPARE(values.focusWidget(), values.chkSalarioFixo);
+        QCOMPARE(values.focusWidget(), values.fixedSalaryBox);
         // Tab follows the form from top to bottom.
-        QWidget* const order[] = {values.chkSalarioFixo,     values.chkDiferencaSalarial,
-                                  values.chkSalarioVariavel, values.chkApenasAdicional,
-                                  values.edtPercentual,      values.edtAcrescimoNoturno,
-                                  values.cboDivisor,         values.okButton};
+        QWidget* const order[] = {values.fixedSalaryBox,    values.salaryDifferenceBox,
+                                  values.variableSalaryBox, values.premiumOnlyBox,
+                                  values.percentEdit,       values.nightIncreaseEdit,
+                                  values.hourDivisorBox,    values.okButton};
         for (size_t i = 0; i + 1 < std::size(order); ++i) {
             order[i]->setFocus(Qt::TabFocusReason);
             QTest::keyClick(order[i], Qt::Key_Tab);
             QCOMPARE(values.focusWidget(), order[i + 1]);
         }
-        QCOMPARE(values.cboDivisor->currentText(), QStringLiteral("220 - (8 Horas Diárias)"));
-        QCOMPARE(values.edtPercentual->text(), QStringLiteral("50"));
-        QCOMPARE(values.edtAcrescimoNoturno->text(), QStringLiteral("20"));
-        QVERIFY(values.chkSalarioFixo->isChecked() && !values.chkApenasAdicional->isChecked());
-        values.cboDivisor->setCurrentText(typed);
-        values.edtPercentual->setText(QStringLiteral("70,5"));
-        values.chkApenasAdicional->click();
+        QCOMPARE(values.hourDivisorBox->currentText(), QStringLiteral("220 - (8 Horas Diárias)"));
+        QCOMPARE(values.percentEdit->text(), QStringLiteral("50"));
+        QCOMPARE(values.nightIncreaseEdit->text(), QStringLiteral("20"));
+        QVERIFY(values.fixedSalaryBox->isChecked() && !values.premiumOnlyBox->isChecked());
+        values.hourDivisorBox->setCurrentText(typed);
+        values.percentEdit->setText(QStringLiteral("70,5"));
+        values.premiumOnlyBox->click();
         QTest::mouseClick(values.okButton, Qt::LeftButton);
     });
     emit dialog.grid->doubleClicked(Cell(dialog.grid, 0, "PARAMETROS"));
@@ -412,8 +412,8 @@ void ScheduleDialogsTest::theHourValueDialogWritesTheRow() {
     QVERIFY(dialog.rows().isEditing());
 
     WhenShown<OvertimeHourValueDialog>([](OvertimeHourValueDialog& values) {
-        QTEST(values.cboDivisor->currentText(), "shownAgain");
-        values.cboDivisor->setCurrentText(QStringLiteral("horas"));
+        QTEST(values.hourDivisorBox->currentText(), "shownAgain");
+        values.hourDivisorBox->setCurrentText(QStringLiteral("horas"));
         QTest::mouseClick(values.okButton, Qt::LeftButton);
         QVERIFY(values.isVisible()); // refused
         QTest::mouseClick(values.cancelButton, Qt::LeftButton);

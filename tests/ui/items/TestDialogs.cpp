@@ -117,7 +117,7 @@ std::optional<RecordFailure> CreditsDialog::openRows() {
 
 ThirteenthDialog::ThirteenthDialog(ItemDialogContext& context)
     : OptionsGridDialog(context, CaseTable(u"TAB_13_SALARIO"))
-    , chkSalFix(new QCheckBox(QStringLiteral("Salário Fixo"), baseGroup)) {
+    , fixedSalaryBox(new QCheckBox(QStringLiteral("Salário Fixo"), baseGroup)) {
     CaseRowsModel& model = rows();
     model.setOrder({{QStringLiteral("ANO"), true}});
     model.setReadOnly(u"ANO");
@@ -128,11 +128,12 @@ ThirteenthDialog::ThirteenthDialog(ItemDialogContext& context)
     enableMarkAll(QStringLiteral("IND_CALCULA"));
     grid->showColumns({QStringLiteral("IND_CALCULA"), QStringLiteral("ANO"),
                        QStringLiteral("NUMERO_MESES"), QStringLiteral("VALOR_DEVIDO")});
-    baseGroupLayout()->addWidget(chkSalFix);
+    baseGroupLayout()->addWidget(fixedSalaryBox);
 }
 
 void ThirteenthDialog::storeAfterRows() {
-    updateAllCaseRows({{QStringLiteral("SOBRE_SALARIO_FIXO"), BoolToSN(chkSalFix->isChecked())}});
+    updateAllCaseRows(
+        {{QStringLiteral("SOBRE_SALARIO_FIXO"), BoolToSN(fixedSalaryBox->isChecked())}});
 }
 
 } // namespace quorra::test
