@@ -15,11 +15,11 @@ namespace quorra {
 
 ConsultationWindow::ConsultationWindow(ItemDialogContext& context, ReportDevices& devices,
                                        const Clock& clock, const QString& caption,
-                                       const QString& queryButton, std::vector<GridColumn> columns,
+                                       const QString& queryCaption, std::vector<GridColumn> columns,
                                        QWidget* parent)
     : OkCancelDialog(context, parent)
-    , btnApresentar(new QPushButton(queryButton, dataPanel))
-    , btnImprimir(new QPushButton(QStringLiteral("Imprimir"), dataPanel))
+    , queryButton(new QPushButton(queryCaption, dataPanel))
+    , printButton(new QPushButton(QStringLiteral("Imprimir"), dataPanel))
     , grid(new QTableView(dataPanel))
     , m_devices(devices)
     , m_clock(clock)
@@ -28,14 +28,14 @@ ConsultationWindow::ConsultationWindow(ItemDialogContext& context, ReportDevices
     setWindowTitle(caption);
     hideButtonBar();
     // Without the button bar Enter would press nothing; it runs the query instead.
-    btnApresentar->setDefault(true);
+    queryButton->setDefault(true);
     okButton->setDefault(false);
 
     auto* bar = new QHBoxLayout;
     bar->addLayout(m_rangeBar);
     bar->addStretch();
-    bar->addWidget(btnApresentar, 0, Qt::AlignBottom);
-    bar->addWidget(btnImprimir, 0, Qt::AlignBottom);
+    bar->addWidget(queryButton, 0, Qt::AlignBottom);
+    bar->addWidget(printButton, 0, Qt::AlignBottom);
     auto* layout = new QVBoxLayout(dataPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(bar);
@@ -50,9 +50,9 @@ ConsultationWindow::ConsultationWindow(ItemDialogContext& context, ReportDevices
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
 
-    btnImprimir->setEnabled(false);
-    connect(btnApresentar, &QPushButton::clicked, this, &ConsultationWindow::btnApresentarClick);
-    connect(btnImprimir, &QPushButton::clicked, this, &ConsultationWindow::btnImprimirClick);
+    printButton->setEnabled(false);
+    connect(queryButton, &QPushButton::clicked, this, &ConsultationWindow::runQuery);
+    connect(printButton, &QPushButton::clicked, this, &ConsultationWindow::previewReport);
 }
 
 QDate ConsultationWindow::today() const {
@@ -60,12 +60,12 @@ QDate ConsultationWindow::today() const {
 }
 
 void ConsultationWindow::tabToButtonsAfter(QWidget* lastRangeControl) {
-    setTabOrder(lastRangeControl, btnApresentar);
-    setTabOrder(btnApresentar, btnImprimir);
-    setTabOrder(btnImprimir, grid);
+    setTabOrder(lastRangeControl, queryButton);
+    setTabOrder(queryButton, printButton);
+    setTabOrder(printButton, grid);
 }
 
-void ConsultationWindow::btnApresentarClick() {
+void ConsultationWindow::runQuery() {
     try {
         if (std::optional<std::vector<Row>> rows = queryRows())
             showRows(std::move(*rows));
@@ -77,7 +77,7 @@ void ConsultationWindow::btnApresentarClick() {
 void ConsultationWindow::showRows(std::vector<Row> rows) {
     m_rows->setRows(std::move(rows));
     grid->resizeColumnsToContents();
-    btnImprimir->setEnabled(!shownRows().empty());
+    printButton->setEnabled(!shownRows().empty());
     if (!isVisible())
         fitToColumns();
 }
@@ -92,7 +92,7 @@ void ConsultationWindow::fitToColumns() {
     resize(width, 480);
 }
 
-void ConsultationWindow::btnImprimirClick() {
+void ConsultationWindow::previewReport() {
     try {
         m_devices.preview(report(shownRows()), QString(), this);
     } catch (const Error& error) {

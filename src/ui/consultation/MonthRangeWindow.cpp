@@ -16,10 +16,10 @@ namespace quorra {
 
 MonthRangeWindow::MonthRangeWindow(ItemDialogContext& context, ReportDevices& devices,
                                    const Clock& clock, const QString& caption,
-                                   const QString& queryButton, QString table,
+                                   const QString& queryCaption, QString table,
                                    std::vector<GridColumn> columns, ReportOf report,
                                    QWidget* parent)
-    : ConsultationWindow(context, devices, clock, caption, queryButton, std::move(columns), parent)
+    : ConsultationWindow(context, devices, clock, caption, queryCaption, std::move(columns), parent)
     , m_period(new PeriodEditor(QStringLiteral("Início"), QStringLiteral("Fim"), dataPanel))
     , m_table(std::move(table))
     , m_report(report) {
@@ -37,13 +37,13 @@ MonthRangeWindow::MonthRangeWindow(ItemDialogContext& context, ReportDevices& de
     connect(initialYear(), &QLineEdit::textChanged, this,
             [this] { advanceFrom(initialYear(), finalMonth()); });
     connect(finalYear(), &QLineEdit::textChanged, this,
-            [this] { advanceFrom(finalYear(), btnApresentar); });
+            [this] { advanceFrom(finalYear(), queryButton); });
     tabToButtonsAfter(m_period);
 
     const QDate initial = InitialBandMonth(today());
     initialMonth()->setCurrentText(QString::number(initial.month()));
     initialYear()->setText(QString::number(initial.year()));
-    btnApresentarClick();
+    runQuery();
 }
 
 MonthComboBox* MonthRangeWindow::initialMonth() const {

@@ -128,15 +128,15 @@ private slots:
         const auto window = openWindow();
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), u"Impressão de Cálculo"_s);
-        QCOMPARE(window->grpRelatorios->title(), u"Relatórios"_s);
-        QCOMPARE(window->chkResumo->text(), u"Resumo de Cálculo"_s);
-        QCOMPARE(window->chkMensal->text(), u"Demonstrativo Mensal"_s);
-        QVERIFY(window->chkResumo->isChecked());
-        QVERIFY(!window->chkMensal->isChecked());
-        QCOMPARE(window->rdgRelat->title(), u"Opções"_s);
+        QCOMPARE(window->reportsGroup->title(), u"Relatórios"_s);
+        QCOMPARE(window->summaryBox->text(), u"Resumo de Cálculo"_s);
+        QCOMPARE(window->statementBox->text(), u"Demonstrativo Mensal"_s);
+        QVERIFY(window->summaryBox->isChecked());
+        QVERIFY(!window->statementBox->isChecked());
+        QCOMPARE(window->destinationGroup->title(), u"Opções"_s);
         QCOMPARE(window->destination(), ReportDestination::Screen);
         QStringList items;
-        for (QRadioButton* button : window->rdgRelat->findChildren<QRadioButton*>())
+        for (QRadioButton* button : window->destinationGroup->findChildren<QRadioButton*>())
             items << button->text();
         QCOMPARE(items, (QStringList{u"Vídeo"_s, u"Impressora"_s, u"Arquivo (PDF)"_s,
                                      u"Arquivo (RTF)"_s, u"Área de Transferência (copiar)"_s}));
@@ -157,8 +157,8 @@ private slots:
         QFETCH(bool, statement);
         QFETCH(QStringList, sections);
         const auto window = openWindow();
-        window->chkResumo->setChecked(summary);
-        window->chkMensal->setChecked(statement);
+        window->summaryBox->setChecked(summary);
+        window->statementBox->setChecked(statement);
         QVERIFY(window->okButton->isEnabled());
         window->okButton->click();
         QCOMPARE(window->result(), int(QDialog::Accepted));
@@ -173,12 +173,12 @@ private slots:
 
     void okNeedsATickedReport() {
         const auto window = openWindow();
-        window->chkResumo->setChecked(false);
+        window->summaryBox->setChecked(false);
         QVERIFY(!window->okButton->isEnabled());
         window->okButton->click();
         QTest::keyClick(window.get(), Qt::Key_Return);
         QVERIFY(devices.previews.empty());
-        window->chkMensal->setChecked(true);
+        window->statementBox->setChecked(true);
         QVERIFY(window->okButton->isEnabled());
     }
 
@@ -200,7 +200,7 @@ private slots:
 
     void aPdfFileHoldsThePrintedReports() {
         const auto window = openWindow();
-        window->chkMensal->setChecked(true);
+        window->statementBox->setChecked(true);
         window->setDestination(ReportDestination::PdfFile);
         devices.answer = outputPath(u"saida.PDF"_s);
         window->okButton->click();
@@ -223,7 +223,7 @@ private slots:
 
     void anRtfFileHoldsTheRtfSummaryAndBothPasses() {
         const auto window = openWindow();
-        window->chkMensal->setChecked(true);
+        window->statementBox->setChecked(true);
         window->setDestination(ReportDestination::RtfFile);
         devices.answer = outputPath(u"saida.RTF"_s);
         window->okButton->click();
