@@ -10,7 +10,7 @@ namespace quorra {
 class Database;
 class Row;
 
-// The contract dates of a case ("queProcesso"), against which the dialogs check their months.
+// The contract dates of a case, against which the dialogs check their months.
 struct ContractDates {
     QDate start;  // DATA_INICIO_PACTO
     QDate end;    // DATA_FIM_PACTO, the dismissal

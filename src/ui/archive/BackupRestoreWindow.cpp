@@ -85,123 +85,123 @@ BackupRestoreWindow::BackupRestoreWindow(const QString& caseFileFolder, UserProm
     , m_prompts(prompts)
     , m_now(std::move(now))
     , m_caseFileFolder(NormalizedFolder(caseFileFolder))
-    , gbBackup(Named(new QGroupBox(QStringLiteral("Backup:  ")), "gbBackup"))
-    , Unidade(Named(new QComboBox, "Unidade"))
+    , m_backupGroup(Named(new QGroupBox(QStringLiteral("Backup:  ")), "gbBackup"))
+    , m_driveBox(Named(new QComboBox, "Unidade"))
     , m_folders(new QFileSystemModel(this))
-    , Diretorio(Named(new QTreeView, "Diretorio"))
-    , lblOrigem(Named(new QLabel, "lblOrigem"))
-    , arquivos(Named(new QListWidget, "arquivos"))
-    , dirDestino(Named(new QLineEdit, "dirDestino"))
-    , btnBackup(Named(new QPushButton(QStringLiteral("Gerar Cópia de Segurança")), "btnBackup"))
-    , gbRestau(Named(new QGroupBox(QStringLiteral("Restauração:  ")), "gbRestau"))
-    , fileRestOrigem(Named(new QLineEdit, "fileRestOrigem"))
-    , dirRestDestino(Named(new QLineEdit, "dirRestDestino"))
-    , btnRestau(Named(new QPushButton(QStringLiteral("Restaurar")), "btnRestau"))
-    , pnlStatus(Named(new QFrame, "pnlStatus"))
-    , lblArquivo(Named(new QLabel, "lblArquivo"))
-    , lblTotal(Named(new QLabel, "lblTotal"))
-    , pbArquivo(Named(new QProgressBar, "pbArquivo"))
-    , pbTotal(Named(new QProgressBar, "pbTotal")) {
+    , m_folderTree(Named(new QTreeView, "Diretorio"))
+    , m_originLabel(Named(new QLabel, "lblOrigem"))
+    , m_caseFileList(Named(new QListWidget, "arquivos"))
+    , m_destinationEdit(Named(new QLineEdit, "dirDestino"))
+    , m_backupButton(
+          Named(new QPushButton(QStringLiteral("Gerar Cópia de Segurança")), "btnBackup"))
+    , m_restoreGroup(Named(new QGroupBox(QStringLiteral("Restauração:  ")), "gbRestau"))
+    , m_archiveEdit(Named(new QLineEdit, "fileRestOrigem"))
+    , m_restoreFolderEdit(Named(new QLineEdit, "dirRestDestino"))
+    , m_restoreButton(Named(new QPushButton(QStringLiteral("Restaurar")), "btnRestau"))
+    , m_statusPanel(Named(new QFrame, "pnlStatus"))
+    , m_fileLabel(Named(new QLabel, "lblArquivo"))
+    , m_totalLabel(Named(new QLabel, "lblTotal"))
+    , m_fileBar(Named(new QProgressBar, "pbArquivo"))
+    , m_totalBar(Named(new QProgressBar, "pbTotal")) {
     setWindowTitle(QStringLiteral("Backup/Restauração"));
 
     // The backup group: drive, folders and files of the origin, and the destination.
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (volume.isValid() && volume.isReady() && QFileInfo(volume.rootPath()).isDir())
-            Unidade->addItem(Native(volume.rootPath()), volume.rootPath());
+            m_driveBox->addItem(Native(volume.rootPath()), volume.rootPath());
     }
-    connect(Unidade, &QComboBox::activated, this, &BackupRestoreWindow::chooseVolume);
+    connect(m_driveBox, &QComboBox::activated, this, &BackupRestoreWindow::chooseVolume);
 
     m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     m_folders->setReadOnly(true);
-    Diretorio->setModel(m_folders);
+    m_folderTree->setModel(m_folders);
     for (int column = 1; column < m_folders->columnCount(); ++column)
-        Diretorio->hideColumn(column);
-    Diretorio->setHeaderHidden(true);
-    Diretorio->setFixedSize(260, 200);
+        m_folderTree->hideColumn(column);
+    m_folderTree->setHeaderHidden(true);
+    m_folderTree->setFixedSize(260, 200);
     // The folders load in the background: once those above the origin are there, the origin
     // is brought back into view.
     connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
         if (m_origin.startsWith(NormalizedFolder(path)))
             revealOrigin();
     });
-    connect(Diretorio->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(m_folderTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (current.isValid())
                     setOriginFolder(m_folders->filePath(current));
             });
 
-    arquivos->setFixedSize(240, 200);
-    arquivos->setSelectionMode(QAbstractItemView::NoSelection);
-    arquivos->setFocusPolicy(Qt::NoFocus);
-    lblOrigem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_caseFileList->setFixedSize(240, 200);
+    m_caseFileList->setSelectionMode(QAbstractItemView::NoSelection);
+    m_caseFileList->setFocusPolicy(Qt::NoFocus);
+    m_originLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A long path is cut rather than widening the window; the tip shows it whole.
-    lblOrigem->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    lblOrigem->setMinimumWidth(420);
+    m_originLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_originLabel->setMinimumWidth(420);
 
-    connect(btnBackup, &QPushButton::clicked, this, &BackupRestoreWindow::btnBackupClick);
-    btnBackup->setAutoDefault(false);
+    connect(m_backupButton, &QPushButton::clicked, this, &BackupRestoreWindow::backUp);
+    m_backupButton->setAutoDefault(false);
 
-    auto* backupLayout = new QGridLayout(gbBackup);
-    backupLayout->addWidget(LabelFor(QStringLiteral("Unidade:"), Unidade), 0, 0);
-    backupLayout->addWidget(Unidade, 1, 0);
-    backupLayout->addWidget(LabelFor(QStringLiteral("Diretório:"), Diretorio), 2, 0);
-    backupLayout->addWidget(Diretorio, 3, 0);
+    auto* backupLayout = new QGridLayout(m_backupGroup);
+    backupLayout->addWidget(LabelFor(QStringLiteral("Unidade:"), m_driveBox), 0, 0);
+    backupLayout->addWidget(m_driveBox, 1, 0);
+    backupLayout->addWidget(LabelFor(QStringLiteral("Diretório:"), m_folderTree), 2, 0);
+    backupLayout->addWidget(m_folderTree, 3, 0);
     backupLayout->addWidget(new QLabel(QStringLiteral("Arquivos:")), 2, 1);
-    backupLayout->addWidget(arquivos, 3, 1);
+    backupLayout->addWidget(m_caseFileList, 3, 1);
     auto* originRow = new QHBoxLayout;
     originRow->addWidget(new QLabel(QStringLiteral("Origem:")));
-    originRow->addWidget(lblOrigem, 1);
+    originRow->addWidget(m_originLabel, 1);
     backupLayout->addLayout(originRow, 4, 0, 1, 2);
-    backupLayout->addWidget(LabelFor(QStringLiteral("Destino (*):"), dirDestino), 5, 0, 1, 2);
-    backupLayout->addLayout(
-        WithBrowseButton(dirDestino, gbBackup, &BackupRestoreWindow::browseDestination, this), 6, 0,
-        1, 2);
-    backupLayout->addWidget(btnBackup, 7, 1, Qt::AlignRight);
+    backupLayout->addWidget(LabelFor(QStringLiteral("Destino (*):"), m_destinationEdit), 5, 0, 1,
+                            2);
+    backupLayout->addLayout(WithBrowseButton(m_destinationEdit, m_backupGroup,
+                                             &BackupRestoreWindow::browseDestination, this),
+                            6, 0, 1, 2);
+    backupLayout->addWidget(m_backupButton, 7, 1, Qt::AlignRight);
 
     // The restore group.
-    btnRestau->setAutoDefault(false);
-    connect(btnRestau, &QPushButton::clicked, this, &BackupRestoreWindow::btnRestauClick);
-    connect(fileRestOrigem, &QLineEdit::textChanged, this,
-            &BackupRestoreWindow::fileRestOrigemChange);
-    connect(dirRestDestino, &QLineEdit::textChanged, this,
-            &BackupRestoreWindow::fileRestOrigemChange);
-    auto* restoreLayout = new QGridLayout(gbRestau);
-    restoreLayout->addWidget(LabelFor(QStringLiteral("Arq. Origem:"), fileRestOrigem), 0, 0);
+    m_restoreButton->setAutoDefault(false);
+    connect(m_restoreButton, &QPushButton::clicked, this, &BackupRestoreWindow::restore);
+    connect(m_archiveEdit, &QLineEdit::textChanged, this, &BackupRestoreWindow::enableRestore);
+    connect(m_restoreFolderEdit, &QLineEdit::textChanged, this,
+            &BackupRestoreWindow::enableRestore);
+    auto* restoreLayout = new QGridLayout(m_restoreGroup);
+    restoreLayout->addWidget(LabelFor(QStringLiteral("Arq. Origem:"), m_archiveEdit), 0, 0);
     restoreLayout->addLayout(
-        WithBrowseButton(fileRestOrigem, gbRestau, &BackupRestoreWindow::browseArchive, this), 0,
-        1);
-    restoreLayout->addWidget(LabelFor(QStringLiteral("Dir. Destino:"), dirRestDestino), 1, 0);
-    restoreLayout->addLayout(WithBrowseButton(dirRestDestino, gbRestau,
-                                              &BackupRestoreWindow::dirRestDestinoButtonClick,
-                                              this),
+        WithBrowseButton(m_archiveEdit, m_restoreGroup, &BackupRestoreWindow::browseArchive, this),
+        0, 1);
+    restoreLayout->addWidget(LabelFor(QStringLiteral("Dir. Destino:"), m_restoreFolderEdit), 1, 0);
+    restoreLayout->addLayout(WithBrowseButton(m_restoreFolderEdit, m_restoreGroup,
+                                              &BackupRestoreWindow::browseRestoreFolder, this),
                              1, 1);
-    restoreLayout->addWidget(btnRestau, 2, 1, Qt::AlignRight);
+    restoreLayout->addWidget(m_restoreButton, 2, 1, Qt::AlignRight);
     restoreLayout->setColumnStretch(1, 1);
 
     // The status panel.
-    pnlStatus->setFrameShape(QFrame::StyledPanel);
-    for (QProgressBar* bar : {pbArquivo, pbTotal}) {
+    m_statusPanel->setFrameShape(QFrame::StyledPanel);
+    for (QProgressBar* bar : {m_fileBar, m_totalBar}) {
         bar->setRange(0, kBarSteps);
         bar->setTextVisible(false);
     }
-    auto* statusLayout = new QGridLayout(pnlStatus);
-    statusLayout->addWidget(lblArquivo, 0, 0);
-    statusLayout->addWidget(pbArquivo, 1, 0);
-    statusLayout->addWidget(lblTotal, 2, 0);
-    statusLayout->addWidget(pbTotal, 3, 0);
+    auto* statusLayout = new QGridLayout(m_statusPanel);
+    statusLayout->addWidget(m_fileLabel, 0, 0);
+    statusLayout->addWidget(m_fileBar, 1, 0);
+    statusLayout->addWidget(m_totalLabel, 2, 0);
+    statusLayout->addWidget(m_totalBar, 3, 0);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(gbBackup);
-    layout->addWidget(gbRestau);
-    layout->addWidget(pnlStatus);
+    layout->addWidget(m_backupGroup);
+    layout->addWidget(m_restoreGroup);
+    layout->addWidget(m_statusPanel);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // FormCreate: the defaults come from the case-file folder.
-    pnlStatus->hide();
-    dirDestino->setText(Native(m_caseFileFolder + QStringLiteral("Backup/")));
-    dirRestDestino->setText(Native(m_caseFileFolder));
+    // The defaults come from the case-file folder.
+    m_statusPanel->hide();
+    m_destinationEdit->setText(Native(m_caseFileFolder + QStringLiteral("Backup/")));
+    m_restoreFolderEdit->setText(Native(m_caseFileFolder));
     setOriginFolder(m_caseFileFolder);
-    fileRestOrigemChange();
+    enableRestore();
 }
 
 void BackupRestoreWindow::setOriginFolder(const QString& folder) {
@@ -209,39 +209,39 @@ void BackupRestoreWindow::setOriginFolder(const QString& folder) {
     if (normalized == m_origin)
         return;
     m_origin = normalized;
-    lblOrigem->setText(Native(m_origin));
-    lblOrigem->setToolTip(lblOrigem->text());
+    m_originLabel->setText(Native(m_origin));
+    m_originLabel->setToolTip(m_originLabel->text());
     showCaseFiles();
 
     const QString root = QStorageInfo(m_origin).rootPath();
-    int volume = Unidade->findData(root);
+    int volume = m_driveBox->findData(root);
     if (volume < 0 && !root.isEmpty()) {
-        Unidade->addItem(Native(root), root);
-        volume = Unidade->count() - 1;
+        m_driveBox->addItem(Native(root), root);
+        volume = m_driveBox->count() - 1;
     }
-    Unidade->setCurrentIndex(volume);
+    m_driveBox->setCurrentIndex(volume);
     m_folders->setRootPath(root);
-    Diretorio->setRootIndex(m_folders->index(root));
+    m_folderTree->setRootIndex(m_folders->index(root));
     const QModelIndex current = m_folders->index(m_origin);
-    if (current.isValid() && Diretorio->currentIndex() != current)
-        Diretorio->setCurrentIndex(current);
+    if (current.isValid() && m_folderTree->currentIndex() != current)
+        m_folderTree->setCurrentIndex(current);
     revealOrigin();
 }
 
 void BackupRestoreWindow::revealOrigin() {
-    const QModelIndex current = Diretorio->currentIndex();
+    const QModelIndex current = m_folderTree->currentIndex();
     for (QModelIndex above = current.parent(); above.isValid(); above = above.parent())
-        Diretorio->expand(above);
-    Diretorio->scrollTo(current, QAbstractItemView::PositionAtCenter);
+        m_folderTree->expand(above);
+    m_folderTree->scrollTo(current, QAbstractItemView::PositionAtCenter);
 }
 
 void BackupRestoreWindow::showCaseFiles() {
-    arquivos->clear();
-    arquivos->addItems(CaseFilesIn(m_origin));
+    m_caseFileList->clear();
+    m_caseFileList->addItems(CaseFilesIn(m_origin));
 }
 
 void BackupRestoreWindow::chooseVolume(int index) {
-    setOriginFolder(Unidade->itemData(index).toString());
+    setOriginFolder(m_driveBox->itemData(index).toString());
 }
 
 void BackupRestoreWindow::reject() {
@@ -251,51 +251,52 @@ void BackupRestoreWindow::reject() {
 
 void BackupRestoreWindow::setBusy(bool busy) {
     m_busy = busy;
-    gbBackup->setEnabled(!busy);
-    gbRestau->setEnabled(!busy);
+    m_backupGroup->setEnabled(!busy);
+    m_restoreGroup->setEnabled(!busy);
 }
 
-void BackupRestoreWindow::btnBackupClick() {
-    if (arquivos->count() == 0) {
+void BackupRestoreWindow::backUp() {
+    if (m_caseFileList->count() == 0) {
         m_prompts.showMessage(QStringLiteral("Pasta de Origem vazia!"));
-        Diretorio->setFocus();
+        m_folderTree->setFocus();
         return;
     }
-    if (dirDestino->text().trimmed().isEmpty()) {
+    if (m_destinationEdit->text().trimmed().isEmpty()) {
         m_prompts.showMessage(QStringLiteral("Pasta de Destino vazia!"));
-        dirDestino->setFocus();
+        m_destinationEdit->setFocus();
         return;
     }
     const BusyScope busy([this](bool on) { setBusy(on); });
-    Backup(m_origin, QDir::fromNativeSeparators(dirDestino->text().trimmed()), m_now(), m_prompts,
-           *this);
+    Backup(m_origin, QDir::fromNativeSeparators(m_destinationEdit->text().trimmed()), m_now(),
+           m_prompts, *this);
 }
 
-void BackupRestoreWindow::btnRestauClick() {
-    btnRestau->setEnabled(false);
+void BackupRestoreWindow::restore() {
+    m_restoreButton->setEnabled(false);
     bool restored = false;
     {
         const BusyScope busy([this](bool on) { setBusy(on); });
-        restored = Restaurar(QDir::fromNativeSeparators(fileRestOrigem->text().trimmed()),
-                             QDir::fromNativeSeparators(dirRestDestino->text().trimmed()),
+        restored = Restaurar(QDir::fromNativeSeparators(m_archiveEdit->text().trimmed()),
+                             QDir::fromNativeSeparators(m_restoreFolderEdit->text().trimmed()),
                              m_prompts, *this);
     }
     // Files restored into the origin folder belong in its list.
     showCaseFiles();
     // After a success the button waits for a change of the fields.
     if (!restored)
-        fileRestOrigemChange();
+        enableRestore();
 }
 
-void BackupRestoreWindow::fileRestOrigemChange() {
-    btnRestau->setEnabled(!fileRestOrigem->text().isEmpty() && !dirRestDestino->text().isEmpty());
+void BackupRestoreWindow::enableRestore() {
+    m_restoreButton->setEnabled(!m_archiveEdit->text().isEmpty() &&
+                                !m_restoreFolderEdit->text().isEmpty());
 }
 
 void BackupRestoreWindow::browseDestination() {
     const QString chosen = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Destino"), QDir::fromNativeSeparators(dirDestino->text()));
+        this, QStringLiteral("Destino"), QDir::fromNativeSeparators(m_destinationEdit->text()));
     if (!chosen.isEmpty())
-        dirDestino->setText(Native(NormalizedFolder(chosen)));
+        m_destinationEdit->setText(Native(NormalizedFolder(chosen)));
 }
 
 void BackupRestoreWindow::browseArchive() {
@@ -303,44 +304,44 @@ void BackupRestoreWindow::browseArchive() {
         this, QStringLiteral("Arq. Origem"), m_caseFileFolder + QStringLiteral("Backup/"),
         QStringLiteral("Arquivos zip (*.zip *.Zip *.ZIP);;Todos os arquivos (*)"));
     if (!chosen.isEmpty())
-        fileRestOrigem->setText(Native(chosen));
+        m_archiveEdit->setText(Native(chosen));
 }
 
-void BackupRestoreWindow::dirRestDestinoButtonClick() {
-    const QString typed = dirRestDestino->text().trimmed();
+void BackupRestoreWindow::browseRestoreFolder() {
+    const QString typed = m_restoreFolderEdit->text().trimmed();
     const QString chosen = QFileDialog::getExistingDirectory(
         this, QStringLiteral("Dir. Destino"),
         typed.isEmpty() ? m_caseFileFolder : QDir::fromNativeSeparators(typed));
     if (!chosen.isEmpty())
-        dirRestDestino->setText(Native(NormalizedFolder(chosen)));
+        m_restoreFolderEdit->setText(Native(NormalizedFolder(chosen)));
 }
 
 // --- The progress display
 
 void BackupRestoreWindow::showProgress() {
-    if (pnlStatus->isHidden()) {
-        pnlStatus->show();
+    if (m_statusPanel->isHidden()) {
+        m_statusPanel->show();
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
     QApplication::processEvents();
 }
 
 void BackupRestoreWindow::totalFiles(int count) {
-    lblTotal->setText(QStringLiteral("%1 arquivos").arg(count));
+    m_totalLabel->setText(QStringLiteral("%1 arquivos").arg(count));
     showProgress();
 }
 
 void BackupRestoreWindow::totalSize(qint64 bytes) {
-    lblTotal->setText(QStringLiteral("Total: %1 Kb").arg(bytes / 1024));
-    pbTotal->setValue(0);
+    m_totalLabel->setText(QStringLiteral("Total: %1 Kb").arg(bytes / 1024));
+    m_totalBar->setValue(0);
     m_totalSize = bytes;
     m_totalBytes = 0;
     showProgress();
 }
 
 void BackupRestoreWindow::newItem(const QString& name, qint64 size) {
-    lblArquivo->setText(name);
-    pbArquivo->setValue(0);
+    m_fileLabel->setText(name);
+    m_fileBar->setValue(0);
     m_fileSize = size;
     m_fileBytes = 0;
     showProgress();
@@ -349,23 +350,23 @@ void BackupRestoreWindow::newItem(const QString& name, qint64 size) {
 void BackupRestoreWindow::bytesProcessed(qint64 bytes) {
     m_fileBytes += bytes;
     m_totalBytes += bytes;
-    SetFraction(pbArquivo, m_fileBytes, m_fileSize);
-    SetFraction(pbTotal, m_totalBytes, m_totalSize);
+    SetFraction(m_fileBar, m_fileBytes, m_fileSize);
+    SetFraction(m_totalBar, m_totalBytes, m_totalSize);
     showProgress();
 }
 
 void BackupRestoreWindow::endOfItems() {
-    lblArquivo->clear();
-    lblTotal->clear();
-    pbArquivo->setValue(0);
-    pbTotal->setValue(0);
+    m_fileLabel->clear();
+    m_totalLabel->clear();
+    m_fileBar->setValue(0);
+    m_totalBar->setValue(0);
     showProgress();
 }
 
 void BackupRestoreWindow::finished() {
-    if (pnlStatus->isHidden())
+    if (m_statusPanel->isHidden())
         return;
-    pnlStatus->hide();
+    m_statusPanel->hide();
     QApplication::restoreOverrideCursor();
 }
 

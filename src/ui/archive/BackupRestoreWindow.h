@@ -51,12 +51,12 @@ public:
     void finished() override;
 
 private:
-    void btnBackupClick();
-    void btnRestauClick();
-    void fileRestOrigemChange();
+    void backUp();
+    void restore();
+    void enableRestore();
     void browseDestination();
     void browseArchive();
-    void dirRestDestinoButtonClick();
+    void browseRestoreFolder();
     void chooseVolume(int index);
     void showCaseFiles();
     // Opens the folders above the origin in the folder list and scrolls to it.
@@ -71,23 +71,23 @@ private:
     QString m_origin;
     bool m_busy = false;
 
-    QGroupBox* gbBackup;
-    QComboBox* Unidade;
+    QGroupBox* m_backupGroup;
+    QComboBox* m_driveBox;
     QFileSystemModel* m_folders;
-    QTreeView* Diretorio;
-    QLabel* lblOrigem;
-    QListWidget* arquivos;
-    QLineEdit* dirDestino;
-    QPushButton* btnBackup;
-    QGroupBox* gbRestau;
-    QLineEdit* fileRestOrigem;
-    QLineEdit* dirRestDestino;
-    QPushButton* btnRestau;
-    QFrame* pnlStatus;
-    QLabel* lblArquivo;
-    QLabel* lblTotal;
-    QProgressBar* pbArquivo;
-    QProgressBar* pbTotal;
+    QTreeView* m_folderTree;
+    QLabel* m_originLabel;
+    QListWidget* m_caseFileList;
+    QLineEdit* m_destinationEdit;
+    QPushButton* m_backupButton;
+    QGroupBox* m_restoreGroup;
+    QLineEdit* m_archiveEdit;
+    QLineEdit* m_restoreFolderEdit;
+    QPushButton* m_restoreButton;
+    QFrame* m_statusPanel;
+    QLabel* m_fileLabel;
+    QLabel* m_totalLabel;
+    QProgressBar* m_fileBar;
+    QProgressBar* m_totalBar;
 
     qint64 m_fileSize = 0;
     qint64 m_fileBytes = 0;

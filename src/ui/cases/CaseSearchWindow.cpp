@@ -28,17 +28,17 @@ CaseSearchWindow::CaseSearchWindow(const Database& database, UserPrompts& prompt
                                    CaseFileDialogs& fileDialogs, SearchWindowSettings settings,
                                    QWidget* parent)
     : QDialog(parent)
-    , labVersao(new QLabel(this))
-    , labIndice(new QLabel(this))
+    , versionLabel(new QLabel(this))
+    , coverageLabel(new QLabel(this))
     , numberEdits(new CaseNumberEdits(CaseNumberEdits::CheckDigit::Without, this))
-    , edtProcesso(numberEdits->numero())
-    , edtAno(numberEdits->ano())
-    , edtVara(numberEdits->vara())
-    , edtRegional(numberEdits->regional())
-    , edtSequencial(numberEdits->sequencial())
-    , btnAbrir(new QPushButton(QStringLiteral("&Abrir"), this))
-    , btnNovo(new QPushButton(QStringLiteral("&Novo"), this))
-    , lsvArquivos(new QTreeWidget(this))
+    , numberEdit(numberEdits->numero())
+    , yearEdit(numberEdits->ano())
+    , courtEdit(numberEdits->vara())
+    , regionEdit(numberEdits->regional())
+    , sequenceEdit(numberEdits->sequencial())
+    , openButton(new QPushButton(QStringLiteral("&Abrir"), this))
+    , newCaseButton(new QPushButton(QStringLiteral("&Novo"), this))
+    , recentFilesList(new QTreeWidget(this))
     , m_database(database)
     , m_prompts(prompts)
     , m_fileDialogs(fileDialogs)
@@ -49,26 +49,26 @@ CaseSearchWindow::CaseSearchWindow(const Database& database, UserPrompts& prompt
     auto* number = new QGroupBox(this);
     auto* numberLayout = new QHBoxLayout(number);
     auto* numberLabel = new QLabel(QStringLiteral("&Número Único:"), number);
-    numberLabel->setBuddy(edtProcesso);
+    numberLabel->setBuddy(numberEdit);
     numberLayout->addWidget(numberLabel);
     numberLayout->addWidget(numberEdits);
     numberLayout->addStretch();
-    numberLayout->addWidget(btnAbrir);
-    numberLayout->addWidget(btnNovo);
-    btnNovo->setToolTip(QStringLiteral("Criar um novo processo para cálculo"));
-    btnAbrir->setDefault(true);
-    btnAbrir->setAutoDefault(false);
-    btnNovo->setAutoDefault(false);
+    numberLayout->addWidget(openButton);
+    numberLayout->addWidget(newCaseButton);
+    newCaseButton->setToolTip(QStringLiteral("Criar um novo processo para cálculo"));
+    openButton->setDefault(true);
+    openButton->setAutoDefault(false);
+    newCaseButton->setAutoDefault(false);
 
-    lsvArquivos->setColumnCount(1);
-    lsvArquivos->setHeaderLabels({QStringLiteral("Últimos Arquivos Abertos")});
-    lsvArquivos->setRootIsDecorated(false);
-    lsvArquivos->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lsvArquivos->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lsvArquivos->setUniformRowHeights(true);
-    lsvArquivos->setAlternatingRowColors(true);
-    lsvArquivos->header()->setStretchLastSection(true);
-    lsvArquivos->installEventFilter(this);
+    recentFilesList->setColumnCount(1);
+    recentFilesList->setHeaderLabels({QStringLiteral("Últimos Arquivos Abertos")});
+    recentFilesList->setRootIsDecorated(false);
+    recentFilesList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    recentFilesList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    recentFilesList->setUniformRowHeights(true);
+    recentFilesList->setAlternatingRowColors(true);
+    recentFilesList->header()->setStretchLastSection(true);
+    recentFilesList->installEventFilter(this);
 
     auto* hint = new QLabel(
         QStringLiteral("Use o botão Abrir ou dê um duplo clique em um dos Últimos Arquivos."),
@@ -83,21 +83,21 @@ CaseSearchWindow::CaseSearchWindow(const Database& database, UserPrompts& prompt
     body->setContentsMargins(12, 0, 12, 0);
     body->setSpacing(10);
     body->addWidget(number);
-    body->addWidget(lsvArquivos, 1);
+    body->addWidget(recentFilesList, 1);
     body->addWidget(hint);
     layout->addLayout(body, 1);
     resize(640, 460);
 
-    setTabOrder(edtSequencial, btnAbrir);
-    setTabOrder(btnAbrir, btnNovo);
-    setTabOrder(btnNovo, lsvArquivos);
-    numberEdits->setAutoAdvance(btnAbrir,
-                                [this] { return !btnAbrir->hasFocus() && !btnNovo->hasFocus(); });
+    setTabOrder(sequenceEdit, openButton);
+    setTabOrder(openButton, newCaseButton);
+    setTabOrder(newCaseButton, recentFilesList);
+    numberEdits->setAutoAdvance(
+        openButton, [this] { return !openButton->hasFocus() && !newCaseButton->hasFocus(); });
     for (QLineEdit* edit : numberEdits->edits())
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] { normalize(edit); });
-    connect(btnAbrir, &QPushButton::clicked, this, &CaseSearchWindow::btnAbrirClick);
-    connect(btnNovo, &QPushButton::clicked, this, &CaseSearchWindow::btnNovoClick);
-    connect(lsvArquivos, &QTreeWidget::itemDoubleClicked, this,
+    connect(openButton, &QPushButton::clicked, this, &CaseSearchWindow::openTypedNumber);
+    connect(newCaseButton, &QPushButton::clicked, this, &CaseSearchWindow::startNewCase);
+    connect(recentFilesList, &QTreeWidget::itemDoubleClicked, this,
             [this](const QTreeWidgetItem* item) { openRecentFile(item); });
 
     setVersion(OwnVersion());
@@ -122,10 +122,10 @@ QWidget* CaseSearchWindow::createBanner() {
     left->addWidget(subtitle);
     auto* right = new QVBoxLayout;
     right->addStretch();
-    right->addWidget(labVersao, 0, Qt::AlignRight);
-    right->addWidget(labIndice, 0, Qt::AlignRight);
-    labVersao->setParent(banner);
-    labIndice->setParent(banner);
+    right->addWidget(versionLabel, 0, Qt::AlignRight);
+    right->addWidget(coverageLabel, 0, Qt::AlignRight);
+    versionLabel->setParent(banner);
+    coverageLabel->setParent(banner);
 
     auto* layout = new QHBoxLayout(banner);
     layout->setContentsMargins(16, 12, 16, 12);
@@ -147,12 +147,12 @@ CaseSearchWindow::Choice CaseSearchWindow::execute() {
 }
 
 void CaseSearchWindow::setVersion(const ProgramVersion& version) {
-    labVersao->setText(VersionLabelText(version));
+    versionLabel->setText(VersionLabelText(version));
 }
 
 void CaseSearchWindow::refreshTablesCoverage() {
     try {
-        labIndice->setText(TablesCoverageText(ReferenceLookup(m_database)));
+        coverageLabel->setText(TablesCoverageText(ReferenceLookup(m_database)));
     } catch (const Error& error) {
         m_prompts.showError(error.message());
     }
@@ -165,28 +165,28 @@ void CaseSearchWindow::showEvent(QShowEvent* event) {
         refreshTablesCoverage();
         SearchFields fields = typedFields();
         LoadSearchFields(m_settings.programFolder, fields);
-        edtAno->setText(fields.ano);
-        edtVara->setText(fields.vara);
-        edtRegional->setText(fields.regional);
-        edtSequencial->setText(fields.sequencial);
-        edtProcesso->setFocus(Qt::OtherFocusReason);
+        yearEdit->setText(fields.ano);
+        courtEdit->setText(fields.vara);
+        regionEdit->setText(fields.regional);
+        sequenceEdit->setText(fields.sequencial);
+        numberEdit->setFocus(Qt::OtherFocusReason);
     }
     QDialog::showEvent(event);
 }
 
 void CaseSearchWindow::fillRecentFiles() {
-    lsvArquivos->clear();
+    recentFilesList->clear();
     const QStringList entries = RecentFiles(m_settings.programFolder).entries();
     for (auto entry = entries.crbegin(); entry != entries.crend(); ++entry)
-        lsvArquivos->addTopLevelItem(new QTreeWidgetItem({*entry}));
+        recentFilesList->addTopLevelItem(new QTreeWidgetItem({*entry}));
 }
 
 bool CaseSearchWindow::eventFilter(QObject* watched, QEvent* event) {
     // Enter on an entry opens it, as a double click does, instead of pressing "&Abrir".
-    if (watched == lsvArquivos && event->type() == QEvent::KeyPress) {
+    if (watched == recentFilesList && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && lsvArquivos->currentItem()) {
-            openRecentFile(lsvArquivos->currentItem());
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && recentFilesList->currentItem()) {
+            openRecentFile(recentFilesList->currentItem());
             return true;
         }
     }
@@ -194,8 +194,8 @@ bool CaseSearchWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 SearchFields CaseSearchWindow::typedFields() const {
-    return {edtProcesso->text(), edtAno->text(), edtVara->text(), edtRegional->text(),
-            edtSequencial->text()};
+    return {numberEdit->text(), yearEdit->text(), courtEdit->text(), regionEdit->text(),
+            sequenceEdit->text()};
 }
 
 void CaseSearchWindow::normalize(QLineEdit* edit) const {
@@ -222,7 +222,7 @@ template <typename Write> void CaseSearchWindow::tryWrite(Write&& write) {
     }
 }
 
-void CaseSearchWindow::btnAbrirClick() {
+void CaseSearchWindow::openTypedNumber() {
     normalizeAll();
     const SearchFields fields = typedFields();
     QString path = DirectOpenPath(fields, m_caseFileFolder);
@@ -248,7 +248,7 @@ void CaseSearchWindow::choose(const QString& path) {
     tryWrite([&] { ChooseRecentFile(m_settings.programFolder, path); });
 }
 
-void CaseSearchWindow::btnNovoClick() {
+void CaseSearchWindow::startNewCase() {
     normalizeAll();
     m_chosenPath.clear();
     tryWrite([&] { HandOverToNewCase(m_settings.programFolder, typedFields()); });

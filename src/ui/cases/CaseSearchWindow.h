@@ -70,17 +70,17 @@ public:
 
     void done(int result) override;
 
-    QLabel* labVersao;
-    QLabel* labIndice;
+    QLabel* versionLabel;
+    QLabel* coverageLabel;
     CaseNumberEdits* numberEdits;
-    QLineEdit* edtProcesso;
-    QLineEdit* edtAno;
-    QLineEdit* edtVara;
-    QLineEdit* edtRegional;
-    QLineEdit* edtSequencial;
-    QPushButton* btnAbrir;
-    QPushButton* btnNovo;
-    QTreeWidget* lsvArquivos;
+    QLineEdit* numberEdit;
+    QLineEdit* yearEdit;
+    QLineEdit* courtEdit;
+    QLineEdit* regionEdit;
+    QLineEdit* sequenceEdit;
+    QPushButton* openButton;
+    QPushButton* newCaseButton;
+    QTreeWidget* recentFilesList;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -88,8 +88,8 @@ protected:
 
 private:
     QWidget* createBanner();
-    void btnAbrirClick();
-    void btnNovoClick();
+    void openTypedNumber();
+    void startNewCase();
     void openRecentFile(const QTreeWidgetItem* item);
     void choose(const QString& path);
     void fillRecentFiles();

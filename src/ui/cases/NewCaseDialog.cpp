@@ -5,7 +5,7 @@
 #include "core/entry/FieldText.h"
 #include "core/session/CaseSession.h"
 #include "ui/widgets/CaseNumberEdits.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataRadioGroup.h"
 #include "ui/widgets/DatePicker.h"
 
 #include <QDate>
@@ -51,62 +51,63 @@ QWidget* Captioned(const QString& caption, QWidget* control, QWidget* parent) {
 NewCaseDialog::NewCaseDialog(ItemDialogContext& context, NewCaseForm form, int currentYear,
                              QWidget* parent)
     : OkCancelDialog(context, parent)
-    , numberEdits(new CaseNumberEdits(CaseNumberEdits::CheckDigit::Without, panDados))
-    , datInicio(new DatePicker(panDados))
-    , datDispensa(new DatePicker(panDados))
-    , edtSalarioFixo(new QLineEdit(panDados))
-    , rdgUnidade(new DataRadioGroup(QStringLiteral("Unidade de Parcela Fixa:"),
-                                    {{QStringLiteral("Moeda Vigente"), QStringLiteral("V")},
-                                     {QStringLiteral("Salário Mínimo"), QStringLiteral("M")}},
-                                    2, panDados))
+    , numberEdits(new CaseNumberEdits(CaseNumberEdits::CheckDigit::Without, dataPanel))
+    , contractStartPicker(new DatePicker(dataPanel))
+    , contractEndPicker(new DatePicker(dataPanel))
+    , fixedSalaryEdit(new QLineEdit(dataPanel))
+    , fixedSalaryUnitGroup(
+          new DataRadioGroup(QStringLiteral("Unidade de Parcela Fixa:"),
+                             {{QStringLiteral("Moeda Vigente"), QStringLiteral("V")},
+                              {QStringLiteral("Salário Mínimo"), QStringLiteral("M")}},
+                             2, dataPanel))
     , m_form(std::move(form))
     , m_currentYear(currentYear) {
     setWindowTitle(QStringLiteral("Novo Processo"));
-    datInicio->setToolTip(QStringLiteral("Data do Início do Pacto"));
-    datDispensa->setToolTip(
+    contractStartPicker->setToolTip(QStringLiteral("Data do Início do Pacto"));
+    contractEndPicker->setToolTip(
         QStringLiteral("Data da Dispensa (incluir aviso prévio quando trabalhado)."));
-    edtSalarioFixo->setToolTip(
+    fixedSalaryEdit->setToolTip(
         QStringLiteral("Entre com o salário de referência ou o último salário (parcela fixa)"));
-    edtSalarioFixo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edtSalarioFixo->setFixedWidth(datInicio->minimumWidth());
+    fixedSalaryEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    fixedSalaryEdit->setFixedWidth(contractStartPicker->minimumWidth());
 
-    auto* layout = new QGridLayout(panDados);
+    auto* layout = new QGridLayout(dataPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setHorizontalSpacing(12);
     layout->setVerticalSpacing(10);
-    auto* reminder = new QLabel(QStringLiteral("Todos campos devem ser prenchidos."), panDados);
+    auto* reminder = new QLabel(QStringLiteral("Todos campos devem ser prenchidos."), dataPanel);
     QFont bold = reminder->font();
     bold.setBold(true);
     reminder->setFont(bold);
     layout->addWidget(reminder, 0, 0, 1, 2);
 
-    auto* numberLabel = new QLabel(QStringLiteral("Número Único:"), panDados);
+    auto* numberLabel = new QLabel(QStringLiteral("Número Único:"), dataPanel);
     numberLabel->setBuddy(numberEdits->numero());
     layout->addWidget(numberLabel, 1, 0);
     layout->addWidget(numberEdits, 1, 1);
 
-    auto* period = new QWidget(panDados);
+    auto* period = new QWidget(dataPanel);
     auto* periodLayout = new QHBoxLayout(period);
     periodLayout->setContentsMargins(0, 0, 0, 0);
-    periodLayout->addWidget(Captioned(QStringLiteral("Início"), datInicio, period));
-    periodLayout->addWidget(Captioned(QStringLiteral("Dispensa"), datDispensa, period));
+    periodLayout->addWidget(Captioned(QStringLiteral("Início"), contractStartPicker, period));
+    periodLayout->addWidget(Captioned(QStringLiteral("Dispensa"), contractEndPicker, period));
     periodLayout->addStretch();
-    layout->addWidget(new QLabel(QStringLiteral("Período do Pacto:"), panDados), 2, 0,
+    layout->addWidget(new QLabel(QStringLiteral("Período do Pacto:"), dataPanel), 2, 0,
                       Qt::AlignLeft | Qt::AlignBottom);
     layout->addWidget(period, 2, 1);
 
-    layout->addWidget(new QLabel(QStringLiteral("Salário Referência:"), panDados), 3, 0,
+    layout->addWidget(new QLabel(QStringLiteral("Salário Referência:"), dataPanel), 3, 0,
                       Qt::AlignLeft | Qt::AlignBottom);
-    layout->addWidget(Captioned(QStringLiteral("Parcela Fixa"), edtSalarioFixo, panDados), 3, 1,
+    layout->addWidget(Captioned(QStringLiteral("Parcela Fixa"), fixedSalaryEdit, dataPanel), 3, 1,
                       Qt::AlignLeft);
-    layout->addWidget(rdgUnidade, 4, 0, 1, 2);
+    layout->addWidget(fixedSalaryUnitGroup, 4, 0, 1, 2);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(5, 1);
 
-    setTabOrder(numberEdits->sequencial(), datInicio);
-    setTabOrder(datInicio, datDispensa);
-    setTabOrder(datDispensa, edtSalarioFixo);
-    setTabOrder(edtSalarioFixo, rdgUnidade);
+    setTabOrder(numberEdits->sequencial(), contractStartPicker);
+    setTabOrder(contractStartPicker, contractEndPicker);
+    setTabOrder(contractEndPicker, fixedSalaryEdit);
+    setTabOrder(fixedSalaryEdit, fixedSalaryUnitGroup);
     numberEdits->ano()->installEventFilter(this);
 }
 
@@ -120,20 +121,20 @@ void NewCaseDialog::showRecord() {
     const Row& record = m_form.record();
     for (QLineEdit* edit : numberEdits->edits())
         edit->setText(CaseNumberFieldText(record, edit->objectName()));
-    datInicio->setDate(record.date(u"DATA_INICIO_PACTO"));
-    datDispensa->setDate(record.date(u"DATA_FIM_PACTO"));
-    edtSalarioFixo->setText(EditText(record, record.table().indexOf(u"SALARIO_FIXO")));
-    rdgUnidade->setValue(record.text(u"UNIDADE_SALARIO_FIXO"));
+    contractStartPicker->setDate(record.date(u"DATA_INICIO_PACTO"));
+    contractEndPicker->setDate(record.date(u"DATA_FIM_PACTO"));
+    fixedSalaryEdit->setText(EditText(record, record.table().indexOf(u"SALARIO_FIXO")));
+    fixedSalaryUnitGroup->setValue(record.text(u"UNIDADE_SALARIO_FIXO"));
 }
 
 bool NewCaseDialog::focusField(QStringView column) {
     QWidget* control = numberEdits->edit(column);
     if (column == u"DATA_INICIO_PACTO")
-        control = datInicio;
+        control = contractStartPicker;
     else if (column == u"DATA_FIM_PACTO")
-        control = datDispensa;
+        control = contractEndPicker;
     else if (column == u"SALARIO_FIXO")
-        control = edtSalarioFixo;
+        control = fixedSalaryEdit;
     if (!control)
         return false;
     control->setFocus(Qt::OtherFocusReason);
@@ -173,13 +174,16 @@ std::optional<RecordFailure> NewCaseDialog::takeTypedValues() {
     if (!record.isNull(u"ANO") && record.integer(u"ANO") > kLatestYear)
         return RecordFailure{QStringLiteral("Ano deve estar entre 0 e %1.").arg(kLatestYear),
                              QStringLiteral("ANO")};
-    if (auto refused = take("DATA_INICIO_PACTO", QStringLiteral("Início"), datInicio->text()))
+    if (auto refused =
+            take("DATA_INICIO_PACTO", QStringLiteral("Início"), contractStartPicker->text()))
         return refused;
-    if (auto refused = take("DATA_FIM_PACTO", QStringLiteral("Dispensa"), datDispensa->text()))
+    if (auto refused =
+            take("DATA_FIM_PACTO", QStringLiteral("Dispensa"), contractEndPicker->text()))
         return refused;
-    if (auto refused = take("SALARIO_FIXO", QStringLiteral("Parcela Fixa"), edtSalarioFixo->text()))
+    if (auto refused =
+            take("SALARIO_FIXO", QStringLiteral("Parcela Fixa"), fixedSalaryEdit->text()))
         return refused;
-    record.setText(u"UNIDADE_SALARIO_FIXO", rdgUnidade->value());
+    record.setText(u"UNIDADE_SALARIO_FIXO", fixedSalaryUnitGroup->value());
     return std::nullopt;
 }
 

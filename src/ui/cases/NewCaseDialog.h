@@ -32,10 +32,10 @@ public:
     bool focusField(QStringView column) override;
 
     CaseNumberEdits* numberEdits;
-    DatePicker* datInicio;
-    DatePicker* datDispensa;
-    QLineEdit* edtSalarioFixo;
-    DataRadioGroup* rdgUnidade;
+    DatePicker* contractStartPicker;
+    DatePicker* contractEndPicker;
+    QLineEdit* fixedSalaryEdit;
+    DataRadioGroup* fixedSalaryUnitGroup;
 
 protected:
     std::optional<RecordFailure> openRows() override;

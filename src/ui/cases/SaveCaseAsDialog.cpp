@@ -18,22 +18,22 @@ namespace quorra {
 SaveCaseAsDialog::SaveCaseAsDialog(ItemDialogContext& context, CaseSession& session,
                                    int currentYear, QWidget* parent)
     : OkCancelDialog(context, parent)
-    , numberEdits(new CaseNumberEdits(CaseNumberEdits::CheckDigit::With, panDados))
+    , numberEdits(new CaseNumberEdits(CaseNumberEdits::CheckDigit::With, dataPanel))
     , m_session(session)
     , m_currentYear(currentYear) {
     setWindowTitle(QStringLiteral("Salvar Como"));
-    auto* layout = new QVBoxLayout(panDados);
+    auto* layout = new QVBoxLayout(dataPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* row = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("&Número Único:"), panDados);
+    auto* label = new QLabel(QStringLiteral("&Número Único:"), dataPanel);
     label->setBuddy(numberEdits->numero());
     row->addWidget(label);
     row->addWidget(numberEdits);
     layout->addLayout(row);
     layout->addStretch();
     // Typing puts the record in edit, so every full edit moves on.
-    numberEdits->setAutoAdvance(btnOk, [] { return true; });
-    setTabOrder(numberEdits->dv(), btnOk);
+    numberEdits->setAutoAdvance(okButton, [] { return true; });
+    setTabOrder(numberEdits->dv(), okButton);
     numberEdits->ano()->installEventFilter(this);
 }
 

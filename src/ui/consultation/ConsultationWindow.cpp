@@ -15,12 +15,12 @@ namespace quorra {
 
 ConsultationWindow::ConsultationWindow(ItemDialogContext& context, ReportDevices& devices,
                                        const Clock& clock, const QString& caption,
-                                       const QString& queryButton, std::vector<GridColumn> columns,
+                                       const QString& queryCaption, std::vector<GridColumn> columns,
                                        QWidget* parent)
     : OkCancelDialog(context, parent)
-    , btnApresentar(new QPushButton(queryButton, panDados))
-    , btnImprimir(new QPushButton(QStringLiteral("Imprimir"), panDados))
-    , gri1(new QTableView(panDados))
+    , queryButton(new QPushButton(queryCaption, dataPanel))
+    , printButton(new QPushButton(QStringLiteral("Imprimir"), dataPanel))
+    , grid(new QTableView(dataPanel))
     , m_devices(devices)
     , m_clock(clock)
     , m_rangeBar(new QHBoxLayout)
@@ -28,31 +28,31 @@ ConsultationWindow::ConsultationWindow(ItemDialogContext& context, ReportDevices
     setWindowTitle(caption);
     hideButtonBar();
     // Without the button bar Enter would press nothing; it runs the query instead.
-    btnApresentar->setDefault(true);
-    btnOk->setDefault(false);
+    queryButton->setDefault(true);
+    okButton->setDefault(false);
 
     auto* bar = new QHBoxLayout;
     bar->addLayout(m_rangeBar);
     bar->addStretch();
-    bar->addWidget(btnApresentar, 0, Qt::AlignBottom);
-    bar->addWidget(btnImprimir, 0, Qt::AlignBottom);
-    auto* layout = new QVBoxLayout(panDados);
+    bar->addWidget(queryButton, 0, Qt::AlignBottom);
+    bar->addWidget(printButton, 0, Qt::AlignBottom);
+    auto* layout = new QVBoxLayout(dataPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(bar);
-    layout->addWidget(gri1, 1);
+    layout->addWidget(grid, 1);
 
-    gri1->setModel(m_rows);
-    gri1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    gri1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    gri1->setSelectionMode(QAbstractItemView::SingleSelection);
-    gri1->setAlternatingRowColors(true);
-    gri1->verticalHeader()->hide();
-    gri1->horizontalHeader()->setStretchLastSection(true);
-    gri1->verticalHeader()->setDefaultSectionSize(gri1->fontMetrics().height() + 6);
+    grid->setModel(m_rows);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setAlternatingRowColors(true);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
 
-    btnImprimir->setEnabled(false);
-    connect(btnApresentar, &QPushButton::clicked, this, &ConsultationWindow::btnApresentarClick);
-    connect(btnImprimir, &QPushButton::clicked, this, &ConsultationWindow::btnImprimirClick);
+    printButton->setEnabled(false);
+    connect(queryButton, &QPushButton::clicked, this, &ConsultationWindow::runQuery);
+    connect(printButton, &QPushButton::clicked, this, &ConsultationWindow::previewReport);
 }
 
 QDate ConsultationWindow::today() const {
@@ -60,12 +60,12 @@ QDate ConsultationWindow::today() const {
 }
 
 void ConsultationWindow::tabToButtonsAfter(QWidget* lastRangeControl) {
-    setTabOrder(lastRangeControl, btnApresentar);
-    setTabOrder(btnApresentar, btnImprimir);
-    setTabOrder(btnImprimir, gri1);
+    setTabOrder(lastRangeControl, queryButton);
+    setTabOrder(queryButton, printButton);
+    setTabOrder(printButton, grid);
 }
 
-void ConsultationWindow::btnApresentarClick() {
+void ConsultationWindow::runQuery() {
     try {
         if (std::optional<std::vector<Row>> rows = queryRows())
             showRows(std::move(*rows));
@@ -76,15 +76,15 @@ void ConsultationWindow::btnApresentarClick() {
 
 void ConsultationWindow::showRows(std::vector<Row> rows) {
     m_rows->setRows(std::move(rows));
-    gri1->resizeColumnsToContents();
-    btnImprimir->setEnabled(!shownRows().empty());
+    grid->resizeColumnsToContents();
+    printButton->setEnabled(!shownRows().empty());
     if (!isVisible())
         fitToColumns();
 }
 
 void ConsultationWindow::fitToColumns() {
-    const int gridWidth = gri1->horizontalHeader()->length() + 2 * gri1->frameWidth() +
-                          gri1->verticalScrollBar()->sizeHint().width();
+    const int gridWidth = grid->horizontalHeader()->length() + 2 * grid->frameWidth() +
+                          grid->verticalScrollBar()->sizeHint().width();
     const QMargins margins = layout()->contentsMargins();
     int width = std::max(gridWidth + margins.left() + margins.right(), sizeHint().width());
     if (const QScreen* screen = this->screen())
@@ -92,7 +92,7 @@ void ConsultationWindow::fitToColumns() {
     resize(width, 480);
 }
 
-void ConsultationWindow::btnImprimirClick() {
+void ConsultationWindow::previewReport() {
     try {
         m_devices.preview(report(shownRows()), QString(), this);
     } catch (const Error& error) {

@@ -25,18 +25,18 @@ class ConsultationWindow : public OkCancelDialog {
 public:
     // Checks the range typed, runs the query and shows its rows. A refused range is shown in
     // the information box, moves the focus to the control to correct and keeps the rows shown.
-    void btnApresentarClick();
-    void btnImprimirClick();
+    void runQuery();
+    void previewReport();
 
     const std::vector<Row>& shownRows() const { return m_rows->rows(); }
 
-    QPushButton* btnApresentar;
-    QPushButton* btnImprimir;
-    QTableView* gri1;
+    QPushButton* queryButton;
+    QPushButton* printButton;
+    QTableView* grid;
 
 protected:
     ConsultationWindow(ItemDialogContext& context, ReportDevices& devices, const Clock& clock,
-                       const QString& caption, const QString& queryButton,
+                       const QString& caption, const QString& queryCaption,
                        std::vector<GridColumn> columns, QWidget* parent);
 
     // Where the subclass puts its range controls, before the buttons.

@@ -20,33 +20,33 @@ IndicesWindow::IndicesWindow(ItemDialogContext& context, ReportDevices& devices,
                          {{u"Data"_s, DateFieldText(u"Data"_s), Qt::AlignCenter},
                           {u"índice"_s, GeneralText(u"Indice"_s)}},
                          parent)
-    , datInicio(new OptionalDateEdit(panDados))
-    , datFim(new OptionalDateEdit(panDados)) {
+    , startDateEdit(new OptionalDateEdit(dataPanel))
+    , endDateEdit(new OptionalDateEdit(dataPanel)) {
     auto* period = new QGridLayout;
     period->setHorizontalSpacing(8);
-    period->addWidget(new QLabel(u"Início"_s, panDados), 0, 1);
-    period->addWidget(new QLabel(u"Fim"_s, panDados), 0, 2);
-    period->addWidget(new QLabel(u"Período:"_s, panDados), 1, 0);
-    period->addWidget(datInicio, 1, 1);
-    period->addWidget(datFim, 1, 2);
+    period->addWidget(new QLabel(u"Início"_s, dataPanel), 0, 1);
+    period->addWidget(new QLabel(u"Fim"_s, dataPanel), 0, 2);
+    period->addWidget(new QLabel(u"Período:"_s, dataPanel), 1, 0);
+    period->addWidget(startDateEdit, 1, 1);
+    period->addWidget(endDateEdit, 1, 2);
     rangeBar().addLayout(period);
-    tabToButtonsAfter(datFim);
+    tabToButtonsAfter(endDateEdit);
 
     try {
         if (const std::optional<QDate> latest =
                 LatestIndexDay(context.database, today().addDays(60)))
-            datInicio->setDate(InitialIndexStart(*latest));
+            startDateEdit->setDate(InitialIndexStart(*latest));
     } catch (const Error& error) {
         context.prompts.showError(error.message());
     }
-    btnApresentarClick();
+    runQuery();
 }
 
 std::optional<std::vector<Row>> IndicesWindow::queryRows() {
-    const auto period = IndexPeriodFor(datInicio->date(), datFim->date(), today());
+    const auto period = IndexPeriodFor(startDateEdit->date(), endDateEdit->date(), today());
     if (const auto* message = std::get_if<QString>(&period)) {
         context().prompts.showInfo(*message);
-        datInicio->setFocus(Qt::OtherFocusReason);
+        startDateEdit->setFocus(Qt::OtherFocusReason);
         return std::nullopt;
     }
     const auto& days = std::get<IndexPeriod>(period);

@@ -15,8 +15,8 @@ public:
     IndicesWindow(ItemDialogContext& context, ReportDevices& devices, const Clock& clock,
                   QWidget* parent = nullptr);
 
-    OptionalDateEdit* datInicio;
-    OptionalDateEdit* datFim;
+    OptionalDateEdit* startDateEdit;
+    OptionalDateEdit* endDateEdit;
 
 protected:
     std::optional<std::vector<Row>> queryRows() override;

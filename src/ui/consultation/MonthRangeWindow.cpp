@@ -3,8 +3,9 @@
 #include "base/Calendar.h"
 #include "base/UserPrompts.h"
 #include "core/reference/ConsultationQueries.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/MonthComboBox.h"
 #include "ui/widgets/PeriodEditor.h"
+#include "ui/widgets/YearEdit.h"
 
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -15,14 +16,14 @@ namespace quorra {
 
 MonthRangeWindow::MonthRangeWindow(ItemDialogContext& context, ReportDevices& devices,
                                    const Clock& clock, const QString& caption,
-                                   const QString& queryButton, QString table,
+                                   const QString& queryCaption, QString table,
                                    std::vector<GridColumn> columns, ReportOf report,
                                    QWidget* parent)
-    : ConsultationWindow(context, devices, clock, caption, queryButton, std::move(columns), parent)
-    , m_period(new PeriodEditor(QStringLiteral("Início"), QStringLiteral("Fim"), panDados))
+    : ConsultationWindow(context, devices, clock, caption, queryCaption, std::move(columns), parent)
+    , m_period(new PeriodEditor(QStringLiteral("Início"), QStringLiteral("Fim"), dataPanel))
     , m_table(std::move(table))
     , m_report(report) {
-    auto* label = new QLabel(QStringLiteral("Período:"), panDados);
+    auto* label = new QLabel(QStringLiteral("Período:"), dataPanel);
     rangeBar().addWidget(label, 0, Qt::AlignBottom);
     rangeBar().addWidget(m_period);
     for (MonthComboBox* month : {initialMonth(), finalMonth()}) {
@@ -36,13 +37,13 @@ MonthRangeWindow::MonthRangeWindow(ItemDialogContext& context, ReportDevices& de
     connect(initialYear(), &QLineEdit::textChanged, this,
             [this] { advanceFrom(initialYear(), finalMonth()); });
     connect(finalYear(), &QLineEdit::textChanged, this,
-            [this] { advanceFrom(finalYear(), btnApresentar); });
+            [this] { advanceFrom(finalYear(), queryButton); });
     tabToButtonsAfter(m_period);
 
     const QDate initial = InitialBandMonth(today());
     initialMonth()->setCurrentText(QString::number(initial.month()));
     initialYear()->setText(QString::number(initial.year()));
-    btnApresentarClick();
+    runQuery();
 }
 
 MonthComboBox* MonthRangeWindow::initialMonth() const {

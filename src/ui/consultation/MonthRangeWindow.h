@@ -25,7 +25,7 @@ protected:
     using ReportOf = ReportDocument (*)(const std::vector<Row>& rows);
     // table: the reference table; report: the printed report of its rows.
     MonthRangeWindow(ItemDialogContext& context, ReportDevices& devices, const Clock& clock,
-                     const QString& caption, const QString& queryButton, QString table,
+                     const QString& caption, const QString& queryCaption, QString table,
                      std::vector<GridColumn> columns, ReportOf report, QWidget* parent);
 
     std::optional<std::vector<Row>> queryRows() override;

@@ -33,37 +33,37 @@ QWidget* ReminderLabels(const QString& key, const QString& meaning) {
 
 GridItemDialog::GridItemDialog(ItemDialogContext& context, const TableDef& table, QWidget* parent)
     : OkCancelDialog(context, parent)
-    , panGrade(new QWidget(panDados))
-    , m_gradeLayout(new QVBoxLayout(panGrade)) {
+    , gridPanel(new QWidget(dataPanel))
+    , m_gridPanelLayout(new QVBoxLayout(gridPanel)) {
     setWindowTitle(QStringLiteral("Grades"));
-    CaseRowsModel& que1 = createQuery(table, WriteMode::Cached);
-    gri1 = new ItemGrid(que1, context.prompts, panGrade);
-    nav1 = new RecordNavigator(*gri1, panGrade);
-    m_gradeLayout->setContentsMargins(0, 0, 0, 0);
-    m_gradeLayout->setSpacing(4);
-    m_gradeLayout->addWidget(nav1);
-    m_gradeLayout->addWidget(gri1, 1);
-    auto* layout = new QHBoxLayout(panDados);
+    CaseRowsModel& model = createQuery(table, WriteMode::Cached);
+    grid = new ItemGrid(model, context.prompts, gridPanel);
+    navigator = new RecordNavigator(*grid, gridPanel);
+    m_gridPanelLayout->setContentsMargins(0, 0, 0, 0);
+    m_gridPanelLayout->setSpacing(4);
+    m_gridPanelLayout->addWidget(navigator);
+    m_gridPanelLayout->addWidget(grid, 1);
+    auto* layout = new QHBoxLayout(dataPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    layout->addWidget(panGrade, 1);
-    connect(gri1, &ItemGrid::postRefused, this, &GridItemDialog::reportFailure);
+    layout->addWidget(gridPanel, 1);
+    connect(grid, &ItemGrid::postRefused, this, &GridItemDialog::reportFailure);
 }
 
 bool GridItemDialog::focusField(QStringView column) {
-    return gri1->focusColumn(column) || OkCancelDialog::focusField(column);
+    return grid->focusColumn(column) || OkCancelDialog::focusField(column);
 }
 
 std::optional<RecordFailure> GridItemDialog::openRows() {
     rows().open(caseId());
     if (rows().isEmpty())
         rows().append();
-    gri1->fitColumns();
+    grid->fitColumns();
     return std::nullopt;
 }
 
 bool GridItemDialog::storeOnOk() {
-    gri1->commitEditor();
+    grid->commitEditor();
     if (!OkCancelDialog::storeOnOk())
         return false;
     Transaction transaction(context().database);
@@ -86,25 +86,25 @@ void GridItemDialog::discardOnCancel() {
 void GridItemDialog::forbidInsertAndDelete() {
     rows().setInsertAllowed(false);
     rows().setDeleteAllowed(false);
-    nav1->setButtonVisible(RecordNavigator::Insert, false);
-    nav1->setButtonVisible(RecordNavigator::Delete, false);
+    navigator->setButtonVisible(RecordNavigator::Insert, false);
+    navigator->setButtonVisible(RecordNavigator::Delete, false);
 }
 
 void GridItemDialog::enableMarkAll(const QString& column) {
     rows().setKind(column, ColumnKind::CheckBox);
-    actMarcarTodos = new QAction(QStringLiteral("&Marcar Todos"), gri1);
-    actDesmarcarTodos = new QAction(QStringLiteral("&Desmarcar Todos"), gri1);
-    actMarcarTodos->setShortcut(Qt::Key_F9);
-    actDesmarcarTodos->setShortcut(Qt::Key_F10);
-    for (QAction* action : {actMarcarTodos, actDesmarcarTodos}) {
+    markAllAction = new QAction(QStringLiteral("&Marcar Todos"), grid);
+    unmarkAllAction = new QAction(QStringLiteral("&Desmarcar Todos"), grid);
+    markAllAction->setShortcut(Qt::Key_F9);
+    unmarkAllAction->setShortcut(Qt::Key_F10);
+    for (QAction* action : {markAllAction, unmarkAllAction}) {
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        gri1->addAction(action);
+        grid->addAction(action);
     }
-    gri1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(actMarcarTodos, &QAction::triggered, this,
-            [this, column] { gri1->markAll(column, QStringLiteral("N"), QStringLiteral("S")); });
-    connect(actDesmarcarTodos, &QAction::triggered, this,
-            [this, column] { gri1->markAll(column, QStringLiteral("S"), QStringLiteral("N")); });
+    grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(markAllAction, &QAction::triggered, this,
+            [this, column] { grid->markAll(column, QStringLiteral("N"), QStringLiteral("S")); });
+    connect(unmarkAllAction, &QAction::triggered, this,
+            [this, column] { grid->markAll(column, QStringLiteral("S"), QStringLiteral("N")); });
     addToButtonBar(ReminderLabels(QStringLiteral("F9"), QStringLiteral("- Marcar Todos")));
     addToButtonBar(ReminderLabels(QStringLiteral("F10"), QStringLiteral("- Desmarcar Todos")));
 }

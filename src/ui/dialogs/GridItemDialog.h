@@ -13,8 +13,8 @@ class ItemGrid;
 class RecordNavigator;
 struct TableDef;
 
-// The grid item dialog ("Grades"): the case's rows of the item's table in the grid gri1 with
-// the navigator nav1 above it, in panGrade. Every change stays in memory until "&OK", which
+// The grid item dialog ("Grades"): the case's rows of the item's table in grid, with the
+// navigator above it, both in gridPanel. Every change stays in memory until "&OK", which
 // posts a pending edit and stores all changes (and storeAfterRows) in one unit of work;
 // "&Cancelar" drops them all. Showing the dialog on a case without rows appends a new,
 // unposted row, unless inserting is forbidden.
@@ -25,11 +25,11 @@ public:
 
     bool focusField(QStringView column) override;
 
-    QWidget* panGrade;
-    RecordNavigator* nav1;
-    ItemGrid* gri1;
-    QAction* actMarcarTodos = nullptr;
-    QAction* actDesmarcarTodos = nullptr;
+    QWidget* gridPanel;
+    RecordNavigator* navigator;
+    ItemGrid* grid;
+    QAction* markAllAction = nullptr;
+    QAction* unmarkAllAction = nullptr;
 
 protected:
     std::optional<RecordFailure> openRows() override;
@@ -48,10 +48,10 @@ protected:
     bool okMeansAccepted() const override;
     void discardOnCancel() override;
 
-    QVBoxLayout* panGradeLayout() const { return m_gradeLayout; }
+    QVBoxLayout* gridPanelLayout() const { return m_gridPanelLayout; }
 
 private:
-    QVBoxLayout* m_gradeLayout;
+    QVBoxLayout* m_gridPanelLayout;
     bool m_keepRowsForTheOpener = false;
 };
 

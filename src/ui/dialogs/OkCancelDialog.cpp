@@ -14,45 +14,45 @@ namespace quorra {
 
 OkCancelDialog::OkCancelDialog(ItemDialogContext& context, QWidget* parent)
     : QDialog(parent)
-    , panDados(new QWidget(this))
-    , panBotoes(new QWidget(this))
-    , btnOk(new QPushButton(QStringLiteral("&OK"), panBotoes))
-    , btnCancelar(new QPushButton(QStringLiteral("&Cancelar"), panBotoes))
+    , dataPanel(new QWidget(this))
+    , buttonBar(new QWidget(this))
+    , okButton(new QPushButton(QStringLiteral("&OK"), buttonBar))
+    , cancelButton(new QPushButton(QStringLiteral("&Cancelar"), buttonBar))
     , m_context(context)
     , m_buttonBarExtras(new QHBoxLayout)
     , m_buttonBarRule(new QFrame(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 10);
     layout->setSpacing(10);
-    layout->addWidget(panDados, 1);
+    layout->addWidget(dataPanel, 1);
     m_buttonBarRule->setFrameShape(QFrame::HLine);
     m_buttonBarRule->setFrameShadow(QFrame::Sunken);
     layout->addWidget(m_buttonBarRule);
-    layout->addWidget(panBotoes);
+    layout->addWidget(buttonBar);
 
-    auto* bar = new QHBoxLayout(panBotoes);
+    auto* bar = new QHBoxLayout(buttonBar);
     bar->setContentsMargins(0, 0, 0, 0);
     m_buttonBarExtras->setSpacing(6);
     bar->addLayout(m_buttonBarExtras);
     bar->addStretch();
-    bar->addWidget(btnOk);
-    bar->addWidget(btnCancelar);
-    for (QPushButton* button : {btnOk, btnCancelar}) {
+    bar->addWidget(okButton);
+    bar->addWidget(cancelButton);
+    for (QPushButton* button : {okButton, cancelButton}) {
         button->setMinimumWidth(96);
         // A click leaves the focus where it is, so that OK commits the edit being typed and
         // Cancel is never held up by it.
         button->setFocusPolicy(Qt::TabFocus);
     }
-    btnOk->setDefault(true);
-    connect(btnOk, &QPushButton::clicked, this, &OkCancelDialog::btnOkClick);
-    connect(btnCancelar, &QPushButton::clicked, this, &OkCancelDialog::reject);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &OkCancelDialog::storeAndClose);
+    connect(cancelButton, &QPushButton::clicked, this, &OkCancelDialog::reject);
 }
 
 OkCancelDialog::~OkCancelDialog() = default;
 
 CaseRowsModel& OkCancelDialog::createQuery(const TableDef& table, WriteMode mode) {
-    m_que1 = new CaseRowsModel(m_context.database, table, mode, this);
-    return *m_que1;
+    m_rows = new CaseRowsModel(m_context.database, table, mode, this);
+    return *m_rows;
 }
 
 FieldBinder& OkCancelDialog::binder() {
@@ -74,7 +74,7 @@ bool OkCancelDialog::executeForCase(qint64 caseId) {
 }
 
 bool OkCancelDialog::hasNoRows() const {
-    return !m_que1 || m_que1->isEmpty();
+    return !m_rows || m_rows->isEmpty();
 }
 
 bool OkCancelDialog::openForCase(qint64 caseId) {
@@ -98,10 +98,10 @@ void OkCancelDialog::showEvent(QShowEvent* event) {
 
 void OkCancelDialog::focusFirstDataControl() {
     const QWidget* chosen = focusWidget();
-    if (chosen && !panBotoes->isAncestorOf(chosen))
+    if (chosen && !buttonBar->isAncestorOf(chosen))
         return;
     for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
-        if (panDados->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) &&
+        if (dataPanel->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) &&
             next->isEnabled() && next->isVisibleTo(this)) {
             next->setFocus(Qt::TabFocusReason);
             return;
@@ -126,7 +126,7 @@ bool OkCancelDialog::focusField(QStringView column) {
     return true;
 }
 
-void OkCancelDialog::btnOkClick() {
+void OkCancelDialog::storeAndClose() {
     if (m_binder && !m_binder->commitAll())
         return;
     try {
@@ -143,9 +143,9 @@ void OkCancelDialog::btnOkClick() {
 }
 
 bool OkCancelDialog::storeOnOk() {
-    if (!m_que1 || !m_que1->isEditing())
+    if (!m_rows || !m_rows->isEditing())
         return true;
-    if (auto failure = m_que1->post()) {
+    if (auto failure = m_rows->post()) {
         reportFailure(*failure);
         return false;
     }
@@ -158,18 +158,18 @@ void OkCancelDialog::reject() {
 }
 
 void OkCancelDialog::discardOnCancel() {
-    if (m_que1)
-        m_que1->close();
+    if (m_rows)
+        m_rows->close();
 }
 
 void OkCancelDialog::addToButtonBar(QWidget* widget) {
-    widget->setParent(panBotoes);
+    widget->setParent(buttonBar);
     m_buttonBarExtras->addWidget(widget);
 }
 
 void OkCancelDialog::hideButtonBar() {
     m_buttonBarRule->hide();
-    panBotoes->hide();
+    buttonBar->hide();
 }
 
 } // namespace quorra

@@ -19,15 +19,15 @@ class FieldBinder;
 struct TableDef;
 enum class WriteMode;
 
-// The OK/Cancel base of every item dialog. panDados is the client area that subclasses fill;
-// panBotoes the bottom bar with "&OK" (the default button: Enter presses it) and "&Cancelar"
-// (Esc). que1 is the dialog's rows, created by the subclass with createQuery. The dialog opens
+// The OK/Cancel base of every item dialog. dataPanel is the client area that subclasses fill;
+// buttonBar the bottom bar with "&OK" (the default button: Enter presses it) and "&Cancelar"
+// (Esc). rows() are the dialog's rows, created by the subclass with createQuery. The dialog opens
 // centred on its parent.
 //
 // OK commits the typed texts of the bound controls, then storeOnOk(): the base posts a pending
-// edit of que1; a check that refuses it shows its message, moves the focus to its control and
+// edit of the rows; a check that refuses it shows its message, moves the focus to its control and
 // keeps the dialog open. A database error is shown in the error box and keeps it open too.
-// Cancel (also Esc and the title bar) runs discardOnCancel(): the base closes que1, dropping
+// Cancel (also Esc and the title bar) runs discardOnCancel(): the base closes the rows, dropping
 // an unposted edit.
 //
 // The dialog opens with the focus on its data: on the control the opening chose, or else on the
@@ -50,9 +50,9 @@ public:
     qint64 caseId() const { return m_caseId; }
 
     ItemDialogContext& context() const { return m_context; }
-    bool hasQuery() const { return m_que1 != nullptr; }
-    CaseRowsModel& rows() const { return *m_que1; }
-    // The binder of the controls on que1's current row (made on first use).
+    bool hasQuery() const { return m_rows != nullptr; }
+    CaseRowsModel& rows() const { return *m_rows; }
+    // The binder of the controls on the current row of rows() (made on first use).
     FieldBinder& binder();
 
     // The message of a refused check in the information box, and the focus on its column.
@@ -60,10 +60,10 @@ public:
     // Puts the focus on what shows the column; false when nothing does.
     virtual bool focusField(QStringView column);
 
-    QWidget* panDados;
-    QWidget* panBotoes;
-    QPushButton* btnOk;
-    QPushButton* btnCancelar;
+    QWidget* dataPanel;
+    QWidget* buttonBar;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
 
 public slots:
     void reject() override;
@@ -85,12 +85,12 @@ protected:
     void hideButtonBar();
 
 private:
-    void btnOkClick();
+    void storeAndClose();
     void focusFirstDataControl();
 
     ItemDialogContext& m_context;
     qint64 m_caseId = 0;
-    CaseRowsModel* m_que1 = nullptr;
+    CaseRowsModel* m_rows = nullptr;
     FieldBinder* m_binder = nullptr;
     QHBoxLayout* m_buttonBarExtras;
     QFrame* m_buttonBarRule;

@@ -11,14 +11,14 @@ namespace quorra {
 OptionsGridDialog::OptionsGridDialog(ItemDialogContext& context, const TableDef& table,
                                      QWidget* parent)
     : GridItemDialog(context, table, parent)
-    , panBase(new QWidget(panDados))
-    , gruBase(new QGroupBox(QStringLiteral("Base de Cálculo"), panBase))
-    , m_panBaseLayout(new QVBoxLayout(panBase))
-    , m_gruBaseLayout(new QVBoxLayout(gruBase)) {
-    m_panBaseLayout->setContentsMargins(0, 0, 0, 0);
-    m_panBaseLayout->addWidget(gruBase);
-    m_panBaseLayout->addStretch();
-    static_cast<QHBoxLayout*>(panDados->layout())->addWidget(panBase);
+    , optionsPanel(new QWidget(dataPanel))
+    , baseGroup(new QGroupBox(QStringLiteral("Base de Cálculo"), optionsPanel))
+    , m_optionsPanelLayout(new QVBoxLayout(optionsPanel))
+    , m_baseGroupLayout(new QVBoxLayout(baseGroup)) {
+    m_optionsPanelLayout->setContentsMargins(0, 0, 0, 0);
+    m_optionsPanelLayout->addWidget(baseGroup);
+    m_optionsPanelLayout->addStretch();
+    static_cast<QHBoxLayout*>(dataPanel->layout())->addWidget(optionsPanel);
 }
 
 void OptionsGridDialog::updateAllCaseRows(const std::vector<std::pair<QString, QVariant>>& values) {

@@ -3,7 +3,7 @@
 #include "core/database/Schema.h"
 #include "core/entry/CaseRowsModel.h"
 #include "core/entry/ItemDefaults.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
 #include "ui/widgets/FieldBinder.h"
 
 #include <QGroupBox>
@@ -15,32 +15,32 @@ namespace quorra {
 SingleRowItemDialog::SingleRowItemDialog(ItemDialogContext& context, CalculationItem item,
                                          QWidget* parent)
     : OkCancelDialog(context, parent)
-    , panCampos(new QWidget(panDados))
-    , grbBaseCalc(new QGroupBox(QStringLiteral("Base de Cálculo"), panDados))
+    , fieldsPanel(new QWidget(dataPanel))
+    , baseGroup(new QGroupBox(QStringLiteral("Base de Cálculo"), dataPanel))
     , m_item(item)
-    , m_baseLayout(new QVBoxLayout(grbBaseCalc)) {
+    , m_baseLayout(new QVBoxLayout(baseGroup)) {
     setWindowTitle(QStringLiteral("Base Dados"));
-    CaseRowsModel& que1 =
+    CaseRowsModel& model =
         createQuery(CaseTable(ItemInfo(item).tables.front()), WriteMode::Immediate);
-    que1.setNewRowInitializer([this](Row& row) {
+    model.setNewRowInitializer([this](Row& row) {
         row = ItemDefaults(this->context().database).newItemRow(m_item, caseId());
     });
 
-    auto* layout = new QHBoxLayout(panDados);
+    auto* layout = new QHBoxLayout(dataPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    layout->addWidget(panCampos, 1);
-    layout->addWidget(grbBaseCalc, 0, Qt::AlignTop);
-    chkSalario = addBaseCheckBox(QStringLiteral("Salário"));
-    chk13sal = addBaseCheckBox(QStringLiteral("13 Salário"));
-    chkHorExt = addBaseCheckBox(QStringLiteral("Horas Extras"));
-    chkAdicNot = addBaseCheckBox(QStringLiteral("Adicional Noturno"));
-    chkAdicInsalub = addBaseCheckBox(QStringLiteral("Adicional Insalubridade"));
-    chkRepSReum = addBaseCheckBox(QStringLiteral("Repouso Semanal Remunerado"));
+    layout->addWidget(fieldsPanel, 1);
+    layout->addWidget(baseGroup, 0, Qt::AlignTop);
+    salaryBox = addBaseCheckBox(QStringLiteral("Salário"));
+    thirteenthSalaryBox = addBaseCheckBox(QStringLiteral("13 Salário"));
+    overtimeBox = addBaseCheckBox(QStringLiteral("Horas Extras"));
+    nightPremiumBox = addBaseCheckBox(QStringLiteral("Adicional Noturno"));
+    unhealthyPremiumBox = addBaseCheckBox(QStringLiteral("Adicional Insalubridade"));
+    weeklyRestBox = addBaseCheckBox(QStringLiteral("Repouso Semanal Remunerado"));
 }
 
 DataCheckBox* SingleRowItemDialog::addBaseCheckBox(const QString& caption) {
-    auto* box = new DataCheckBox(caption, grbBaseCalc);
+    auto* box = new DataCheckBox(caption, baseGroup);
     m_baseLayout->addWidget(box);
     return box;
 }
@@ -54,21 +54,21 @@ void SingleRowItemDialog::tabToBaseBoxesFrom(QWidget* last) {
     }
 }
 
-QVBoxLayout* SingleRowItemDialog::panCamposLayout() {
-    if (!m_camposLayout) {
-        m_camposLayout = new QVBoxLayout(panCampos);
-        m_camposLayout->setContentsMargins(0, 0, 0, 0);
+QVBoxLayout* SingleRowItemDialog::fieldsLayout() {
+    if (!m_fieldsLayout) {
+        m_fieldsLayout = new QVBoxLayout(fieldsPanel);
+        m_fieldsLayout->setContentsMargins(0, 0, 0, 0);
     }
-    return m_camposLayout;
+    return m_fieldsLayout;
 }
 
 void SingleRowItemDialog::bindBaseBoxesToItemFlags() {
-    binder().bind({{chkSalario, u"IND_SALARIO"},
-                   {chk13sal, u"IND_13_SALARIO"},
-                   {chkHorExt, u"IND_HORA_EXTRA"},
-                   {chkAdicNot, u"IND_NOTURNO"},
-                   {chkAdicInsalub, u"IND_INSALUBRIDADE"},
-                   {chkRepSReum, u"IND_RSR"}});
+    binder().bind({{salaryBox, u"IND_SALARIO"},
+                   {thirteenthSalaryBox, u"IND_13_SALARIO"},
+                   {overtimeBox, u"IND_HORA_EXTRA"},
+                   {nightPremiumBox, u"IND_NOTURNO"},
+                   {unhealthyPremiumBox, u"IND_INSALUBRIDADE"},
+                   {weeklyRestBox, u"IND_RSR"}});
 }
 
 std::optional<RecordFailure> SingleRowItemDialog::openRows() {

@@ -13,8 +13,8 @@ class DataCheckBox;
 // The single-row item dialog ("Base Dados"): the one row of the item's table for the case,
 // written as soon as it is posted. Opening appends and posts the item's default row when the
 // case has none (ItemDefaults), so the row stays even when the dialog is cancelled.
-// panCampos on the left takes the dialog's own controls; the group grbBaseCalc on the right
-// holds six S/N boxes that the subclass binds to its columns (binder().bind(chkSalario,
+// fieldsPanel on the left takes the dialog's own controls; the group baseGroup on the right
+// holds six S/N boxes that the subclass binds to its columns (binder().bind(salaryBox,
 // u"IND_SALARIO")), renames, hides or adds to.
 class SingleRowItemDialog : public OkCancelDialog {
     Q_OBJECT
@@ -24,18 +24,18 @@ public:
 
     CalculationItem item() const { return m_item; }
 
-    QWidget* panCampos;
-    QGroupBox* grbBaseCalc;
-    DataCheckBox* chkSalario;
-    DataCheckBox* chk13sal;
-    DataCheckBox* chkHorExt;
-    DataCheckBox* chkAdicNot;
-    DataCheckBox* chkAdicInsalub;
-    DataCheckBox* chkRepSReum;
+    QWidget* fieldsPanel;
+    QGroupBox* baseGroup;
+    DataCheckBox* salaryBox;
+    DataCheckBox* thirteenthSalaryBox;
+    DataCheckBox* overtimeBox;
+    DataCheckBox* nightPremiumBox;
+    DataCheckBox* unhealthyPremiumBox;
+    DataCheckBox* weeklyRestBox;
 
 protected:
-    // The layout of panCampos, its controls one below the other (made on first use).
-    QVBoxLayout* panCamposLayout();
+    // The layout of fieldsPanel, its controls one below the other (made on first use).
+    QVBoxLayout* fieldsLayout();
     // Binds the six base boxes to the IND_ flags of the charges (IND_SALARIO, IND_13_SALARIO,
     // IND_HORA_EXTRA, IND_NOTURNO, IND_INSALUBRIDADE, IND_RSR).
     void bindBaseBoxesToItemFlags();
@@ -49,7 +49,7 @@ protected:
 private:
     CalculationItem m_item;
     QVBoxLayout* m_baseLayout;
-    QVBoxLayout* m_camposLayout = nullptr;
+    QVBoxLayout* m_fieldsLayout = nullptr;
 };
 
 } // namespace quorra

@@ -18,58 +18,58 @@ namespace quorra {
 AverageHoursGrid::AverageHoursGrid(ItemDialogContext& context, CalculationItem item,
                                    QStringList parameters, QStringList averages, QWidget* parent)
     : GridItemDialog(context, CaseTable(ItemInfo(item).tables.front()), parent)
-    , btnReflexos(new QPushButton(QStringLiteral("Reflexos sobre Aviso Prévio, 13º e Férias")))
+    , reflexesButton(new QPushButton(QStringLiteral("Reflexos sobre Aviso Prévio, 13º e Férias")))
     , m_item(item)
     , m_parameters(std::move(parameters))
     , m_averages(std::move(averages)) {
-    CaseRowsModel& que1 = rows();
+    CaseRowsModel& model = rows();
     const std::pair<const char16_t*, const char16_t*> period[] = {{u"MES_INICIAL", u"Mês Inicial"},
                                                                   {u"ANO_INICIAL", u"Ano Inicial"},
                                                                   {u"MES_FINAL", u"Mês Final"},
                                                                   {u"ANO_FINAL", u"Ano Final"}};
     for (const auto& [column, title] : period) {
-        que1.setTitle(column, QString::fromUtf16(title));
-        que1.setRequired(column);
+        model.setTitle(column, QString::fromUtf16(title));
+        model.setRequired(column);
     }
-    que1.setKind(u"MES_INICIAL", ColumnKind::Month);
-    que1.setKind(u"MES_FINAL", ColumnKind::Month);
-    que1.setRange(u"ANO_INICIAL", 1900, 2100);
-    que1.setRange(u"ANO_FINAL", 1900, 2100);
+    model.setKind(u"MES_INICIAL", ColumnKind::Month);
+    model.setKind(u"MES_FINAL", ColumnKind::Month);
+    model.setRange(u"ANO_INICIAL", 1900, 2100);
+    model.setRange(u"ANO_FINAL", 1900, 2100);
     for (const QString& average : m_averages)
-        que1.setFormat(average, FieldFormat{2});
-    que1.addFixedTextColumn(QStringLiteral("JORNADA"), QStringLiteral("Jornada de Trabalho"),
-                            QStringLiteral("Apurar Médias"));
-    que1.addFixedTextColumn(QStringLiteral("PARAMETROS"), QStringLiteral("Valor da Hora"),
-                            QStringLiteral("Opções"));
-    que1.setBeforeInsert([this] {
+        model.setFormat(average, FieldFormat{2});
+    model.addFixedTextColumn(QStringLiteral("JORNADA"), QStringLiteral("Jornada de Trabalho"),
+                             QStringLiteral("Apurar Médias"));
+    model.addFixedTextColumn(QStringLiteral("PARAMETROS"), QStringLiteral("Valor da Hora"),
+                             QStringLiteral("Opções"));
+    model.setBeforeInsert([this] {
         m_remembered = rows().currentRow() >= 0
                            ? rows().current()
                            : ItemDefaults(this->context().database).newGridRow(m_item, caseId());
     });
-    que1.setNewRowInitializer([this](Row& row) { initializeNewRow(row); });
-    que1.setBeforePost([this](Row& row) -> std::optional<RecordFailure> {
+    model.setNewRowInitializer([this](Row& row) { initializeNewRow(row); });
+    model.setBeforePost([this](Row& row) -> std::optional<RecordFailure> {
         if (auto failure = CheckPeriod(row, m_contract))
             return failure;
         return checkAverages(row);
     });
-    connect(&que1, &CaseRowsModel::stateChanged, this, [this](RowState state) {
+    connect(&model, &CaseRowsModel::stateChanged, this, [this](RowState state) {
         if (state == RowState::Insert && isVisible())
-            QTimer::singleShot(0, this, [this] { gri1->focusColumn(u"MES_INICIAL"); });
+            QTimer::singleShot(0, this, [this] { grid->focusColumn(u"MES_INICIAL"); });
     });
-    connect(gri1, &QAbstractItemView::doubleClicked, this,
+    connect(grid, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { openLink(index); });
-    gri1->installEventFilter(this);
+    grid->installEventFilter(this);
     keepRowsForTheOpener();
 
     auto* options = new QGroupBox(QStringLiteral("Opções"));
     auto* optionsLayout = new QHBoxLayout(options);
     optionsLayout->setContentsMargins(6, 2, 6, 4);
-    btnReflexos->setParent(options);
-    optionsLayout->addWidget(btnReflexos);
+    reflexesButton->setParent(options);
+    optionsLayout->addWidget(reflexesButton);
     addToButtonBar(options);
     const QString reflexItem = item == CalculationItem::Overtime ? QStringLiteral("HORA_EXTRA")
                                                                  : QStringLiteral("NOTURNO");
-    connect(btnReflexos, &QPushButton::clicked, this,
+    connect(reflexesButton, &QPushButton::clicked, this,
             [this, reflexItem] { ShowReflexes(*this, reflexItem); });
 }
 
@@ -88,12 +88,12 @@ bool AverageHoursGrid::openLink(const QModelIndex& index) {
 
 bool AverageHoursGrid::eventFilter(QObject* watched, QEvent* event) {
     // Space or Enter on a link opens it; the key must not reach the dialog, where Enter is OK.
-    if (watched == gri1 && event->type() == QEvent::KeyPress) {
+    if (watched == grid && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool opens = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
                            (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
                             key->key() == Qt::Key_Enter);
-        if (opens && openLink(gri1->currentIndex()))
+        if (opens && openLink(grid->currentIndex()))
             return true;
     }
     return GridItemDialog::eventFilter(watched, event);
@@ -110,8 +110,8 @@ std::optional<RecordFailure> AverageHoursGrid::openRows() {
     else
         rows().moveTo(rows().count() - 1);
     m_openingRow.reset();
-    gri1->fitColumns();
-    resize(std::max(width(), gri1->shownWidth() + 2 * layout()->contentsMargins().left()),
+    grid->fitColumns();
+    resize(std::max(width(), grid->shownWidth() + 2 * layout()->contentsMargins().left()),
            height());
     return std::nullopt;
 }

@@ -22,7 +22,7 @@ public:
     AverageHoursGrid(ItemDialogContext& context, CalculationItem item, QStringList parameters,
                      QStringList averages, QWidget* parent = nullptr);
 
-    QPushButton* btnReflexos;
+    QPushButton* reflexesButton;
 
 protected:
     std::optional<RecordFailure> openRows() override;

@@ -2,9 +2,12 @@
 
 #include "core/entry/CaseRowsModel.h"
 #include "ui/widgets/CaseOptionBoxes.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
+#include "ui/widgets/DataRadioGroup.h"
 #include "ui/widgets/FieldBinder.h"
+#include "ui/widgets/MonthComboBox.h"
 #include "ui/widgets/PeriodEditor.h"
+#include "ui/widgets/YearEdit.h"
 
 #include <QGroupBox>
 #include <QVBoxLayout>
@@ -13,62 +16,62 @@ namespace quorra {
 
 FgtsDialog::FgtsDialog(ItemDialogContext& context, QWidget* parent)
     : SingleRowItemDialog(context, CalculationItem::Fgts, parent)
-    , radPercentual(
+    , depositRateGroup(
           new DataRadioGroup(QStringLiteral("Percentual:"),
                              {{QStringLiteral("2 % (Contrato Temporário)"), QStringLiteral("1")},
                               {QStringLiteral("8 % (Contrato Permanente)"), QStringLiteral("2")}},
-                             1, panCampos))
-    , period(new PeriodEditor(QStringLiteral("&Inicial"), QStringLiteral("&Final"), panCampos))
-    , radMulta(new DataRadioGroup(
+                             1, fieldsPanel))
+    , period(new PeriodEditor(QStringLiteral("&Inicial"), QStringLiteral("&Final"), fieldsPanel))
+    , fineGroup(new DataRadioGroup(
           QStringLiteral("&Multa:"),
           {{QStringLiteral("Não Aplicar"), QStringLiteral("0")},
            {QStringLiteral("20 % (Culpa Recíproca/Força Maior)"), QStringLiteral("1")},
            {QStringLiteral("40 % (Sem Justa Causa)"), QStringLiteral("2")}},
-          1, panCampos)) {
+          1, fieldsPanel)) {
     setWindowTitle(QStringLiteral("Apuração de FGTS"));
-    grbBaseCalc->setTitle(QStringLiteral("&Base de Cálculo"));
-    chkAvisoPrevio = addBaseCheckBox(QStringLiteral("Aviso Prévio"));
-    chkAdicPeric = addBaseCheckBox(QStringLiteral("Adicional Periculosidade"));
+    baseGroup->setTitle(QStringLiteral("&Base de Cálculo"));
+    noticeBox = addBaseCheckBox(QStringLiteral("Aviso Prévio"));
+    hazardPremiumBox = addBaseCheckBox(QStringLiteral("Adicional Periculosidade"));
 
-    QVBoxLayout* fields = panCamposLayout();
-    QGroupBox* parameters = NewOptionGroup(QStringLiteral("&Parâmetros"), panCampos);
-    radPercentual->setFlat(true);
-    parameters->layout()->addWidget(radPercentual);
+    QVBoxLayout* fields = fieldsLayout();
+    QGroupBox* parameters = NewOptionGroup(QStringLiteral("&Parâmetros"), fieldsPanel);
+    depositRateGroup->setFlat(true);
+    parameters->layout()->addWidget(depositRateGroup);
     fields->addWidget(parameters);
 
-    QGroupBox* principal = NewOptionGroup(QStringLiteral("Principal F&GTS:"), panCampos);
-    chkPeriodo = new DataCheckBox(QStringLiteral("Período"), principal);
-    chkVerbasRescisorias = new DataCheckBox(QStringLiteral("Verbas Rescisórias"), principal);
-    principal->layout()->addWidget(chkPeriodo);
+    QGroupBox* principal = NewOptionGroup(QStringLiteral("Principal F&GTS:"), fieldsPanel);
+    periodBox = new DataCheckBox(QStringLiteral("Período"), principal);
+    terminationItemsBox = new DataCheckBox(QStringLiteral("Verbas Rescisórias"), principal);
+    principal->layout()->addWidget(periodBox);
     principal->layout()->addWidget(period);
-    principal->layout()->addWidget(chkVerbasRescisorias);
+    principal->layout()->addWidget(terminationItemsBox);
     fields->addWidget(principal);
-    fields->addWidget(radMulta);
+    fields->addWidget(fineGroup);
     fields->addStretch();
 
     bindBaseBoxesToItemFlags();
-    binder().bind({{chkAvisoPrevio, u"IND_AVISO_PREVIO"},
-                   {chkAdicPeric, u"IND_PERICULOSIDADE"},
-                   {chkPeriodo, u"IND_APURA_PERIODO"},
-                   {chkVerbasRescisorias, u"IND_APURA_VERBAS_RESCISOR"},
-                   {radPercentual, u"TIPO_PERCENTUAL"},
-                   {radMulta, u"TIPO_MULTA"}});
+    binder().bind({{noticeBox, u"IND_AVISO_PREVIO"},
+                   {hazardPremiumBox, u"IND_PERICULOSIDADE"},
+                   {periodBox, u"IND_APURA_PERIODO"},
+                   {terminationItemsBox, u"IND_APURA_VERBAS_RESCISOR"},
+                   {depositRateGroup, u"TIPO_PERCENTUAL"},
+                   {fineGroup, u"TIPO_MULTA"}});
     period->bind(binder());
-    period->setAfterFinalYear(radMulta);
-    connect(chkPeriodo, &QCheckBox::toggled, period, &QWidget::setEnabled);
+    period->setAfterFinalYear(fineGroup);
+    connect(periodBox, &QCheckBox::toggled, period, &QWidget::setEnabled);
     rows().setBeforePost([this](Row& row) { return CheckPeriod(row, m_contract); });
 
-    setTabOrder(radPercentual, chkPeriodo);
-    setTabOrder(chkPeriodo, period->initialMonth());
-    setTabOrder(period->finalYear(), chkVerbasRescisorias);
-    setTabOrder(chkVerbasRescisorias, radMulta);
-    setTabOrder(radMulta, chkSalario);
+    setTabOrder(depositRateGroup, periodBox);
+    setTabOrder(periodBox, period->initialMonth());
+    setTabOrder(period->finalYear(), terminationItemsBox);
+    setTabOrder(terminationItemsBox, fineGroup);
+    setTabOrder(fineGroup, salaryBox);
 }
 
 std::optional<RecordFailure> FgtsDialog::openRows() {
     m_contract = ReadContractDates(context().database, caseId());
     auto failure = SingleRowItemDialog::openRows();
-    period->setEnabled(chkPeriodo->isChecked());
+    period->setEnabled(periodBox->isChecked());
     return failure;
 }
 

@@ -16,13 +16,13 @@ class FgtsDialog : public SingleRowItemDialog {
 public:
     explicit FgtsDialog(ItemDialogContext& context, QWidget* parent = nullptr);
 
-    DataCheckBox* chkAvisoPrevio;
-    DataCheckBox* chkAdicPeric;
-    DataRadioGroup* radPercentual;
-    DataCheckBox* chkPeriodo;
+    DataCheckBox* noticeBox;
+    DataCheckBox* hazardPremiumBox;
+    DataRadioGroup* depositRateGroup;
+    DataCheckBox* periodBox;
     PeriodEditor* period;
-    DataCheckBox* chkVerbasRescisorias;
-    DataRadioGroup* radMulta;
+    DataCheckBox* terminationItemsBox;
+    DataRadioGroup* fineGroup;
 
 protected:
     std::optional<RecordFailure> openRows() override;

@@ -3,7 +3,7 @@
 #include "base/Error.h"
 #include "base/TextHelpers.h"
 #include "core/entry/CaseRowsModel.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
 #include "ui/widgets/FieldBinder.h"
 
 #include <QGridLayout>
@@ -68,22 +68,21 @@ QGroupBox* FineGroup(DataCheckBox* fineSwitch, const FineBase (&bases)[N],
 
 FinesDialog::FinesDialog(ItemDialogContext& context, QWidget* parent)
     : SingleRowItemDialog(context, CalculationItem::Fines, parent)
-    , chkCalcula467(new DataCheckBox(QStringLiteral("Calcular Multa Artigo 467 CLT (50%)")))
-    , chkCalcula477(
-          new DataCheckBox(QStringLiteral("Calcular Multa Artigo 477 CLT (+1 salário)"))) {
+    , fine467Box(new DataCheckBox(QStringLiteral("Calcular Multa Artigo 467 CLT (50%)")))
+    , fine477Box(new DataCheckBox(QStringLiteral("Calcular Multa Artigo 477 CLT (+1 salário)"))) {
     setWindowTitle(QStringLiteral("Apuração de Multas"));
     // Each fine has its own bases.
-    grbBaseCalc->hide();
+    baseGroup->hide();
     FieldBinder& fieldBinder = binder();
-    fieldBinder.bind(chkCalcula467, u"IND_CALCULA_467");
-    fieldBinder.bind(chkCalcula477, u"IND_CALCULA_477");
-    QVBoxLayout* fields = panCamposLayout();
-    fields->addWidget(FineGroup(chkCalcula467, k467Bases, bases467, fieldBinder, panCampos));
-    fields->addWidget(FineGroup(chkCalcula477, k477Bases, bases477, fieldBinder, panCampos));
+    fieldBinder.bind(fine467Box, u"IND_CALCULA_467");
+    fieldBinder.bind(fine477Box, u"IND_CALCULA_477");
+    QVBoxLayout* fields = fieldsLayout();
+    fields->addWidget(FineGroup(fine467Box, k467Bases, bases467, fieldBinder, fieldsPanel));
+    fields->addWidget(FineGroup(fine477Box, k477Bases, bases477, fieldBinder, fieldsPanel));
     fields->addStretch();
-    connect(chkCalcula467, &QCheckBox::toggled, this, &FinesDialog::enableBases);
-    connect(chkCalcula477, &QCheckBox::toggled, this, &FinesDialog::enableBases);
-    chkCalcula467->setFocus();
+    connect(fine467Box, &QCheckBox::toggled, this, &FinesDialog::enableBases);
+    connect(fine477Box, &QCheckBox::toggled, this, &FinesDialog::enableBases);
+    fine467Box->setFocus();
 }
 
 std::optional<RecordFailure> FinesDialog::openRows() {
@@ -94,9 +93,9 @@ std::optional<RecordFailure> FinesDialog::openRows() {
 
 void FinesDialog::enableBases() {
     for (DataCheckBox* box : bases467)
-        box->setEnabled(chkCalcula467->isChecked());
+        box->setEnabled(fine467Box->isChecked());
     for (DataCheckBox* box : bases477)
-        box->setEnabled(chkCalcula477->isChecked());
+        box->setEnabled(fine477Box->isChecked());
 }
 
 bool FinesDialog::storeOnOk() {

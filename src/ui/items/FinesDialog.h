@@ -14,8 +14,8 @@ class FinesDialog : public SingleRowItemDialog {
 public:
     explicit FinesDialog(ItemDialogContext& context, QWidget* parent = nullptr);
 
-    DataCheckBox* chkCalcula467;
-    DataCheckBox* chkCalcula477;
+    DataCheckBox* fine467Box;
+    DataCheckBox* fine477Box;
     std::vector<DataCheckBox*> bases467;
     std::vector<DataCheckBox*> bases477;
 

@@ -12,23 +12,23 @@ namespace quorra {
 
 HazardPremiumDialog::HazardPremiumDialog(ItemDialogContext& context, QWidget* parent)
     : PremiumDialog(context, CalculationItem::Hazard, QStringLiteral("PERICULOSIDADE"), parent)
-    , edtPercentual(new QLineEdit) {
+    , percentEdit(new QLineEdit) {
     setWindowTitle(QStringLiteral("Apuração de Periculosidade"));
-    auto* line = new QWidget(grbParametros);
+    auto* line = new QWidget(parametersGroup);
     auto* lineLayout = new QHBoxLayout(line);
     lineLayout->setContentsMargins(0, 0, 0, 0);
     auto* label = new QLabel(QStringLiteral("Percentual de Periculosidade:"), line);
-    label->setBuddy(edtPercentual);
-    edtPercentual->setParent(line);
-    edtPercentual->setAlignment(Qt::AlignRight);
-    edtPercentual->setFixedWidth(80);
+    label->setBuddy(percentEdit);
+    percentEdit->setParent(line);
+    percentEdit->setAlignment(Qt::AlignRight);
+    percentEdit->setFixedWidth(80);
     lineLayout->addWidget(label);
-    lineLayout->addWidget(edtPercentual);
+    lineLayout->addWidget(percentEdit);
     lineLayout->addWidget(new QLabel(QStringLiteral("%"), line));
     lineLayout->addStretch();
     parametersLayout()->insertWidget(0, line);
-    binder().bind(edtPercentual, u"PERCENTUAL");
-    setFirstControl(edtPercentual);
+    binder().bind(percentEdit, u"PERCENTUAL");
+    setFirstControl(percentEdit);
     setMinimumWidth(420);
 }
 

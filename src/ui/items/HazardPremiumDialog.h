@@ -12,7 +12,7 @@ class HazardPremiumDialog : public PremiumDialog {
 public:
     explicit HazardPremiumDialog(ItemDialogContext& context, QWidget* parent = nullptr);
 
-    QLineEdit* edtPercentual;
+    QLineEdit* percentEdit;
 };
 
 } // namespace quorra

@@ -1,6 +1,6 @@
 #include "ui/items/IncomeTaxDialog.h"
 
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
 #include "ui/widgets/FieldBinder.h"
 
 #include <QGroupBox>
@@ -10,19 +10,19 @@ namespace quorra {
 IncomeTaxDialog::IncomeTaxDialog(ItemDialogContext& context, QWidget* parent)
     : SingleRowItemDialog(context, CalculationItem::IncomeTax, parent) {
     setWindowTitle(QStringLiteral("Apuração de Imposto de Renda"));
-    chk13sal->setText(QStringLiteral("13º Salário (em separado)"));
-    chkAdicPeric = addBaseCheckBox(QStringLiteral("Adicional Periculosidade"));
-    chkAvisoPrevio = addBaseCheckBox(QStringLiteral("Aviso Prévio"));
-    chkFerias = addBaseCheckBox(QStringLiteral("Férias"));
-    chkJuros = addBaseCheckBox(QStringLiteral("Juros (em separado)"));
+    thirteenthSalaryBox->setText(QStringLiteral("13º Salário (em separado)"));
+    hazardPremiumBox = addBaseCheckBox(QStringLiteral("Adicional Periculosidade"));
+    noticeBox = addBaseCheckBox(QStringLiteral("Aviso Prévio"));
+    vacationBox = addBaseCheckBox(QStringLiteral("Férias"));
+    interestBox = addBaseCheckBox(QStringLiteral("Juros (em separado)"));
     // The dialog is its base group alone.
-    panCampos->hide();
+    fieldsPanel->hide();
     bindBaseBoxesToItemFlags();
-    binder().bind({{chkAdicPeric, u"IND_PERICULOSIDADE"},
-                   {chkAvisoPrevio, u"IND_AVISO_PREVIO"},
-                   {chkFerias, u"IND_FERIAS"},
-                   {chkJuros, u"IND_JUROS"}});
-    chkSalario->setFocus();
+    binder().bind({{hazardPremiumBox, u"IND_PERICULOSIDADE"},
+                   {noticeBox, u"IND_AVISO_PREVIO"},
+                   {vacationBox, u"IND_FERIAS"},
+                   {interestBox, u"IND_JUROS"}});
+    salaryBox->setFocus();
 }
 
 } // namespace quorra

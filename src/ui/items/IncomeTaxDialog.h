@@ -11,10 +11,10 @@ class IncomeTaxDialog : public SingleRowItemDialog {
 public:
     explicit IncomeTaxDialog(ItemDialogContext& context, QWidget* parent = nullptr);
 
-    DataCheckBox* chkAdicPeric;
-    DataCheckBox* chkAvisoPrevio;
-    DataCheckBox* chkFerias;
-    DataCheckBox* chkJuros;
+    DataCheckBox* hazardPremiumBox;
+    DataCheckBox* noticeBox;
+    DataCheckBox* vacationBox;
+    DataCheckBox* interestBox;
 };
 
 } // namespace quorra

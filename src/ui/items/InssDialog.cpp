@@ -3,8 +3,10 @@
 #include "core/database/Database.h"
 #include "core/entry/CaseRowsModel.h"
 #include "ui/widgets/CaseOptionBoxes.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
+#include "ui/widgets/DataRadioGroup.h"
 #include "ui/widgets/FieldBinder.h"
+#include "ui/widgets/LookupComboBox.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,46 +34,47 @@ QLineEdit* NewPercentEdit(QWidget* parent) {
 
 InssDialog::InssDialog(ItemDialogContext& context, QWidget* parent)
     : SingleRowItemDialog(context, CalculationItem::Inss, parent)
-    , chkCalculaReclamante(new DataCheckBox(QStringLiteral("Calcular INSS Reclamante"), panCampos))
-    , radRecolhimento(
+    , claimantInssBox(new DataCheckBox(QStringLiteral("Calcular INSS Reclamante"), fieldsPanel))
+    , contributionMethodGroup(
           new DataRadioGroup(QStringLiteral("Recolhimento"),
                              {{QStringLiteral("Por Faixa de Contribuição"), QStringLiteral("1")},
                               {QStringLiteral("Autônomo (20%)"), QStringLiteral("2")}},
-                             1, panCampos))
-    , chkDescontarReclamado(new DataCheckBox(QStringLiteral("Descontar do Reclamado"), panCampos))
-    , chkCalculaReclamado(new DataCheckBox(QStringLiteral("Calcular INSS Reclamado"), panCampos))
-    , looEmpregador(new LookupComboBox(panCampos))
-    , edtPercentualEmpregador(NewPercentEdit(panCampos))
-    , looSAT(new LookupComboBox(panCampos))
-    , edtPercentualRAT(NewPercentEdit(panCampos))
-    , looTerceiros(new LookupComboBox(panCampos))
-    , edtPercentualTerceiros(NewPercentEdit(panCampos)) {
+                             1, fieldsPanel))
+    , deductFromRespondentBox(
+          new DataCheckBox(QStringLiteral("Descontar do Reclamado"), fieldsPanel))
+    , respondentInssBox(new DataCheckBox(QStringLiteral("Calcular INSS Reclamado"), fieldsPanel))
+    , employerLookup(new LookupComboBox(fieldsPanel))
+    , employerRateEdit(NewPercentEdit(fieldsPanel))
+    , environmentalRiskLookup(new LookupComboBox(fieldsPanel))
+    , environmentalRiskRateEdit(NewPercentEdit(fieldsPanel))
+    , thirdPartiesLookup(new LookupComboBox(fieldsPanel))
+    , thirdPartiesRateEdit(NewPercentEdit(fieldsPanel)) {
     setWindowTitle(QStringLiteral("Apuração de INSS"));
-    CaseRowsModel& que1 = rows();
-    que1.setTitles({{u"PERCENTUAL_EMPREGADOR", u"Empregador"},
-                    {u"PERCENTUAL_RAT", u"Riscos Amb.Trabalho"},
-                    {u"PERCENTUAL_TERCEIROS", u"Terceiros"}});
+    CaseRowsModel& model = rows();
+    model.setTitles({{u"PERCENTUAL_EMPREGADOR", u"Empregador"},
+                     {u"PERCENTUAL_RAT", u"Riscos Amb.Trabalho"},
+                     {u"PERCENTUAL_TERCEIROS", u"Terceiros"}});
     for (const char16_t* column :
          {u"PERCENTUAL_EMPREGADOR", u"PERCENTUAL_RAT", u"PERCENTUAL_TERCEIROS"}) {
-        que1.setFormat(column, FieldFormat{.decimals = 1});
-        que1.setRange(column, 0, 99.9L);
+        model.setFormat(column, FieldFormat{.decimals = 1});
+        model.setRange(column, 0, 99.9L);
     }
 
-    QVBoxLayout* fields = panCamposLayout();
-    QGroupBox* claimant = NewOptionGroup(QStringLiteral("Reclamante"), panCampos);
-    claimant->layout()->addWidget(chkCalculaReclamante);
-    claimant->layout()->addWidget(radRecolhimento);
-    claimant->layout()->addWidget(chkDescontarReclamado);
+    QVBoxLayout* fields = fieldsLayout();
+    QGroupBox* claimant = NewOptionGroup(QStringLiteral("Reclamante"), fieldsPanel);
+    claimant->layout()->addWidget(claimantInssBox);
+    claimant->layout()->addWidget(contributionMethodGroup);
+    claimant->layout()->addWidget(deductFromRespondentBox);
     fields->addWidget(claimant);
 
-    QGroupBox* respondent = NewOptionGroup(QStringLiteral("Reclamado"), panCampos);
+    QGroupBox* respondent = NewOptionGroup(QStringLiteral("Reclamado"), fieldsPanel);
     auto* respondentLayout = static_cast<QVBoxLayout*>(respondent->layout());
-    respondentLayout->addWidget(chkCalculaReclamado);
+    respondentLayout->addWidget(respondentInssBox);
     auto* rates = new QGridLayout;
     const std::tuple<const char16_t*, LookupComboBox*, QLineEdit*> lines[] = {
-        {u"Empregador:", looEmpregador, edtPercentualEmpregador},
-        {u"Riscos Amb.Trabalho:", looSAT, edtPercentualRAT},
-        {u"Terceiros:", looTerceiros, edtPercentualTerceiros}};
+        {u"Empregador:", employerLookup, employerRateEdit},
+        {u"Riscos Amb.Trabalho:", environmentalRiskLookup, environmentalRiskRateEdit},
+        {u"Terceiros:", thirdPartiesLookup, thirdPartiesRateEdit}};
     int line = 0;
     for (const auto& [caption, lookup, percent] : lines) {
         auto* label = new QLabel(QString::fromUtf16(caption), respondent);
@@ -87,48 +90,48 @@ InssDialog::InssDialog(ItemDialogContext& context, QWidget* parent)
     fields->addWidget(respondent);
     fields->addStretch();
 
-    fillLookup(looEmpregador, QStringLiteral("PrevEmpregador"));
-    fillLookup(looSAT, QStringLiteral("PrevSAT"));
-    fillLookup(looTerceiros, QStringLiteral("PrevTerceiro"));
+    fillLookup(employerLookup, QStringLiteral("PrevEmpregador"));
+    fillLookup(environmentalRiskLookup, QStringLiteral("PrevSAT"));
+    fillLookup(thirdPartiesLookup, QStringLiteral("PrevTerceiro"));
 
     bindBaseBoxesToItemFlags();
     binder().bind({
-        {chkCalculaReclamante, u"IND_CALCULA_RECLAMANTE"},
-        {radRecolhimento, u"TIPO_RECOLHIMENTO_RECLAMA"},
-        {chkDescontarReclamado, u"IND_DESCONTAR_RECLAMADO"},
-        {chkCalculaReclamado, u"IND_CALCULA_RECLAMADO"},
-        {looEmpregador, u"CODPREVEMPREGADOR"},
-        {edtPercentualEmpregador, u"PERCENTUAL_EMPREGADOR"},
-        {looSAT, u"CODPREVSAT"},
-        {edtPercentualRAT, u"PERCENTUAL_RAT"},
-        {looTerceiros, u"CODPREVTERCEIRO"},
-        {edtPercentualTerceiros, u"PERCENTUAL_TERCEIROS"},
+        {claimantInssBox, u"IND_CALCULA_RECLAMANTE"},
+        {contributionMethodGroup, u"TIPO_RECOLHIMENTO_RECLAMA"},
+        {deductFromRespondentBox, u"IND_DESCONTAR_RECLAMADO"},
+        {respondentInssBox, u"IND_CALCULA_RECLAMADO"},
+        {employerLookup, u"CODPREVEMPREGADOR"},
+        {employerRateEdit, u"PERCENTUAL_EMPREGADOR"},
+        {environmentalRiskLookup, u"CODPREVSAT"},
+        {environmentalRiskRateEdit, u"PERCENTUAL_RAT"},
+        {thirdPartiesLookup, u"CODPREVTERCEIRO"},
+        {thirdPartiesRateEdit, u"PERCENTUAL_TERCEIROS"},
     });
 
     // The employer's nature is also the environmental-risk nature; its rate stays as it was.
-    connect(looEmpregador, &QComboBox::activated, this, [this] {
-        applyRate(looEmpregador, QStringLiteral("PERCENTUAL_EMPREGADOR"));
-        if (rows().isEditing() && !looEmpregador->code().isEmpty())
-            looSAT->setCode(looEmpregador->code());
+    connect(employerLookup, &QComboBox::activated, this, [this] {
+        applyRate(employerLookup, QStringLiteral("PERCENTUAL_EMPREGADOR"));
+        if (rows().isEditing() && !employerLookup->code().isEmpty())
+            environmentalRiskLookup->setCode(employerLookup->code());
     });
-    connect(looSAT, &QComboBox::activated, this,
-            [this] { applyRate(looSAT, QStringLiteral("PERCENTUAL_RAT")); });
-    connect(looTerceiros, &QComboBox::activated, this,
-            [this] { applyRate(looTerceiros, QStringLiteral("PERCENTUAL_TERCEIROS")); });
-    connect(chkCalculaReclamante, &QCheckBox::toggled, this, &InssDialog::enableParts);
-    connect(chkCalculaReclamado, &QCheckBox::toggled, this, &InssDialog::enableParts);
+    connect(environmentalRiskLookup, &QComboBox::activated, this,
+            [this] { applyRate(environmentalRiskLookup, QStringLiteral("PERCENTUAL_RAT")); });
+    connect(thirdPartiesLookup, &QComboBox::activated, this,
+            [this] { applyRate(thirdPartiesLookup, QStringLiteral("PERCENTUAL_TERCEIROS")); });
+    connect(claimantInssBox, &QCheckBox::toggled, this, &InssDialog::enableParts);
+    connect(respondentInssBox, &QCheckBox::toggled, this, &InssDialog::enableParts);
 
-    setTabOrder(chkCalculaReclamante, radRecolhimento);
-    setTabOrder(radRecolhimento, chkDescontarReclamado);
-    setTabOrder(chkDescontarReclamado, chkCalculaReclamado);
-    setTabOrder(chkCalculaReclamado, looEmpregador);
-    setTabOrder(looEmpregador, edtPercentualEmpregador);
-    setTabOrder(edtPercentualEmpregador, looSAT);
-    setTabOrder(looSAT, edtPercentualRAT);
-    setTabOrder(edtPercentualRAT, looTerceiros);
-    setTabOrder(looTerceiros, edtPercentualTerceiros);
-    tabToBaseBoxesFrom(edtPercentualTerceiros);
-    chkCalculaReclamante->setFocus();
+    setTabOrder(claimantInssBox, contributionMethodGroup);
+    setTabOrder(contributionMethodGroup, deductFromRespondentBox);
+    setTabOrder(deductFromRespondentBox, respondentInssBox);
+    setTabOrder(respondentInssBox, employerLookup);
+    setTabOrder(employerLookup, employerRateEdit);
+    setTabOrder(employerRateEdit, environmentalRiskLookup);
+    setTabOrder(environmentalRiskLookup, environmentalRiskRateEdit);
+    setTabOrder(environmentalRiskRateEdit, thirdPartiesLookup);
+    setTabOrder(thirdPartiesLookup, thirdPartiesRateEdit);
+    tabToBaseBoxesFrom(thirdPartiesRateEdit);
+    claimantInssBox->setFocus();
 }
 
 void InssDialog::fillLookup(LookupComboBox* lookup, const QString& table) {
@@ -157,13 +160,13 @@ std::optional<RecordFailure> InssDialog::openRows() {
 }
 
 void InssDialog::enableParts() {
-    const bool claimant = chkCalculaReclamante->isChecked();
-    radRecolhimento->setEnabled(claimant);
-    chkDescontarReclamado->setEnabled(claimant);
-    const bool respondent = chkCalculaReclamado->isChecked();
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{looEmpregador, edtPercentualEmpregador, looSAT,
-                                         edtPercentualRAT, looTerceiros, edtPercentualTerceiros})
+    const bool claimant = claimantInssBox->isChecked();
+    contributionMethodGroup->setEnabled(claimant);
+    deductFromRespondentBox->setEnabled(claimant);
+    const bool respondent = respondentInssBox->isChecked();
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             employerLookup, employerRateEdit, environmentalRiskLookup, environmentalRiskRateEdit,
+             thirdPartiesLookup, thirdPartiesRateEdit})
         control->setEnabled(respondent);
 }
 

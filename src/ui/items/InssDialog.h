@@ -21,16 +21,16 @@ class InssDialog : public SingleRowItemDialog {
 public:
     explicit InssDialog(ItemDialogContext& context, QWidget* parent = nullptr);
 
-    DataCheckBox* chkCalculaReclamante;
-    DataRadioGroup* radRecolhimento;
-    DataCheckBox* chkDescontarReclamado;
-    DataCheckBox* chkCalculaReclamado;
-    LookupComboBox* looEmpregador;
-    QLineEdit* edtPercentualEmpregador;
-    LookupComboBox* looSAT;
-    QLineEdit* edtPercentualRAT;
-    LookupComboBox* looTerceiros;
-    QLineEdit* edtPercentualTerceiros;
+    DataCheckBox* claimantInssBox;
+    DataRadioGroup* contributionMethodGroup;
+    DataCheckBox* deductFromRespondentBox;
+    DataCheckBox* respondentInssBox;
+    LookupComboBox* employerLookup;
+    QLineEdit* employerRateEdit;
+    LookupComboBox* environmentalRiskLookup;
+    QLineEdit* environmentalRiskRateEdit;
+    LookupComboBox* thirdPartiesLookup;
+    QLineEdit* thirdPartiesRateEdit;
 
 protected:
     std::optional<RecordFailure> openRows() override;

@@ -3,7 +3,9 @@
 #include "base/BrazilianFormat.h"
 #include "core/entry/CaseRowsModel.h"
 #include "ui/widgets/CaseOptionBoxes.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
+#include "ui/widgets/DataRadioGroup.h"
+#include "ui/widgets/DateEdit.h"
 #include "ui/widgets/FieldBinder.h"
 
 #include <QFormLayout>
@@ -15,45 +17,45 @@ namespace quorra {
 
 InterestDialog::InterestDialog(ItemDialogContext& context, QWidget* parent)
     : SingleRowItemDialog(context, CalculationItem::Interest, parent)
-    , datInicio(new DateEdit(panCampos))
-    , datFinal(new DateEdit(panCampos))
-    , radMetodo(new DataRadioGroup(
+    , interestStartEdit(new DateEdit(fieldsPanel))
+    , interestEndEdit(new DateEdit(fieldsPanel))
+    , interestMethodGroup(new DataRadioGroup(
           QStringLiteral("Método de Juros"),
           {{QStringLiteral("Padrão (1,0% ao Mês)"), QStringLiteral("P")},
            {QStringLiteral("M.P. 2180-35/01 (0.5% ao Mês)"), QStringLiteral("M")}},
-          1, panCampos)) {
+          1, fieldsPanel)) {
     setWindowTitle(QStringLiteral("Apuração de Juros"));
     rows().setTitles({{u"DATA_INICIO_JUROS", u"Data Início"}, {u"DATA_FIM_JUROS", u"Data Final"}});
-    chkAvisoPrevio = addBaseCheckBox(QStringLiteral("Aviso Prévio"));
-    chkFerias = addBaseCheckBox(QStringLiteral("Férias"));
-    chkFGTS = addBaseCheckBox(QStringLiteral("FGTS"));
-    chkAdicPeric = addBaseCheckBox(QStringLiteral("Adicional Periculosidade"));
-    chkMultas = addBaseCheckBox(QStringLiteral("Multas"));
+    noticeBox = addBaseCheckBox(QStringLiteral("Aviso Prévio"));
+    vacationBox = addBaseCheckBox(QStringLiteral("Férias"));
+    fgtsBox = addBaseCheckBox(QStringLiteral("FGTS"));
+    hazardPremiumBox = addBaseCheckBox(QStringLiteral("Adicional Periculosidade"));
+    finesBox = addBaseCheckBox(QStringLiteral("Multas"));
 
-    QGroupBox* parameters = NewOptionGroup(QStringLiteral("Parâmetros"), panCampos);
+    QGroupBox* parameters = NewOptionGroup(QStringLiteral("Parâmetros"), fieldsPanel);
     auto* dates = new QFormLayout;
     dates->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    dates->addRow(QStringLiteral("Data Início (ajuizamento da ação):"), datInicio);
-    dates->addRow(QStringLiteral("Data Final:"), datFinal);
+    dates->addRow(QStringLiteral("Data Início (ajuizamento da ação):"), interestStartEdit);
+    dates->addRow(QStringLiteral("Data Final:"), interestEndEdit);
     static_cast<QVBoxLayout*>(parameters->layout())->addLayout(dates);
-    parameters->layout()->addWidget(radMetodo);
-    panCamposLayout()->addWidget(parameters);
-    panCamposLayout()->addStretch();
+    parameters->layout()->addWidget(interestMethodGroup);
+    fieldsLayout()->addWidget(parameters);
+    fieldsLayout()->addStretch();
 
     bindBaseBoxesToItemFlags();
-    binder().bind({{chkAvisoPrevio, u"IND_AVISO_PREVIO"},
-                   {chkFerias, u"IND_FERIAS"},
-                   {chkFGTS, u"IND_FGTS"},
-                   {chkAdicPeric, u"IND_PERICULOSIDADE"},
-                   {chkMultas, u"IND_MULTAS"},
-                   {datInicio, u"DATA_INICIO_JUROS"},
-                   {datFinal, u"DATA_FIM_JUROS"},
-                   {radMetodo, u"METODO_JUROS"}});
+    binder().bind({{noticeBox, u"IND_AVISO_PREVIO"},
+                   {vacationBox, u"IND_FERIAS"},
+                   {fgtsBox, u"IND_FGTS"},
+                   {hazardPremiumBox, u"IND_PERICULOSIDADE"},
+                   {finesBox, u"IND_MULTAS"},
+                   {interestStartEdit, u"DATA_INICIO_JUROS"},
+                   {interestEndEdit, u"DATA_FIM_JUROS"},
+                   {interestMethodGroup, u"METODO_JUROS"}});
     rows().setBeforePost([this](Row& row) { return checkDates(row); });
-    setTabOrder(datInicio, datFinal);
+    setTabOrder(interestStartEdit, interestEndEdit);
     // From the method's last button: the group itself takes no focus.
-    tabToBaseBoxesFrom(radMetodo->button(QStringLiteral("M")));
-    datInicio->setFocus();
+    tabToBaseBoxesFrom(interestMethodGroup->button(QStringLiteral("M")));
+    interestStartEdit->setFocus();
 }
 
 std::optional<RecordFailure> InterestDialog::openRows() {

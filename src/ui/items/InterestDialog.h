@@ -16,14 +16,14 @@ class InterestDialog : public SingleRowItemDialog {
 public:
     explicit InterestDialog(ItemDialogContext& context, QWidget* parent = nullptr);
 
-    DataCheckBox* chkAvisoPrevio;
-    DataCheckBox* chkFerias;
-    DataCheckBox* chkFGTS;
-    DataCheckBox* chkAdicPeric;
-    DataCheckBox* chkMultas;
-    DateEdit* datInicio;
-    DateEdit* datFinal;
-    DataRadioGroup* radMetodo;
+    DataCheckBox* noticeBox;
+    DataCheckBox* vacationBox;
+    DataCheckBox* fgtsBox;
+    DataCheckBox* hazardPremiumBox;
+    DataCheckBox* finesBox;
+    DateEdit* interestStartEdit;
+    DateEdit* interestEndEdit;
+    DataRadioGroup* interestMethodGroup;
 
 protected:
     std::optional<RecordFailure> openRows() override;

@@ -29,32 +29,32 @@ constexpr std::pair<const char16_t*, const char16_t*> kBaseBoxes[] = {
 
 NightHourValueDialog::NightHourValueDialog(ItemDialogContext& context, QWidget* parent)
     : OkCancelDialog(context, parent)
-    , m_layout(new QVBoxLayout(panDados))
+    , m_layout(new QVBoxLayout(dataPanel))
     , m_form(new QFormLayout)
     , m_row(CaseTable(u"TAB_NOTURNO")) {
     setWindowTitle(QStringLiteral("Apuração de Valor de Hora Noturna"));
-    auto* base = new QGroupBox(QStringLiteral("Base de Cálculo"), panDados);
+    auto* base = new QGroupBox(QStringLiteral("Base de Cálculo"), dataPanel);
     auto* baseLayout = new QVBoxLayout(base);
-    chkSalarioFixo = new QCheckBox(QString::fromUtf16(kBaseBoxes[0].second), base);
-    chkDiferencaSalarial = new QCheckBox(QString::fromUtf16(kBaseBoxes[1].second), base);
-    chkSalarioVariavel = new QCheckBox(QString::fromUtf16(kBaseBoxes[2].second), base);
-    for (QCheckBox* box : {chkSalarioFixo, chkDiferencaSalarial, chkSalarioVariavel})
+    fixedSalaryBox = new QCheckBox(QString::fromUtf16(kBaseBoxes[0].second), base);
+    salaryDifferenceBox = new QCheckBox(QString::fromUtf16(kBaseBoxes[1].second), base);
+    variableSalaryBox = new QCheckBox(QString::fromUtf16(kBaseBoxes[2].second), base);
+    for (QCheckBox* box : {fixedSalaryBox, salaryDifferenceBox, variableSalaryBox})
         baseLayout->addWidget(box);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->addWidget(base);
     m_layout->addLayout(m_form);
     m_form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edtAcrescimoNoturno = addPercentRow(QStringLiteral("Acréscimo Hora Noturna:"));
-    cboDivisor = new QComboBox(panDados);
-    cboDivisor->setEditable(true);
-    cboDivisor->setInsertPolicy(QComboBox::NoInsert);
-    cboDivisor->addItems(HourDivisorItems());
-    m_form->addRow(QStringLiteral("Divisor de Horas:"), cboDivisor);
+    nightIncreaseEdit = addPercentRow(QStringLiteral("Acréscimo Hora Noturna:"));
+    hourDivisorBox = new QComboBox(dataPanel);
+    hourDivisorBox->setEditable(true);
+    hourDivisorBox->setInsertPolicy(QComboBox::NoInsert);
+    hourDivisorBox->addItems(HourDivisorItems());
+    m_form->addRow(QStringLiteral("Divisor de Horas:"), hourDivisorBox);
     setMinimumWidth(340);
 }
 
 QLineEdit* NightHourValueDialog::addPercentRow(const QString& label, int position) {
-    auto* line = new QWidget(panDados);
+    auto* line = new QWidget(dataPanel);
     auto* lineLayout = new QHBoxLayout(line);
     lineLayout->setContentsMargins(0, 0, 0, 0);
     auto* editor = new QLineEdit(line);
@@ -86,14 +86,14 @@ bool NightHourValueDialog::editHourValueOptions(CaseRowsModel& rows) {
 }
 
 void NightHourValueDialog::load(const Row& row) {
-    chkSalarioFixo->setChecked(row.text(kBaseBoxes[0].first) == QLatin1String("S"));
-    chkDiferencaSalarial->setChecked(row.text(kBaseBoxes[1].first) == QLatin1String("S"));
-    chkSalarioVariavel->setChecked(row.text(kBaseBoxes[2].first) == QLatin1String("S"));
-    edtAcrescimoNoturno->setText(
+    fixedSalaryBox->setChecked(row.text(kBaseBoxes[0].first) == QLatin1String("S"));
+    salaryDifferenceBox->setChecked(row.text(kBaseBoxes[1].first) == QLatin1String("S"));
+    variableSalaryBox->setChecked(row.text(kBaseBoxes[2].first) == QLatin1String("S"));
+    nightIncreaseEdit->setText(
         EditText(row, row.table().indexOf(u"ACRESCIMO_NOTURNO"), FieldFormat{0}));
-    cboDivisor->setCurrentText(row.isNull(u"IND_DIVISOR_HORA")
-                                   ? QString()
-                                   : HourDivisorText(row.integer(u"IND_DIVISOR_HORA")));
+    hourDivisorBox->setCurrentText(row.isNull(u"IND_DIVISOR_HORA")
+                                       ? QString()
+                                       : HourDivisorText(row.integer(u"IND_DIVISOR_HORA")));
 }
 
 bool NightHourValueDialog::savePercent(Row& row, QLineEdit* editor, QStringView column,
@@ -108,18 +108,18 @@ bool NightHourValueDialog::savePercent(Row& row, QLineEdit* editor, QStringView 
 }
 
 bool NightHourValueDialog::save(Row& row) {
-    row.setText(kBaseBoxes[0].first, BoolToSN(chkSalarioFixo->isChecked()));
-    row.setText(kBaseBoxes[1].first, BoolToSN(chkDiferencaSalarial->isChecked()));
-    row.setText(kBaseBoxes[2].first, BoolToSN(chkSalarioVariavel->isChecked()));
-    if (!savePercent(row, edtAcrescimoNoturno, u"ACRESCIMO_NOTURNO",
+    row.setText(kBaseBoxes[0].first, BoolToSN(fixedSalaryBox->isChecked()));
+    row.setText(kBaseBoxes[1].first, BoolToSN(salaryDifferenceBox->isChecked()));
+    row.setText(kBaseBoxes[2].first, BoolToSN(variableSalaryBox->isChecked()));
+    if (!savePercent(row, nightIncreaseEdit, u"ACRESCIMO_NOTURNO",
                      QStringLiteral("Acréscimo Hora Noturna:")))
         return false;
-    const std::optional<int> divisor = HourDivisorOfText(cboDivisor->currentText());
+    const std::optional<int> divisor = HourDivisorOfText(hourDivisorBox->currentText());
     if (!divisor) {
         context().prompts.showInfo(
             QStringLiteral("\"%1\" não é um valor válido para Divisor de Horas.")
-                .arg(cboDivisor->currentText().trimmed()));
-        cboDivisor->setFocus(Qt::OtherFocusReason);
+                .arg(hourDivisorBox->currentText().trimmed()));
+        hourDivisorBox->setFocus(Qt::OtherFocusReason);
         return false;
     }
     row.setInteger(u"IND_DIVISOR_HORA", *divisor);

@@ -24,11 +24,11 @@ public:
     // Shows the dialog for the current row of the rows; true on OK.
     bool editHourValueOptions(CaseRowsModel& rows);
 
-    QCheckBox* chkSalarioFixo;
-    QCheckBox* chkDiferencaSalarial;
-    QCheckBox* chkSalarioVariavel;
-    QLineEdit* edtAcrescimoNoturno;
-    QComboBox* cboDivisor;
+    QCheckBox* fixedSalaryBox;
+    QCheckBox* salaryDifferenceBox;
+    QCheckBox* variableSalaryBox;
+    QLineEdit* nightIncreaseEdit;
+    QComboBox* hourDivisorBox;
 
 protected:
     bool storeOnOk() override;

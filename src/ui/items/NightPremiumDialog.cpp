@@ -16,7 +16,7 @@ NightPremiumDialog::NightPremiumDialog(ItemDialogContext& context, QWidget* pare
                        {QStringLiteral("NUMERO_MEDIO")}, parent) {
     setWindowTitle(QStringLiteral("Apuração de Adicional Noturno"));
     rows().setTitle(u"NUMERO_MEDIO", QStringLiteral("Nro Médio Horas Mês"));
-    gri1->showColumns({QStringLiteral("MES_INICIAL"), QStringLiteral("ANO_INICIAL"),
+    grid->showColumns({QStringLiteral("MES_INICIAL"), QStringLiteral("ANO_INICIAL"),
                        QStringLiteral("MES_FINAL"), QStringLiteral("ANO_FINAL"),
                        QStringLiteral("JORNADA"), QStringLiteral("NUMERO_MEDIO"),
                        QStringLiteral("PARAMETROS")});

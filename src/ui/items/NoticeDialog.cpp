@@ -10,7 +10,7 @@
 #include "core/entry/CaseRowsModel.h"
 #include "core/session/CaseEngine.h"
 #include "ui/widgets/CaseOptionBoxes.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
 #include "ui/widgets/FieldBinder.h"
 
 #include <QGroupBox>
@@ -24,67 +24,69 @@ namespace quorra {
 
 NoticeDialog::NoticeDialog(ItemDialogContext& context, QWidget* parent)
     : SingleRowItemDialog(context, CalculationItem::Notice, parent)
-    , edtDias(new QLineEdit(panCampos)) {
+    , daysEdit(new QLineEdit(fieldsPanel)) {
     setWindowTitle(QStringLiteral("Apuração de Aviso Prévio"));
     rows().setTitle(u"QUANTIDADE_DIAS", QStringLiteral("Número de Dias do Aviso"));
     rows().setRange(u"QUANTIDADE_DIAS", 0, 9999);
 
-    QVBoxLayout* fields = panCamposLayout();
-    auto* period = new QGroupBox(QStringLiteral("Período"), panCampos);
+    QVBoxLayout* fields = fieldsLayout();
+    auto* period = new QGroupBox(QStringLiteral("Período"), fieldsPanel);
     auto* periodLayout = new QHBoxLayout(period);
     auto* daysLabel = new QLabel(QStringLiteral("Número de Dias do Aviso:"), period);
-    daysLabel->setBuddy(edtDias);
-    edtDias->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), edtDias));
-    edtDias->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edtDias->setFixedWidth(edtDias->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
+    daysLabel->setBuddy(daysEdit);
+    daysEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), daysEdit));
+    daysEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    daysEdit->setFixedWidth(daysEdit->fontMetrics().horizontalAdvance(QStringLiteral("000000")) +
+                            12);
     periodLayout->addWidget(daysLabel);
-    periodLayout->addWidget(edtDias);
+    periodLayout->addWidget(daysEdit);
     periodLayout->addStretch();
     fields->addWidget(period);
 
-    QGroupBox* projection = NewOptionGroup(QStringLiteral("Incidência/Projeção"), panCampos);
-    chkReflexo13 = new DataCheckBox(QStringLiteral("Sobre o 13 Salário"), projection);
-    chkReflexoFerias = new DataCheckBox(QStringLiteral("Sobre as Férias"), projection);
-    projection->layout()->addWidget(chkReflexo13);
-    projection->layout()->addWidget(chkReflexoFerias);
+    QGroupBox* projection = NewOptionGroup(QStringLiteral("Incidência/Projeção"), fieldsPanel);
+    thirteenthProjectionBox = new DataCheckBox(QStringLiteral("Sobre o 13 Salário"), projection);
+    vacationProjectionBox = new DataCheckBox(QStringLiteral("Sobre as Férias"), projection);
+    projection->layout()->addWidget(thirteenthProjectionBox);
+    projection->layout()->addWidget(vacationProjectionBox);
     fields->addWidget(projection);
     fields->addStretch();
 
-    chkSalario->setText(QStringLiteral("Salário Fixo"));
-    chk13sal->setText(QStringLiteral("Salário Variável (média 12 meses)"));
-    chkDifSal = addBaseCheckBox(QStringLiteral("Diferença Salarial"));
+    salaryBox->setText(QStringLiteral("Salário Fixo"));
+    thirteenthSalaryBox->setText(QStringLiteral("Salário Variável (média 12 meses)"));
+    salaryDifferenceBox = addBaseCheckBox(QStringLiteral("Diferença Salarial"));
     // The earning items are reflexes here, in a group of their own.
-    QGroupBox* reflex = NewOptionGroup(QStringLiteral("Reflexo"), panDados);
-    chkHorExt->setText(QStringLiteral("Horas Extras (média 12 meses)"));
-    chkAdicNot->setText(QStringLiteral("Adicional Noturno (média 12 meses)"));
-    chkAdicPeric = new DataCheckBox(QStringLiteral("Adicional Periculosidade"), reflex);
-    for (DataCheckBox* box : {chkHorExt, chkAdicNot, chkAdicInsalub, chkAdicPeric, chkRepSReum})
+    QGroupBox* reflex = NewOptionGroup(QStringLiteral("Reflexo"), dataPanel);
+    overtimeBox->setText(QStringLiteral("Horas Extras (média 12 meses)"));
+    nightPremiumBox->setText(QStringLiteral("Adicional Noturno (média 12 meses)"));
+    hazardPremiumBox = new DataCheckBox(QStringLiteral("Adicional Periculosidade"), reflex);
+    for (DataCheckBox* box :
+         {overtimeBox, nightPremiumBox, unhealthyPremiumBox, hazardPremiumBox, weeklyRestBox})
         reflex->layout()->addWidget(box);
-    static_cast<QHBoxLayout*>(panDados->layout())->addWidget(reflex, 0, Qt::AlignTop);
+    static_cast<QHBoxLayout*>(dataPanel->layout())->addWidget(reflex, 0, Qt::AlignTop);
 
-    binder().bind({{edtDias, u"QUANTIDADE_DIAS"},
-                   {chkSalario, u"SOBRE_SALARIO_FIXO"},
-                   {chk13sal, u"SOBRE_SALARIO_VARIAVEL"},
-                   {chkDifSal, u"SOBRE_DIFERENCA_SALARIAL"},
-                   {chkHorExt, u"SOBRE_HORA_EXTRA"},
-                   {chkAdicNot, u"SOBRE_NOTURNO"},
-                   {chkAdicInsalub, u"SOBRE_INSALUBRIDADE"},
-                   {chkAdicPeric, u"SOBRE_PERICULOSIDADE"},
-                   {chkRepSReum, u"SOBRE_RSR"},
-                   {chkReflexo13, u"IND_REFLEXO_13_SALARIO"},
-                   {chkReflexoFerias, u"IND_REFLEXO_FERIAS"}});
-    setTabOrder(edtDias, chkReflexo13);
-    setTabOrder(chkReflexo13, chkReflexoFerias);
-    setTabOrder(chkReflexoFerias, chkSalario);
-    setTabOrder(chkSalario, chk13sal);
-    setTabOrder(chk13sal, chkDifSal);
-    setTabOrder(chkDifSal, chkHorExt);
-    setTabOrder(chkHorExt, chkAdicNot);
-    setTabOrder(chkAdicNot, chkAdicInsalub);
-    setTabOrder(chkAdicInsalub, chkAdicPeric);
-    setTabOrder(chkAdicPeric, chkRepSReum);
-    edtDias->setFocus();
+    binder().bind({{daysEdit, u"QUANTIDADE_DIAS"},
+                   {salaryBox, u"SOBRE_SALARIO_FIXO"},
+                   {thirteenthSalaryBox, u"SOBRE_SALARIO_VARIAVEL"},
+                   {salaryDifferenceBox, u"SOBRE_DIFERENCA_SALARIAL"},
+                   {overtimeBox, u"SOBRE_HORA_EXTRA"},
+                   {nightPremiumBox, u"SOBRE_NOTURNO"},
+                   {unhealthyPremiumBox, u"SOBRE_INSALUBRIDADE"},
+                   {hazardPremiumBox, u"SOBRE_PERICULOSIDADE"},
+                   {weeklyRestBox, u"SOBRE_RSR"},
+                   {thirteenthProjectionBox, u"IND_REFLEXO_13_SALARIO"},
+                   {vacationProjectionBox, u"IND_REFLEXO_FERIAS"}});
+    setTabOrder(daysEdit, thirteenthProjectionBox);
+    setTabOrder(thirteenthProjectionBox, vacationProjectionBox);
+    setTabOrder(vacationProjectionBox, salaryBox);
+    setTabOrder(salaryBox, thirteenthSalaryBox);
+    setTabOrder(thirteenthSalaryBox, salaryDifferenceBox);
+    setTabOrder(salaryDifferenceBox, overtimeBox);
+    setTabOrder(overtimeBox, nightPremiumBox);
+    setTabOrder(nightPremiumBox, unhealthyPremiumBox);
+    setTabOrder(unhealthyPremiumBox, hazardPremiumBox);
+    setTabOrder(hazardPremiumBox, weeklyRestBox);
+    daysEdit->setFocus();
 }
 
 bool NoticeDialog::executeForCase(qint64 caseId) {

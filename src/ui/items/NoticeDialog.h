@@ -20,11 +20,11 @@ public:
     bool executeForCase(qint64 caseId) override;
     bool executeForCase(qint64 caseId, const Row& caseRecord) override;
 
-    QLineEdit* edtDias;
-    DataCheckBox* chkDifSal;
-    DataCheckBox* chkAdicPeric;
-    DataCheckBox* chkReflexo13;
-    DataCheckBox* chkReflexoFerias;
+    QLineEdit* daysEdit;
+    DataCheckBox* salaryDifferenceBox;
+    DataCheckBox* hazardPremiumBox;
+    DataCheckBox* thirteenthProjectionBox;
+    DataCheckBox* vacationProjectionBox;
 
 protected:
     bool storeOnOk() override;

@@ -20,34 +20,34 @@ OtherCreditsDialog::OtherCreditsDialog(ItemDialogContext& context, QWidget* pare
 OtherCreditsDialog::OtherCreditsDialog(ItemDialogContext& context, const TableDef& table,
                                        const QString& kind, QWidget* parent)
     : GridItemDialog(context, table, parent)
-    , mnuPrincipal(new QMenuBar(this))
+    , menuBar(new QMenuBar(this))
     , m_descriptions(context.database, kind) {
     setWindowTitle(kind == QLatin1String("C") ? QStringLiteral("Apuração de Outros Créditos")
                                               : QStringLiteral("Apuração de Outros Débitos"));
-    mnuTabelaDescricao = mnuPrincipal->addAction(QStringLiteral("Tabela de &Descrição"));
-    layout()->setMenuBar(mnuPrincipal);
-    connect(mnuTabelaDescricao, &QAction::triggered, this,
-            &OtherCreditsDialog::mnuTabelaDescricaoClick);
+    descriptionsAction = menuBar->addAction(QStringLiteral("Tabela de &Descrição"));
+    layout()->setMenuBar(menuBar);
+    connect(descriptionsAction, &QAction::triggered, this,
+            &OtherCreditsDialog::maintainDescriptions);
 
-    CaseRowsModel& que1 = rows();
+    CaseRowsModel& model = rows();
     const std::pair<const char16_t*, const char16_t*> titles[] = {
         {u"DESCRICAO", u"Descrição"}, {u"MES", u"Mês"}, {u"ANO", u"Ano"}, {u"VALOR", u"Valor"}};
     for (const auto& [column, title] : titles) {
-        que1.setTitle(column, QString::fromUtf16(title));
-        que1.setRequired(column);
+        model.setTitle(column, QString::fromUtf16(title));
+        model.setRequired(column);
     }
-    que1.setKind(u"MES", ColumnKind::Month);
-    que1.setRange(u"ANO", 1900, 2100);
-    que1.setRange(u"VALOR", 0.01L, 999999999.0L);
-    que1.setBeforePost([this](Row& row) { return CheckMonthInContract(row, m_contract); });
-    gri1->showColumns({QStringLiteral("DESCRICAO"), QStringLiteral("MES"), QStringLiteral("ANO"),
+    model.setKind(u"MES", ColumnKind::Month);
+    model.setRange(u"ANO", 1900, 2100);
+    model.setRange(u"VALOR", 0.01L, 999999999.0L);
+    model.setBeforePost([this](Row& row) { return CheckMonthInContract(row, m_contract); });
+    grid->showColumns({QStringLiteral("DESCRICAO"), QStringLiteral("MES"), QStringLiteral("ANO"),
                        QStringLiteral("VALOR")});
     auto* lookup = new DescriptionDelegate(
         [this] { return m_list; },
-        [this](const QString& description) { acceptNewDescription(description); }, gri1);
+        [this](const QString& description) { acceptNewDescription(description); }, grid);
     lookup->setInputRefusedHandler(
         [this](const QString& message) { this->context().prompts.showError(message); });
-    gri1->setItemDelegateForColumn(que1.section(u"DESCRICAO"), lookup);
+    grid->setItemDelegateForColumn(model.section(u"DESCRICAO"), lookup);
     keepRowsForTheOpener();
     resize(620, 380);
 }
@@ -56,10 +56,10 @@ std::optional<RecordFailure> OtherCreditsDialog::openRows() {
     m_contract = ReadContractDates(context().database, caseId());
     std::optional<RecordFailure> failure = GridItemDialog::openRows();
     m_list = m_descriptions.list();
-    gri1->setColumnWidth(rows().section(u"DESCRICAO"), 300);
+    grid->setColumnWidth(rows().section(u"DESCRICAO"), 300);
     for (const char16_t* column : {u"MES", u"ANO"})
-        gri1->setColumnWidth(rows().section(column),
-                             std::max(gri1->columnWidth(rows().section(column)), 64));
+        grid->setColumnWidth(rows().section(column),
+                             std::max(grid->columnWidth(rows().section(column)), 64));
     return failure;
 }
 
@@ -75,7 +75,7 @@ void OtherCreditsDialog::acceptNewDescription(const QString& description) {
     }
 }
 
-void OtherCreditsDialog::mnuTabelaDescricaoClick() {
+void OtherCreditsDialog::maintainDescriptions() {
     OtherEntriesDialog maintenance(context(), this);
     if (maintenance.executeForKind(m_descriptions.kind()))
         m_list = m_descriptions.list();

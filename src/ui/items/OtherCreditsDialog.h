@@ -20,8 +20,8 @@ class OtherCreditsDialog : public GridItemDialog {
 public:
     explicit OtherCreditsDialog(ItemDialogContext& context, QWidget* parent = nullptr);
 
-    QMenuBar* mnuPrincipal;
-    QAction* mnuTabelaDescricao;
+    QMenuBar* menuBar;
+    QAction* descriptionsAction;
 
 protected:
     // The debit variant: its table and kind ('D').
@@ -31,10 +31,10 @@ protected:
 
 private:
     void acceptNewDescription(const QString& description);
-    void mnuTabelaDescricaoClick();
+    void maintainDescriptions();
 
     OtherDescriptions m_descriptions;
-    QStringList m_list; // "queDescr"
+    QStringList m_list; // the descriptions of the kind, as the look-up offers them
     ContractDates m_contract;
 };
 

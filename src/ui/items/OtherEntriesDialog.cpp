@@ -16,7 +16,7 @@ OtherEntriesDialog::OtherEntriesDialog(ItemDialogContext& context, QWidget* pare
     rows().setOrder({{QStringLiteral("DESCRICAO")}});
     rows().setTitle(u"DESCRICAO", QStringLiteral("Descrição"));
     rows().setRequired(u"DESCRICAO");
-    gri1->showColumns({QStringLiteral("DESCRICAO")});
+    grid->showColumns({QStringLiteral("DESCRICAO")});
     resize(460, 360);
 }
 

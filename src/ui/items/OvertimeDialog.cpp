@@ -18,7 +18,7 @@ OvertimeDialog::OvertimeDialog(ItemDialogContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral("Apuração de Horas Extras"));
     rows().setTitle(u"NUMERO_MEDIO_DIURNO", QStringLiteral("Média H.E.Diurnas Mês"));
     rows().setTitle(u"NUMERO_MEDIO_NOTURNO", QStringLiteral("Média H.E.Noturnas Mês"));
-    gri1->showColumns({QStringLiteral("MES_INICIAL"), QStringLiteral("ANO_INICIAL"),
+    grid->showColumns({QStringLiteral("MES_INICIAL"), QStringLiteral("ANO_INICIAL"),
                        QStringLiteral("MES_FINAL"), QStringLiteral("ANO_FINAL"),
                        QStringLiteral("JORNADA"), QStringLiteral("NUMERO_MEDIO_DIURNO"),
                        QStringLiteral("NUMERO_MEDIO_NOTURNO"), QStringLiteral("PARAMETROS")});

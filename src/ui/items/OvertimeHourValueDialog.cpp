@@ -12,27 +12,26 @@ namespace quorra {
 
 OvertimeHourValueDialog::OvertimeHourValueDialog(ItemDialogContext& context, QWidget* parent)
     : NightHourValueDialog(context, parent)
-    , chkApenasAdicional(new QCheckBox(QStringLiteral("Aplicar apenas o Adicional"), panDados)) {
+    , premiumOnlyBox(new QCheckBox(QStringLiteral("Aplicar apenas o Adicional"), dataPanel)) {
     setWindowTitle(QStringLiteral("Apuração de Valor de Hora Extra"));
-    mainLayout()->insertWidget(1, chkApenasAdicional);
-    edtPercentual = addPercentRow(QStringLiteral("Percentual Hora Extra:"), 0);
+    mainLayout()->insertWidget(1, premiumOnlyBox);
+    percentEdit = addPercentRow(QStringLiteral("Percentual Hora Extra:"), 0);
     // Tab follows the form from top to bottom.
-    setTabOrder(chkSalarioVariavel, chkApenasAdicional);
-    setTabOrder(chkApenasAdicional, edtPercentual);
-    setTabOrder(edtPercentual, edtAcrescimoNoturno);
-    setTabOrder(edtAcrescimoNoturno, cboDivisor);
+    setTabOrder(variableSalaryBox, premiumOnlyBox);
+    setTabOrder(premiumOnlyBox, percentEdit);
+    setTabOrder(percentEdit, nightIncreaseEdit);
+    setTabOrder(nightIncreaseEdit, hourDivisorBox);
 }
 
 void OvertimeHourValueDialog::load(const Row& row) {
     NightHourValueDialog::load(row);
-    chkApenasAdicional->setChecked(row.text(u"IND_APENAS_ADICIONAL") == QLatin1String("S"));
-    edtPercentual->setText(EditText(row, row.table().indexOf(u"PERCENTUAL"), FieldFormat{0}));
+    premiumOnlyBox->setChecked(row.text(u"IND_APENAS_ADICIONAL") == QLatin1String("S"));
+    percentEdit->setText(EditText(row, row.table().indexOf(u"PERCENTUAL"), FieldFormat{0}));
 }
 
 bool OvertimeHourValueDialog::save(Row& row) {
-    row.setText(u"IND_APENAS_ADICIONAL", BoolToSN(chkApenasAdicional->isChecked()));
-    return savePercent(row, edtPercentual, u"PERCENTUAL",
-                       QStringLiteral("Percentual Hora Extra:")) &&
+    row.setText(u"IND_APENAS_ADICIONAL", BoolToSN(premiumOnlyBox->isChecked()));
+    return savePercent(row, percentEdit, u"PERCENTUAL", QStringLiteral("Percentual Hora Extra:")) &&
            NightHourValueDialog::save(row);
 }
 

@@ -11,8 +11,8 @@ class OvertimeHourValueDialog : public NightHourValueDialog {
 public:
     explicit OvertimeHourValueDialog(ItemDialogContext& context, QWidget* parent = nullptr);
 
-    QCheckBox* chkApenasAdicional;
-    QLineEdit* edtPercentual;
+    QCheckBox* premiumOnlyBox;
+    QLineEdit* percentEdit;
 
 protected:
     void load(const Row& row) override;

@@ -54,32 +54,32 @@ int EditorHours(const QLineEdit* editor) {
 
 OvertimeScheduleDialog::OvertimeScheduleDialog(ItemDialogContext& context, QWidget* parent)
     : ScheduleCalculator(context, CaseTable(u"TAB_JT_EXTRA"), parent)
-    , radTipoApuracao(new QGroupBox(QStringLiteral("Tipo Apuração:")))
-    , rdbDiaria(new QRadioButton(QStringLiteral("Diária"), radTipoApuracao))
-    , rdbSemanal(new QRadioButton(QStringLiteral("Semanal"), radTipoApuracao))
-    , edtJornada(HoursEditor(nullptr))
-    , edtTetoJornada(HoursEditor(nullptr)) {
+    , overtimeBasisGroup(new QGroupBox(QStringLiteral("Tipo Apuração:")))
+    , dailyButton(new QRadioButton(QStringLiteral("Diária"), overtimeBasisGroup))
+    , weeklyButton(new QRadioButton(QStringLiteral("Semanal"), overtimeBasisGroup))
+    , thresholdEdit(HoursEditor(nullptr))
+    , ceilingEdit(HoursEditor(nullptr)) {
     setWindowTitle(QStringLiteral("Jornada de Trabalho - Horas Extras"));
-    auto* types = new QHBoxLayout(radTipoApuracao);
-    types->addWidget(rdbDiaria);
-    types->addWidget(rdbSemanal);
-    rdbSemanal->setChecked(true);
-    addOption(radTipoApuracao);
+    auto* types = new QHBoxLayout(overtimeBasisGroup);
+    types->addWidget(dailyButton);
+    types->addWidget(weeklyButton);
+    weeklyButton->setChecked(true);
+    addOption(overtimeBasisGroup);
 
     auto* threshold = new QGroupBox(QStringLiteral("Jornada Hora Extra:"));
     auto* thresholdLayout = new QVBoxLayout(threshold);
-    thresholdLayout->addWidget(HoursLine(QStringLiteral("Acima da"), edtJornada, threshold));
-    thresholdLayout->addWidget(HoursLine(QStringLiteral("Até a"), edtTetoJornada, threshold));
+    thresholdLayout->addWidget(HoursLine(QStringLiteral("Acima da"), thresholdEdit, threshold));
+    thresholdLayout->addWidget(HoursLine(QStringLiteral("Até a"), ceilingEdit, threshold));
     addOption(threshold);
 
     // Choosing the type by hand offers its usual threshold; templates set theirs themselves.
-    connect(rdbDiaria, &QRadioButton::clicked, this,
-            [this] { edtJornada->setText(QStringLiteral("08")); });
-    connect(rdbSemanal, &QRadioButton::clicked, this,
-            [this] { edtJornada->setText(QStringLiteral("44")); });
+    connect(dailyButton, &QRadioButton::clicked, this,
+            [this] { thresholdEdit->setText(QStringLiteral("08")); });
+    connect(weeklyButton, &QRadioButton::clicked, this,
+            [this] { thresholdEdit->setText(QStringLiteral("44")); });
 
-    edtExtrasDiurnas = addResultRow(QStringLiteral("Extras Diurnas:"), true);
-    edtExtrasNoturnas = addResultRow(QStringLiteral("Extras Noturnas:"), true);
+    dayOvertimeBoxes = addResultRow(QStringLiteral("Extras Diurnas:"), true);
+    nightOvertimeBoxes = addResultRow(QStringLiteral("Extras Noturnas:"), true);
 }
 
 long double OvertimeScheduleDialog::monthlyDayOvertimeHours() const {
@@ -92,40 +92,41 @@ long double OvertimeScheduleDialog::monthlyNightOvertimeHours() const {
 
 void OvertimeScheduleDialog::loadOptions(const Row& first) {
     ScheduleCalculator::loadOptions(first);
-    (first.text(u"TIPO_APURACAO") == QLatin1String("D") ? rdbDiaria : rdbSemanal)->setChecked(true);
-    edtJornada->setText(
+    (first.text(u"TIPO_APURACAO") == QLatin1String("D") ? dailyButton : weeklyButton)
+        ->setChecked(true);
+    thresholdEdit->setText(
         first.isNull(u"JORNADA_EXTRA") ? QString() : TwoDigits(first.integer(u"JORNADA_EXTRA")));
-    edtTetoJornada->setText(first.isNull(u"TETO_JORNADA_EXTRA")
-                                ? QString()
-                                : TwoDigits(first.integer(u"TETO_JORNADA_EXTRA")));
+    ceilingEdit->setText(first.isNull(u"TETO_JORNADA_EXTRA")
+                             ? QString()
+                             : TwoDigits(first.integer(u"TETO_JORNADA_EXTRA")));
 }
 
 ScheduleOptions OvertimeScheduleDialog::options() const {
     ScheduleOptions options = ScheduleCalculator::options();
-    options.overtime =
-        OvertimeRule{rdbSemanal->isChecked(), EditorHours(edtJornada), EditorHours(edtTetoJornada)};
+    options.overtime = OvertimeRule{weeklyButton->isChecked(), EditorHours(thresholdEdit),
+                                    EditorHours(ceilingEdit)};
     return options;
 }
 
 std::vector<std::pair<QString, QVariant>> OvertimeScheduleDialog::optionValues() const {
     std::vector<std::pair<QString, QVariant>> values = ScheduleCalculator::optionValues();
-    values.emplace_back(QStringLiteral("JORNADA_EXTRA"), EditorHours(edtJornada));
-    values.emplace_back(QStringLiteral("TETO_JORNADA_EXTRA"), EditorHours(edtTetoJornada));
+    values.emplace_back(QStringLiteral("JORNADA_EXTRA"), EditorHours(thresholdEdit));
+    values.emplace_back(QStringLiteral("TETO_JORNADA_EXTRA"), EditorHours(ceilingEdit));
     values.emplace_back(QStringLiteral("TIPO_APURACAO"),
-                        rdbSemanal->isChecked() ? QStringLiteral("S") : QStringLiteral("D"));
+                        weeklyButton->isChecked() ? QStringLiteral("S") : QStringLiteral("D"));
     return values;
 }
 
 void OvertimeScheduleDialog::showSchedule(const WeeklySchedule& schedule) {
     ScheduleCalculator::showSchedule(schedule);
-    showFigures(edtExtrasDiurnas, schedule, &ScheduleFigures::dayOvertime);
-    showFigures(edtExtrasNoturnas, schedule, &ScheduleFigures::nightOvertime);
+    showFigures(dayOvertimeBoxes, schedule, &ScheduleFigures::dayOvertime);
+    showFigures(nightOvertimeBoxes, schedule, &ScheduleFigures::nightOvertime);
 }
 
 void OvertimeScheduleDialog::applyTemplateOptions(const OvertimeRule& rule) {
-    (rule.weekly ? rdbSemanal : rdbDiaria)->setChecked(true);
-    edtJornada->setText(TwoDigits(rule.thresholdHours));
-    edtTetoJornada->clear();
+    (rule.weekly ? weeklyButton : dailyButton)->setChecked(true);
+    thresholdEdit->setText(TwoDigits(rule.thresholdHours));
+    ceilingEdit->clear();
 }
 
 } // namespace quorra

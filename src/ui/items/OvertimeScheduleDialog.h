@@ -18,13 +18,13 @@ public:
     long double monthlyDayOvertimeHours() const;
     long double monthlyNightOvertimeHours() const;
 
-    QGroupBox* radTipoApuracao;
-    QRadioButton* rdbDiaria;
-    QRadioButton* rdbSemanal;
-    QLineEdit* edtJornada;
-    QLineEdit* edtTetoJornada;
-    ResultBoxes edtExtrasDiurnas;
-    ResultBoxes edtExtrasNoturnas;
+    QGroupBox* overtimeBasisGroup;
+    QRadioButton* dailyButton;
+    QRadioButton* weeklyButton;
+    QLineEdit* thresholdEdit;
+    QLineEdit* ceilingEdit;
+    ResultBoxes dayOvertimeBoxes;
+    ResultBoxes nightOvertimeBoxes;
 
 protected:
     void loadOptions(const Row& first) override;

@@ -17,44 +17,44 @@ namespace quorra {
 PremiumDialog::PremiumDialog(ItemDialogContext& context, CalculationItem item,
                              const QString& reflexItem, QWidget* parent)
     : OkCancelDialog(context, parent)
-    , grbParametros(new QGroupBox(QStringLiteral("Parâmetros"), panDados))
+    , parametersGroup(new QGroupBox(QStringLiteral("Parâmetros"), dataPanel))
     , period(new PeriodEditor(QStringLiteral("Inicial"), QStringLiteral("Final")))
-    , btnReflexos(new QPushButton(QStringLiteral("Reflexos sobre Aviso Prévio, 13º e Férias")))
+    , reflexesButton(new QPushButton(QStringLiteral("Reflexos sobre Aviso Prévio, 13º e Férias")))
     , m_item(item)
-    , m_parametersLayout(new QVBoxLayout(grbParametros)) {
-    CaseRowsModel& que1 =
+    , m_parametersLayout(new QVBoxLayout(parametersGroup)) {
+    CaseRowsModel& model =
         createQuery(CaseTable(ItemInfo(item).tables.front()), WriteMode::Immediate);
-    que1.setNewRowInitializer([this](Row& row) {
+    model.setNewRowInitializer([this](Row& row) {
         row = ItemDefaults(this->context().database).newItemRow(m_item, caseId());
     });
-    que1.setBeforePost([this](Row& row) { return CheckPeriod(row, m_contract); });
+    model.setBeforePost([this](Row& row) { return CheckPeriod(row, m_contract); });
 
-    auto* periodGroup = new QGroupBox(QStringLiteral("Período"), grbParametros);
+    auto* periodGroup = new QGroupBox(QStringLiteral("Período"), parametersGroup);
     auto* periodLayout = new QVBoxLayout(periodGroup);
     period->setParent(periodGroup);
     periodLayout->addWidget(period);
-    auto* options = new QGroupBox(QStringLiteral("Opções"), grbParametros);
+    auto* options = new QGroupBox(QStringLiteral("Opções"), parametersGroup);
     auto* optionsLayout = new QHBoxLayout(options);
-    btnReflexos->setParent(options);
-    optionsLayout->addWidget(btnReflexos);
+    reflexesButton->setParent(options);
+    optionsLayout->addWidget(reflexesButton);
     optionsLayout->addStretch();
     m_parametersLayout->addWidget(periodGroup);
     m_parametersLayout->addWidget(options);
 
-    auto* layout = new QVBoxLayout(panDados);
+    auto* layout = new QVBoxLayout(dataPanel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(grbParametros);
+    layout->addWidget(parametersGroup);
     period->bind(binder());
-    period->setAfterFinalYear(btnReflexos);
-    connect(btnReflexos, &QPushButton::clicked, this,
+    period->setAfterFinalYear(reflexesButton);
+    connect(reflexesButton, &QPushButton::clicked, this,
             [this, reflexItem] { ShowReflexes(*this, reflexItem); });
 }
 
 std::optional<RecordFailure> PremiumDialog::openRows() {
     // The dialog's own controls come after the period and the reflexes button in the Tab order;
     // OK and Cancel are put after all of them.
-    setTabOrder(btnReflexos, btnOk);
-    setTabOrder(btnOk, btnCancelar);
+    setTabOrder(reflexesButton, okButton);
+    setTabOrder(okButton, cancelButton);
     m_contract = ReadContractDates(context().database, caseId());
     std::optional<RecordFailure> failure = rows().openSingleRow(caseId());
     if (m_firstControl)

@@ -23,9 +23,9 @@ public:
     PremiumDialog(ItemDialogContext& context, CalculationItem item, const QString& reflexItem,
                   QWidget* parent = nullptr);
 
-    QGroupBox* grbParametros;
+    QGroupBox* parametersGroup;
     PeriodEditor* period;
-    QPushButton* btnReflexos;
+    QPushButton* reflexesButton;
 
 protected:
     std::optional<RecordFailure> openRows() override;

@@ -4,7 +4,7 @@
 #include "base/UserPrompts.h"
 #include "core/entry/CaseRowsModel.h"
 #include "core/entry/Reflexes.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -17,25 +17,25 @@ ReflexesDialog::ReflexesDialog(ItemDialogContext& context, Reflexes& reflexes,
     : OkCancelDialog(context, parent)
     , m_reflexes(reflexes) {
     setWindowTitle(reflexes.caption());
-    auto* items = new QGroupBox(QStringLiteral("Itens de Cálculo"), panDados);
+    auto* items = new QGroupBox(QStringLiteral("Itens de Cálculo"), dataPanel);
     auto* itemsLayout = new QVBoxLayout(items);
-    chkAviso = new QCheckBox(QStringLiteral("Aviso Prévio"), items);
-    chk13 = new QCheckBox(QStringLiteral("13º Salário"), items);
-    chkFerias = new QCheckBox(QStringLiteral("Férias"), items);
-    const std::array<QCheckBox*, 3> boxes = {chkAviso, chk13, chkFerias};
+    noticeBox = new QCheckBox(QStringLiteral("Aviso Prévio"), items);
+    thirteenthSalaryBox = new QCheckBox(QStringLiteral("13º Salário"), items);
+    vacationBox = new QCheckBox(QStringLiteral("Férias"), items);
+    const std::array<QCheckBox*, 3> boxes = {noticeBox, thirteenthSalaryBox, vacationBox};
     for (ReflexTarget target : kReflexTargets) {
         QCheckBox* box = boxes[static_cast<size_t>(target)];
         box->setEnabled(reflexes.enabled(target));
         box->setChecked(reflexes.reflected(target));
         itemsLayout->addWidget(box);
     }
-    auto* options = new QGroupBox(QStringLiteral("Opções"), panDados);
+    auto* options = new QGroupBox(QStringLiteral("Opções"), dataPanel);
     auto* optionsLayout = new QVBoxLayout(options);
-    chkCalcReflexo = new DataCheckBox(QStringLiteral("Calcular Apenas os Reflexos"), options);
-    chkCalcReflexo->setFlag(onlyReflexes);
-    optionsLayout->addWidget(chkCalcReflexo);
+    onlyReflexesBox = new DataCheckBox(QStringLiteral("Calcular Apenas os Reflexos"), options);
+    onlyReflexesBox->setFlag(onlyReflexes);
+    optionsLayout->addWidget(onlyReflexesBox);
 
-    auto* layout = new QVBoxLayout(panDados);
+    auto* layout = new QVBoxLayout(dataPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(items);
     layout->addWidget(options);
@@ -43,7 +43,8 @@ ReflexesDialog::ReflexesDialog(ItemDialogContext& context, Reflexes& reflexes,
 }
 
 bool ReflexesDialog::storeOnOk() {
-    m_reflexes.store({chkAviso->isChecked(), chk13->isChecked(), chkFerias->isChecked()});
+    m_reflexes.store(
+        {noticeBox->isChecked(), thirteenthSalaryBox->isChecked(), vacationBox->isChecked()});
     return true;
 }
 
@@ -60,10 +61,10 @@ bool ShowReflexes(OkCancelDialog& opener, const QString& item) {
     const bool hasRow = itemRows.currentRow() >= 0;
     const QString remembered = hasRow ? itemRows.current().text(u"IND_APENAS_REFLEXO") : QString();
     ReflexesDialog dialog(context, *reflexes, remembered, &opener);
-    dialog.chkCalcReflexo->setEnabled(hasRow);
+    dialog.onlyReflexesBox->setEnabled(hasRow);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    const QString chosen = dialog.chkCalcReflexo->flag();
+    const QString chosen = dialog.onlyReflexesBox->flag();
     if (!hasRow || chosen == remembered)
         return true;
     itemRows.setField(u"IND_APENAS_REFLEXO", chosen);

@@ -18,10 +18,10 @@ public:
     ReflexesDialog(ItemDialogContext& context, Reflexes& reflexes, const QString& onlyReflexes,
                    QWidget* parent = nullptr);
 
-    QCheckBox* chkAviso;
-    QCheckBox* chk13;
-    QCheckBox* chkFerias;
-    DataCheckBox* chkCalcReflexo;
+    QCheckBox* noticeBox;
+    QCheckBox* thirteenthSalaryBox;
+    QCheckBox* vacationBox;
+    DataCheckBox* onlyReflexesBox;
 
 protected:
     bool storeOnOk() override;

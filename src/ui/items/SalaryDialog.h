@@ -17,9 +17,9 @@ class SalaryDialog : public OptionsGridDialog {
 public:
     explicit SalaryDialog(ItemDialogContext& context, QWidget* parent = nullptr);
 
-    QCheckBox* chkSalFix;
-    QCheckBox* chkDifSal;
-    QCheckBox* chkSalVar;
+    QCheckBox* fixedSalaryBox;
+    QCheckBox* salaryDifferenceBox;
+    QCheckBox* variableSalaryBox;
 
 protected:
     std::optional<RecordFailure> openRows() override;

@@ -3,7 +3,7 @@
 #include "core/database/Schema.h"
 #include "core/entry/CaseRowsModel.h"
 #include "ui/items/SalaryPeriodFillDialog.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataRadioGroup.h"
 #include "ui/widgets/ItemGrid.h"
 
 #include <QPushButton>
@@ -33,47 +33,46 @@ QString UnitOf(const QString& stored) {
 
 SalaryHistoryDialog::SalaryHistoryDialog(ItemDialogContext& context, QWidget* parent)
     : OptionsGridDialog(context, CaseTable(u"TAB_VARIACAO_SALARIAL"), parent)
-    , radUnidFixo(UnitGroup(QStringLiteral("Unidade de Parcela Fixa"), panBase))
-    , radUnidade(UnitGroup(QStringLiteral("Unidade do Paradigma"), panBase))
-    , btnAutoPreenchimento(
-          new QPushButton(QStringLiteral("Informar valores por Período"), panBase)) {
+    , fixedSalaryUnitGroup(UnitGroup(QStringLiteral("Unidade de Parcela Fixa"), optionsPanel))
+    , paradigmUnitGroup(UnitGroup(QStringLiteral("Unidade do Paradigma"), optionsPanel))
+    , fillPeriodButton(
+          new QPushButton(QStringLiteral("Informar valores por Período"), optionsPanel)) {
     setWindowTitle(QStringLiteral("Variação Salarial"));
-    CaseRowsModel& que1 = rows();
-    que1.setOrder({{QStringLiteral("ANO"), true}, {QStringLiteral("MES"), true}});
-    que1.setTitles({{u"MES", u"Mês"},
-                    {u"ANO", u"Ano"},
-                    {u"SALARIO_FIXO", u"Parcela Fixa"},
-                    {u"PARADIGMA", u"Paradigma"},
-                    {u"SALARIO_VARIAVEL", u"Parcela Variável"}});
-    que1.setReadOnly(u"MES");
-    que1.setReadOnly(u"ANO");
-    que1.setFormat(u"MES", FieldFormat{.zeroPadding = 2});
+    CaseRowsModel& model = rows();
+    model.setOrder({{QStringLiteral("ANO"), true}, {QStringLiteral("MES"), true}});
+    model.setTitles({{u"MES", u"Mês"},
+                     {u"ANO", u"Ano"},
+                     {u"SALARIO_FIXO", u"Parcela Fixa"},
+                     {u"PARADIGMA", u"Paradigma"},
+                     {u"SALARIO_VARIAVEL", u"Parcela Variável"}});
+    model.setReadOnly(u"MES");
+    model.setReadOnly(u"ANO");
+    model.setFormat(u"MES", FieldFormat{.zeroPadding = 2});
     const QString amounts[] = {QStringLiteral("SALARIO_FIXO"), QStringLiteral("SALARIO_VARIAVEL"),
                                QStringLiteral("PARADIGMA")};
     for (const QString& column : amounts)
-        que1.setRequired(column);
-    que1.setBeforePost([&que1, amounts](Row& row) -> std::optional<RecordFailure> {
+        model.setRequired(column);
+    model.setBeforePost([&model, amounts](Row& row) -> std::optional<RecordFailure> {
         for (const QString& column : amounts) {
             if (row.money(column) < Money())
-                return RecordFailure{que1.title(column) +
+                return RecordFailure{model.title(column) +
                                          QStringLiteral(" deve ser maior ou igual a zero."),
                                      column};
         }
         return std::nullopt;
     });
     forbidInsertAndDelete();
-    gri1->showColumns({QStringLiteral("MES"), QStringLiteral("ANO"), QStringLiteral("SALARIO_FIXO"),
+    grid->showColumns({QStringLiteral("MES"), QStringLiteral("ANO"), QStringLiteral("SALARIO_FIXO"),
                        QStringLiteral("PARADIGMA"), QStringLiteral("SALARIO_VARIAVEL")});
-    gri1->setColumnTextColor(u"PARADIGMA", Qt::red);
+    grid->setColumnTextColor(u"PARADIGMA", Qt::red);
 
     // The units stand for the whole case, not for a row: the base group is not theirs.
-    gruBase->hide();
-    panBaseLayout()->insertWidget(0, radUnidFixo);
-    panBaseLayout()->insertWidget(1, radUnidade);
-    panBaseLayout()->insertWidget(2, btnAutoPreenchimento);
-    connect(btnAutoPreenchimento, &QPushButton::clicked, this,
-            &SalaryHistoryDialog::btnAutoPreenchimentoClick);
-    setTabOrder(gri1, radUnidFixo->button(kCurrency));
+    baseGroup->hide();
+    optionsPanelLayout()->insertWidget(0, fixedSalaryUnitGroup);
+    optionsPanelLayout()->insertWidget(1, paradigmUnitGroup);
+    optionsPanelLayout()->insertWidget(2, fillPeriodButton);
+    connect(fillPeriodButton, &QPushButton::clicked, this, &SalaryHistoryDialog::fillPeriod);
+    setTabOrder(grid, fixedSalaryUnitGroup->button(kCurrency));
     resize(600, 460);
 }
 
@@ -82,23 +81,24 @@ SalaryHistoryDialog::~SalaryHistoryDialog() = default;
 std::optional<RecordFailure> SalaryHistoryDialog::openRows() {
     auto failure = OptionsGridDialog::openRows();
     if (!rows().isEmpty()) {
-        radUnidFixo->setValue(UnitOf(rows().current().text(u"UNIDADE_SALARIO_FIXO")));
-        radUnidade->setValue(UnitOf(rows().current().text(u"UNIDADE_PARADIGMA")));
+        fixedSalaryUnitGroup->setValue(UnitOf(rows().current().text(u"UNIDADE_SALARIO_FIXO")));
+        paradigmUnitGroup->setValue(UnitOf(rows().current().text(u"UNIDADE_PARADIGMA")));
     }
-    gri1->focusColumn(u"SALARIO_FIXO");
+    grid->focusColumn(u"SALARIO_FIXO");
     return failure;
 }
 
 void SalaryHistoryDialog::storeAfterRows() {
-    updateAllCaseRows({{QStringLiteral("UNIDADE_SALARIO_FIXO"), UnitOf(radUnidFixo->value())},
-                       {QStringLiteral("UNIDADE_PARADIGMA"), UnitOf(radUnidade->value())}});
+    updateAllCaseRows(
+        {{QStringLiteral("UNIDADE_SALARIO_FIXO"), UnitOf(fixedSalaryUnitGroup->value())},
+         {QStringLiteral("UNIDADE_PARADIGMA"), UnitOf(paradigmUnitGroup->value())}});
 }
 
-void SalaryHistoryDialog::btnAutoPreenchimentoClick() {
-    gri1->commitEditor();
+void SalaryHistoryDialog::fillPeriod() {
+    grid->commitEditor();
     if (!m_periodDialog) {
         m_periodDialog = new SalaryPeriodFillDialog(context(), this);
-        m_periodDialog->initialise(*gri1);
+        m_periodDialog->initialise(*grid);
     }
     m_periodDialog->executeForCase(caseId());
 }

@@ -20,10 +20,10 @@ public:
     explicit SalaryHistoryDialog(ItemDialogContext& context, QWidget* parent = nullptr);
     ~SalaryHistoryDialog() override;
 
-    DataRadioGroup* radUnidFixo;
-    DataRadioGroup* radUnidade;
-    QPushButton* btnAutoPreenchimento;
-    // Made on the first press of btnAutoPreenchimento and kept until this dialog goes.
+    DataRadioGroup* fixedSalaryUnitGroup;
+    DataRadioGroup* paradigmUnitGroup;
+    QPushButton* fillPeriodButton;
+    // Made on the first press of fillPeriodButton and kept until this dialog goes.
     SalaryPeriodFillDialog* periodDialog() const { return m_periodDialog; }
 
 protected:
@@ -31,7 +31,7 @@ protected:
     void storeAfterRows() override;
 
 private:
-    void btnAutoPreenchimentoClick();
+    void fillPeriod();
 
     SalaryPeriodFillDialog* m_periodDialog = nullptr;
 };

@@ -5,8 +5,9 @@
 #include "core/database/Schema.h"
 #include "core/entry/CaseRowsModel.h"
 #include "core/entry/FieldText.h"
-#include "ui/widgets/DataControls.h"
 #include "ui/widgets/ItemGrid.h"
+#include "ui/widgets/MonthComboBox.h"
+#include "ui/widgets/YearEdit.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -62,81 +63,81 @@ QLineEdit* NewMoneyEdit(QWidget* parent) {
 
 SalaryPeriodFillDialog::SalaryPeriodFillDialog(ItemDialogContext& context, QWidget* parent)
     : OkCancelDialog(context, parent)
-    , edtMesInicial(NewMonthEdit(panDados))
-    , edtAnoInicial(new YearEdit(panDados))
-    , edtMesFinal(NewMonthEdit(panDados))
-    , edtAnoFinal(new YearEdit(panDados))
-    , edtFixo(NewMoneyEdit(panDados))
-    , edtParadigma(NewMoneyEdit(panDados))
-    , edtVariavel(NewMoneyEdit(panDados))
+    , initialMonthBox(NewMonthEdit(dataPanel))
+    , initialYearEdit(new YearEdit(dataPanel))
+    , finalMonthBox(NewMonthEdit(dataPanel))
+    , finalYearEdit(new YearEdit(dataPanel))
+    , fixedPartEdit(NewMoneyEdit(dataPanel))
+    , paradigmEdit(NewMoneyEdit(dataPanel))
+    , variablePartEdit(NewMoneyEdit(dataPanel))
     , m_values(CaseTable(u"TAB_VARIACAO_SALARIAL")) {
     setWindowTitle(QStringLiteral("Variação Salarial por Período"));
-    auto* layout = new QVBoxLayout(panDados);
+    auto* layout = new QVBoxLayout(dataPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
 
     auto* period = new QGridLayout;
     period->setHorizontalSpacing(4);
-    auto* initialLabel = new QLabel(QStringLiteral("Período &Inicial"), panDados);
-    auto* finalLabel = new QLabel(QStringLiteral("Período &Final"), panDados);
-    initialLabel->setBuddy(edtMesInicial);
-    finalLabel->setBuddy(edtMesFinal);
+    auto* initialLabel = new QLabel(QStringLiteral("Período &Inicial"), dataPanel);
+    auto* finalLabel = new QLabel(QStringLiteral("Período &Final"), dataPanel);
+    initialLabel->setBuddy(initialMonthBox);
+    finalLabel->setBuddy(finalMonthBox);
     period->addWidget(initialLabel, 0, 0, 1, 3);
     period->addWidget(finalLabel, 0, 4, 1, 3);
-    period->addWidget(edtMesInicial, 1, 0);
-    period->addWidget(new QLabel(QStringLiteral("/"), panDados), 1, 1);
-    period->addWidget(edtAnoInicial, 1, 2);
-    period->addWidget(new QLabel(QStringLiteral("a"), panDados), 1, 3, Qt::AlignCenter);
-    period->addWidget(edtMesFinal, 1, 4);
-    period->addWidget(new QLabel(QStringLiteral("/"), panDados), 1, 5);
-    period->addWidget(edtAnoFinal, 1, 6);
+    period->addWidget(initialMonthBox, 1, 0);
+    period->addWidget(new QLabel(QStringLiteral("/"), dataPanel), 1, 1);
+    period->addWidget(initialYearEdit, 1, 2);
+    period->addWidget(new QLabel(QStringLiteral("a"), dataPanel), 1, 3, Qt::AlignCenter);
+    period->addWidget(finalMonthBox, 1, 4);
+    period->addWidget(new QLabel(QStringLiteral("/"), dataPanel), 1, 5);
+    period->addWidget(finalYearEdit, 1, 6);
     period->setColumnMinimumWidth(3, 24);
     period->setColumnStretch(7, 1);
     const int yearWidth =
-        edtAnoInicial->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12;
-    edtAnoInicial->setFixedWidth(yearWidth);
-    edtAnoFinal->setFixedWidth(yearWidth);
+        initialYearEdit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12;
+    initialYearEdit->setFixedWidth(yearWidth);
+    finalYearEdit->setFixedWidth(yearWidth);
     layout->addLayout(period);
 
     auto* values = new QFormLayout;
     values->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    values->addRow(QStringLiteral("Parcela Fixa"), edtFixo);
-    auto* paradigmLabel = new QLabel(QStringLiteral("Paradigma"), panDados);
+    values->addRow(QStringLiteral("Parcela Fixa"), fixedPartEdit);
+    auto* paradigmLabel = new QLabel(QStringLiteral("Paradigma"), dataPanel);
     QPalette red = paradigmLabel->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     red.setColor(QPalette::Text, Qt::red);
     paradigmLabel->setPalette(red);
-    edtParadigma->setPalette(red);
-    values->addRow(paradigmLabel, edtParadigma);
-    values->addRow(QStringLiteral("Parcela Variável"), edtVariavel);
+    paradigmEdit->setPalette(red);
+    values->addRow(paradigmLabel, paradigmEdit);
+    values->addRow(QStringLiteral("Parcela Variável"), variablePartEdit);
     layout->addLayout(values);
     layout->addStretch();
 
     // A complete year moves on to the next control.
-    connect(edtAnoInicial, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (text.size() == edtAnoInicial->maxLength())
-            edtMesFinal->setFocus(Qt::TabFocusReason);
+    connect(initialYearEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (text.size() == initialYearEdit->maxLength())
+            finalMonthBox->setFocus(Qt::TabFocusReason);
     });
-    connect(edtAnoFinal, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (text.size() == edtAnoFinal->maxLength())
-            edtFixo->setFocus(Qt::TabFocusReason);
+    connect(finalYearEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (text.size() == finalYearEdit->maxLength())
+            fixedPartEdit->setFocus(Qt::TabFocusReason);
     });
     // Only the initial year is expanded ("19" is 2019); a short final year is refused later.
-    connect(edtAnoInicial, &QLineEdit::editingFinished, this, [this] {
-        if (!edtAnoInicial->text().isEmpty() && edtAnoInicial->text().size() <= 2)
-            edtAnoInicial->setText(ExpandTwoDigitYear(edtAnoInicial->text()));
+    connect(initialYearEdit, &QLineEdit::editingFinished, this, [this] {
+        if (!initialYearEdit->text().isEmpty() && initialYearEdit->text().size() <= 2)
+            initialYearEdit->setText(ExpandTwoDigitYear(initialYearEdit->text()));
     });
-    for (QLineEdit* edit : {edtFixo, edtParadigma, edtVariavel})
+    for (QLineEdit* edit : {fixedPartEdit, paradigmEdit, variablePartEdit})
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] { commitValue(edit); });
 
     setMinimumWidth(340);
-    setTabOrder(edtMesInicial, edtAnoInicial);
-    setTabOrder(edtAnoInicial, edtMesFinal);
-    setTabOrder(edtMesFinal, edtAnoFinal);
-    setTabOrder(edtAnoFinal, edtFixo);
-    setTabOrder(edtFixo, edtParadigma);
-    setTabOrder(edtParadigma, edtVariavel);
-    edtMesInicial->setFocus();
+    setTabOrder(initialMonthBox, initialYearEdit);
+    setTabOrder(initialYearEdit, finalMonthBox);
+    setTabOrder(finalMonthBox, finalYearEdit);
+    setTabOrder(finalYearEdit, fixedPartEdit);
+    setTabOrder(fixedPartEdit, paradigmEdit);
+    setTabOrder(paradigmEdit, variablePartEdit);
+    initialMonthBox->setFocus();
 }
 
 void SalaryPeriodFillDialog::initialise(ItemGrid& history) {
@@ -160,15 +161,15 @@ void SalaryPeriodFillDialog::initialise(ItemGrid& history) {
 }
 
 void SalaryPeriodFillDialog::showPeriod(int initialKey, int finalKey) {
-    edtMesInicial->setMonth(QString::number(MonthOfKey(initialKey)));
-    edtAnoInicial->setText(QString::number(YearOfKey(initialKey)));
-    edtMesFinal->setMonth(QString::number(MonthOfKey(finalKey)));
-    edtAnoFinal->setText(QString::number(YearOfKey(finalKey)));
+    initialMonthBox->setMonth(QString::number(MonthOfKey(initialKey)));
+    initialYearEdit->setText(QString::number(YearOfKey(initialKey)));
+    finalMonthBox->setMonth(QString::number(MonthOfKey(finalKey)));
+    finalYearEdit->setText(QString::number(YearOfKey(finalKey)));
 }
 
 void SalaryPeriodFillDialog::showValues() {
     const std::array<std::pair<QLineEdit*, QString>, 3> edits = {
-        {{edtFixo, kFixed}, {edtParadigma, kParadigm}, {edtVariavel, kVariable}}};
+        {{fixedPartEdit, kFixed}, {paradigmEdit, kParadigm}, {variablePartEdit, kVariable}}};
     for (const auto& [edit, column] : edits) {
         edit->setText(DisplayText(m_values, m_values.table().indexOf(column)));
         edit->setModified(false);
@@ -178,7 +179,9 @@ void SalaryPeriodFillDialog::showValues() {
 bool SalaryPeriodFillDialog::commitValue(QLineEdit* edit) {
     if (!edit->isModified())
         return true;
-    const QString column = edit == edtFixo ? kFixed : edit == edtParadigma ? kParadigm : kVariable;
+    const QString column = edit == fixedPartEdit  ? kFixed
+                           : edit == paradigmEdit ? kParadigm
+                                                  : kVariable;
     Row typed = m_values;
     QString refusal;
     if (!SetTypedText(typed, typed.table().indexOf(column), edit->text()) || typed.isNull(column))
@@ -208,25 +211,25 @@ std::optional<int> SalaryPeriodFillDialog::readNumber(QWidget* control, const QS
 }
 
 bool SalaryPeriodFillDialog::storeOnOk() {
-    for (QLineEdit* edit : {edtFixo, edtParadigma, edtVariavel}) {
+    for (QLineEdit* edit : {fixedPartEdit, paradigmEdit, variablePartEdit}) {
         if (!commitValue(edit))
             return false;
     }
     // A month outside 1 to 12 would stand for a month of another year.
-    const auto initialMonth = readNumber(edtMesInicial, edtMesInicial->currentText(), 12,
+    const auto initialMonth = readNumber(initialMonthBox, initialMonthBox->currentText(), 12,
                                          QStringLiteral("Mês Inicial inválido."));
     if (!initialMonth)
         return false;
-    const auto initialYear = readNumber(edtAnoInicial, edtAnoInicial->text(), 9999,
+    const auto initialYear = readNumber(initialYearEdit, initialYearEdit->text(), 9999,
                                         QStringLiteral("Ano Inicial inválido."));
     if (!initialYear)
         return false;
-    const auto finalMonth = readNumber(edtMesFinal, edtMesFinal->currentText(), 12,
+    const auto finalMonth = readNumber(finalMonthBox, finalMonthBox->currentText(), 12,
                                        QStringLiteral("Mês Final inválido."));
     if (!finalMonth)
         return false;
-    const auto finalYear =
-        readNumber(edtAnoFinal, edtAnoFinal->text(), 9999, QStringLiteral("Ano Final inválido."));
+    const auto finalYear = readNumber(finalYearEdit, finalYearEdit->text(), 9999,
+                                      QStringLiteral("Ano Final inválido."));
     if (!finalYear)
         return false;
 
@@ -236,13 +239,13 @@ bool SalaryPeriodFillDialog::storeOnOk() {
     QWidget* focus = nullptr;
     if (initialKey > finalKey) {
         refusal = QStringLiteral("Período Inicial deve ser menor que Período Final.");
-        focus = edtAnoInicial;
+        focus = initialYearEdit;
     } else if (initialKey < m_firstKey) {
         refusal = QStringLiteral("Período Inicial deve estar dentro do período do Pacto.");
-        focus = edtAnoInicial;
+        focus = initialYearEdit;
     } else if (finalKey > m_lastKey) {
         refusal = QStringLiteral("Período Final deve estar dentro do período do Pacto.");
-        focus = edtAnoFinal;
+        focus = finalYearEdit;
     }
     if (focus) {
         context().prompts.showInfo(refusal);

@@ -28,13 +28,13 @@ public:
     // [initialKey, finalKey], posting each into the history's cached changes.
     std::optional<RecordFailure> applyPeriodValues(int initialKey, int finalKey);
 
-    MonthComboBox* edtMesInicial;
-    YearEdit* edtAnoInicial;
-    MonthComboBox* edtMesFinal;
-    YearEdit* edtAnoFinal;
-    QLineEdit* edtFixo;
-    QLineEdit* edtParadigma;
-    QLineEdit* edtVariavel;
+    MonthComboBox* initialMonthBox;
+    YearEdit* initialYearEdit;
+    MonthComboBox* finalMonthBox;
+    YearEdit* finalYearEdit;
+    QLineEdit* fixedPartEdit;
+    QLineEdit* paradigmEdit;
+    QLineEdit* variablePartEdit;
 
 protected:
     bool storeOnOk() override;

@@ -54,86 +54,87 @@ QLineEdit* TimeEditor(QWidget* parent) {
 ScheduleCalculator::ScheduleCalculator(ItemDialogContext& context, const TableDef& table,
                                        QWidget* parent)
     : OkCancelDialog(context, parent)
-    , grbOpcoes(new QGroupBox(QStringLiteral("Opções:"), panDados))
-    , btnModelo(new QPushButton(QStringLiteral("Modelos p/Semana"), grbOpcoes))
-    , edtEntradaNot(TimeEditor(grbOpcoes))
-    , edtSaidaNot(TimeEditor(grbOpcoes))
-    , chkReduzHora(new QCheckBox(QStringLiteral("Hora Noturna Reduzida (52' 30'')"), grbOpcoes))
-    , btnApurar(new QPushButton(QStringLiteral("&Apurar"), grbOpcoes))
-    , grbApuracao(new QGroupBox(QStringLiteral("Apuração:"), panDados))
-    , chkCopiar(new QCheckBox(QStringLiteral("Copiar Resultado")))
-    , m_optionsLayout(new QVBoxLayout(grbOpcoes))
-    , m_results(new QGridLayout(grbApuracao)) {
-    CaseRowsModel& que1 = createQuery(table, WriteMode::Immediate);
+    , optionsGroup(new QGroupBox(QStringLiteral("Opções:"), dataPanel))
+    , templatesButton(new QPushButton(QStringLiteral("Modelos p/Semana"), optionsGroup))
+    , nightStartEdit(TimeEditor(optionsGroup))
+    , nightEndEdit(TimeEditor(optionsGroup))
+    , reducedNightHourBox(
+          new QCheckBox(QStringLiteral("Hora Noturna Reduzida (52' 30'')"), optionsGroup))
+    , computeButton(new QPushButton(QStringLiteral("&Apurar"), optionsGroup))
+    , resultsGroup(new QGroupBox(QStringLiteral("Apuração:"), dataPanel))
+    , copyResultBox(new QCheckBox(QStringLiteral("Copiar Resultado")))
+    , m_optionsLayout(new QVBoxLayout(optionsGroup))
+    , m_results(new QGridLayout(resultsGroup)) {
+    CaseRowsModel& model = createQuery(table, WriteMode::Immediate);
     const FieldFormat clock{-1, 0, true, false};
-    que1.setTitle(u"ENTRADA", QStringLiteral("Entrada"));
-    que1.setTitle(u"SAIDA", QStringLiteral("Saída"));
-    que1.setTitle(u"INTERVALO", QStringLiteral("Intervalo"));
-    que1.setFormat(u"ENTRADA", clock);
-    que1.setFormat(u"SAIDA", clock);
-    que1.setFormat(u"INTERVALO", FieldFormat{-1, 0, true, true});
+    model.setTitle(u"ENTRADA", QStringLiteral("Entrada"));
+    model.setTitle(u"SAIDA", QStringLiteral("Saída"));
+    model.setTitle(u"INTERVALO", QStringLiteral("Intervalo"));
+    model.setFormat(u"ENTRADA", clock);
+    model.setFormat(u"SAIDA", clock);
+    model.setFormat(u"INTERVALO", FieldFormat{-1, 0, true, true});
     QStringList shown = {QStringLiteral("ENTRADA"), QStringLiteral("SAIDA"),
                          QStringLiteral("INTERVALO")};
     for (const auto& [column, title] : kWeekdayTitles) {
-        que1.setTitle(column, QString::fromUtf16(title));
-        que1.setKind(column, ColumnKind::CheckBox);
+        model.setTitle(column, QString::fromUtf16(title));
+        model.setKind(column, ColumnKind::CheckBox);
         shown << QString::fromUtf16(column);
     }
-    que1.setBeforePost([this](Row& row) -> std::optional<RecordFailure> {
+    model.setBeforePost([this](Row& row) -> std::optional<RecordFailure> {
         if (auto failure = CheckShiftBreak(row))
             return failure;
         if (auto failure =
-                ValidateNightPeriod(editorNumber(edtEntradaNot), editorNumber(edtSaidaNot)))
+                ValidateNightPeriod(editorNumber(nightStartEdit), editorNumber(nightEndEdit)))
             return failure;
         clearResults();
         return std::nullopt;
     });
 
-    gri1 = new ItemGrid(que1, context.prompts, panDados);
-    nav1 = new RecordNavigator(*gri1, panDados);
-    gri1->showColumns(shown);
-    gri1->horizontalHeader()->setStretchLastSection(false);
-    connect(gri1, &ItemGrid::postRefused, this, &ScheduleCalculator::reportFailure);
+    grid = new ItemGrid(model, context.prompts, dataPanel);
+    navigator = new RecordNavigator(*grid, dataPanel);
+    grid->showColumns(shown);
+    grid->horizontalHeader()->setStretchLastSection(false);
+    connect(grid, &ItemGrid::postRefused, this, &ScheduleCalculator::reportFailure);
 
-    auto* night = new QGroupBox(QStringLiteral("Hora Noturna"), grbOpcoes);
+    auto* night = new QGroupBox(QStringLiteral("Hora Noturna"), optionsGroup);
     auto* nightLayout = new QFormLayout(night);
-    nightLayout->addRow(QStringLiteral("Entrada"), edtEntradaNot);
-    nightLayout->addRow(QStringLiteral("Saída"), edtSaidaNot);
-    m_optionsLayout->addWidget(btnModelo);
+    nightLayout->addRow(QStringLiteral("Entrada"), nightStartEdit);
+    nightLayout->addRow(QStringLiteral("Saída"), nightEndEdit);
+    m_optionsLayout->addWidget(templatesButton);
     m_optionsLayout->addWidget(night);
-    m_optionsLayout->addWidget(chkReduzHora);
+    m_optionsLayout->addWidget(reducedNightHourBox);
     m_optionsLayout->addStretch();
-    m_optionsLayout->addWidget(btnApurar);
+    m_optionsLayout->addWidget(computeButton);
 
     for (int column = 0; column < 9; ++column) {
-        auto* head = new QLabel(QString::fromUtf16(kResultHeads[column]), grbApuracao);
+        auto* head = new QLabel(QString::fromUtf16(kResultHeads[column]), resultsGroup);
         head->setAlignment(Qt::AlignCenter);
         m_results->addWidget(head, 0, column + 1);
     }
-    edtHsTrabalhadas = addResultRow(QStringLiteral("Hs Trabalhadas:"));
-    edtHsNoturnas = addResultRow(QStringLiteral("Hs Noturnas:"));
+    workedHoursBoxes = addResultRow(QStringLiteral("Hs Trabalhadas:"));
+    nightHoursBoxes = addResultRow(QStringLiteral("Hs Noturnas:"));
 
     auto* week = new QVBoxLayout;
     week->setSpacing(4);
-    week->addWidget(nav1);
-    week->addWidget(gri1, 1);
+    week->addWidget(navigator);
+    week->addWidget(grid, 1);
     auto* top = new QHBoxLayout;
     top->setSpacing(12);
     top->addLayout(week, 1);
-    top->addWidget(grbOpcoes);
-    auto* layout = new QVBoxLayout(panDados);
+    top->addWidget(optionsGroup);
+    auto* layout = new QVBoxLayout(dataPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(top, 1);
-    layout->addWidget(grbApuracao);
+    layout->addWidget(resultsGroup);
 
-    chkCopiar->setChecked(true);
-    addToButtonBar(chkCopiar);
-    connect(btnApurar, &QPushButton::clicked, this, &ScheduleCalculator::btnApurarClick);
-    connect(btnModelo, &QPushButton::clicked, this, &ScheduleCalculator::btnModeloClick);
+    copyResultBox->setChecked(true);
+    addToButtonBar(copyResultBox);
+    connect(computeButton, &QPushButton::clicked, this, &ScheduleCalculator::computeWeek);
+    connect(templatesButton, &QPushButton::clicked, this, &ScheduleCalculator::chooseWeekTemplate);
 }
 
 bool ScheduleCalculator::copyResultRequested() const {
-    return chkCopiar->isChecked();
+    return copyResultBox->isChecked();
 }
 
 int ScheduleCalculator::editorNumber(const QLineEdit* editor) {
@@ -143,17 +144,17 @@ int ScheduleCalculator::editorNumber(const QLineEdit* editor) {
 }
 
 void ScheduleCalculator::addOption(QWidget* widget) {
-    widget->setParent(grbOpcoes);
+    widget->setParent(optionsGroup);
     m_optionsLayout->insertWidget(m_optionsLayout->count() - 2, widget);
 }
 
 ScheduleCalculator::ResultBoxes ScheduleCalculator::addResultRow(const QString& caption,
                                                                  bool boldMonth) {
     const int line = m_results->rowCount();
-    m_results->addWidget(new QLabel(caption, grbApuracao), line, 0);
+    m_results->addWidget(new QLabel(caption, resultsGroup), line, 0);
     ResultBoxes boxes{};
     for (int column = 0; column < 9; ++column) {
-        auto* box = new QLineEdit(grbApuracao);
+        auto* box = new QLineEdit(resultsGroup);
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
         box->setAlignment(Qt::AlignRight);
@@ -191,14 +192,14 @@ std::optional<RecordFailure> ScheduleCalculator::openRows() {
         loadOptions(rows().row(0));
     else
         rows().append();
-    gri1->fitColumns();
+    grid->fitColumns();
     for (const auto& [column, title] : kWeekdayTitles)
-        gri1->setColumnWidth(rows().section(column), 40);
+        grid->setColumnWidth(rows().section(column), 40);
     for (const char16_t* column : {u"ENTRADA", u"SAIDA", u"INTERVALO"})
-        gri1->setColumnWidth(rows().section(column), 72);
-    gri1->setMinimumWidth(gri1->shownWidth());
+        grid->setColumnWidth(rows().section(column), 72);
+    grid->setMinimumWidth(grid->shownWidth());
     // The week is what the user types first.
-    gri1->focusColumn(u"ENTRADA");
+    grid->focusColumn(u"ENTRADA");
     return std::nullopt;
 }
 
@@ -207,31 +208,31 @@ void ScheduleCalculator::loadOptions(const Row& first) {
         return first.isNull(column) ? QString()
                                     : ClockTimeText(static_cast<int>(first.integer(column)));
     };
-    edtEntradaNot->setText(clock(u"ENTRADA_NOTURNO"));
-    edtSaidaNot->setText(clock(u"SAIDA_NOTURNO"));
-    chkReduzHora->setChecked(first.text(u"IND_REDUCAO_HORA") == QLatin1String("S"));
+    nightStartEdit->setText(clock(u"ENTRADA_NOTURNO"));
+    nightEndEdit->setText(clock(u"SAIDA_NOTURNO"));
+    reducedNightHourBox->setChecked(first.text(u"IND_REDUCAO_HORA") == QLatin1String("S"));
 }
 
 ScheduleOptions ScheduleCalculator::options() const {
-    return {editorNumber(edtEntradaNot), editorNumber(edtSaidaNot), chkReduzHora->isChecked(),
-            std::nullopt};
+    return {editorNumber(nightStartEdit), editorNumber(nightEndEdit),
+            reducedNightHourBox->isChecked(), std::nullopt};
 }
 
 std::vector<std::pair<QString, QVariant>> ScheduleCalculator::optionValues() const {
-    return {{QStringLiteral("ENTRADA_NOTURNO"), editorNumber(edtEntradaNot)},
-            {QStringLiteral("SAIDA_NOTURNO"), editorNumber(edtSaidaNot)},
-            {QStringLiteral("IND_REDUCAO_HORA"), BoolToSN(chkReduzHora->isChecked())}};
+    return {{QStringLiteral("ENTRADA_NOTURNO"), editorNumber(nightStartEdit)},
+            {QStringLiteral("SAIDA_NOTURNO"), editorNumber(nightEndEdit)},
+            {QStringLiteral("IND_REDUCAO_HORA"), BoolToSN(reducedNightHourBox->isChecked())}};
 }
 
 bool ScheduleCalculator::postPendingRow() {
-    gri1->commitEditor();
+    grid->commitEditor();
     // An untouched new line is no shift of the week.
     if (rows().state() == RowState::Insert && !rows().isModified())
         rows().cancel();
     return OkCancelDialog::storeOnOk();
 }
 
-void ScheduleCalculator::btnApurarClick() {
+void ScheduleCalculator::computeWeek() {
     try {
         if (!postPendingRow())
             return;
@@ -247,15 +248,15 @@ void ScheduleCalculator::btnApurarClick() {
     const WeeklySchedule schedule = ComputeWeeklySchedule(shifts, options());
     m_month = schedule.month;
     showSchedule(schedule);
-    chkCopiar->setChecked(true);
+    copyResultBox->setChecked(true);
 }
 
 void ScheduleCalculator::showSchedule(const WeeklySchedule& schedule) {
-    showFigures(edtHsTrabalhadas, schedule, &ScheduleFigures::worked);
-    showFigures(edtHsNoturnas, schedule, &ScheduleFigures::night);
+    showFigures(workedHoursBoxes, schedule, &ScheduleFigures::worked);
+    showFigures(nightHoursBoxes, schedule, &ScheduleFigures::night);
 }
 
-void ScheduleCalculator::btnModeloClick() {
+void ScheduleCalculator::chooseWeekTemplate() {
     ScheduleTemplatesDialog templates(context(), this);
     applyTemplate(templates.chooseTemplate());
 }
@@ -280,12 +281,12 @@ bool ScheduleCalculator::applyTemplate(int index) {
 bool ScheduleCalculator::focusField(QStringView column) {
     if (column == QLatin1String("ENTRADA_NOTURNO") || column == QLatin1String("SAIDA_NOTURNO")) {
         QLineEdit* editor =
-            column == QLatin1String("ENTRADA_NOTURNO") ? edtEntradaNot : edtSaidaNot;
+            column == QLatin1String("ENTRADA_NOTURNO") ? nightStartEdit : nightEndEdit;
         editor->setFocus(Qt::OtherFocusReason);
         editor->selectAll();
         return true;
     }
-    return gri1->focusColumn(column) || OkCancelDialog::focusField(column);
+    return grid->focusColumn(column) || OkCancelDialog::focusField(column);
 }
 
 bool ScheduleCalculator::storeOnOk() {
@@ -294,7 +295,7 @@ bool ScheduleCalculator::storeOnOk() {
     if (rows().isEmpty())
         return true;
     if (auto failure =
-            ValidateNightPeriod(editorNumber(edtEntradaNot), editorNumber(edtSaidaNot))) {
+            ValidateNightPeriod(editorNumber(nightStartEdit), editorNumber(nightEndEdit))) {
         reportFailure(*failure);
         return false;
     }

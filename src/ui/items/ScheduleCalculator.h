@@ -35,25 +35,25 @@ public:
     // "Copiar Resultado" is ticked.
     bool copyResultRequested() const;
     // "&Apurar": computes the week (a pending row is posted first) and shows it.
-    void btnApurarClick();
+    void computeWeek();
     // Replaces the week by the template of that index of "Modelos de Jornada"; false for
     // "Nenhum" or a cancelled choice (-1).
     bool applyTemplate(int index);
 
     bool focusField(QStringView column) override;
 
-    RecordNavigator* nav1;
-    ItemGrid* gri1;
-    QGroupBox* grbOpcoes;
-    QPushButton* btnModelo;
-    QLineEdit* edtEntradaNot;
-    QLineEdit* edtSaidaNot;
-    QCheckBox* chkReduzHora;
-    QPushButton* btnApurar;
-    QGroupBox* grbApuracao;
-    ResultBoxes edtHsTrabalhadas;
-    ResultBoxes edtHsNoturnas;
-    QCheckBox* chkCopiar;
+    RecordNavigator* navigator;
+    ItemGrid* grid;
+    QGroupBox* optionsGroup;
+    QPushButton* templatesButton;
+    QLineEdit* nightStartEdit;
+    QLineEdit* nightEndEdit;
+    QCheckBox* reducedNightHourBox;
+    QPushButton* computeButton;
+    QGroupBox* resultsGroup;
+    ResultBoxes workedHoursBoxes;
+    ResultBoxes nightHoursBoxes;
+    QCheckBox* copyResultBox;
 
 protected:
     std::optional<RecordFailure> openRows() override;
@@ -84,7 +84,7 @@ private:
     // Posts the row being edited (a failing check is reported); false when it was refused.
     bool postPendingRow();
     void clearResults();
-    void btnModeloClick();
+    void chooseWeekTemplate();
 
     QVBoxLayout* m_optionsLayout;
     QGridLayout* m_results;

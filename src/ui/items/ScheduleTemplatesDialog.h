@@ -16,7 +16,7 @@ public:
     // The index chosen (0 to 3) on OK, -1 on Cancel.
     int chooseTemplate();
 
-    DataRadioGroup* rdgModelos;
+    DataRadioGroup* templatesGroup;
 };
 
 } // namespace quorra

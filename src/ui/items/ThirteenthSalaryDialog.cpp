@@ -21,30 +21,30 @@ std::optional<RecordFailure> CheckTwelfths(const Row& row) {
 ThirteenthSalaryDialog::ThirteenthSalaryDialog(ItemDialogContext& context, QWidget* parent)
     : OptionsGridDialog(context, CaseTable(u"TAB_13_SALARIO"), parent) {
     setWindowTitle(QStringLiteral("Apuração 13o Salário"));
-    CaseRowsModel& que1 = rows();
-    que1.setOrder({{QStringLiteral("ANO"), true}});
-    que1.setTitles({{u"IND_CALCULA", u"Calcular"},
-                    {u"ANO", u"Ano"},
-                    {u"NUMERO_MESES", u"Nro Meses"},
-                    {u"VALOR_DEVIDO", u"Valor Devido"}});
-    que1.setReadOnly(u"ANO");
-    que1.setReadOnly(u"VALOR_DEVIDO");
-    que1.setRequired(u"NUMERO_MESES");
-    que1.setFormat(u"NUMERO_MESES", FieldFormat{.zeroPadding = 2});
-    que1.setRange(u"NUMERO_MESES", 0, 12);
-    que1.setBeforePost([](Row& row) { return CheckTwelfths(row); });
+    CaseRowsModel& model = rows();
+    model.setOrder({{QStringLiteral("ANO"), true}});
+    model.setTitles({{u"IND_CALCULA", u"Calcular"},
+                     {u"ANO", u"Ano"},
+                     {u"NUMERO_MESES", u"Nro Meses"},
+                     {u"VALOR_DEVIDO", u"Valor Devido"}});
+    model.setReadOnly(u"ANO");
+    model.setReadOnly(u"VALOR_DEVIDO");
+    model.setRequired(u"NUMERO_MESES");
+    model.setFormat(u"NUMERO_MESES", FieldFormat{.zeroPadding = 2});
+    model.setRange(u"NUMERO_MESES", 0, 12);
+    model.setBeforePost([](Row& row) { return CheckTwelfths(row); });
     forbidInsertAndDelete();
     enableMarkAll(QStringLiteral("IND_CALCULA"));
-    gri1->showColumns({QStringLiteral("IND_CALCULA"), QStringLiteral("ANO"),
+    grid->showColumns({QStringLiteral("IND_CALCULA"), QStringLiteral("ANO"),
                        QStringLiteral("NUMERO_MESES"), QStringLiteral("VALOR_DEVIDO")});
 
-    boxes.add(gruBase, QStringLiteral("Salário Fixo"), QStringLiteral("SOBRE_SALARIO_FIXO"));
-    boxes.add(gruBase, QStringLiteral("Diferença Salarial"),
+    boxes.add(baseGroup, QStringLiteral("Salário Fixo"), QStringLiteral("SOBRE_SALARIO_FIXO"));
+    boxes.add(baseGroup, QStringLiteral("Diferença Salarial"),
               QStringLiteral("SOBRE_DIFERENCA_SALARIAL"));
-    boxes.add(gruBase, QStringLiteral("Salário Variável"),
+    boxes.add(baseGroup, QStringLiteral("Salário Variável"),
               QStringLiteral("SOBRE_SALARIO_VARIAVEL"));
-    QGroupBox* reflex = NewOptionGroup(QStringLiteral("Reflexo"), panBase);
-    panBaseLayout()->insertWidget(1, reflex);
+    QGroupBox* reflex = NewOptionGroup(QStringLiteral("Reflexo"), optionsPanel);
+    optionsPanelLayout()->insertWidget(1, reflex);
     boxes.add(reflex, QStringLiteral("Horas Extras"), QStringLiteral("SOBRE_HORA_EXTRA"));
     boxes.add(reflex, QStringLiteral("Adicional Noturno"), QStringLiteral("SOBRE_NOTURNO"));
     boxes.add(reflex, QStringLiteral("Adicional Insalubridade"),

@@ -1,6 +1,6 @@
 #include "ui/items/UnhealthyPremiumDialog.h"
 
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataRadioGroup.h"
 #include "ui/widgets/FieldBinder.h"
 
 #include <QGroupBox>
@@ -10,22 +10,22 @@ namespace quorra {
 
 UnhealthyPremiumDialog::UnhealthyPremiumDialog(ItemDialogContext& context, QWidget* parent)
     : PremiumDialog(context, CalculationItem::Unhealthy, QStringLiteral("INSALUBRIDADE"), parent)
-    , rdgBaseCalculo(
+    , calculationBaseGroup(
           new DataRadioGroup(QStringLiteral("Base de Cálculo"),
                              {{QStringLiteral("Salário Mínimo"), QStringLiteral("M")},
                               {QStringLiteral("Salário Fixo Contratual"), QStringLiteral("F")}},
-                             2, grbParametros))
-    , rdgGrau(new DataRadioGroup(QStringLiteral("Grau de Insalubridade"),
-                                 {{QStringLiteral("Mínimo (10 %)"), QStringLiteral("1")},
-                                  {QStringLiteral("Médio (20 %)"), QStringLiteral("2")},
-                                  {QStringLiteral("Máximo (40 %)"), QStringLiteral("4")}},
-                                 3, grbParametros)) {
+                             2, parametersGroup))
+    , gradeGroup(new DataRadioGroup(QStringLiteral("Grau de Insalubridade"),
+                                    {{QStringLiteral("Mínimo (10 %)"), QStringLiteral("1")},
+                                     {QStringLiteral("Médio (20 %)"), QStringLiteral("2")},
+                                     {QStringLiteral("Máximo (40 %)"), QStringLiteral("4")}},
+                                    3, parametersGroup)) {
     setWindowTitle(QStringLiteral("Apuração de Insalubridade"));
-    parametersLayout()->insertWidget(0, rdgBaseCalculo);
-    parametersLayout()->insertWidget(1, rdgGrau);
-    binder().bind(rdgBaseCalculo, u"BASE_CALCULO");
-    binder().bind(rdgGrau, u"GRAU");
-    setFirstControl(rdgGrau);
+    parametersLayout()->insertWidget(0, calculationBaseGroup);
+    parametersLayout()->insertWidget(1, gradeGroup);
+    binder().bind(calculationBaseGroup, u"BASE_CALCULO");
+    binder().bind(gradeGroup, u"GRAU");
+    setFirstControl(gradeGroup);
     setMinimumWidth(420);
 }
 

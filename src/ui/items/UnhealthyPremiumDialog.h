@@ -13,8 +13,8 @@ class UnhealthyPremiumDialog : public PremiumDialog {
 public:
     explicit UnhealthyPremiumDialog(ItemDialogContext& context, QWidget* parent = nullptr);
 
-    DataRadioGroup* rdgBaseCalculo;
-    DataRadioGroup* rdgGrau;
+    DataRadioGroup* calculationBaseGroup;
+    DataRadioGroup* gradeGroup;
 };
 
 } // namespace quorra

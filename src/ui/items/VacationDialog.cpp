@@ -4,7 +4,7 @@
 #include "core/entry/CaseRowsModel.h"
 #include "core/session/CaseEngine.h"
 #include "ui/items/ThirteenthSalaryDialog.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataRadioGroup.h"
 #include "ui/widgets/ItemGrid.h"
 
 #include <QGroupBox>
@@ -22,28 +22,28 @@ const QString kAcquisitionAverage = QStringLiteral("M");
 
 VacationDialog::VacationDialog(ItemDialogContext& context, QWidget* parent)
     : OptionsGridDialog(context, CaseTable(u"TAB_FERIAS"), parent)
-    , radReferencia(
+    , referenceGroup(
           new DataRadioGroup(QStringLiteral("Referência"),
                              {{QStringLiteral("Média Período Aquisitivo"), kAcquisitionAverage},
                               {QStringLiteral("Último Salário"), kLastSalary}},
-                             1, panBase)) {
+                             1, optionsPanel)) {
     setWindowTitle(QStringLiteral("Apuração de Férias"));
-    CaseRowsModel& que1 = rows();
-    que1.setOrder({{QStringLiteral("PERIODO_INICIAL"), false}});
-    que1.setTitles({{u"IND_FERIAS", u"Férias"},
-                    {u"IND_TERCO", u"1/3"},
-                    {u"IND_DOBRO", u"Dobro"},
-                    {u"PERIODO_INICIAL", u"Período Inicial"},
-                    {u"PERIODO_FINAL", u"Período Final"},
-                    {u"NUMERO_MESES", u"Nro Meses"},
-                    {u"VALOR_DEVIDO", u"Valor Devido"}});
+    CaseRowsModel& model = rows();
+    model.setOrder({{QStringLiteral("PERIODO_INICIAL"), false}});
+    model.setTitles({{u"IND_FERIAS", u"Férias"},
+                     {u"IND_TERCO", u"1/3"},
+                     {u"IND_DOBRO", u"Dobro"},
+                     {u"PERIODO_INICIAL", u"Período Inicial"},
+                     {u"PERIODO_FINAL", u"Período Final"},
+                     {u"NUMERO_MESES", u"Nro Meses"},
+                     {u"VALOR_DEVIDO", u"Valor Devido"}});
     for (const char16_t* flag : {u"IND_FERIAS", u"IND_TERCO", u"IND_DOBRO"}) {
-        que1.setKind(flag, ColumnKind::CheckBox);
-        que1.setRequired(flag);
+        model.setKind(flag, ColumnKind::CheckBox);
+        model.setRequired(flag);
     }
-    que1.setRequired(u"NUMERO_MESES");
-    que1.setKind(u"NUMERO_MESES", ColumnKind::Month);
-    que1.setBeforePost([](Row& row) { return CheckTwelfths(row); });
+    model.setRequired(u"NUMERO_MESES");
+    model.setKind(u"NUMERO_MESES", ColumnKind::Month);
+    model.setBeforePost([](Row& row) { return CheckTwelfths(row); });
 
     QStringList shown = {
         QStringLiteral("IND_FERIAS"),          QStringLiteral("IND_TERCO"),
@@ -58,28 +58,28 @@ VacationDialog::VacationDialog(ItemDialogContext& context, QWidget* parent)
     // The per-case columns are shown for reference only: OK writes them from the panel.
     for (qsizetype i = 3; i < shown.size(); ++i) {
         if (shown[i] != QLatin1String("NUMERO_MESES"))
-            que1.setReadOnly(shown[i]);
+            model.setReadOnly(shown[i]);
     }
     forbidInsertAndDelete();
-    gri1->showColumns(shown);
+    grid->showColumns(shown);
 
     // Two columns, so that the dialog keeps its height of 400 pixels: the bases and the
     // reference, then the reflexes.
-    QGroupBox* reflex = NewOptionGroup(QStringLiteral("Reflexo"), panBase);
+    QGroupBox* reflex = NewOptionGroup(QStringLiteral("Reflexo"), optionsPanel);
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    panBaseLayout()->removeWidget(gruBase);
-    left->addWidget(gruBase);
-    left->addWidget(radReferencia);
+    optionsPanelLayout()->removeWidget(baseGroup);
+    left->addWidget(baseGroup);
+    left->addWidget(referenceGroup);
     left->addStretch();
     columns->addLayout(left);
     columns->addWidget(reflex, 0, Qt::AlignTop);
-    panBaseLayout()->insertLayout(0, columns);
-    boxes.add(gruBase, QStringLiteral("Diferença Salarial"),
+    optionsPanelLayout()->insertLayout(0, columns);
+    boxes.add(baseGroup, QStringLiteral("Diferença Salarial"),
               QStringLiteral("SOBRE_DIFERENCA_SALARIAL"));
-    boxes.add(gruBase, QStringLiteral("Salário Variável"),
+    boxes.add(baseGroup, QStringLiteral("Salário Variável"),
               QStringLiteral("SOBRE_SALARIO_VARIAVEL"));
-    boxes.add(gruBase, QStringLiteral("Salário Fixo"), QStringLiteral("SOBRE_SALARIO_FIXO"));
+    boxes.add(baseGroup, QStringLiteral("Salário Fixo"), QStringLiteral("SOBRE_SALARIO_FIXO"));
     boxes.add(reflex, QStringLiteral("Adicional Insalubridade"),
               QStringLiteral("SOBRE_INSALUBRIDADE"));
     boxes.add(reflex, QStringLiteral("Adicional Noturno"), QStringLiteral("SOBRE_NOTURNO"));
@@ -111,15 +111,15 @@ std::optional<RecordFailure> VacationDialog::openRows() {
     rows().moveTo(rows().count() - 1);
     const Row& current = rows().current();
     boxes.showRow(current);
-    radReferencia->setValue(current.text(u"IND_REFERENCIA") == kLastSalary ? kLastSalary
-                                                                           : kAcquisitionAverage);
+    referenceGroup->setValue(current.text(u"IND_REFERENCIA") == kLastSalary ? kLastSalary
+                                                                            : kAcquisitionAverage);
     return failure;
 }
 
 void VacationDialog::storeAfterRows() {
     auto values = boxes.values();
     values.emplace_back(QStringLiteral("IND_REFERENCIA"),
-                        radReferencia->value() == kLastSalary ? kLastSalary : kAcquisitionAverage);
+                        referenceGroup->value() == kLastSalary ? kLastSalary : kAcquisitionAverage);
     updateAllCaseRows(values);
 }
 

@@ -22,7 +22,7 @@ public:
     bool executeForCase(qint64 caseId, const Row& caseRecord) override;
 
     CaseOptionBoxes boxes;
-    DataRadioGroup* radReferencia;
+    DataRadioGroup* referenceGroup;
 
 protected:
     std::optional<RecordFailure> openRows() override;

@@ -14,11 +14,11 @@ class WeeklyRestDialog : public SingleRowItemDialog {
 public:
     explicit WeeklyRestDialog(ItemDialogContext& context, QWidget* parent = nullptr);
 
-    DataCheckBox* chkSalarioFixo;
-    DataCheckBox* chkDiferencaSalarial;
-    DataCheckBox* chkSalarioVariavel;
-    DataCheckBox* chkAdicPeric;
-    QPushButton* btnReflexos;
+    DataCheckBox* fixedSalaryBox;
+    DataCheckBox* salaryDifferenceBox;
+    DataCheckBox* variableSalaryBox;
+    DataCheckBox* hazardPremiumBox;
+    QPushButton* reflexesButton;
 };
 
 } // namespace quorra

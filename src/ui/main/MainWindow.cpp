@@ -127,10 +127,10 @@ MainWindow::MainWindow(MainWindowEnvironment env, QWidget* parent)
     central->installEventFilter(this);
     m_items->installEventFilter(this);
 
-    lblStatus = new QLabel(this);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setContentsMargins(8, 0, 0, 0);
-    statusBar()->addWidget(lblStatus, 1);
+    m_statusLabel = new QLabel(this);
+    m_statusLabel->setObjectName(QStringLiteral("lblStatus"));
+    m_statusLabel->setContentsMargins(8, 0, 0, 0);
+    statusBar()->addWidget(m_statusLabel, 1);
 
     showStatus(QString());
     showCasePanels(false);
@@ -162,43 +162,44 @@ void MainWindow::createToolbar() {
         m_toolbar->widgetForAction(action)->setObjectName(QLatin1String(name));
         return action;
     };
-    btnNovo = add("btnNovo", "Criar um Novo Cálculo...", "document-new");
-    btnAbrir = add("btnAbrir", "Abrir outro Cálculo...", "document-open");
-    btnSalvar = add("btnSalvar", "Salvar o Cálculo Atual", "document-save");
-    btnSalvarComo = add("btnSalvarComo",
-                        "Salvar o Cálculo Atual em outro diretório ou com outro Número Único...",
-                        "document-save-as");
-    btnDiretorio = add("btnDiretorio", "Opções Avançadas", "folder");
-    btnEnviarEmail = add("btnEnviarEmail", "Enviar este processo por email", "mail-send");
+    newCaseAction = add("btnNovo", "Criar um Novo Cálculo...", "document-new");
+    openCaseAction = add("btnAbrir", "Abrir outro Cálculo...", "document-open");
+    saveAction = add("btnSalvar", "Salvar o Cálculo Atual", "document-save");
+    saveAsAction = add("btnSalvarComo",
+                       "Salvar o Cálculo Atual em outro diretório ou com outro Número Único...",
+                       "document-save-as");
+    caseFileFolderAction = add("btnDiretorio", "Opções Avançadas", "folder");
+    emailAction = add("btnEnviarEmail", "Enviar este processo por email", "mail-send");
     m_toolbar->addSeparator();
-    btnConfProxy = add("btnConfProxy", "Configurar Conexão", "preferences-system-network-proxy");
-    btnAtualizaIndice = add("btnAtualizaIndice", "Atualizar tabelas e novas versões do programa",
-                            "software-update-available");
+    connectionAction =
+        add("btnConfProxy", "Configurar Conexão", "preferences-system-network-proxy");
+    updateAction = add("btnAtualizaIndice", "Atualizar tabelas e novas versões do programa",
+                       "software-update-available");
     m_toolbar->addSeparator();
-    btnIndice = add("btnIndice", "Pesquisar Índices...", "x-office-calendar");
-    btnFaixaINSS = add("btnFaixaINSS", "Pesquisar Faixa de INSS...", "system-users");
-    btnFaixaIR = add("btnFaixaIR", "Pesquisar Faixa de IR...", "accessories-calculator");
-    btnValores = add("btnValores", "Pesquisar Salário Mínimo...", "x-office-spreadsheet");
+    indicesAction = add("btnIndice", "Pesquisar Índices...", "x-office-calendar");
+    inssBandsAction = add("btnFaixaINSS", "Pesquisar Faixa de INSS...", "system-users");
+    incomeTaxBandsAction = add("btnFaixaIR", "Pesquisar Faixa de IR...", "accessories-calculator");
+    minimumWagesAction = add("btnValores", "Pesquisar Salário Mínimo...", "x-office-spreadsheet");
     m_toolbar->addSeparator();
-    btnDesmarcar = add("btnDesmarcar", "Desmarcar todos os Itens de Cálculo", "edit-clear-all");
-    btnImprimir = add("btnImprimir", "Imprimir ou Copiar...", "document-print");
+    untickAllAction = add("btnDesmarcar", "Desmarcar todos os Itens de Cálculo", "edit-clear-all");
+    printAction = add("btnImprimir", "Imprimir ou Copiar...", "document-print");
     m_toolbar->addSeparator();
-    btnBackup = add("btnBackup", "Backup", "drive-harddisk");
-    btnSair = add("btnSair", "Sair", "application-exit");
+    backupAction = add("btnBackup", "Backup", "drive-harddisk");
+    quitAction = add("btnSair", "Sair", "application-exit");
 
-    btnNovo->setShortcut(QKeySequence::New);
-    btnAbrir->setShortcut(QKeySequence::Open);
-    btnSalvar->setShortcut(QKeySequence::Save);
-    connect(btnNovo, &QAction::triggered, this, &MainWindow::btnNovoClick);
-    connect(btnAbrir, &QAction::triggered, this, &MainWindow::btnAbrirClick);
-    connect(btnSalvar, &QAction::triggered, this, &MainWindow::btnSalvarClick);
-    connect(btnSalvarComo, &QAction::triggered, this, &MainWindow::btnSalvarComoClick);
-    connect(btnDiretorio, &QAction::triggered, this, &MainWindow::btnDiretorioClick);
-    connect(btnConfProxy, &QAction::triggered, this, &MainWindow::btnConfProxyClick);
-    connect(btnAtualizaIndice, &QAction::triggered, this,
+    newCaseAction->setShortcut(QKeySequence::New);
+    openCaseAction->setShortcut(QKeySequence::Open);
+    saveAction->setShortcut(QKeySequence::Save);
+    connect(newCaseAction, &QAction::triggered, this, &MainWindow::createCase);
+    connect(openCaseAction, &QAction::triggered, this, &MainWindow::openCase);
+    connect(saveAction, &QAction::triggered, this, &MainWindow::saveCase);
+    connect(saveAsAction, &QAction::triggered, this, &MainWindow::saveCaseAs);
+    connect(caseFileFolderAction, &QAction::triggered, this, &MainWindow::chooseCaseFileFolder);
+    connect(connectionAction, &QAction::triggered, this, &MainWindow::configureConnection);
+    connect(updateAction, &QAction::triggered, this,
             [this] { runUpdateCheck(UpdateCheck::Mode::Manual); });
-    connect(btnDesmarcar, &QAction::triggered, this, &MainWindow::btnDesmarcarClick);
-    connect(btnSair, &QAction::triggered, this, &QWidget::close);
+    connect(untickAllAction, &QAction::triggered, this, &MainWindow::untickAllItems);
+    connect(quitAction, &QAction::triggered, this, &QWidget::close);
     connectToolWindows();
 }
 
@@ -209,19 +210,19 @@ QWidget* MainWindow::createCaseBar() {
     bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(10, 6, 10, 6);
-    lblChave = new QLabel(bar);
-    lblChave->setObjectName(QStringLiteral("lblChave"));
-    QFont bold = lblChave->font();
+    m_caseKeyLabel = new QLabel(bar);
+    m_caseKeyLabel->setObjectName(QStringLiteral("lblChave"));
+    QFont bold = m_caseKeyLabel->font();
     bold.setBold(true);
-    lblChave->setFont(bold);
-    lblChave->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblDataCalculo = new QLabel(bar);
-    lblDataCalculo->setObjectName(QStringLiteral("lblDataCalculo"));
+    m_caseKeyLabel->setFont(bold);
+    m_caseKeyLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_calculationDateLabel = new QLabel(bar);
+    m_calculationDateLabel->setObjectName(QStringLiteral("lblDataCalculo"));
     layout->addWidget(new QLabel(QStringLiteral("Número Único:"), bar));
-    layout->addWidget(lblChave);
+    layout->addWidget(m_caseKeyLabel);
     layout->addStretch(1);
     layout->addWidget(new QLabel(QStringLiteral("Data do Último Cálculo:"), bar));
-    layout->addWidget(lblDataCalculo);
+    layout->addWidget(m_calculationDateLabel);
     m_caseBar = bar;
     return bar;
 }
@@ -249,29 +250,29 @@ QGroupBox* MainWindow::createBasicInformation() {
         caption->setBuddy(buddy);
         return caption;
     };
-    edtReclamante = createBound<QLineEdit>(group, "edtReclamante");
-    edtReclamado = createBound<QLineEdit>(group, "edtReclamado");
-    edtReclamante->setMaxLength(180);
-    edtReclamado->setMaxLength(180);
-    datAtualizacao = createBound<DatePicker>(group, "datAtualizacao");
-    datInicioPacto = createBound<DatePicker>(group, "datInicioPacto");
-    datFimPacto = createBound<DatePicker>(group, "datFimPacto");
-    edtSalarioFixo = createBound<QLineEdit>(group, "edtSalarioFixo");
-    edtSalarioFixo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edtSalarioFixo->setToolTip(
+    m_claimantEdit = createBound<QLineEdit>(group, "edtReclamante");
+    m_respondentEdit = createBound<QLineEdit>(group, "edtReclamado");
+    m_claimantEdit->setMaxLength(180);
+    m_respondentEdit->setMaxLength(180);
+    m_updateDatePicker = createBound<DatePicker>(group, "datAtualizacao");
+    m_contractStartPicker = createBound<DatePicker>(group, "datInicioPacto");
+    m_contractEndPicker = createBound<DatePicker>(group, "datFimPacto");
+    m_fixedSalaryEdit = createBound<QLineEdit>(group, "edtSalarioFixo");
+    m_fixedSalaryEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_fixedSalaryEdit->setToolTip(
         QStringLiteral("Entre com o salário de referência ou o último salário (parcela fixa)"));
-    edtSalarioFixo->setFixedWidth(datAtualizacao->sizeHint().width());
-    btnVarSalarial = new QPushButton(QStringLiteral("Variação Salarial..."), group);
-    btnVarSalarial->setObjectName(QStringLiteral("btnVarSalarial"));
+    m_fixedSalaryEdit->setFixedWidth(m_updateDatePicker->sizeHint().width());
+    m_salaryHistoryButton = new QPushButton(QStringLiteral("Variação Salarial..."), group);
+    m_salaryHistoryButton->setObjectName(QStringLiteral("btnVarSalarial"));
 
-    connect(edtReclamante, &QLineEdit::editingFinished, this,
-            [this] { commitText(edtReclamante, QStringLiteral("RECLAMANTE_PRINCIPAL")); });
-    connect(edtReclamado, &QLineEdit::editingFinished, this,
-            [this] { commitText(edtReclamado, QStringLiteral("RECLAMADO_PRINCIPAL")); });
+    connect(m_claimantEdit, &QLineEdit::editingFinished, this,
+            [this] { commitText(m_claimantEdit, QStringLiteral("RECLAMANTE_PRINCIPAL")); });
+    connect(m_respondentEdit, &QLineEdit::editingFinished, this,
+            [this] { commitText(m_respondentEdit, QStringLiteral("RECLAMADO_PRINCIPAL")); });
     for (const auto& [picker, column] :
-         {std::pair{datAtualizacao, QStringLiteral("DATA_ATUALIZACAO")},
-          {datInicioPacto, QStringLiteral("DATA_INICIO_PACTO")},
-          {datFimPacto, QStringLiteral("DATA_FIM_PACTO")}}) {
+         {std::pair{m_updateDatePicker, QStringLiteral("DATA_ATUALIZACAO")},
+          {m_contractStartPicker, QStringLiteral("DATA_INICIO_PACTO")},
+          {m_contractEndPicker, QStringLiteral("DATA_FIM_PACTO")}}) {
         // Named captures: not every compiler captures a structured binding yet.
         const auto commit = [this, picker = picker, column = column] {
             commitDate(picker, column);
@@ -280,8 +281,8 @@ QGroupBox* MainWindow::createBasicInformation() {
         // Closing the calendar with a day counts as leaving the picker.
         connect(picker->calendar(), &QCalendarWidget::activated, this, commit);
     }
-    connect(edtSalarioFixo, &QLineEdit::editingFinished, this, [this] { commitSalary(); });
-    connect(btnVarSalarial, &QPushButton::clicked, this, [this] {
+    connect(m_fixedSalaryEdit, &QLineEdit::editingFinished, this, [this] { commitSalary(); });
+    connect(m_salaryHistoryButton, &QPushButton::clicked, this, [this] {
         if (commitEdits())
             m_session.pressSalaryHistory();
     });
@@ -291,21 +292,21 @@ QGroupBox* MainWindow::createBasicInformation() {
     small.setPointSizeF(small.pointSizeF() * 0.9);
     parcelaFixa->setFont(small);
 
-    grid->addWidget(label("Reclamante:", edtReclamante), 0, 0);
-    grid->addWidget(edtReclamante, 0, 1, 1, 7);
-    grid->addWidget(label("Reclamado:", edtReclamado), 1, 0);
-    grid->addWidget(edtReclamado, 1, 1, 1, 7);
-    grid->addWidget(label("Atualização:", datAtualizacao), 2, 0);
-    grid->addWidget(datAtualizacao, 2, 1);
+    grid->addWidget(label("Reclamante:", m_claimantEdit), 0, 0);
+    grid->addWidget(m_claimantEdit, 0, 1, 1, 7);
+    grid->addWidget(label("Reclamado:", m_respondentEdit), 1, 0);
+    grid->addWidget(m_respondentEdit, 1, 1, 1, 7);
+    grid->addWidget(label("Atualização:", m_updateDatePicker), 2, 0);
+    grid->addWidget(m_updateDatePicker, 2, 1);
     grid->addWidget(new QLabel(QStringLiteral("Período do Pacto:"), group), 2, 3);
-    grid->addWidget(label("Início", datInicioPacto), 2, 4);
-    grid->addWidget(datInicioPacto, 2, 5);
-    grid->addWidget(label("Dispensa", datFimPacto), 2, 6);
-    grid->addWidget(datFimPacto, 2, 7);
+    grid->addWidget(label("Início", m_contractStartPicker), 2, 4);
+    grid->addWidget(m_contractStartPicker, 2, 5);
+    grid->addWidget(label("Dispensa", m_contractEndPicker), 2, 6);
+    grid->addWidget(m_contractEndPicker, 2, 7);
     grid->addWidget(parcelaFixa, 3, 1);
-    grid->addWidget(label("Salário Referência:", edtSalarioFixo), 4, 0);
-    grid->addWidget(edtSalarioFixo, 4, 1);
-    grid->addWidget(btnVarSalarial, 4, 3);
+    grid->addWidget(label("Salário Referência:", m_fixedSalaryEdit), 4, 0);
+    grid->addWidget(m_fixedSalaryEdit, 4, 1);
+    grid->addWidget(m_salaryHistoryButton, 4, 3);
     grid->setColumnMinimumWidth(2, 24);
     grid->setColumnStretch(8, 1);
     grid->setVerticalSpacing(4);
@@ -380,25 +381,26 @@ QGroupBox* MainWindow::createSummary() {
     auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(2);
-    edtTotalCalculo = AmountField(group, "edtTotalCalculo");
-    edtInss = AmountField(group, "edtInss");
-    edtInssReclamante = AmountField(group, "edtInssReclamante");
-    edtIr = AmountField(group, "edtIr");
-    edtLiquido = AmountField(group, "edtLiquido");
-    for (QLineEdit* deduction : {edtInss, edtInssReclamante, edtIr}) {
+    m_totalEdit = AmountField(group, "edtTotalCalculo");
+    m_respondentInssEdit = AmountField(group, "edtInss");
+    m_claimantInssEdit = AmountField(group, "edtInssReclamante");
+    m_incomeTaxEdit = AmountField(group, "edtIr");
+    m_claimantNetEdit = AmountField(group, "edtLiquido");
+    for (QLineEdit* deduction : {m_respondentInssEdit, m_claimantInssEdit, m_incomeTaxEdit}) {
         QPalette colours = deduction->palette();
         colours.setColor(QPalette::Text, kDeductionColour);
         deduction->setPalette(colours);
     }
-    QFont bold = edtLiquido->font();
+    QFont bold = m_claimantNetEdit->font();
     bold.setBold(true);
-    edtLiquido->setFont(bold);
+    m_claimantNetEdit->setFont(bold);
 
-    const std::pair<const char*, QLineEdit*> amounts[] = {{"Total Reclamado", edtTotalCalculo},
-                                                          {"INSS Reclamado", edtInss},
-                                                          {"INSS Reclamante", edtInssReclamante},
-                                                          {"Imposto de Renda", edtIr},
-                                                          {"Líquido Reclamante", edtLiquido}};
+    const std::pair<const char*, QLineEdit*> amounts[] = {
+        {"Total Reclamado", m_totalEdit},
+        {"INSS Reclamado", m_respondentInssEdit},
+        {"INSS Reclamante", m_claimantInssEdit},
+        {"Imposto de Renda", m_incomeTaxEdit},
+        {"Líquido Reclamante", m_claimantNetEdit}};
     int column = 0;
     for (const auto& [caption, field] : amounts) {
         if (column > 0) {
@@ -411,15 +413,15 @@ QGroupBox* MainWindow::createSummary() {
         grid->addWidget(field, 1, column);
         column += 2;
     }
-    btnCalcular = new QPushButton(QStringLiteral("&Calcular "), group);
-    btnCalcular->setObjectName(QStringLiteral("btnCalcular"));
-    btnCalcular->setDefault(true);
-    btnCalcular->setMinimumWidth(120);
-    btnCalcular->setMinimumHeight(32);
-    connect(btnCalcular, &QPushButton::clicked, this, &MainWindow::btnCalcularClick);
+    m_calculateButton = new QPushButton(QStringLiteral("&Calcular "), group);
+    m_calculateButton->setObjectName(QStringLiteral("btnCalcular"));
+    m_calculateButton->setDefault(true);
+    m_calculateButton->setMinimumWidth(120);
+    m_calculateButton->setMinimumHeight(32);
+    connect(m_calculateButton, &QPushButton::clicked, this, &MainWindow::calculate);
     grid->setColumnMinimumWidth(column - 1, 16);
     grid->setColumnStretch(column - 1, 1);
-    grid->addWidget(btnCalcular, 0, column, 2, 1, Qt::AlignBottom);
+    grid->addWidget(m_calculateButton, 0, column, 2, 1, Qt::AlignBottom);
     return group;
 }
 
@@ -435,11 +437,11 @@ QFrame* MainWindow::createProgressPanel(QWidget* parent) {
     m_gauge = new PieGauge(panel);
     m_gauge->setObjectName(QStringLiteral("gauProgresso"));
     layout->addWidget(m_gauge, 0, Qt::AlignHCenter);
-    btnAbortar = new QPushButton(QStringLiteral("Abortar transferência..."), panel);
-    btnAbortar->setObjectName(QStringLiteral("btnAbortar"));
-    btnAbortar->hide();
-    connect(btnAbortar, &QPushButton::clicked, this, [this] { m_update->abort(); });
-    layout->addWidget(btnAbortar, 0, Qt::AlignHCenter);
+    m_abortButton = new QPushButton(QStringLiteral("Abortar transferência..."), panel);
+    m_abortButton->setObjectName(QStringLiteral("btnAbortar"));
+    m_abortButton->hide();
+    connect(m_abortButton, &QPushButton::clicked, this, [this] { m_update->abort(); });
+    layout->addWidget(m_abortButton, 0, Qt::AlignHCenter);
     layout->addStretch(1);
     panel->hide();
     return panel;
@@ -485,7 +487,7 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::firstActivation() {
     if (!runUpdateCheck(UpdateCheck::Mode::Automatic))
         return;
-    btnAbrirClick();
+    openCase();
     focusCalculate();
 }
 
@@ -533,7 +535,7 @@ bool MainWindow::runUpdateCheck(UpdateCheck::Mode mode) {
 
 // --- Toolbar
 
-void MainWindow::btnNovoClick() {
+void MainWindow::createCase() {
     if (!commitEdits() || !m_session.postIfEditing())
         return;
     if (m_caseWindows->newCase(m_session))
@@ -542,7 +544,7 @@ void MainWindow::btnNovoClick() {
         m_session.hideCase();
 }
 
-void MainWindow::btnAbrirClick() {
+void MainWindow::openCase() {
     if (!commitEdits() || !m_session.postIfEditing())
         return;
     QString path;
@@ -554,7 +556,7 @@ void MainWindow::btnAbrirClick() {
             m_session.hideCase();
         break;
     case CaseWindows::SearchChoice::New:
-        btnNovoClick();
+        createCase();
         break;
     case CaseWindows::SearchChoice::None:
         m_session.hideCase();
@@ -562,17 +564,17 @@ void MainWindow::btnAbrirClick() {
     }
 }
 
-void MainWindow::btnSalvarClick() {
+void MainWindow::saveCase() {
     if (commitEdits())
         m_session.save();
 }
 
-void MainWindow::btnSalvarComoClick() {
+void MainWindow::saveCaseAs() {
     if (m_session.hasCase() && commitEdits())
         m_caseWindows->saveAs(m_session);
 }
 
-void MainWindow::btnDiretorioClick() {
+void MainWindow::chooseCaseFileFolder() {
     QString folder = m_session.caseFileFolder();
     try {
         if (ChooseDefaultDirectory(this, m_settings, folder))
@@ -583,7 +585,7 @@ void MainWindow::btnDiretorioClick() {
     }
 }
 
-void MainWindow::btnConfProxyClick() {
+void MainWindow::configureConnection() {
     try {
         ConnectionSettingsDialog dialog(m_settings, this);
         dialog.exec();
@@ -592,19 +594,19 @@ void MainWindow::btnConfProxyClick() {
     }
 }
 
-void MainWindow::btnDesmarcarClick() {
+void MainWindow::untickAllItems() {
     if (commitEdits())
         m_session.untickAll();
 }
 
-void MainWindow::btnCalcularClick() {
+void MainWindow::calculate() {
     if (commitEdits())
         m_session.calculate();
 }
 
 void MainWindow::focusCalculate() {
-    if (btnCalcular->isVisible() && btnCalcular->isEnabled())
-        btnCalcular->setFocus(Qt::OtherFocusReason);
+    if (m_calculateButton->isVisible() && m_calculateButton->isEnabled())
+        m_calculateButton->setFocus(Qt::OtherFocusReason);
 }
 
 // --- Typed values
@@ -617,11 +619,11 @@ void MainWindow::startEditing() {
 bool MainWindow::commitEdits() {
     if (!m_session.hasCase())
         return true;
-    return commitText(edtReclamante, QStringLiteral("RECLAMANTE_PRINCIPAL")) &&
-           commitText(edtReclamado, QStringLiteral("RECLAMADO_PRINCIPAL")) &&
-           commitDate(datAtualizacao, QStringLiteral("DATA_ATUALIZACAO")) &&
-           commitDate(datInicioPacto, QStringLiteral("DATA_INICIO_PACTO")) &&
-           commitDate(datFimPacto, QStringLiteral("DATA_FIM_PACTO")) && commitSalary();
+    return commitText(m_claimantEdit, QStringLiteral("RECLAMANTE_PRINCIPAL")) &&
+           commitText(m_respondentEdit, QStringLiteral("RECLAMADO_PRINCIPAL")) &&
+           commitDate(m_updateDatePicker, QStringLiteral("DATA_ATUALIZACAO")) &&
+           commitDate(m_contractStartPicker, QStringLiteral("DATA_INICIO_PACTO")) &&
+           commitDate(m_contractEndPicker, QStringLiteral("DATA_FIM_PACTO")) && commitSalary();
 }
 
 bool MainWindow::commitText(QLineEdit* edit, const QString& column) {
@@ -655,16 +657,16 @@ bool MainWindow::commitDate(DatePicker* picker, const QString& column) {
 }
 
 bool MainWindow::commitSalary() {
-    if (!m_typed.contains(edtSalarioFixo) || !m_session.hasCase() || m_committing)
+    if (!m_typed.contains(m_fixedSalaryEdit) || !m_session.hasCase() || m_committing)
         return true;
     const QScopedValueRollback committing(m_committing, true);
-    m_typed.remove(edtSalarioFixo);
-    const auto value = ParseMoney(edtSalarioFixo->text().trimmed(), Grouping::Accept);
+    m_typed.remove(m_fixedSalaryEdit);
+    const auto value = ParseMoney(m_fixedSalaryEdit->text().trimmed(), Grouping::Accept);
     if (!value) {
         m_prompts.showError(
-            QStringLiteral("\"%1\" não é um valor válido.").arg(edtSalarioFixo->text()));
-        edtSalarioFixo->setText(MoneyText(m_session.record(), QStringLiteral("SALARIO_FIXO")));
-        edtSalarioFixo->setFocus(Qt::OtherFocusReason);
+            QStringLiteral("\"%1\" não é um valor válido.").arg(m_fixedSalaryEdit->text()));
+        m_fixedSalaryEdit->setText(MoneyText(m_session.record(), QStringLiteral("SALARIO_FIXO")));
+        m_fixedSalaryEdit->setFocus(Qt::OtherFocusReason);
         return false;
     }
     return m_session.setFixedSalary(*value);
@@ -672,9 +674,9 @@ bool MainWindow::commitSalary() {
 
 QWidget* MainWindow::controlOf(const QString& column) const {
     const std::pair<const char*, QWidget*> controls[] = {
-        {"RECLAMANTE_PRINCIPAL", edtReclamante}, {"RECLAMADO_PRINCIPAL", edtReclamado},
-        {"DATA_ATUALIZACAO", datAtualizacao},    {"DATA_INICIO_PACTO", datInicioPacto},
-        {"DATA_FIM_PACTO", datFimPacto},         {"SALARIO_FIXO", edtSalarioFixo}};
+        {"RECLAMANTE_PRINCIPAL", m_claimantEdit}, {"RECLAMADO_PRINCIPAL", m_respondentEdit},
+        {"DATA_ATUALIZACAO", m_updateDatePicker}, {"DATA_INICIO_PACTO", m_contractStartPicker},
+        {"DATA_FIM_PACTO", m_contractEndPicker},  {"SALARIO_FIXO", m_fixedSalaryEdit}};
     for (const auto& [name, control] : controls) {
         if (column.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
             return control;
@@ -697,12 +699,12 @@ void MainWindow::showCasePanels(bool visible) {
 }
 
 void MainWindow::enableCaseButtons(bool enabled) {
-    for (QAction* action : {btnSalvar, btnSalvarComo, btnImprimir, btnEnviarEmail, btnDesmarcar})
+    for (QAction* action : {saveAction, saveAsAction, printAction, emailAction, untickAllAction})
         action->setEnabled(enabled);
 }
 
 void MainWindow::enablePrint(bool enabled) {
-    btnImprimir->setEnabled(enabled);
+    printAction->setEnabled(enabled);
 }
 
 void MainWindow::setItemTicked(CalculationItem item, bool ticked) {
@@ -717,33 +719,33 @@ void MainWindow::showRecord() {
     if (!m_session.hasCase())
         return;
     const Row& record = m_session.record();
-    lblChave->setText(DisplayKey(record));
-    lblDataCalculo->setText(DateTimeToMinuteText(record.timestamp(u"DATA_CALCULO")));
+    m_caseKeyLabel->setText(DisplayKey(record));
+    m_calculationDateLabel->setText(DateTimeToMinuteText(record.timestamp(u"DATA_CALCULO")));
     // A text being typed stays as it is.
     const auto show = [this](QLineEdit* edit, const QString& text) {
         if (!m_typed.contains(edit))
             edit->setText(text);
     };
-    show(edtReclamante, record.text(u"RECLAMANTE_PRINCIPAL"));
-    show(edtReclamado, record.text(u"RECLAMADO_PRINCIPAL"));
-    for (const auto& [picker, column] : {std::pair{datAtualizacao, u"DATA_ATUALIZACAO"},
-                                         {datInicioPacto, u"DATA_INICIO_PACTO"},
-                                         {datFimPacto, u"DATA_FIM_PACTO"}}) {
+    show(m_claimantEdit, record.text(u"RECLAMANTE_PRINCIPAL"));
+    show(m_respondentEdit, record.text(u"RECLAMADO_PRINCIPAL"));
+    for (const auto& [picker, column] : {std::pair{m_updateDatePicker, u"DATA_ATUALIZACAO"},
+                                         {m_contractStartPicker, u"DATA_INICIO_PACTO"},
+                                         {m_contractEndPicker, u"DATA_FIM_PACTO"}}) {
         if (!m_typed.contains(picker))
             picker->setDate(record.date(column));
     }
-    show(edtSalarioFixo, MoneyText(record, QStringLiteral("SALARIO_FIXO")));
+    show(m_fixedSalaryEdit, MoneyText(record, QStringLiteral("SALARIO_FIXO")));
     for (CalculationItem item : ItemsInWindowOrder())
         m_itemControls[static_cast<size_t>(item)].total->setText(
             MoneyText(record, ItemInfo(item).totalColumn));
-    edtTotalCalculo->setText(MoneyText(record, QStringLiteral("TOTAL_CALCULO")));
-    edtInss->setText(record.isNull(u"VALOR_INSS_TOTAL")
-                         ? QString()
-                         : FormatMoney(record.money(u"VALOR_INSS_TOTAL") -
-                                       record.money(u"VALOR_INSS_RECLAMANTE")));
-    edtInssReclamante->setText(MoneyText(record, QStringLiteral("VALOR_INSS_RECLAMANTE")));
-    edtIr->setText(MoneyText(record, QStringLiteral("VALOR_IR")));
-    edtLiquido->setText(MoneyText(record, QStringLiteral("LIQUIDO_RECLAMANTE")));
+    m_totalEdit->setText(MoneyText(record, QStringLiteral("TOTAL_CALCULO")));
+    m_respondentInssEdit->setText(record.isNull(u"VALOR_INSS_TOTAL")
+                                      ? QString()
+                                      : FormatMoney(record.money(u"VALOR_INSS_TOTAL") -
+                                                    record.money(u"VALOR_INSS_RECLAMANTE")));
+    m_claimantInssEdit->setText(MoneyText(record, QStringLiteral("VALOR_INSS_RECLAMANTE")));
+    m_incomeTaxEdit->setText(MoneyText(record, QStringLiteral("VALOR_IR")));
+    m_claimantNetEdit->setText(MoneyText(record, QStringLiteral("LIQUIDO_RECLAMANTE")));
 }
 
 void MainWindow::focusField(const QString& column) {
@@ -757,10 +759,10 @@ void MainWindow::focusField(const QString& column) {
 
 void MainWindow::beginCalculation(int maximum) {
     m_calculating = true;
-    btnCalcular->setEnabled(false);
+    m_calculateButton->setEnabled(false);
     setProgressMaximum(maximum);
     setProgress(0);
-    btnAbortar->hide();
+    m_abortButton->hide();
     setProgressPanelVisible(true);
     setBusyCursor(true);
     setEnabled(false);
@@ -769,8 +771,8 @@ void MainWindow::beginCalculation(int maximum) {
 void MainWindow::endCalculation() {
     setBusyCursor(false);
     completeProgress();
-    btnCalcular->setEnabled(true);
-    btnImprimir->setEnabled(true);
+    m_calculateButton->setEnabled(true);
+    printAction->setEnabled(true);
     setProgressPanelVisible(false);
     setEnabled(true);
     m_calculating = false;
@@ -779,7 +781,7 @@ void MainWindow::endCalculation() {
 // --- Feedback and UpdateView
 
 void MainWindow::showStatus(const QString& text) {
-    lblStatus->setText(text);
+    m_statusLabel->setText(text);
 }
 
 void MainWindow::setProgressMaximum(int maximum) {
@@ -811,7 +813,7 @@ void MainWindow::setProgressPanelVisible(bool visible) {
 }
 
 void MainWindow::setAbortButtonVisible(bool visible) {
-    btnAbortar->setVisible(visible);
+    m_abortButton->setVisible(visible);
 }
 
 void MainWindow::setToolbarEnabled(bool enabled) {

@@ -106,23 +106,23 @@ public:
     const QString& caseFileFolder() const { return m_session.caseFileFolder(); }
 
     // The toolbar, left to right. The windows of other units connect to the triggered signal of
-    // btnImprimir, btnEnviarEmail, btnBackup and the four consultation buttons.
-    QAction* btnNovo;
-    QAction* btnAbrir;
-    QAction* btnSalvar;
-    QAction* btnSalvarComo;
-    QAction* btnDiretorio;
-    QAction* btnEnviarEmail;
-    QAction* btnConfProxy;
-    QAction* btnAtualizaIndice;
-    QAction* btnIndice;
-    QAction* btnFaixaINSS;
-    QAction* btnFaixaIR;
-    QAction* btnValores;
-    QAction* btnDesmarcar;
-    QAction* btnImprimir;
-    QAction* btnBackup;
-    QAction* btnSair;
+    // printAction, emailAction, backupAction and the four consultation buttons.
+    QAction* newCaseAction;
+    QAction* openCaseAction;
+    QAction* saveAction;
+    QAction* saveAsAction;
+    QAction* caseFileFolderAction;
+    QAction* emailAction;
+    QAction* connectionAction;
+    QAction* updateAction;
+    QAction* indicesAction;
+    QAction* inssBandsAction;
+    QAction* incomeTaxBandsAction;
+    QAction* minimumWagesAction;
+    QAction* untickAllAction;
+    QAction* printAction;
+    QAction* backupAction;
+    QAction* quitAction;
 
     // The update check of the toolbar button (manual) and of the first activation (automatic).
     // False when the calculator is closing (pontis was started, or the window was closed).
@@ -177,18 +177,18 @@ private:
 
     // The toolbar's own actions.
     void firstActivation();
-    void btnNovoClick();
-    void btnAbrirClick();
-    void btnSalvarClick();
-    void btnSalvarComoClick();
-    void btnDiretorioClick();
-    void btnConfProxyClick();
-    void btnDesmarcarClick();
-    void btnCalcularClick();
+    void createCase();
+    void openCase();
+    void saveCase();
+    void saveCaseAs();
+    void chooseCaseFileFolder();
+    void configureConnection();
+    void untickAllItems();
+    void calculate();
     // The buttons that open the windows of the reports, the tables, the e-mail and the backup.
     void connectToolWindows();
-    void btnImprimirClick();
-    void btnEnviarEmailClick();
+    void showReports();
+    void sendByEmail();
     void focusCalculate();
 
     // Typed values reach the case record when their control is left, and before every command.
@@ -211,30 +211,30 @@ private:
     QToolBar* m_toolbar;
     QWidget* m_casePanels;
     QWidget* m_caseBar;
-    QLabel* lblChave;
-    QLabel* lblDataCalculo;
+    QLabel* m_caseKeyLabel;
+    QLabel* m_calculationDateLabel;
     QGroupBox* m_basicInformation;
-    QLineEdit* edtReclamante;
-    QLineEdit* edtReclamado;
-    DatePicker* datAtualizacao;
-    DatePicker* datInicioPacto;
-    DatePicker* datFimPacto;
-    QLineEdit* edtSalarioFixo;
-    QPushButton* btnVarSalarial;
+    QLineEdit* m_claimantEdit;
+    QLineEdit* m_respondentEdit;
+    DatePicker* m_updateDatePicker;
+    DatePicker* m_contractStartPicker;
+    DatePicker* m_contractEndPicker;
+    QLineEdit* m_fixedSalaryEdit;
+    QPushButton* m_salaryHistoryButton;
     QGroupBox* m_items;
     std::array<ItemControls, kCalculationItemCount> m_itemControls{};
     QGroupBox* m_summary;
-    QLineEdit* edtTotalCalculo;
-    QLineEdit* edtInss;
-    QLineEdit* edtInssReclamante;
-    QLineEdit* edtIr;
-    QLineEdit* edtLiquido;
-    QPushButton* btnCalcular;
+    QLineEdit* m_totalEdit;
+    QLineEdit* m_respondentInssEdit;
+    QLineEdit* m_claimantInssEdit;
+    QLineEdit* m_incomeTaxEdit;
+    QLineEdit* m_claimantNetEdit;
+    QPushButton* m_calculateButton;
     QLabel* m_noCase;
-    QLabel* lblStatus;
+    QLabel* m_statusLabel;
     QFrame* m_progressPanel;
     PieGauge* m_gauge;
-    QPushButton* btnAbortar;
+    QPushButton* m_abortButton;
 
     // The edits whose typed text has not reached the case record yet.
     QSet<const QLineEdit*> m_typed;

@@ -14,27 +14,27 @@
 namespace quorra {
 
 void MainWindow::connectToolWindows() {
-    connect(btnImprimir, &QAction::triggered, this, &MainWindow::btnImprimirClick);
-    connect(btnEnviarEmail, &QAction::triggered, this, &MainWindow::btnEnviarEmailClick);
-    connect(btnBackup, &QAction::triggered, this,
+    connect(printAction, &QAction::triggered, this, &MainWindow::showReports);
+    connect(emailAction, &QAction::triggered, this, &MainWindow::sendByEmail);
+    connect(backupAction, &QAction::triggered, this,
             [this] { ShowBackupRestore(m_session.caseFileFolder(), this); });
-    connect(btnIndice, &QAction::triggered, this,
+    connect(indicesAction, &QAction::triggered, this,
             [this] { ShowIndexConsultation(m_context, this); });
-    connect(btnFaixaINSS, &QAction::triggered, this,
+    connect(inssBandsAction, &QAction::triggered, this,
             [this] { ShowInssBandsConsultation(m_context, this); });
-    connect(btnFaixaIR, &QAction::triggered, this,
+    connect(incomeTaxBandsAction, &QAction::triggered, this,
             [this] { ShowIncomeTaxBandsConsultation(m_context, this); });
-    connect(btnValores, &QAction::triggered, this,
+    connect(minimumWagesAction, &QAction::triggered, this,
             [this] { ShowMinimumWageConsultation(m_context, this); });
 }
 
-void MainWindow::btnImprimirClick() {
+void MainWindow::showReports() {
     if (m_session.hasCase())
         ShowReports(m_context, m_programFolder, DisplayKeyWithoutCheckDigit(m_session.record()),
                     m_session.caseId(), this);
 }
 
-void MainWindow::btnEnviarEmailClick() {
+void MainWindow::sendByEmail() {
     if (commitEdits())
         SendCaseByEmail(m_session, m_prompts, static_cast<quintptr>(winId()));
 }

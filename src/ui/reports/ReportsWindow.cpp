@@ -4,7 +4,7 @@
 #include "core/reports/RtfReport.h"
 #include "ui/reports/ReportDevices.h"
 #include "ui/reports/ReportOutput.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataRadioGroup.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -26,10 +26,10 @@ QString DestinationValue(ReportDestination destination) {
 ReportsWindow::ReportsWindow(ItemDialogContext& context, ReportDevices& devices,
                              QString programFolder, QString displayKey, QWidget* parent)
     : OkCancelDialog(context, parent)
-    , grpRelatorios(new QGroupBox(QStringLiteral("Relatórios"), panDados))
-    , chkResumo(new QCheckBox(QStringLiteral("Resumo de Cálculo"), grpRelatorios))
-    , chkMensal(new QCheckBox(QStringLiteral("Demonstrativo Mensal"), grpRelatorios))
-    , rdgRelat(new DataRadioGroup(
+    , reportsGroup(new QGroupBox(QStringLiteral("Relatórios"), dataPanel))
+    , summaryBox(new QCheckBox(QStringLiteral("Resumo de Cálculo"), reportsGroup))
+    , statementBox(new QCheckBox(QStringLiteral("Demonstrativo Mensal"), reportsGroup))
+    , destinationGroup(new DataRadioGroup(
           QStringLiteral("Opções"),
           {{QStringLiteral("Vídeo"), DestinationValue(ReportDestination::Screen)},
            {QStringLiteral("Impressora"), DestinationValue(ReportDestination::Printer)},
@@ -37,33 +37,33 @@ ReportsWindow::ReportsWindow(ItemDialogContext& context, ReportDevices& devices,
            {QStringLiteral("Arquivo (RTF)"), DestinationValue(ReportDestination::RtfFile)},
            {QStringLiteral("Área de Transferência (copiar)"),
             DestinationValue(ReportDestination::Clipboard)}},
-          2, panDados))
+          2, dataPanel))
     , m_devices(devices)
     , m_programFolder(std::move(programFolder))
     , m_displayKey(std::move(displayKey)) {
     setWindowTitle(QStringLiteral("Impressão de Cálculo"));
-    auto* boxes = new QVBoxLayout(grpRelatorios);
-    boxes->addWidget(chkResumo);
-    boxes->addWidget(chkMensal);
+    auto* boxes = new QVBoxLayout(reportsGroup);
+    boxes->addWidget(summaryBox);
+    boxes->addWidget(statementBox);
     boxes->addStretch();
-    auto* layout = new QHBoxLayout(panDados);
+    auto* layout = new QHBoxLayout(dataPanel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(grpRelatorios);
-    layout->addWidget(rdgRelat, 1);
+    layout->addWidget(reportsGroup);
+    layout->addWidget(destinationGroup, 1);
 
-    chkResumo->setChecked(true);
+    summaryBox->setChecked(true);
     setDestination(ReportDestination::Screen);
-    connect(chkResumo, &QCheckBox::toggled, this, &ReportsWindow::updateOk);
-    connect(chkMensal, &QCheckBox::toggled, this, &ReportsWindow::updateOk);
+    connect(summaryBox, &QCheckBox::toggled, this, &ReportsWindow::updateOk);
+    connect(statementBox, &QCheckBox::toggled, this, &ReportsWindow::updateOk);
     updateOk();
 }
 
 ReportDestination ReportsWindow::destination() const {
-    return static_cast<ReportDestination>(rdgRelat->value().toInt());
+    return static_cast<ReportDestination>(destinationGroup->value().toInt());
 }
 
 void ReportsWindow::setDestination(ReportDestination destination) {
-    rdgRelat->setValue(DestinationValue(destination));
+    destinationGroup->setValue(DestinationValue(destination));
 }
 
 std::optional<RecordFailure> ReportsWindow::openRows() {
@@ -72,12 +72,12 @@ std::optional<RecordFailure> ReportsWindow::openRows() {
 }
 
 CaseReportChoice ReportsWindow::choice() const {
-    return {chkResumo->isChecked(), chkMensal->isChecked()};
+    return {summaryBox->isChecked(), statementBox->isChecked()};
 }
 
 void ReportsWindow::updateOk() {
     const CaseReportChoice chosen = choice();
-    btnOk->setEnabled(chosen.summary || chosen.statement);
+    okButton->setEnabled(chosen.summary || chosen.statement);
 }
 
 bool ReportsWindow::storeOnOk() {

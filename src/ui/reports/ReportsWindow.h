@@ -28,10 +28,10 @@ public:
     ReportDestination destination() const;
     void setDestination(ReportDestination destination);
 
-    QGroupBox* grpRelatorios;
-    QCheckBox* chkResumo;
-    QCheckBox* chkMensal;
-    DataRadioGroup* rdgRelat;
+    QGroupBox* reportsGroup;
+    QCheckBox* summaryBox;
+    QCheckBox* statementBox;
+    DataRadioGroup* destinationGroup;
 
 protected:
     std::optional<RecordFailure> openRows() override;

@@ -25,48 +25,48 @@ constexpr int kDefaultPort = 8080;
 ConnectionSettingsDialog::ConnectionSettingsDialog(RegistrySettings& settings, QWidget* parent)
     : QDialog(parent)
     , m_settings(settings)
-    , chkUsarProxy(Named(new QCheckBox(QStringLiteral("Usar um servidor proxy para a rede local "
-                                                      "(estas configurações não")),
-                         "chkUsarProxy"))
-    , edtProxyServidor(Named(new QLineEdit, "edtProxyServidor"))
-    , spnProxyPorta(Named(new QSpinBox, "spnProxyPorta"))
-    , chkAutentica(Named(new QCheckBox(QStringLiteral("Usar autenticação para servidor proxy")),
-                         "chkAutentica"))
-    , edtProxyUsuario(Named(new QLineEdit, "edtProxyUsuario"))
-    , edtProxySenha(Named(new QLineEdit, "edtProxySenha"))
-    , edtURLExe(Named(new QLineEdit, "edtURLExe"))
-    , edtURLTabs(Named(new QLineEdit, "edtURLTabs")) {
+    , m_useProxyBox(Named(new QCheckBox(QStringLiteral("Usar um servidor proxy para a rede local "
+                                                       "(estas configurações não")),
+                          "chkUsarProxy"))
+    , m_proxyServerEdit(Named(new QLineEdit, "edtProxyServidor"))
+    , m_proxyPortBox(Named(new QSpinBox, "spnProxyPorta"))
+    , m_authenticationBox(Named(
+          new QCheckBox(QStringLiteral("Usar autenticação para servidor proxy")), "chkAutentica"))
+    , m_proxyUserEdit(Named(new QLineEdit, "edtProxyUsuario"))
+    , m_proxyPasswordEdit(Named(new QLineEdit, "edtProxySenha"))
+    , m_programUrlEdit(Named(new QLineEdit, "edtURLExe"))
+    , m_tablesUrlEdit(Named(new QLineEdit, "edtURLTabs")) {
     setWindowTitle(QStringLiteral("Configurar"));
 
-    spnProxyPorta->setRange(1, 65535);
-    edtProxySenha->setEchoMode(QLineEdit::Password);
+    m_proxyPortBox->setRange(1, 65535);
+    m_proxyPasswordEdit->setEchoMode(QLineEdit::Password);
     // The password shows as asterisks, whatever the platform's own mask.
-    edtProxySenha->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    m_proxyPasswordEdit->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
 
     auto* proxy = new QGroupBox(QStringLiteral("Proxy"));
     auto* proxyLayout = new QFormLayout(proxy);
-    proxyLayout->addRow(chkUsarProxy);
+    proxyLayout->addRow(m_useProxyBox);
     auto* secondLine = new QLabel(QStringLiteral("se aplicam a conexões dial-up ou VPN)"));
     secondLine->setIndent(22);
     proxyLayout->addRow(secondLine);
-    proxyLayout->addRow(QStringLiteral("Endereço:"), edtProxyServidor);
-    proxyLayout->addRow(QStringLiteral("Porta:"), spnProxyPorta);
-    proxyLayout->addRow(chkAutentica);
-    proxyLayout->addRow(QStringLiteral("Usuário:"), edtProxyUsuario);
-    proxyLayout->addRow(QStringLiteral("Senha:"), edtProxySenha);
+    proxyLayout->addRow(QStringLiteral("Endereço:"), m_proxyServerEdit);
+    proxyLayout->addRow(QStringLiteral("Porta:"), m_proxyPortBox);
+    proxyLayout->addRow(m_authenticationBox);
+    proxyLayout->addRow(QStringLiteral("Usuário:"), m_proxyUserEdit);
+    proxyLayout->addRow(QStringLiteral("Senha:"), m_proxyPasswordEdit);
 
     auto* locations = new QGroupBox(QStringLiteral("Atualização"));
     auto* locationsLayout = new QFormLayout(locations);
-    locationsLayout->addRow(QStringLiteral("Endereço do programa:"), edtURLExe);
-    locationsLayout->addRow(QStringLiteral("Endereço das Tabelas:"), edtURLTabs);
+    locationsLayout->addRow(QStringLiteral("Endereço do programa:"), m_programUrlEdit);
+    locationsLayout->addRow(QStringLiteral("Endereço das Tabelas:"), m_tablesUrlEdit);
 
     auto* buttons = new QDialogButtonBox;
-    QPushButton* btnOk = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setDefault(true);
-    QPushButton* btnCancela =
+    QPushButton* okButton = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    okButton->setObjectName(QStringLiteral("btnOk"));
+    okButton->setDefault(true);
+    QPushButton* cancelButton =
         buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
-    btnCancela->setObjectName(QStringLiteral("btnCancela"));
+    cancelButton->setObjectName(QStringLiteral("btnCancela"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -76,48 +76,48 @@ ConnectionSettingsDialog::ConnectionSettingsDialog(RegistrySettings& settings, Q
     layout->addWidget(buttons);
     setMinimumWidth(480);
 
-    connect(chkUsarProxy, &QCheckBox::toggled, this,
+    connect(m_useProxyBox, &QCheckBox::toggled, this,
             &ConnectionSettingsDialog::enableDependentFields);
-    connect(chkAutentica, &QCheckBox::toggled, this,
+    connect(m_authenticationBox, &QCheckBox::toggled, this,
             &ConnectionSettingsDialog::enableDependentFields);
     load();
 }
 
 void ConnectionSettingsDialog::load() {
     m_settings.loadValues();
-    chkUsarProxy->setChecked(m_settings.item(setting::ProxyUsar).asBoolean());
-    edtProxyServidor->setText(m_settings.item(setting::ProxyServidor).asString());
+    m_useProxyBox->setChecked(m_settings.item(setting::ProxyUsar).asBoolean());
+    m_proxyServerEdit->setText(m_settings.item(setting::ProxyServidor).asString());
     // A port that is not a number shows the default, so that the user can correct it here.
     bool isNumber = false;
     const int port = m_settings.item(setting::ProxyPorta).asInteger(&isNumber);
-    spnProxyPorta->setValue(isNumber && port >= 1 && port <= 65535 ? port : kDefaultPort);
-    chkAutentica->setChecked(m_settings.item(setting::ProxyAutentica).asBoolean());
-    edtProxyUsuario->setText(m_settings.item(setting::ProxyUsuario).asString());
-    edtProxySenha->setText(m_settings.item(setting::ProxySenha).asString());
-    edtURLExe->setText(m_settings.item(setting::LinkExe).asString());
-    edtURLTabs->setText(m_settings.item(setting::LinkTabelas).asString());
+    m_proxyPortBox->setValue(isNumber && port >= 1 && port <= 65535 ? port : kDefaultPort);
+    m_authenticationBox->setChecked(m_settings.item(setting::ProxyAutentica).asBoolean());
+    m_proxyUserEdit->setText(m_settings.item(setting::ProxyUsuario).asString());
+    m_proxyPasswordEdit->setText(m_settings.item(setting::ProxySenha).asString());
+    m_programUrlEdit->setText(m_settings.item(setting::LinkExe).asString());
+    m_tablesUrlEdit->setText(m_settings.item(setting::LinkTabelas).asString());
     enableDependentFields();
 }
 
 void ConnectionSettingsDialog::enableDependentFields() {
-    const bool proxy = chkUsarProxy->isChecked();
-    const bool credentials = proxy && chkAutentica->isChecked();
-    edtProxyServidor->setEnabled(proxy);
-    spnProxyPorta->setEnabled(proxy);
-    chkAutentica->setEnabled(proxy);
-    edtProxyUsuario->setEnabled(credentials);
-    edtProxySenha->setEnabled(credentials);
+    const bool proxy = m_useProxyBox->isChecked();
+    const bool credentials = proxy && m_authenticationBox->isChecked();
+    m_proxyServerEdit->setEnabled(proxy);
+    m_proxyPortBox->setEnabled(proxy);
+    m_authenticationBox->setEnabled(proxy);
+    m_proxyUserEdit->setEnabled(credentials);
+    m_proxyPasswordEdit->setEnabled(credentials);
 }
 
 void ConnectionSettingsDialog::accept() {
-    m_settings.item(setting::ProxyUsar).setBoolean(chkUsarProxy->isChecked());
-    m_settings.item(setting::ProxyServidor).setString(edtProxyServidor->text());
-    m_settings.item(setting::ProxyPorta).setInteger(spnProxyPorta->value());
-    m_settings.item(setting::ProxyAutentica).setBoolean(chkAutentica->isChecked());
-    m_settings.item(setting::ProxyUsuario).setString(edtProxyUsuario->text());
-    m_settings.item(setting::ProxySenha).setString(edtProxySenha->text());
-    m_settings.item(setting::LinkExe).setString(edtURLExe->text());
-    m_settings.item(setting::LinkTabelas).setString(edtURLTabs->text());
+    m_settings.item(setting::ProxyUsar).setBoolean(m_useProxyBox->isChecked());
+    m_settings.item(setting::ProxyServidor).setString(m_proxyServerEdit->text());
+    m_settings.item(setting::ProxyPorta).setInteger(m_proxyPortBox->value());
+    m_settings.item(setting::ProxyAutentica).setBoolean(m_authenticationBox->isChecked());
+    m_settings.item(setting::ProxyUsuario).setString(m_proxyUserEdit->text());
+    m_settings.item(setting::ProxySenha).setString(m_proxyPasswordEdit->text());
+    m_settings.item(setting::LinkExe).setString(m_programUrlEdit->text());
+    m_settings.item(setting::LinkTabelas).setString(m_tablesUrlEdit->text());
     try {
         m_settings.saveValues();
     } catch (const Error& error) {

@@ -25,14 +25,14 @@ private:
     void enableDependentFields();
 
     RegistrySettings& m_settings;
-    QCheckBox* chkUsarProxy;
-    QLineEdit* edtProxyServidor;
-    QSpinBox* spnProxyPorta;
-    QCheckBox* chkAutentica;
-    QLineEdit* edtProxyUsuario;
-    QLineEdit* edtProxySenha;
-    QLineEdit* edtURLExe;
-    QLineEdit* edtURLTabs;
+    QCheckBox* m_useProxyBox;
+    QLineEdit* m_proxyServerEdit;
+    QSpinBox* m_proxyPortBox;
+    QCheckBox* m_authenticationBox;
+    QLineEdit* m_proxyUserEdit;
+    QLineEdit* m_proxyPasswordEdit;
+    QLineEdit* m_programUrlEdit;
+    QLineEdit* m_tablesUrlEdit;
 };
 
 } // namespace quorra

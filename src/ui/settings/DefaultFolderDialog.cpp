@@ -19,13 +19,13 @@ namespace quorra {
 DefaultFolderDialog::DefaultFolderDialog(const QString& folder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint)
-    , dirPadrao(new QLineEdit(QDir::toNativeSeparators(folder))) {
+    , m_folderEdit(new QLineEdit(QDir::toNativeSeparators(folder))) {
     setWindowTitle(QStringLiteral("Diretório Padrão"));
-    dirPadrao->setObjectName(QStringLiteral("dirPadrao"));
-    dirPadrao->setMinimumWidth(360);
+    m_folderEdit->setObjectName(QStringLiteral("dirPadrao"));
+    m_folderEdit->setMinimumWidth(360);
 
     auto* label = new QLabel(QStringLiteral("Informe o diretório:"));
-    label->setBuddy(dirPadrao);
+    label->setBuddy(m_folderEdit);
     auto* browseButton = new QToolButton;
     browseButton->setText(QStringLiteral("..."));
     browseButton->setToolTip(QStringLiteral("Procurar"));
@@ -39,7 +39,7 @@ DefaultFolderDialog::DefaultFolderDialog(const QString& folder, QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* folderRow = new QHBoxLayout;
-    folderRow->addWidget(dirPadrao, 1);
+    folderRow->addWidget(m_folderEdit, 1);
     folderRow->addWidget(browseButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
@@ -50,16 +50,16 @@ DefaultFolderDialog::DefaultFolderDialog(const QString& folder, QWidget* parent)
 
 void DefaultFolderDialog::browse() {
     const QString chosen = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Diretório Padrão"), QDir::fromNativeSeparators(dirPadrao->text()));
+        this, QStringLiteral("Diretório Padrão"), QDir::fromNativeSeparators(m_folderEdit->text()));
     if (!chosen.isEmpty())
-        dirPadrao->setText(QDir::toNativeSeparators(NormalizedFolder(chosen)));
+        m_folderEdit->setText(QDir::toNativeSeparators(NormalizedFolder(chosen)));
 }
 
 void DefaultFolderDialog::accept() {
-    const QString folder = NormalizedFolder(dirPadrao->text());
+    const QString folder = NormalizedFolder(m_folderEdit->text());
     if (folder.isEmpty() || !QDir(folder).exists()) {
         QMessageBox::critical(this, windowTitle(), QStringLiteral("Diretório inexistente!"));
-        dirPadrao->setFocus();
+        m_folderEdit->setFocus();
         return;
     }
     m_folder = folder;

@@ -24,7 +24,7 @@ public:
 private:
     void browse();
 
-    QLineEdit* dirPadrao;
+    QLineEdit* m_folderEdit;
     QString m_folder;
 };
 

@@ -37,10 +37,10 @@ PontisWindow::PontisWindow(RegistrySettings& settings, const QString& folder, QW
     , m_update({settings, folder, *this, *this, m_clock, m_launcher})
     , m_log(new QPlainTextEdit(this))
     , m_gauge(new QProgressBar(this))
-    , m_btnAtualizar(Button(QStringLiteral("Atualizar"), this))
-    , m_btnAbortar(Button(QStringLiteral("Abortar"), this))
-    , m_btnConfigurar(Button(QStringLiteral("Configurar"), this))
-    , m_btnSair(Button(QStringLiteral("Sair"), this)) {
+    , m_updateButton(Button(QStringLiteral("Atualizar"), this))
+    , m_abortButton(Button(QStringLiteral("Abortar"), this))
+    , m_settingsButton(Button(QStringLiteral("Configurar"), this))
+    , m_quitButton(Button(QStringLiteral("Sair"), this)) {
     setWindowTitle(QStringLiteral("Atualização de Arquivos"));
     setWindowIcon(PontisIcon());
     setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -49,14 +49,14 @@ PontisWindow::PontisWindow(RegistrySettings& settings, const QString& folder, QW
     m_log->setObjectName(QStringLiteral("log"));
     m_gauge->setRange(0, 100);
     m_gauge->setVisible(false);
-    m_btnAbortar->setEnabled(false);
-    connect(m_btnAbortar, &QPushButton::clicked, this, [this] { m_update.abort(); });
-    connect(m_btnSair, &QPushButton::clicked, this, &QWidget::close);
+    m_abortButton->setEnabled(false);
+    connect(m_abortButton, &QPushButton::clicked, this, [this] { m_update.abort(); });
+    connect(m_quitButton, &QPushButton::clicked, this, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_gauge, 1);
     buttons->addStretch();
-    for (QPushButton* button : {m_btnAtualizar, m_btnAbortar, m_btnConfigurar, m_btnSair})
+    for (QPushButton* button : {m_updateButton, m_abortButton, m_settingsButton, m_quitButton})
         buttons->addWidget(button);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_log, 1);
@@ -141,9 +141,9 @@ void PontisWindow::setGaugePosition(int percent) {
 }
 
 void PontisWindow::setTransferring(bool transferring) {
-    m_btnAtualizar->setEnabled(!transferring);
-    m_btnSair->setEnabled(!transferring);
-    m_btnAbortar->setEnabled(transferring);
+    m_updateButton->setEnabled(!transferring);
+    m_quitButton->setEnabled(!transferring);
+    m_abortButton->setEnabled(transferring);
 }
 
 void PontisWindow::setReceiving(bool receiving) {

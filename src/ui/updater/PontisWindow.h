@@ -58,10 +58,10 @@ private:
 
     QPlainTextEdit* m_log;
     QProgressBar* m_gauge;
-    QPushButton* m_btnAtualizar;
-    QPushButton* m_btnAbortar;
-    QPushButton* m_btnConfigurar;
-    QPushButton* m_btnSair;
+    QPushButton* m_updateButton;
+    QPushButton* m_abortButton;
+    QPushButton* m_settingsButton;
+    QPushButton* m_quitButton;
     QSystemTrayIcon* m_tray = nullptr;
 
     int m_frame = 0;

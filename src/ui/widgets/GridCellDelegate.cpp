@@ -1,7 +1,7 @@
 #include "ui/widgets/GridCellDelegate.h"
 
 #include "core/entry/CaseRowsModel.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/MonthComboBox.h"
 
 #include <QApplication>
 #include <QKeyEvent>

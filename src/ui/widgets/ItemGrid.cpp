@@ -3,8 +3,8 @@
 #include "base/Error.h"
 #include "base/UserPrompts.h"
 #include "core/entry/CaseRowsModel.h"
-#include "ui/widgets/DataControls.h"
 #include "ui/widgets/GridCellDelegate.h"
+#include "ui/widgets/MonthComboBox.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -12,12 +12,12 @@ class CaseRowsModel;
 class GridCellDelegate;
 class UserPrompts;
 
-// The data grid of the item dialogs ("gri1") over a CaseRowsModel. Moving to another row posts
-// a changed row through its checks (an untouched new row is dropped); a refused post keeps the
-// cursor on the row and is reported through postRefused. Tab moves between cells and leaves the
-// grid after the last column; Down on the last row appends a row, Insert inserts one and
-// Ctrl+Delete deletes the current row after a confirmation. A row indicator shows the state
-// of the current row.
+// The data grid of the item dialogs (GridItemDialog::grid) over a CaseRowsModel. Moving to
+// another row posts a changed row through its checks (an untouched new row is dropped); a
+// refused post keeps the cursor on the row and is reported through postRefused. Tab moves between
+// cells and leaves the grid after the last column; Down on the last row appends a row, Insert
+// inserts one and Ctrl+Delete deletes the current row after a confirmation. A row indicator shows
+// the state of the current row.
 class ItemGrid : public QTableView {
     Q_OBJECT
 public:

@@ -2,8 +2,9 @@
 
 #include "base/Calendar.h"
 #include "core/entry/CaseRowsModel.h"
-#include "ui/widgets/DataControls.h"
 #include "ui/widgets/FieldBinder.h"
+#include "ui/widgets/MonthComboBox.h"
+#include "ui/widgets/YearEdit.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -9,9 +9,9 @@ namespace quorra {
 
 class ItemGrid;
 
-// The record navigator of the grid dialogs ("nav1"): ten buttons working on the grid's rows,
-// enabled as the cursor and the row's state allow. "Alterar registro" and "Recarregar
-// registros" start hidden.
+// The record navigator of the grid dialogs (GridItemDialog::navigator): ten buttons working on
+// the grid's rows, enabled as the cursor and the row's state allow. "Alterar registro" and
+// "Recarregar registros" start hidden.
 class RecordNavigator : public QWidget {
     Q_OBJECT
 public:

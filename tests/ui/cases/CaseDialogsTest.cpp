@@ -10,7 +10,7 @@
 #include "ui/cases/NewCaseDialog.h"
 #include "ui/cases/SaveCaseAsDialog.h"
 #include "ui/widgets/CaseNumberEdits.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataRadioGroup.h"
 #include "ui/widgets/DatePicker.h"
 
 #include <QApplication>
@@ -115,9 +115,9 @@ void FillNewCase(NewCaseDialog& dialog) {
                              QStringLiteral("10"), QStringLiteral("0")};
     for (int i = 0; i < number.size(); ++i)
         dialog.numberEdits->edits()[i]->setText(number[i]);
-    dialog.datInicio->setDate(kStart);
-    dialog.datDispensa->setDate(kEnd);
-    dialog.edtSalarioFixo->setText(QStringLiteral("1.500,00"));
+    dialog.contractStartPicker->setDate(kStart);
+    dialog.contractEndPicker->setDate(kEnd);
+    dialog.fixedSalaryEdit->setText(QStringLiteral("1.500,00"));
 }
 
 QStringList Texts(std::initializer_list<const char*> texts) {
@@ -160,9 +160,9 @@ private slots:
         QCOMPARE(texts, shown);
         QWidget* expected = focus == QLatin1String("NUMERO")
                                 ? static_cast<QWidget*>(dialog.numberEdits->numero())
-                                : dialog.datInicio;
+                                : dialog.contractStartPicker;
         QCOMPARE(QApplication::focusWidget(), expected);
-        QVERIFY(dialog.rdgUnidade->button(QStringLiteral("V"))->isChecked());
+        QVERIFY(dialog.fixedSalaryUnitGroup->button(QStringLiteral("V"))->isChecked());
     }
 
     void aDayPickedInTheCalendarReachesTheEdit() {
@@ -257,22 +257,22 @@ private slots:
         FillNewCase(dialog);
         dialog.numberEdits->numero()->setText(numero);
         dialog.numberEdits->ano()->setText(ano);
-        dialog.datInicio->setText(start);
-        dialog.datDispensa->setText(end);
+        dialog.contractStartPicker->setText(start);
+        dialog.contractEndPicker->setText(end);
 
-        QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
         QCOMPARE(windows.prompts.infos, info.isEmpty() ? QStringList() : QStringList{info});
         QCOMPARE(windows.prompts.errors, error.isEmpty() ? QStringList() : QStringList{error});
         QWidget* expected = dialog.numberEdits->edit(focus);
         if (focus == QLatin1String("DATA_INICIO_PACTO"))
-            expected = dialog.datInicio;
+            expected = dialog.contractStartPicker;
         if (focus == QLatin1String("DATA_FIM_PACTO"))
-            expected = dialog.datDispensa;
+            expected = dialog.contractEndPicker;
         QCOMPARE(QApplication::focusWidget(), expected);
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.numberEdits->numero()->text(), numero);
-        QCOMPARE(dialog.datInicio->text(), start);
-        QCOMPARE(dialog.datDispensa->text(), end);
+        QCOMPARE(dialog.contractStartPicker->text(), start);
+        QCOMPARE(dialog.contractEndPicker->text(), end);
         QCOMPARE(windows.storedCases(), 0);
     }
 
@@ -286,13 +286,13 @@ private slots:
             Type(dialog.numberEdits->vara(), QStringLiteral("1"));
             Type(dialog.numberEdits->regional(), QStringLiteral("10"));
             Type(dialog.numberEdits->sequencial(), QStringLiteral("0"));
-            Type(dialog.datInicio, QStringLiteral("10/1/05"));
-            QTest::keyClick(dialog.datInicio, Qt::Key_Tab);
-            QCOMPARE(dialog.datInicio->text(), QStringLiteral("10/01/2005"));
-            Type(dialog.datDispensa, QStringLiteral("30/06/2008"));
-            Type(dialog.edtSalarioFixo, QStringLiteral("1.500,50"));
-            dialog.rdgUnidade->button(QStringLiteral("M"))->click();
-            QTest::keyClick(dialog.edtSalarioFixo, Qt::Key_Return);
+            Type(dialog.contractStartPicker, QStringLiteral("10/1/05"));
+            QTest::keyClick(dialog.contractStartPicker, Qt::Key_Tab);
+            QCOMPARE(dialog.contractStartPicker->text(), QStringLiteral("10/01/2005"));
+            Type(dialog.contractEndPicker, QStringLiteral("30/06/2008"));
+            Type(dialog.fixedSalaryEdit, QStringLiteral("1.500,50"));
+            dialog.fixedSalaryUnitGroup->button(QStringLiteral("M"))->click();
+            QTest::keyClick(dialog.fixedSalaryEdit, Qt::Key_Return);
         });
         const auto created = CreateNewCase(windows.session, windows.context, /*parent=*/nullptr);
         QVERIFY(windows.prompts.infos.isEmpty() && windows.prompts.errors.isEmpty());
@@ -337,8 +337,8 @@ private slots:
             QTest::keyClicks(edits->regional(), QStringLiteral("03"));
             QTest::keyClicks(edits->sequencial(), QStringLiteral("04"));
             QTest::keyClicks(edits->dv(), QStringLiteral("7"));
-            QCOMPARE(QApplication::focusWidget(), dialog.btnOk);
-            QTest::keyClick(dialog.btnOk, Qt::Key_Space);
+            QCOMPARE(QApplication::focusWidget(), dialog.okButton);
+            QTest::keyClick(dialog.okButton, Qt::Key_Space);
         });
         QVERIFY(SaveCaseAs(windows.session, windows.context, windows.files, nullptr));
         QCOMPARE(windows.files.asked,
@@ -359,7 +359,7 @@ private slots:
         QVERIFY(windows.session.saveAs(elsewhere + kCaseName));
         WhileOpen<SaveCaseAsDialog>([](SaveCaseAsDialog& dialog) {
             dialog.numberEdits->numero()->setText(QStringLiteral("456"));
-            QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
         });
         QVERIFY(!SaveCaseAs(windows.session, windows.context, windows.files, nullptr));
         QCOMPARE(windows.files.asked.size(), 1);
@@ -373,7 +373,7 @@ private slots:
         windows.showCase();
         WhileOpen<SaveCaseAsDialog>([&windows](SaveCaseAsDialog& dialog) {
             dialog.numberEdits->vara()->clear();
-            QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
             QCOMPARE(windows.prompts.infos,
                      QStringList{QStringLiteral("O campo Vara deve ser preenchido.")});
             QCOMPARE(QApplication::focusWidget(), dialog.numberEdits->vara());

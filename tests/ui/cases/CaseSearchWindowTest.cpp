@@ -37,8 +37,8 @@ struct SearchWindow {
     QStringList recentFiles() const { return RecentFiles(program.folder()).entries(); }
     QStringList listed() const {
         QStringList shown;
-        for (int i = 0; i < window.lsvArquivos->topLevelItemCount(); ++i)
-            shown << window.lsvArquivos->topLevelItem(i)->text(0);
+        for (int i = 0; i < window.recentFilesList->topLevelItemCount(); ++i)
+            shown << window.recentFilesList->topLevelItem(i)->text(0);
         return shown;
     }
     void createCaseFile(const QString& folder, const QString& name) const {
@@ -79,18 +79,18 @@ private slots:
         SearchWindow search;
         CaseSearchWindow& window = search.window;
         search.run([&] {
-            QCOMPARE(QApplication::focusWidget(), window.edtProcesso);
-            QTest::keyClicks(window.edtProcesso, QStringLiteral("1a2-3 "));
-            QCOMPARE(window.edtProcesso->text(), QStringLiteral("123"));
-            QCOMPARE(QApplication::focusWidget(), window.edtProcesso);
-            QTest::keyClicks(window.edtProcesso, QStringLiteral("45"));
-            QCOMPARE(QApplication::focusWidget(), window.edtAno);
-            QTest::keyClicks(window.edtAno, QStringLiteral("2005"));
-            QCOMPARE(QApplication::focusWidget(), window.edtVara);
-            QTest::keyClicks(window.edtVara, QStringLiteral("001"));
-            QTest::keyClicks(window.edtRegional, QStringLiteral("10"));
-            QTest::keyClicks(window.edtSequencial, QStringLiteral("00"));
-            QCOMPARE(QApplication::focusWidget(), window.btnAbrir);
+            QCOMPARE(QApplication::focusWidget(), window.numberEdit);
+            QTest::keyClicks(window.numberEdit, QStringLiteral("1a2-3 "));
+            QCOMPARE(window.numberEdit->text(), QStringLiteral("123"));
+            QCOMPARE(QApplication::focusWidget(), window.numberEdit);
+            QTest::keyClicks(window.numberEdit, QStringLiteral("45"));
+            QCOMPARE(QApplication::focusWidget(), window.yearEdit);
+            QTest::keyClicks(window.yearEdit, QStringLiteral("2005"));
+            QCOMPARE(QApplication::focusWidget(), window.courtEdit);
+            QTest::keyClicks(window.courtEdit, QStringLiteral("001"));
+            QTest::keyClicks(window.regionEdit, QStringLiteral("10"));
+            QTest::keyClicks(window.sequenceEdit, QStringLiteral("00"));
+            QCOMPARE(QApplication::focusWidget(), window.openButton);
         });
     }
 
@@ -141,7 +141,7 @@ private slots:
 
         const auto choice = search.run([&] {
             QCOMPARE(search.listed(), (QStringList{c, b, a}));
-            QTreeWidget* list = search.window.lsvArquivos;
+            QTreeWidget* list = search.window.recentFilesList;
             const QRect middle = list->visualItemRect(list->topLevelItem(1));
             // A double click comes after the press of its first click.
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, middle.center());
@@ -153,7 +153,7 @@ private slots:
 
         // The keyboard opens an entry too.
         const auto byKeyboard = search.run([&] {
-            QTreeWidget* list = search.window.lsvArquivos;
+            QTreeWidget* list = search.window.recentFilesList;
             list->setFocus();
             list->setCurrentItem(list->topLevelItem(2));
             QTest::keyClick(list, Qt::Key_Return);
@@ -177,12 +177,12 @@ private slots:
         search.createCaseFile(search.caseFolder, kCaseName);
         const auto choice = search.run([&] {
             QCOMPARE(search.listed(), (QStringList{saved, older}));
-            search.type(search.window.edtProcesso, QStringLiteral("123"));
-            search.type(search.window.edtAno, QStringLiteral("2005"));
-            search.type(search.window.edtVara, QStringLiteral("1"));
-            search.type(search.window.edtRegional, QStringLiteral("10"));
-            search.type(search.window.edtSequencial, QStringLiteral("0"));
-            QTest::mouseClick(search.window.btnAbrir, Qt::LeftButton);
+            search.type(search.window.numberEdit, QStringLiteral("123"));
+            search.type(search.window.yearEdit, QStringLiteral("2005"));
+            search.type(search.window.courtEdit, QStringLiteral("1"));
+            search.type(search.window.regionEdit, QStringLiteral("10"));
+            search.type(search.window.sequenceEdit, QStringLiteral("0"));
+            QTest::mouseClick(search.window.openButton, Qt::LeftButton);
         });
         QCOMPARE(choice, CaseSearchWindow::Choice::OpenFile);
         QCOMPARE(search.window.chosenPath(), search.caseFolder + kCaseName);
@@ -196,9 +196,9 @@ private slots:
         const QString picked = search.caseFolder + QStringLiteral("escolhido.QRA.XML");
         search.files.answer = picked;
         const auto choice = search.run([&] {
-            search.type(window.edtAno, QStringLiteral("2005"));
-            search.type(window.edtVara, QStringLiteral("1"));
-            QTest::mouseClick(window.btnAbrir, Qt::LeftButton);
+            search.type(window.yearEdit, QStringLiteral("2005"));
+            search.type(window.courtEdit, QStringLiteral("1"));
+            QTest::mouseClick(window.openButton, Qt::LeftButton);
         });
         QCOMPARE(choice, CaseSearchWindow::Choice::OpenFile);
         QCOMPARE(
@@ -212,16 +212,16 @@ private slots:
         SearchWindow search;
         CaseSearchWindow& window = search.window;
         const auto choice = search.run([&] {
-            search.type(window.edtProcesso, QStringLiteral("00123"));
-            search.type(window.edtAno, QStringLiteral("2005"));
-            search.type(window.edtVara, QStringLiteral("001"));
-            search.type(window.edtRegional, QStringLiteral("10"));
-            search.type(window.edtSequencial, QStringLiteral("00"));
-            QTest::mouseClick(window.btnAbrir, Qt::LeftButton);
+            search.type(window.numberEdit, QStringLiteral("00123"));
+            search.type(window.yearEdit, QStringLiteral("2005"));
+            search.type(window.courtEdit, QStringLiteral("001"));
+            search.type(window.regionEdit, QStringLiteral("10"));
+            search.type(window.sequenceEdit, QStringLiteral("00"));
+            QTest::mouseClick(window.openButton, Qt::LeftButton);
             QVERIFY(window.isVisible());
             for (QLineEdit* edit : window.numberEdits->edits())
                 edit->clear();
-            QTest::mouseClick(window.btnAbrir, Qt::LeftButton);
+            QTest::mouseClick(window.openButton, Qt::LeftButton);
             QVERIFY(window.isVisible());
         });
         QCOMPARE(choice, CaseSearchWindow::Choice::GaveUp);
@@ -236,10 +236,10 @@ private slots:
         SearchWindow search;
         CaseSearchWindow& window = search.window;
         const auto choice = search.run([&] {
-            search.type(window.edtProcesso, QStringLiteral("123"));
-            search.type(window.edtAno, QStringLiteral("5"));
-            search.type(window.edtRegional, QStringLiteral("10"));
-            QTest::mouseClick(window.btnNovo, Qt::LeftButton);
+            search.type(window.numberEdit, QStringLiteral("123"));
+            search.type(window.yearEdit, QStringLiteral("5"));
+            search.type(window.regionEdit, QStringLiteral("10"));
+            QTest::mouseClick(window.newCaseButton, Qt::LeftButton);
         });
         QCOMPARE(choice, CaseSearchWindow::Choice::NewCase);
         QVERIFY(window.chosenPath().isEmpty());
@@ -251,11 +251,11 @@ private slots:
         WriteTextLines(search.program.folder() + QStringLiteral("Pesquisa.txt"),
                        {QStringLiteral("ANO=2007"), QStringLiteral("SEQ=01")});
         search.run([&] {
-            QCOMPARE(window.edtProcesso->text(), QStringLiteral("00123"));
-            QCOMPARE(window.edtAno->text(), QStringLiteral("2007"));
-            QCOMPARE(window.edtRegional->text(), QString());
-            QCOMPARE(window.edtSequencial->text(), QStringLiteral("01"));
-            search.type(window.edtVara, QStringLiteral("3"));
+            QCOMPARE(window.numberEdit->text(), QStringLiteral("00123"));
+            QCOMPARE(window.yearEdit->text(), QStringLiteral("2007"));
+            QCOMPARE(window.regionEdit->text(), QString());
+            QCOMPARE(window.sequenceEdit->text(), QStringLiteral("01"));
+            search.type(window.courtEdit, QStringLiteral("3"));
         });
         QCOMPARE(search.fileBytes(QStringLiteral("Pesquisa.txt")),
                  QByteArray("ANO=2007\r\nVARA=003\r\nSEQ=01\r\n"));
@@ -264,12 +264,13 @@ private slots:
     void theCoverageLabelFollowsTheInssBands() {
         SearchWindow search;
         search.run([&] {
-            QCOMPARE(search.window.labIndice->text(), QStringLiteral("Tabelas atualizadas até —"));
+            QCOMPARE(search.window.coverageLabel->text(),
+                     QStringLiteral("Tabelas atualizadas até —"));
         });
         search.program.database().execute(
             QStringLiteral("INSERT INTO FAIXASINSS (Ano, Mes) VALUES (2008, 12), (2009, 3)"));
         search.run([&] {
-            QCOMPARE(search.window.labIndice->text(),
+            QCOMPARE(search.window.coverageLabel->text(),
                      QStringLiteral("Tabelas atualizadas até Março de 2009."));
         });
     }

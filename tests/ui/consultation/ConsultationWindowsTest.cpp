@@ -9,8 +9,9 @@
 #include "ui/consultation/InssBandsWindow.h"
 #include "ui/consultation/MinimumWagesWindow.h"
 #include "ui/reports/ReportDevices.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/MonthComboBox.h"
 #include "ui/widgets/OptionalDateEdit.h"
+#include "ui/widgets/YearEdit.h"
 
 #include <QDateEdit>
 #include <QPushButton>
@@ -94,7 +95,7 @@ private slots:
     void monthWindowsOpenOnAYearAgoOnwardsLatestFirst_data() {
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("queryButton");
+        QTest::addColumn<QString>("queryCaption");
         QTest::newRow("INSS") << u"FAIXASINSS"_s << u"Consulta de Faixa do INSS"_s
                               << u"Apresentar Faixas"_s;
         QTest::newRow("IR") << u"FAIXASIR"_s << u"Consulta de Faixa do Imposto de Renda"_s
@@ -105,11 +106,11 @@ private slots:
     void monthWindowsOpenOnAYearAgoOnwardsLatestFirst() {
         QFETCH(QString, table);
         QFETCH(QString, caption);
-        QFETCH(QString, queryButton);
+        QFETCH(QString, queryCaption);
         const auto window = openMonthWindow(table);
         QCOMPARE(window->windowTitle(), caption);
-        QCOMPARE(window->btnApresentar->text(), queryButton);
-        QVERIFY(!window->panBotoes->isVisibleTo(window.get()));
+        QCOMPARE(window->queryButton->text(), queryCaption);
+        QVERIFY(!window->buttonBar->isVisibleTo(window.get()));
         QCOMPARE(window->initialMonth()->currentText(), u"6"_s);
         QCOMPARE(window->initialYear()->text(), u"2004"_s);
         QVERIFY(window->finalMonth()->currentText().isEmpty());
@@ -123,7 +124,7 @@ private slots:
         QCOMPARE(rows.front().integer(u"Ano") * 12 + rows.front().integer(u"Mes"), latest);
         QCOMPARE(rows.back().integer(u"Ano"), 2004);
         QCOMPARE(rows.back().integer(u"Mes"), 6);
-        QVERIFY(window->btnImprimir->isEnabled());
+        QVERIFY(window->printButton->isEnabled());
         QVERIFY(prompts.infos.isEmpty() && prompts.errors.isEmpty());
     }
 
@@ -158,10 +159,10 @@ private slots:
         QFETCH(QStringList, march);
         const auto window = openMonthWindow(table);
         TypeRange(*window, u"1"_s, u"2005"_s, u"3"_s, u"2005"_s);
-        window->btnApresentar->click();
-        QCOMPARE(Headings(*window->gri1), headings);
-        QCOMPARE(window->gri1->model()->rowCount(), 3);
-        QCOMPARE(GridRow(*window->gri1, 0), march);
+        window->queryButton->click();
+        QCOMPARE(Headings(*window->grid), headings);
+        QCOMPARE(window->grid->model()->rowCount(), 3);
+        QCOMPARE(GridRow(*window->grid, 0), march);
     }
 
     void aFinalMonthBeforeTheInitialIsRefused() {
@@ -170,7 +171,7 @@ private slots:
         const size_t shown = window->shownRows().size();
         TypeRange(*window, u"6"_s, u"2004"_s, u"5"_s, u"2004"_s);
         window->finalYear()->setFocus();
-        window->btnApresentar->click();
+        window->queryButton->click();
         QCOMPARE(prompts.infos, QStringList{kMonthMessage});
         QVERIFY(window->initialMonth()->hasFocus());
         QCOMPARE(window->shownRows().size(), shown);
@@ -202,7 +203,7 @@ private slots:
         QVERIFY(window->finalMonth()->hasFocus());
         window->finalYear()->setFocus();
         QTest::keyClicks(window->finalYear(), u"2005"_s);
-        QVERIFY(window->btnApresentar->hasFocus());
+        QVERIFY(window->queryButton->hasFocus());
         QCOMPARE(window->finalYear()->text(), u"2005"_s);
     }
 
@@ -212,21 +213,21 @@ private slots:
         window->finalYear()->setFocus();
         QTest::keyClick(window->finalYear(), Qt::Key_Tab);
         QCOMPARE(window->finalYear()->text(), u"2000"_s);
-        window->btnApresentar->click();
+        window->queryButton->click();
         QCOMPARE(prompts.infos, QStringList{kMonthMessage});
     }
 
     void imprimirNeedsRowsAndPreviewsThoseShown() {
         const auto window = openMonthWindow(u"FAIXASINSS"_s);
         TypeRange(*window, u"1"_s, u"1900"_s, u"12"_s, u"1900"_s);
-        window->btnApresentar->click();
+        window->queryButton->click();
         QVERIFY(window->shownRows().empty());
-        QVERIFY(!window->btnImprimir->isEnabled());
+        QVERIFY(!window->printButton->isEnabled());
 
         TypeRange(*window, u"1"_s, u"2005"_s, u"3"_s, u"2005"_s);
-        window->btnApresentar->click();
-        QVERIFY(window->btnImprimir->isEnabled());
-        window->btnImprimir->click();
+        window->queryButton->click();
+        QVERIFY(window->printButton->isEnabled());
+        window->printButton->click();
         QCOMPARE(devices.previews.size(), size_t(1));
         const ReportSection& section = devices.previews.front().sections.front();
         QCOMPARE(section.title, u"Faixas de INSS"_s);
@@ -238,16 +239,16 @@ private slots:
     void indexWindowOpensOnTheLastTwelveIndexDays() {
         IndicesWindow window(context, devices, clock);
         QCOMPARE(window.windowTitle(), u"Consulta de Índices"_s);
-        QCOMPARE(window.btnApresentar->text(), u"Apresentar índices"_s);
-        QCOMPARE(Headings(*window.gri1), (QStringList{u"Data"_s, u"índice"_s}));
+        QCOMPARE(window.queryButton->text(), u"Apresentar índices"_s);
+        QCOMPARE(Headings(*window.grid), (QStringList{u"Data"_s, u"índice"_s}));
         // The latest index day up to today + 60 days is 09/08/2005.
-        QCOMPARE(window.datInicio->date(), QDate(2005, 7, 29));
-        QVERIFY(window.datFim->date().isNull());
-        QCOMPARE(window.gri1->model()->rowCount(), 12);
-        QCOMPARE(GridRow(*window.gri1, 0), (QStringList{u"09/08/2005"_s, u"0,79906749841967"_s}));
-        QCOMPARE(GridRow(*window.gri1, 11).front(), u"29/07/2005"_s);
+        QCOMPARE(window.startDateEdit->date(), QDate(2005, 7, 29));
+        QVERIFY(window.endDateEdit->date().isNull());
+        QCOMPARE(window.grid->model()->rowCount(), 12);
+        QCOMPARE(GridRow(*window.grid, 0), (QStringList{u"09/08/2005"_s, u"0,79906749841967"_s}));
+        QCOMPARE(GridRow(*window.grid, 11).front(), u"29/07/2005"_s);
 
-        window.btnImprimir->click();
+        window.printButton->click();
         QCOMPARE(devices.previews.size(), size_t(1));
         const ReportSection& section = devices.previews.front().sections.front();
         QCOMPARE(section.title, u"Índices Diários"_s);
@@ -258,26 +259,26 @@ private slots:
     void indexPeriodChecks() {
         IndicesWindow window(context, devices, clock);
         QVERIFY(ShowActive(window));
-        window.datFim->setDate(QDate(2005, 7, 1));
-        window.btnApresentar->click();
+        window.endDateEdit->setDate(QDate(2005, 7, 1));
+        window.queryButton->click();
         QCOMPARE(prompts.infos, QStringList{kPeriodMessage});
-        QVERIFY(window.datInicio->dateEdit()->hasFocus());
-        QCOMPARE(window.gri1->model()->rowCount(), 12);
+        QVERIFY(window.startDateEdit->dateEdit()->hasFocus());
+        QCOMPARE(window.grid->model()->rowCount(), 12);
 
         // A start after today + 60 days with no end shows just that day.
         prompts.infos.clear();
-        window.datInicio->setDate(QDate(2005, 9, 1));
-        window.datFim->setDate(QDate());
-        window.btnApresentar->click();
+        window.startDateEdit->setDate(QDate(2005, 9, 1));
+        window.endDateEdit->setDate(QDate());
+        window.queryButton->click();
         QVERIFY(prompts.infos.isEmpty());
-        QCOMPARE(window.gri1->model()->rowCount(), 1);
-        QCOMPARE(GridRow(*window.gri1, 0).front(), u"01/09/2005"_s);
+        QCOMPARE(window.grid->model()->rowCount(), 1);
+        QCOMPARE(GridRow(*window.grid, 0).front(), u"01/09/2005"_s);
 
-        window.datInicio->setDate(QDate(2005, 6, 1));
-        window.datFim->setDate(QDate(2005, 6, 3));
-        window.btnApresentar->click();
-        QCOMPARE(window.gri1->model()->rowCount(), 3);
-        QCOMPARE(GridRow(*window.gri1, 2), (QStringList{u"01/06/2005"_s, u"0,794636836269092"_s}));
+        window.startDateEdit->setDate(QDate(2005, 6, 1));
+        window.endDateEdit->setDate(QDate(2005, 6, 3));
+        window.queryButton->click();
+        QCOMPARE(window.grid->model()->rowCount(), 3);
+        QCOMPARE(GridRow(*window.grid, 2), (QStringList{u"01/06/2005"_s, u"0,794636836269092"_s}));
     }
 };
 

@@ -4,7 +4,8 @@
 #include "ui/items/TestDialogs.h"
 #include "ui/items/ThirteenthSalaryDialog.h"
 #include "ui/items/VacationDialog.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
+#include "ui/widgets/DataRadioGroup.h"
 #include "ui/widgets/ItemGrid.h"
 
 #include <QApplication>
@@ -68,8 +69,8 @@ void AnnualDialogsTest::thirteenthOpensOnItsGeneratedYears() {
         shown = true;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Apuração 13o Salário"));
         QCOMPARE(dialog.rows().count(), 2);
-        QCOMPARE(Cell(dialog.gri1, 0, "ANO").data().toString(), QStringLiteral("2019"));
-        QCOMPARE(Cell(dialog.gri1, 1, "NUMERO_MESES").data().toString(), QStringLiteral("10"));
+        QCOMPARE(Cell(dialog.grid, 0, "ANO").data().toString(), QStringLiteral("2019"));
+        QCOMPARE(Cell(dialog.grid, 1, "NUMERO_MESES").data().toString(), QStringLiteral("10"));
         QCOMPARE(dialog.rows().currentRow(), 0);
         QVERIFY(dialog.boxes.box(u"SOBRE_HORA_EXTRA")->isEnabled());
         for (const char16_t* disabled :
@@ -99,14 +100,14 @@ void AnnualDialogsTest::thirteenthStoresRowsAndOptionsOnlyOnOk() {
     const QStringList before = Thirteenths(harness);
     ThirteenthSalaryDialog dialog(harness.context);
     OnceShown(dialog, [&] {
-        dialog.gri1->setFocus();
-        QTest::keyClick(dialog.gri1, Qt::Key_F10);
-        TypeInCell(dialog.gri1, 1, "NUMERO_MESES", QStringLiteral("7"));
+        dialog.grid->setFocus();
+        QTest::keyClick(dialog.grid, Qt::Key_F10);
+        TypeInCell(dialog.grid, 1, "NUMERO_MESES", QStringLiteral("7"));
         dialog.boxes.box(u"SOBRE_SALARIO_FIXO")->setChecked(false);
         dialog.boxes.box(u"SOBRE_DIFERENCA_SALARIAL")->setChecked(true);
         QVERIFY(!dialog.boxes.box(u"SOBRE_NOTURNO")->isEnabled());
         QCOMPARE(Thirteenths(harness), before);
-        QTest::mouseClick(ok ? dialog.btnOk : dialog.btnCancelar, Qt::LeftButton);
+        QTest::mouseClick(ok ? dialog.okButton : dialog.cancelButton, Qt::LeftButton);
     });
     QCOMPARE(dialog.executeForCase(kCase, CaseRecord(harness)), ok);
     QVERIFY(harness.prompts.infos.isEmpty());
@@ -127,13 +128,13 @@ void AnnualDialogsTest::thirteenthRefusesZeroTwelfths() {
     const QStringList before = Thirteenths(harness);
     ThirteenthSalaryDialog dialog(harness.context);
     OnceShown(dialog, [&] {
-        TypeInCell(dialog.gri1, 0, "NUMERO_MESES", QStringLiteral("0"));
-        QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+        TypeInCell(dialog.grid, 0, "NUMERO_MESES", QStringLiteral("0"));
+        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
         QCOMPARE(harness.prompts.infos,
                  QStringList{QStringLiteral("Número de Meses deve ser maior que zero.")});
         QVERIFY(dialog.isVisible());
-        QCOMPARE(dialog.gri1->currentIndex(), Cell(dialog.gri1, 0, "NUMERO_MESES"));
-        QCOMPARE(QApplication::focusWidget(), dialog.gri1);
+        QCOMPARE(dialog.grid->currentIndex(), Cell(dialog.grid, 0, "NUMERO_MESES"));
+        QCOMPARE(QApplication::focusWidget(), dialog.grid);
     });
     QVERIFY(!dialog.executeForCase(kCase, CaseRecord(harness)));
     QCOMPARE(Thirteenths(harness), before);
@@ -147,13 +148,13 @@ void AnnualDialogsTest::vacationOpensOnTheLatestPeriod() {
         QCOMPARE(dialog.height(), 400);
         QCOMPARE(dialog.rows().count(), 2);
         QCOMPARE(dialog.rows().currentRow(), 1);
-        QCOMPARE(Cell(dialog.gri1, 1, "PERIODO_INICIAL").data().toString(),
+        QCOMPARE(Cell(dialog.grid, 1, "PERIODO_INICIAL").data().toString(),
                  QStringLiteral("15/03/2019"));
-        QCOMPARE(dialog.gri1->currentIndex().row(), 1);
+        QCOMPARE(dialog.grid->currentIndex().row(), 1);
         QVERIFY(dialog.boxes.box(u"SOBRE_RSR")->isEnabled());
         QVERIFY(!dialog.boxes.box(u"SOBRE_HORA_EXTRA")->isEnabled());
         const QString reference = dialog.rows().current().text(u"IND_REFERENCIA");
-        QCOMPARE(dialog.radReferencia->value(),
+        QCOMPARE(dialog.referenceGroup->value(),
                  reference == QLatin1String("U") ? QStringLiteral("U") : QStringLiteral("M"));
     });
     QVERIFY(!dialog.executeForCase(kCase, CaseRecord(harness)));
@@ -173,15 +174,15 @@ void AnnualDialogsTest::vacationStoresRowsAndOptionsOnlyOnOk() {
     const QStringList before = Vacations(harness);
     VacationDialog dialog(harness.context);
     OnceShown(dialog, [&] {
-        QCOMPARE(dialog.radReferencia->value(), QStringLiteral("M"));
+        QCOMPARE(dialog.referenceGroup->value(), QStringLiteral("M"));
         // The months are chosen from their drop-down.
-        TypeInCell(dialog.gri1, 0, "NUMERO_MESES", QStringLiteral("6"));
-        dialog.gri1->setCurrentIndex(Cell(dialog.gri1, 0, "IND_DOBRO"));
-        QTest::keyClick(dialog.gri1, Qt::Key_Space);
-        dialog.radReferencia->button(QStringLiteral("U"))->click();
+        TypeInCell(dialog.grid, 0, "NUMERO_MESES", QStringLiteral("6"));
+        dialog.grid->setCurrentIndex(Cell(dialog.grid, 0, "IND_DOBRO"));
+        QTest::keyClick(dialog.grid, Qt::Key_Space);
+        dialog.referenceGroup->button(QStringLiteral("U"))->click();
         dialog.boxes.box(u"SOBRE_SALARIO_FIXO")->setChecked(false);
         QCOMPARE(Vacations(harness), before);
-        QTest::mouseClick(ok ? dialog.btnOk : dialog.btnCancelar, Qt::LeftButton);
+        QTest::mouseClick(ok ? dialog.okButton : dialog.cancelButton, Qt::LeftButton);
     });
     QCOMPARE(dialog.executeForCase(kCase, CaseRecord(harness)), ok);
     QVERIFY(harness.prompts.infos.isEmpty());
@@ -205,13 +206,13 @@ void AnnualDialogsTest::noticeStoresItsDefaultRowAtOnce() {
     NoticeDialog dialog(harness.context);
     OnceShown(dialog, [&] {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Apuração de Aviso Prévio"));
-        QCOMPARE(QApplication::focusWidget(), dialog.edtDias);
-        QCOMPARE(dialog.edtDias->text(), QStringLiteral("30"));
-        QVERIFY(dialog.chkHorExt->isEnabled());
-        QCOMPARE(dialog.chkHorExt->text(), QStringLiteral("Horas Extras (média 12 meses)"));
-        QVERIFY(!dialog.chkAdicNot->isEnabled());
-        QVERIFY(!dialog.chkAdicPeric->isEnabled());
-        QVERIFY(dialog.chkReflexo13->isChecked());
+        QCOMPARE(QApplication::focusWidget(), dialog.daysEdit);
+        QCOMPARE(dialog.daysEdit->text(), QStringLiteral("30"));
+        QVERIFY(dialog.overtimeBox->isEnabled());
+        QCOMPARE(dialog.overtimeBox->text(), QStringLiteral("Horas Extras (média 12 meses)"));
+        QVERIFY(!dialog.nightPremiumBox->isEnabled());
+        QVERIFY(!dialog.hazardPremiumBox->isEnabled());
+        QVERIFY(dialog.thirteenthProjectionBox->isChecked());
     });
     QVERIFY(!dialog.executeForCase(kCase, CaseRecord(harness)));
     QCOMPARE(
@@ -275,11 +276,11 @@ void AnnualDialogsTest::noticeRegeneratesTheRowsItProjectsOnto() {
 
     NoticeDialog dialog(harness.context);
     OnceShown(dialog, [&] {
-        dialog.edtDias->selectAll();
-        QTest::keyClicks(dialog.edtDias, days);
+        dialog.daysEdit->selectAll();
+        QTest::keyClicks(dialog.daysEdit, days);
         if (untickVacation)
-            dialog.chkReflexoFerias->click();
-        QTest::keyClick(dialog.edtDias, Qt::Key_Return);
+            dialog.vacationProjectionBox->click();
+        QTest::keyClick(dialog.daysEdit, Qt::Key_Return);
     });
     QVERIFY(dialog.executeForCase(kCase, CaseRecord(harness)));
     QCOMPARE(harness.prompts.messages, message.isEmpty() ? QStringList() : QStringList{message});

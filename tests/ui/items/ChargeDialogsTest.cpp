@@ -11,8 +11,13 @@
 #include "ui/items/TestDialogs.h"
 #include "ui/items/ThirteenthSalaryDialog.h"
 #include "ui/items/VacationDialog.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
+#include "ui/widgets/DataRadioGroup.h"
+#include "ui/widgets/DateEdit.h"
+#include "ui/widgets/LookupComboBox.h"
+#include "ui/widgets/MonthComboBox.h"
 #include "ui/widgets/PeriodEditor.h"
+#include "ui/widgets/YearEdit.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -62,12 +67,12 @@ void ChargeDialogsTest::fgtsStoresItsDefaultRowAtOnce() {
         FgtsDialog dialog(harness.context);
         QVERIFY(OpenAndShow(dialog));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Apuração de FGTS"));
-        QCOMPARE(dialog.radPercentual->value(), QStringLiteral("2"));
-        QCOMPARE(dialog.radMulta->value(), QStringLiteral("0"));
-        QVERIFY(!dialog.chkPeriodo->isChecked());
+        QCOMPARE(dialog.depositRateGroup->value(), QStringLiteral("2"));
+        QCOMPARE(dialog.fineGroup->value(), QStringLiteral("0"));
+        QVERIFY(!dialog.periodBox->isChecked());
         QVERIFY(!dialog.period->isEnabled());
-        QVERIFY(dialog.chkVerbasRescisorias->isChecked());
-        QVERIFY(dialog.chkAdicPeric->isChecked());
+        QVERIFY(dialog.terminationItemsBox->isChecked());
+        QVERIFY(dialog.hazardPremiumBox->isChecked());
         QTest::keyClick(&dialog, Qt::Key_Escape);
     }
     QCOMPARE(
@@ -84,7 +89,7 @@ void ChargeDialogsTest::fgtsPeriodIsEnabledByItsSwitch() {
     Harness harness;
     FgtsDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
-    dialog.chkPeriodo->click();
+    dialog.periodBox->click();
     QVERIFY(dialog.period->isEnabled());
     YearEdit* initialYear = dialog.period->initialYear();
     initialYear->setFocus();
@@ -96,9 +101,9 @@ void ChargeDialogsTest::fgtsPeriodIsEnabledByItsSwitch() {
     finalYear->selectAll();
     QTest::keyClicks(finalYear, QStringLiteral("2019"));
     // A complete final year moves on to "&Multa:".
-    QCOMPARE(QApplication::focusWidget(), dialog.radMulta->button(QStringLiteral("0")));
+    QCOMPARE(QApplication::focusWidget(), dialog.fineGroup->button(QStringLiteral("0")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(Stored(harness, "TAB_FGTS", {"IND_APURA_PERIODO", "ANO_INICIAL", "TIPO_MULTA"}),
              QStringList{QStringLiteral("IND_APURA_PERIODO=S ANO_INICIAL=2019 TIPO_MULTA=1")});
@@ -115,23 +120,23 @@ void ChargeDialogsTest::inssLooksUpTheEmployerRates() {
     }
     InssDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
-    QCOMPARE(QApplication::focusWidget(), dialog.chkCalculaReclamante);
-    QCOMPARE(dialog.looEmpregador->itemText(0), QStringLiteral("Bancos"));
-    QCOMPARE(dialog.looEmpregador->currentIndex(), -1);
-    dialog.chkCalculaReclamado->click();
+    QCOMPARE(QApplication::focusWidget(), dialog.claimantInssBox);
+    QCOMPARE(dialog.employerLookup->itemText(0), QStringLiteral("Bancos"));
+    QCOMPARE(dialog.employerLookup->currentIndex(), -1);
+    dialog.respondentInssBox->click();
 
-    SelectCode(dialog.looEmpregador, QStringLiteral("1"));
-    QCOMPARE(dialog.edtPercentualEmpregador->text(), QStringLiteral("20,0"));
-    QCOMPARE(dialog.looSAT->code(), QStringLiteral("1"));
-    QCOMPARE(dialog.edtPercentualRAT->text(), QString());
-    SelectCode(dialog.looSAT, QStringLiteral("3"));
-    SelectCode(dialog.looTerceiros, QStringLiteral("2"));
-    QCOMPARE(dialog.edtPercentualTerceiros->text(), QStringLiteral("22,5"));
+    SelectCode(dialog.employerLookup, QStringLiteral("1"));
+    QCOMPARE(dialog.employerRateEdit->text(), QStringLiteral("20,0"));
+    QCOMPARE(dialog.environmentalRiskLookup->code(), QStringLiteral("1"));
+    QCOMPARE(dialog.environmentalRiskRateEdit->text(), QString());
+    SelectCode(dialog.environmentalRiskLookup, QStringLiteral("3"));
+    SelectCode(dialog.thirdPartiesLookup, QStringLiteral("2"));
+    QCOMPARE(dialog.thirdPartiesRateEdit->text(), QStringLiteral("22,5"));
     // The rates stay editable by hand.
-    dialog.edtPercentualRAT->setFocus();
-    dialog.edtPercentualRAT->selectAll();
-    QTest::keyClicks(dialog.edtPercentualRAT, QStringLiteral("2,5"));
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    dialog.environmentalRiskRateEdit->setFocus();
+    dialog.environmentalRiskRateEdit->selectAll();
+    QTest::keyClicks(dialog.environmentalRiskRateEdit, QStringLiteral("2,5"));
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(Stored(harness, "TAB_INSS",
                     {"IND_CALCULA_RECLAMADO", "CODPREVEMPREGADOR", "PERCENTUAL_EMPREGADOR",
@@ -151,15 +156,15 @@ void ChargeDialogsTest::inssEnablesEachPartByItsSwitch() {
              QStringList{QStringLiteral("IND_CALCULA_RECLAMANTE=S TIPO_RECOLHIMENTO_RECLAMA=1 "
                                         "IND_DESCONTAR_RECLAMADO=N IND_CALCULA_RECLAMADO=N "
                                         "IND_PERICULOSIDADE=S")});
-    QVERIFY(dialog.radRecolhimento->isEnabled());
-    QVERIFY(!dialog.looEmpregador->isEnabled());
-    QVERIFY(!dialog.edtPercentualTerceiros->isEnabled());
-    dialog.chkCalculaReclamante->click();
-    QVERIFY(!dialog.radRecolhimento->isEnabled());
-    QVERIFY(!dialog.chkDescontarReclamado->isEnabled());
-    dialog.chkCalculaReclamado->click();
-    QVERIFY(dialog.looSAT->isEnabled());
-    QVERIFY(dialog.edtPercentualRAT->isEnabled());
+    QVERIFY(dialog.contributionMethodGroup->isEnabled());
+    QVERIFY(!dialog.employerLookup->isEnabled());
+    QVERIFY(!dialog.thirdPartiesRateEdit->isEnabled());
+    dialog.claimantInssBox->click();
+    QVERIFY(!dialog.contributionMethodGroup->isEnabled());
+    QVERIFY(!dialog.deductFromRespondentBox->isEnabled());
+    dialog.respondentInssBox->click();
+    QVERIFY(dialog.environmentalRiskLookup->isEnabled());
+    QVERIFY(dialog.environmentalRiskRateEdit->isEnabled());
 }
 
 void ChargeDialogsTest::incomeTaxStoresItsBoxes() {
@@ -167,9 +172,9 @@ void ChargeDialogsTest::incomeTaxStoresItsBoxes() {
     IncomeTaxDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Apuração de Imposto de Renda"));
-    QCOMPARE(dialog.chk13sal->text(), QStringLiteral("13º Salário (em separado)"));
-    dialog.chkJuros->click();
-    QTest::keyClick(dialog.chkFerias, Qt::Key_Return);
+    QCOMPARE(dialog.thirteenthSalaryBox->text(), QStringLiteral("13º Salário (em separado)"));
+    dialog.interestBox->click();
+    QTest::keyClick(dialog.vacationBox, Qt::Key_Return);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(Stored(harness, "TAB_IR",
                     {"IND_SALARIO", "IND_13_SALARIO", "IND_AVISO_PREVIO", "IND_FERIAS", "IND_JUROS",
@@ -196,13 +201,13 @@ void ChargeDialogsTest::interestStartsAtTheUpdateDate() {
         InterestDialog dialog(harness.context);
         QVERIFY(OpenAndShow(dialog));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Apuração de Juros"));
-        QCOMPARE(dialog.datFinal->text(), shownEnd);
-        QCOMPARE(dialog.datInicio->text(), QString());
-        QCOMPARE(dialog.radMetodo->value(), QStringLiteral("P"));
-        QVERIFY(!dialog.chkFGTS->isChecked());
-        QVERIFY(dialog.chkMultas->isChecked());
-        QCOMPARE(QApplication::focusWidget(), dialog.datInicio);
-        QTest::keyClick(dialog.datInicio, Qt::Key_Escape);
+        QCOMPARE(dialog.interestEndEdit->text(), shownEnd);
+        QCOMPARE(dialog.interestStartEdit->text(), QString());
+        QCOMPARE(dialog.interestMethodGroup->value(), QStringLiteral("P"));
+        QVERIFY(!dialog.fgtsBox->isChecked());
+        QVERIFY(dialog.finesBox->isChecked());
+        QCOMPARE(QApplication::focusWidget(), dialog.interestStartEdit);
+        QTest::keyClick(dialog.interestStartEdit, Qt::Key_Escape);
     }
     // Nothing is stored before OK.
     QVERIFY(Stored(harness, "TAB_JUROS", {"DATA_FIM_JUROS"}).isEmpty());
@@ -236,15 +241,15 @@ void ChargeDialogsTest::interestChecksItsDates() {
     InterestDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
     for (auto [edit, text] :
-         {std::pair{dialog.datInicio, start}, std::pair{dialog.datFinal, end}}) {
+         {std::pair{dialog.interestStartEdit, start}, std::pair{dialog.interestEndEdit, end}}) {
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, text);
         if (text.isEmpty())
             QTest::keyClick(edit, Qt::Key_Delete);
     }
-    dialog.radMetodo->button(QStringLiteral("M"))->click();
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    dialog.interestMethodGroup->button(QStringLiteral("M"))->click();
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     if (message.isEmpty()) {
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(
@@ -256,8 +261,8 @@ void ChargeDialogsTest::interestChecksItsDates() {
     QCOMPARE(harness.prompts.infos, QStringList{message});
     QVERIFY(dialog.isVisible());
     QCOMPARE(QApplication::focusWidget(), message.startsWith(QStringLiteral("A Data Final"))
-                                              ? dialog.datFinal
-                                              : dialog.datInicio);
+                                              ? dialog.interestEndEdit
+                                              : dialog.interestStartEdit);
     QVERIFY(Stored(harness, "TAB_JUROS", {"DATA_FIM_JUROS"}).isEmpty());
 }
 
@@ -270,16 +275,16 @@ void ChargeDialogsTest::finesNeedOneOfTheTwoFines() {
     QCOMPARE(dialog.bases477.size(), size_t(7));
     QVERIFY(!dialog.bases467.front()->isEnabled());
     QVERIFY(dialog.bases467.front()->isChecked());
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(harness.prompts.errors,
              QStringList{QStringLiteral("Escolha uma das multas ou saia pelo botão Cancelar.")});
     QVERIFY(dialog.isVisible());
 
-    dialog.chkCalcula477->click();
+    dialog.fine477Box->click();
     QVERIFY(dialog.bases477.back()->isEnabled());
     QVERIFY(!dialog.bases467.back()->isEnabled());
     dialog.bases477.back()->click();
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(Stored(harness, "TAB_MULTAS",
                     {"IND_CALCULA_467", "IND_CALCULA_477", "SOBRE_467_FGTS",
@@ -326,7 +331,7 @@ QString TabStops(OkCancelDialog& dialog, QWidget* first) {
         const bool skipped = radio && radio->autoExclusive() && !radio->isChecked();
         if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
             widget->isVisibleTo(&dialog) && !skipped)
-            stops += dialog.panBotoes->isAncestorOf(widget) ? u'B' : u'D';
+            stops += dialog.buttonBar->isAncestorOf(widget) ? u'B' : u'D';
         widget = widget->nextInFocusChain();
     } while (widget != first);
     return stops;
@@ -355,7 +360,7 @@ void ChargeDialogsTest::theWindowsCreateEachItemsDialog() {
         tabStops = TabStops(*framed, focused);
     });
     dialog->executeForCase(kCase);
-    QVERIFY(focused && framed->panDados->isAncestorOf(focused));
+    QVERIFY(focused && framed->dataPanel->isAncestorOf(focused));
     QFETCH(int, stopsAboveTheFirst);
     const QRegularExpression order(QStringLiteral("^D+B+D{%1}$").arg(stopsAboveTheFirst));
     QVERIFY2(order.match(tabStops).hasMatch(), qPrintable(tabStops));

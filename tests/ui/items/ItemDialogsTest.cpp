@@ -1,9 +1,11 @@
 #include "core/entry/CaseRowsModel.h"
 #include "ui/items/TestDialogs.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
 #include "ui/widgets/ItemGrid.h"
+#include "ui/widgets/MonthComboBox.h"
 #include "ui/widgets/PeriodEditor.h"
 #include "ui/widgets/RecordNavigator.h"
+#include "ui/widgets/YearEdit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,7 +53,7 @@ struct StoredCredits {
     }
     Harness harness;
     CreditsDialog dialog{harness.context};
-    ItemGrid* grid = dialog.gri1;
+    ItemGrid* grid = dialog.grid;
     QStringList before;
 };
 
@@ -86,10 +88,10 @@ void ItemDialogsTest::singleRowWritesItsDefaultRowAtOnceAndKeepsItOnCancel() {
         QCOMPARE(FgtsPeriod(harness), defaults);
         QCOMPARE(dialog.period->initialMonth()->currentText(), QStringLiteral("3"));
         QCOMPARE(dialog.period->finalYear()->text(), QStringLiteral("2019"));
-        QVERIFY(dialog.chkSalario->isChecked());
-        dialog.chkSalario->click();
+        QVERIFY(dialog.salaryBox->isChecked());
+        dialog.salaryBox->click();
         QCOMPARE(dialog.rows().state(), RowState::Edit);
-        QTest::mouseClick(dialog.btnCancelar, Qt::LeftButton);
+        QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
     QCOMPARE(FgtsPeriod(harness), defaults);
@@ -102,10 +104,10 @@ void ItemDialogsTest::singleRowOkStoresTheEditedRow() {
     Harness harness;
     PeriodDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
-    dialog.chkSalario->click();
+    dialog.salaryBox->click();
     dialog.period->finalMonth()->setFocus();
     QTest::keyClicks(dialog.period->finalMonth(), QStringLiteral("6"));
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(FgtsPeriod(harness),
              QStringList{QStringLiteral(
@@ -135,7 +137,7 @@ void ItemDialogsTest::yearsAreExpandedAndCompleteYearsMoveTheFocusOn() {
     finalYear->setFocus();
     finalYear->selectAll();
     QTest::keyClicks(finalYear, QStringLiteral("2031"));
-    QCOMPARE(QApplication::focusWidget(), dialog.chkSalario);
+    QCOMPARE(QApplication::focusWidget(), dialog.salaryBox);
     QCOMPARE(finalYear->text(), QStringLiteral("2031"));
     QCOMPARE(dialog.rows().current().integer(u"ANO_FINAL"), 2031);
 }
@@ -148,7 +150,7 @@ void ItemDialogsTest::aFailingPeriodCheckKeepsTheDialogOpenOnItsControl() {
     dialog.period->finalYear()->setFocus();
     dialog.period->finalYear()->selectAll();
     QTest::keyClicks(dialog.period->finalYear(), QStringLiteral("2020"));
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(
         harness.prompts.infos,
         QStringList{QStringLiteral("Mês/Ano Final deve ser menor ou igual a data da Dispensa.")});
@@ -164,7 +166,7 @@ void ItemDialogsTest::aFailingPeriodCheckKeepsTheDialogOpenOnItsControl() {
     dialog.period->initialYear()->setFocus();
     dialog.period->initialYear()->selectAll();
     QTest::keyClicks(dialog.period->initialYear(), QStringLiteral("17"));
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(harness.prompts.infos.last(),
              QStringLiteral("Mês/Ano Inicial deve ser maior ou igual ao Inicio do Pacto."));
     QCOMPARE(dialog.period->initialYear()->text(), QStringLiteral("2017"));
@@ -191,14 +193,14 @@ void ItemDialogsTest::gridOnAnEmptyTableShowsOneNewUnpostedRow() {
     Harness harness;
     CreditsDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
-    QCOMPARE(dialog.gri1->model()->rowCount(), 1);
+    QCOMPARE(dialog.grid->model()->rowCount(), 1);
     QCOMPARE(dialog.rows().state(), RowState::Insert);
-    QCOMPARE(dialog.gri1->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("*"));
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QCOMPARE(dialog.grid->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("*"));
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(harness.prompts.infos,
              QStringList{QStringLiteral("Mês/Ano deve ser maior ou igual ao Inicio do Pacto.")});
     QVERIFY(dialog.isVisible());
-    QCOMPARE(dialog.gri1->currentIndex(), Cell(dialog.gri1, 0, "MES"));
+    QCOMPARE(dialog.grid->currentIndex(), Cell(dialog.grid, 0, "MES"));
     QVERIFY(Credits(harness).isEmpty());
 }
 
@@ -217,7 +219,7 @@ void ItemDialogsTest::gridStoresEditsInsertsAndDeletesOnlyOnOk() {
     QTest::keyClick(c.grid, Qt::Key_Delete, Qt::ControlModifier);
     QCOMPARE(c.harness.prompts.questions, QStringList{QStringLiteral("Excluir registro?")});
     QCOMPARE(c.grid->model()->rowCount(), 2);
-    c.dialog.nav1->button(RecordNavigator::Insert)->click();
+    c.dialog.navigator->button(RecordNavigator::Insert)->click();
     const int added = c.dialog.rows().currentRow();
     QCOMPARE(c.dialog.rows().state(), RowState::Insert);
     TypeInCell(c.grid, added, "DESCRICAO", QStringLiteral("Comissao"));
@@ -226,7 +228,7 @@ void ItemDialogsTest::gridStoresEditsInsertsAndDeletesOnlyOnOk() {
     TypeInCell(c.grid, added, "VALOR", QStringLiteral("50,5"));
     QCOMPARE(Credits(c.harness), c.before);
 
-    QTest::mouseClick(ok ? c.dialog.btnOk : c.dialog.btnCancelar, Qt::LeftButton);
+    QTest::mouseClick(ok ? c.dialog.okButton : c.dialog.cancelButton, Qt::LeftButton);
     QCOMPARE(c.dialog.result(), int(ok ? QDialog::Accepted : QDialog::Rejected));
     QCOMPARE(c.harness.prompts.infos, QStringList());
     if (!ok) {
@@ -295,7 +297,7 @@ void ItemDialogsTest::aRefusedRowKeepsTheDialogOpenOnItsColumn() {
     QCOMPARE(c.dialog.rows().currentRow(), 0);
     QCOMPARE(c.grid->currentIndex(), Cell(c.grid, 0, "MES"));
 
-    QTest::mouseClick(c.dialog.btnOk, Qt::LeftButton);
+    QTest::mouseClick(c.dialog.okButton, Qt::LeftButton);
     QCOMPARE(c.harness.prompts.infos, QStringList({afterDismissal, afterDismissal}));
     QVERIFY(c.dialog.isVisible());
     QCOMPARE(c.dialog.rows().state(), RowState::Edit);
@@ -318,18 +320,18 @@ void ItemDialogsTest::markAllChangesTheUncheckedRowsUntilOk() {
     const QStringList before = stored();
     ThirteenthDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
-    QCOMPARE(Cell(dialog.gri1, 0, "ANO").data().toString(), QStringLiteral("2020"));
-    dialog.gri1->setFocus();
-    QTest::keyClick(dialog.gri1, Qt::Key_F9);
+    QCOMPARE(Cell(dialog.grid, 0, "ANO").data().toString(), QStringLiteral("2020"));
+    dialog.grid->setFocus();
+    QTest::keyClick(dialog.grid, Qt::Key_F9);
     for (int row = 0; row < 3; ++row)
-        QCOMPARE(Cell(dialog.gri1, row, "IND_CALCULA").data(Qt::CheckStateRole).toInt(),
+        QCOMPARE(Cell(dialog.grid, row, "IND_CALCULA").data(Qt::CheckStateRole).toInt(),
                  int(Qt::Checked));
     QCOMPARE(stored(), before);
-    QCOMPARE(dialog.actMarcarTodos->text(), QStringLiteral("&Marcar Todos"));
-    QCOMPARE(dialog.actDesmarcarTodos->shortcut(), QKeySequence(Qt::Key_F10));
+    QCOMPARE(dialog.markAllAction->text(), QStringLiteral("&Marcar Todos"));
+    QCOMPARE(dialog.unmarkAllAction->shortcut(), QKeySequence(Qt::Key_F10));
 
-    dialog.chkSalFix->setChecked(true);
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    dialog.fixedSalaryBox->setChecked(true);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     const QString marked = QStringLiteral("IND_CALCULA=S SOBRE_SALARIO_FIXO=S");
     QCOMPARE(stored(), QStringList({marked, marked, marked}));
@@ -341,7 +343,7 @@ void ItemDialogsTest::readOnlyCellsArePaintedInTheButtonFaceColour() {
         harness.fixture.insert("TAB_13_SALARIO", {{"ANO", year}, {"IND_CALCULA", "S"}});
     ThirteenthDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
-    ItemGrid* grid = dialog.gri1;
+    ItemGrid* grid = dialog.grid;
     const QImage image = grid->viewport()->grab().toImage();
     const auto colourAt = [&](const char* column) {
         const QRect cell = grid->visualRect(Cell(grid, 1, column));
@@ -367,21 +369,21 @@ void ItemDialogsTest::theNavigatorShowsItsButtonsWithTheirHints() {
     QStringList thirteenthShown;
     for (int i = 0; i < hints.size(); ++i) {
         const auto which = static_cast<RecordNavigator::Button>(i);
-        QCOMPARE(credits.nav1->button(which)->toolTip(), hints[i]);
-        if (!credits.nav1->button(which)->isHidden())
+        QCOMPARE(credits.navigator->button(which)->toolTip(), hints[i]);
+        if (!credits.navigator->button(which)->isHidden())
             creditsShown << hints[i];
-        if (!thirteenth.nav1->button(which)->isHidden())
+        if (!thirteenth.navigator->button(which)->isHidden())
             thirteenthShown << hints[i];
     }
     QStringList generated = hints.mid(0, 4) + hints.mid(7, 2);
     QCOMPARE(creditsShown, hints.mid(0, 6) + hints.mid(7, 2));
     QCOMPARE(thirteenthShown, generated);
     QStringList reminders;
-    for (const QLabel* label : thirteenth.panBotoes->findChildren<QLabel*>())
+    for (const QLabel* label : thirteenth.buttonBar->findChildren<QLabel*>())
         reminders << label->text();
     QCOMPARE(reminders, QStringList({QStringLiteral("F9"), QStringLiteral("- Marcar Todos"),
                                      QStringLiteral("F10"), QStringLiteral("- Desmarcar Todos")}));
-    QVERIFY(credits.panBotoes->findChildren<QLabel*>().isEmpty());
+    QVERIFY(credits.buttonBar->findChildren<QLabel*>().isEmpty());
 }
 
 } // namespace quorra::test

@@ -28,10 +28,10 @@ QStringList Descriptions(Harness& harness, const char* kind) {
 // Types a description, month, year and value into the current row and stores it with OK.
 void TypeCredit(OtherCreditsDialog& dialog, const QString& description, const QString& month) {
     const int row = dialog.rows().currentRow();
-    TypeInCell(dialog.gri1, row, "DESCRICAO", description);
-    TypeInCell(dialog.gri1, row, "MES", month);
-    TypeInCell(dialog.gri1, row, "ANO", QStringLiteral("2019"));
-    TypeInCell(dialog.gri1, row, "VALOR", QStringLiteral("150,00"));
+    TypeInCell(dialog.grid, row, "DESCRICAO", description);
+    TypeInCell(dialog.grid, row, "MES", month);
+    TypeInCell(dialog.grid, row, "ANO", QStringLiteral("2019"));
+    TypeInCell(dialog.grid, row, "VALOR", QStringLiteral("150,00"));
 }
 
 } // namespace
@@ -63,7 +63,7 @@ void OtherEntriesDialogTest::aNewDescriptionIsRegisteredOnYes() {
         TypeCredit(dialog, QStringLiteral("  Gratificação  "), QStringLiteral("5"));
         QCOMPARE(harness.prompts.questions, QStringList{kQuestion});
         QCOMPARE(dialog.rows().current().text(u"DESCRICAO"), QStringLiteral("Gratificação"));
-        QTest::mouseClick(dialog.btnCancelar, Qt::LeftButton);
+        QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
     }
     // Cancel drops the row, not the description.
     QCOMPARE(harness.fixture.stored("TAB_OUTROS_CREDITO", {"DESCRICAO"}).size(), 0);
@@ -77,7 +77,7 @@ void OtherEntriesDialogTest::aNewDescriptionIsRegisteredOnYes() {
     harness.prompts.answers.push_back(false);
     TypeCredit(dialog, QStringLiteral("Gratificação"), QStringLiteral("5"));
     QCOMPARE(harness.prompts.questions.size(), yes ? 1 : 2);
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(harness.fixture.stored("TAB_OUTROS_CREDITO", {"DESCRICAO", "MES", "VALOR"}),
              QStringList{QStringLiteral("DESCRICAO=Gratificação MES=5 VALOR=150")});
@@ -90,7 +90,7 @@ void OtherEntriesDialogTest::blankDescriptionsAreRefused() {
         {{"DESCRICAO", "Bônus"}, {"ANO", "2019"}, {"MES", "1"}, {"VALOR", "100"}});
     OtherCreditsDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
-    TypeInCell(dialog.gri1, 0, "DESCRICAO", QStringLiteral("   "));
+    TypeInCell(dialog.grid, 0, "DESCRICAO", QStringLiteral("   "));
     QCOMPARE(dialog.rows().current().text(u"DESCRICAO"), QStringLiteral("Bônus"));
     QVERIFY(harness.prompts.questions.isEmpty());
 }
@@ -101,20 +101,20 @@ void OtherEntriesDialogTest::monthsOutsideTheContractAreRefused() {
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Apuração de Outros Débitos"));
     QVERIFY(OpenAndShow(dialog));
     harness.prompts.answers.push_back(true);
-    TypeInCell(dialog.gri1, 0, "DESCRICAO", QStringLiteral("Adiantamento"));
-    TypeInCell(dialog.gri1, 0, "MES", QStringLiteral("1"));
-    TypeInCell(dialog.gri1, 0, "ANO", QStringLiteral("2020"));
-    TypeInCell(dialog.gri1, 0, "VALOR", QStringLiteral("10"));
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    TypeInCell(dialog.grid, 0, "DESCRICAO", QStringLiteral("Adiantamento"));
+    TypeInCell(dialog.grid, 0, "MES", QStringLiteral("1"));
+    TypeInCell(dialog.grid, 0, "ANO", QStringLiteral("2020"));
+    TypeInCell(dialog.grid, 0, "VALOR", QStringLiteral("10"));
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(harness.prompts.infos,
              QStringList{QStringLiteral("Mês/Ano deve ser menor ou igual a data da Dispensa.")});
-    QCOMPARE(dialog.gri1->currentIndex(), Cell(dialog.gri1, 0, "MES"));
-    TypeInCell(dialog.gri1, 0, "ANO", QStringLiteral("2017"));
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QCOMPARE(dialog.grid->currentIndex(), Cell(dialog.grid, 0, "MES"));
+    TypeInCell(dialog.grid, 0, "ANO", QStringLiteral("2017"));
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(harness.prompts.infos.last(),
              QStringLiteral("Mês/Ano deve ser maior ou igual ao Inicio do Pacto."));
-    TypeInCell(dialog.gri1, 0, "ANO", QStringLiteral("2019"));
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    TypeInCell(dialog.grid, 0, "ANO", QStringLiteral("2019"));
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(harness.fixture.stored("TAB_OUTROS_DEBITO", {"DESCRICAO", "ANO"}),
              QStringList{QStringLiteral("DESCRICAO=Adiantamento ANO=2019")});
@@ -130,7 +130,7 @@ void OtherEntriesDialogTest::okWithoutRowsIsACancel() {
     OtherCreditsDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
     dialog.rows().removeCurrent();
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(dialog.hasNoRows());
     QCOMPARE(harness.fixture.stored("TAB_OUTROS_CREDITO", {"DESCRICAO"}).size(), 0);
@@ -146,7 +146,7 @@ void OtherEntriesDialogTest::theDescriptionListIsMaintainedPerKind() {
 
     OtherCreditsDialog credits(harness.context);
     QVERIFY(OpenAndShow(credits));
-    QCOMPARE(credits.mnuTabelaDescricao->text(), QStringLiteral("Tabela de &Descrição"));
+    QCOMPARE(credits.descriptionsAction->text(), QStringLiteral("Tabela de &Descrição"));
     QString caption;
     int shownRows = -1;
     WhenShown<OtherEntriesDialog>([&](OtherEntriesDialog& maintenance) {
@@ -156,11 +156,11 @@ void OtherEntriesDialogTest::theDescriptionListIsMaintainedPerKind() {
         });
         caption = maintenance.windowTitle();
         shownRows = maintenance.rows().count();
-        maintenance.gri1->appendRow();
+        maintenance.grid->appendRow();
         maintenance.rows().setField(u"DESCRICAO", QStringLiteral("Premio"));
-        QTest::mouseClick(maintenance.btnOk, Qt::LeftButton);
+        QTest::mouseClick(maintenance.okButton, Qt::LeftButton);
     });
-    credits.mnuTabelaDescricao->trigger();
+    credits.descriptionsAction->trigger();
     QCOMPARE(caption, QStringLiteral("Manter Descrição de Outros Créditos."));
     QCOMPARE(shownRows, 0); // no new row is offered
     QCOMPARE(Descriptions(harness, "C"), QStringList{QStringLiteral("Premio")});

@@ -4,8 +4,11 @@
 #include "ui/items/TestDialogs.h"
 #include "ui/items/UnhealthyPremiumDialog.h"
 #include "ui/items/WeeklyRestDialog.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
+#include "ui/widgets/DataRadioGroup.h"
+#include "ui/widgets/MonthComboBox.h"
 #include "ui/widgets/PeriodEditor.h"
+#include "ui/widgets/YearEdit.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,18 +40,18 @@ void PremiumDialogsTest::unhealthyWorkStartsOnTheMinimumWageOverTheContract() {
         UnhealthyPremiumDialog dialog(harness.context);
         QVERIFY(OpenAndShow(dialog));
         QCOMPARE(stored(), defaults); // stored at once
-        QVERIFY(dialog.rdgGrau->button(QStringLiteral("1"))->isChecked());
-        QVERIFY(dialog.rdgBaseCalculo->button(QStringLiteral("M"))->isChecked());
-        QTRY_VERIFY(dialog.rdgGrau->isAncestorOf(QApplication::focusWidget()));
-        dialog.rdgGrau->button(QStringLiteral("4"))->click();
-        QTest::mouseClick(dialog.btnCancelar, Qt::LeftButton);
+        QVERIFY(dialog.gradeGroup->button(QStringLiteral("1"))->isChecked());
+        QVERIFY(dialog.calculationBaseGroup->button(QStringLiteral("M"))->isChecked());
+        QTRY_VERIFY(dialog.gradeGroup->isAncestorOf(QApplication::focusWidget()));
+        dialog.gradeGroup->button(QStringLiteral("4"))->click();
+        QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
     }
     QCOMPARE(stored(), defaults);
     UnhealthyPremiumDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
-    dialog.rdgGrau->button(QStringLiteral("4"))->click();
-    dialog.rdgBaseCalculo->button(QStringLiteral("F"))->click();
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    dialog.gradeGroup->button(QStringLiteral("4"))->click();
+    dialog.calculationBaseGroup->button(QStringLiteral("F"))->click();
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(stored(), QStringList{QStringLiteral(
                            "MES_INICIAL=3 ANO_INICIAL=2018 MES_FINAL=12 ANO_FINAL=2019 GRAU=4 "
@@ -59,10 +62,10 @@ void PremiumDialogsTest::hazardStartsAtThirtyPercent() {
     Harness harness;
     HazardPremiumDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
-    QCOMPARE(dialog.edtPercentual->text(), QStringLiteral("30,00"));
-    QTRY_COMPARE(QApplication::focusWidget(), dialog.edtPercentual);
-    dialog.edtPercentual->selectAll();
-    QTest::keyClicks(dialog.edtPercentual, QStringLiteral("25,5"));
+    QCOMPARE(dialog.percentEdit->text(), QStringLiteral("30,00"));
+    QTRY_COMPARE(QApplication::focusWidget(), dialog.percentEdit);
+    dialog.percentEdit->selectAll();
+    QTest::keyClicks(dialog.percentEdit, QStringLiteral("25,5"));
     // A complete final year moves on to the reflexes button.
     YearEdit* finalYear = dialog.period->finalYear();
     finalYear->setFocus();
@@ -72,8 +75,8 @@ void PremiumDialogsTest::hazardStartsAtThirtyPercent() {
     QCOMPARE(finalYear->text(), QStringLiteral("2009"));
     finalYear->selectAll();
     QTest::keyClicks(finalYear, QStringLiteral("2019"));
-    QCOMPARE(QApplication::focusWidget(), dialog.btnReflexos);
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), dialog.reflexesButton);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(harness.fixture.stored("TAB_PERICULOSIDADE", {"PERCENTUAL", "ANO_FINAL"}),
              QStringList{QStringLiteral("PERCENTUAL=25,5 ANO_FINAL=2019")});
@@ -84,7 +87,7 @@ void PremiumDialogsTest::aPeriodBeforeTheContractIsRefusedOnTheInitialMonth() {
     UnhealthyPremiumDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
     dialog.period->initialMonth()->setMonth(QStringLiteral("2"));
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(
         harness.prompts.infos,
         QStringList{QStringLiteral("Mês/Ano Inicial deve ser maior ou igual ao Inicio do Pacto.")});
@@ -97,23 +100,23 @@ void PremiumDialogsTest::weeklyRestStartsWithItsReflexesTicked() {
     Harness harness({"CALCULA_13_SALARIO"});
     WeeklyRestDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
-    for (DataCheckBox* reflex :
-         {dialog.chkHorExt, dialog.chkAdicNot, dialog.chkAdicInsalub, dialog.chkAdicPeric})
+    for (DataCheckBox* reflex : {dialog.overtimeBox, dialog.nightPremiumBox,
+                                 dialog.unhealthyPremiumBox, dialog.hazardPremiumBox})
         QVERIFY(reflex->isChecked() && reflex->isVisible());
     for (DataCheckBox* base :
-         {dialog.chkSalarioFixo, dialog.chkDiferencaSalarial, dialog.chkSalarioVariavel})
+         {dialog.fixedSalaryBox, dialog.salaryDifferenceBox, dialog.variableSalaryBox})
         QVERIFY(!base->isChecked());
-    QVERIFY(!dialog.chkSalario->isVisible() && !dialog.chk13sal->isVisible());
+    QVERIFY(!dialog.salaryBox->isVisible() && !dialog.thirteenthSalaryBox->isVisible());
     QString caption;
     WhenShown<ReflexesDialog>([&caption](ReflexesDialog& reflexes) {
         caption = reflexes.windowTitle();
-        QTest::mouseClick(reflexes.btnCancelar, Qt::LeftButton);
+        QTest::mouseClick(reflexes.cancelButton, Qt::LeftButton);
     });
-    QTest::mouseClick(dialog.btnReflexos, Qt::LeftButton);
+    QTest::mouseClick(dialog.reflexesButton, Qt::LeftButton);
     QCOMPARE(caption, QStringLiteral("Reflexos - Descanso Semanal Remunerado"));
-    dialog.chkSalarioFixo->click();
-    dialog.chkAdicPeric->click();
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    dialog.fixedSalaryBox->click();
+    dialog.hazardPremiumBox->click();
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(harness.fixture.stored("TAB_RSR", {"SOBRE_SALARIO_FIXO", "SOBRE_PERICULOSIDADE",
                                                 "SOBRE_HORA_EXTRA", "IND_APENAS_REFLEXO"}),
              QStringList{QStringLiteral("SOBRE_SALARIO_FIXO=S SOBRE_PERICULOSIDADE=N "

@@ -3,7 +3,7 @@
 #include "core/database/Schema.h"
 #include "core/entry/CaseRowsModel.h"
 #include "ui/items/TestDialogs.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -50,14 +50,14 @@ void ReflexesDialogTest::boxesFollowTheCaseAndOkStoresThemWithTheOption() {
     QString caption;
     WhenShown<ReflexesDialog>([&](ReflexesDialog& dialog) {
         caption = dialog.windowTitle();
-        QVERIFY(dialog.chkAviso->isEnabled() && !dialog.chkAviso->isChecked());
-        QVERIFY(dialog.chk13->isEnabled() && dialog.chk13->isChecked());
-        QVERIFY(!dialog.chkFerias->isEnabled() && !dialog.chkFerias->isChecked());
-        QVERIFY(!dialog.chkCalcReflexo->isChecked());
-        dialog.chkAviso->click();
-        dialog.chk13->click();
-        dialog.chkCalcReflexo->click();
-        QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+        QVERIFY(dialog.noticeBox->isEnabled() && !dialog.noticeBox->isChecked());
+        QVERIFY(dialog.thirteenthSalaryBox->isEnabled() && dialog.thirteenthSalaryBox->isChecked());
+        QVERIFY(!dialog.vacationBox->isEnabled() && !dialog.vacationBox->isChecked());
+        QVERIFY(!dialog.onlyReflexesBox->isChecked());
+        dialog.noticeBox->click();
+        dialog.thirteenthSalaryBox->click();
+        dialog.onlyReflexesBox->click();
+        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     });
     QVERIFY(ShowReflexes(rest, QStringLiteral("RSR")));
     QCOMPARE(caption, QStringLiteral("Reflexos - Descanso Semanal Remunerado"));
@@ -78,9 +78,9 @@ void ReflexesDialogTest::cancelStoresNothing() {
     SingleRowItemDialog rest(harness.context, CalculationItem::WeeklyRest);
     QVERIFY(rest.openForCase(kCase));
     WhenShown<ReflexesDialog>([](ReflexesDialog& dialog) {
-        dialog.chkAviso->click();
-        dialog.chkFerias->click();
-        dialog.chkCalcReflexo->click();
+        dialog.noticeBox->click();
+        dialog.vacationBox->click();
+        dialog.onlyReflexesBox->click();
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     QVERIFY(!ShowReflexes(rest, QStringLiteral("RSR")));
@@ -101,10 +101,10 @@ void ReflexesDialogTest::onGridItemsTheOptionReachesEveryRow() {
     QVERIFY(overtime.openForCase(kCase));
     WhenShown<ReflexesDialog>([](ReflexesDialog& dialog) {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Reflexos - Horas Extras"));
-        for (QCheckBox* box : {dialog.chkAviso, dialog.chk13, dialog.chkFerias})
+        for (QCheckBox* box : {dialog.noticeBox, dialog.thirteenthSalaryBox, dialog.vacationBox})
             QVERIFY(!box->isEnabled() && !box->isChecked());
-        dialog.chkCalcReflexo->click();
-        QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+        dialog.onlyReflexesBox->click();
+        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     });
     QVERIFY(ShowReflexes(overtime, QStringLiteral("HORA_EXTRA")));
     QCOMPARE(harness.fixture.stored("TAB_HORAS_EXTRAS", {"IND_APENAS_REFLEXO"}),

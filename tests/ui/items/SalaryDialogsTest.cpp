@@ -3,9 +3,12 @@
 #include "ui/items/SalaryHistoryDialog.h"
 #include "ui/items/SalaryPeriodFillDialog.h"
 #include "ui/items/TestDialogs.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
+#include "ui/widgets/DataRadioGroup.h"
 #include "ui/widgets/ItemGrid.h"
+#include "ui/widgets/MonthComboBox.h"
 #include "ui/widgets/RecordNavigator.h"
+#include "ui/widgets/YearEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,15 +62,15 @@ void TypeInto(QWidget* control, const QString& text) {
 
 // Fills the period fill dialog's period, as typed.
 void TypePeriod(SalaryPeriodFillDialog* fill, const QStringList& period) {
-    TypeInto(fill->edtMesInicial, period[0]);
-    TypeInto(fill->edtAnoInicial, period[1]);
-    TypeInto(fill->edtMesFinal, period[2]);
-    TypeInto(fill->edtAnoFinal, period[3]);
+    TypeInto(fill->initialMonthBox, period[0]);
+    TypeInto(fill->initialYearEdit, period[1]);
+    TypeInto(fill->finalMonthBox, period[2]);
+    TypeInto(fill->finalYearEdit, period[3]);
 }
 
 QStringList ShownPeriod(const SalaryPeriodFillDialog* fill) {
-    return {fill->edtMesInicial->currentText(), fill->edtAnoInicial->text(),
-            fill->edtMesFinal->currentText(), fill->edtAnoFinal->text()};
+    return {fill->initialMonthBox->currentText(), fill->initialYearEdit->text(),
+            fill->finalMonthBox->currentText(), fill->finalYearEdit->text()};
 }
 
 // Presses "Informar valores por Período" and runs the user's part in the period fill dialog,
@@ -83,7 +86,7 @@ void InPeriodFill(SalaryHistoryDialog& history,
         if (fill->isVisible())
             fill->reject();
     });
-    history.btnAutoPreenchimento->click();
+    history.fillPeriodButton->click();
 }
 
 } // namespace
@@ -116,18 +119,18 @@ void SalaryDialogsTest::salaryOpensOnTheLatestOfItsGeneratedMonths() {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Apuração de Salário"));
         QCOMPARE(dialog.rows().count(), 22);
         QCOMPARE(dialog.rows().currentRow(), 0);
-        QCOMPARE(Cell(dialog.gri1, 0, "MES").data().toString(), QStringLiteral("12"));
-        QCOMPARE(Cell(dialog.gri1, 0, "ANO").data().toString(), QStringLiteral("2019"));
-        QCOMPARE(Cell(dialog.gri1, 21, "MES").data().toString(), QStringLiteral("03"));
+        QCOMPARE(Cell(dialog.grid, 0, "MES").data().toString(), QStringLiteral("12"));
+        QCOMPARE(Cell(dialog.grid, 0, "ANO").data().toString(), QStringLiteral("2019"));
+        QCOMPARE(Cell(dialog.grid, 21, "MES").data().toString(), QStringLiteral("03"));
         const Row& latest = dialog.rows().current();
-        QCOMPARE(dialog.chkSalFix->isChecked(),
+        QCOMPARE(dialog.fixedSalaryBox->isChecked(),
                  latest.text(u"SOBRE_SALARIO_FIXO") == QLatin1String("S"));
-        QCOMPARE(dialog.chkSalVar->isChecked(),
+        QCOMPARE(dialog.variableSalaryBox->isChecked(),
                  latest.text(u"SOBRE_SALARIO_VARIAVEL") == QLatin1String("S"));
-        QVERIFY(dialog.nav1->button(RecordNavigator::Insert)->isHidden());
-        QVERIFY(dialog.nav1->button(RecordNavigator::Delete)->isHidden());
-        dialog.gri1->setFocus();
-        QTest::keyClick(dialog.gri1, Qt::Key_Insert);
+        QVERIFY(dialog.navigator->button(RecordNavigator::Insert)->isHidden());
+        QVERIFY(dialog.navigator->button(RecordNavigator::Delete)->isHidden());
+        dialog.grid->setFocus();
+        QTest::keyClick(dialog.grid, Qt::Key_Insert);
         QCOMPARE(dialog.rows().count(), 22);
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -146,15 +149,15 @@ void SalaryDialogsTest::salaryStoresMarksAndBasesOnlyOnOk() {
     SalaryDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
     const QStringList before = Salaries(harness);
-    dialog.gri1->setFocus();
-    QTest::keyClick(dialog.gri1, Qt::Key_F10);
-    TypeInCell(dialog.gri1, 1, "NUMERO_DIAS", QStringLiteral("15"));
-    dialog.chkSalFix->setChecked(true);
-    dialog.chkSalVar->setChecked(false);
-    dialog.chkDifSal->setChecked(true);
+    dialog.grid->setFocus();
+    QTest::keyClick(dialog.grid, Qt::Key_F10);
+    TypeInCell(dialog.grid, 1, "NUMERO_DIAS", QStringLiteral("15"));
+    dialog.fixedSalaryBox->setChecked(true);
+    dialog.variableSalaryBox->setChecked(false);
+    dialog.salaryDifferenceBox->setChecked(true);
     QCOMPARE(Salaries(harness), before);
 
-    QTest::mouseClick(ok ? dialog.btnOk : dialog.btnCancelar, Qt::LeftButton);
+    QTest::mouseClick(ok ? dialog.okButton : dialog.cancelButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(ok ? QDialog::Accepted : QDialog::Rejected));
     QVERIFY(harness.prompts.infos.isEmpty());
     if (!ok) {
@@ -197,11 +200,11 @@ void SalaryDialogsTest::salaryRefusesMonthsOutsideAChangedContract() {
     const QStringList before = Salaries(harness);
     SalaryDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
-    TypeInCell(dialog.gri1, row, "NUMERO_DIAS", QStringLiteral("10"));
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    TypeInCell(dialog.grid, row, "NUMERO_DIAS", QStringLiteral("10"));
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(harness.prompts.infos, QStringList{message});
     QVERIFY(dialog.isVisible());
-    QCOMPARE(dialog.gri1->currentIndex(), Cell(dialog.gri1, row, "MES"));
+    QCOMPARE(dialog.grid->currentIndex(), Cell(dialog.grid, row, "MES"));
     QCOMPARE(Salaries(harness), before);
 }
 
@@ -213,15 +216,15 @@ void SalaryDialogsTest::historyOpensWithItsUnitsOnTheFixedPart() {
     QVERIFY(OpenAndShow(dialog));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Variação Salarial"));
     QCOMPARE(dialog.rows().count(), 22);
-    QCOMPARE(Cell(dialog.gri1, 0, "MES").data().toString(), QStringLiteral("12"));
-    QCOMPARE(Cell(dialog.gri1, 0, "SALARIO_FIXO").data().toString(), QStringLiteral("1.000,00"));
-    QCOMPARE(dialog.radUnidFixo->value(), QStringLiteral("V"));
-    QCOMPARE(dialog.radUnidade->value(), QStringLiteral("M"));
-    QCOMPARE(dialog.gri1->currentIndex(), Cell(dialog.gri1, 0, "SALARIO_FIXO"));
-    QCOMPARE(QApplication::focusWidget(), dialog.gri1);
-    QCOMPARE(Cell(dialog.gri1, 0, "PARADIGMA").data(Qt::DisplayRole).toString(),
+    QCOMPARE(Cell(dialog.grid, 0, "MES").data().toString(), QStringLiteral("12"));
+    QCOMPARE(Cell(dialog.grid, 0, "SALARIO_FIXO").data().toString(), QStringLiteral("1.000,00"));
+    QCOMPARE(dialog.fixedSalaryUnitGroup->value(), QStringLiteral("V"));
+    QCOMPARE(dialog.paradigmUnitGroup->value(), QStringLiteral("M"));
+    QCOMPARE(dialog.grid->currentIndex(), Cell(dialog.grid, 0, "SALARIO_FIXO"));
+    QCOMPARE(QApplication::focusWidget(), dialog.grid);
+    QCOMPARE(Cell(dialog.grid, 0, "PARADIGMA").data(Qt::DisplayRole).toString(),
              QStringLiteral("0,00"));
-    QVERIFY(dialog.nav1->button(RecordNavigator::Insert)->isHidden());
+    QVERIFY(dialog.navigator->button(RecordNavigator::Insert)->isHidden());
 }
 
 void SalaryDialogsTest::historyRefusesNegativeAmounts_data() {
@@ -241,11 +244,11 @@ void SalaryDialogsTest::historyRefusesNegativeAmounts() {
     HistoryCase c;
     SalaryHistoryDialog dialog(c.harness.context);
     QVERIFY(OpenAndShow(dialog));
-    TypeInCell(dialog.gri1, 2, qPrintable(column), QStringLiteral("-1"));
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    TypeInCell(dialog.grid, 2, qPrintable(column), QStringLiteral("-1"));
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(c.harness.prompts.infos, QStringList{message});
     QVERIFY(dialog.isVisible());
-    QCOMPARE(dialog.gri1->currentIndex(), Cell(dialog.gri1, 2, qPrintable(column)));
+    QCOMPARE(dialog.grid->currentIndex(), Cell(dialog.grid, 2, qPrintable(column)));
     QCOMPARE(History(c.harness), c.before);
 }
 
@@ -259,13 +262,13 @@ void SalaryDialogsTest::historyStoresAmountsAndUnitsOnlyOnOk() {
     SalaryHistoryDialog dialog(c.harness.context);
     QVERIFY(OpenAndShow(dialog));
     // Money is typed with or without the thousands dot; all three zero is a valid row.
-    TypeInCell(dialog.gri1, 0, "SALARIO_FIXO", QStringLiteral("1.234,56"));
-    TypeInCell(dialog.gri1, 0, "PARADIGMA", QStringLiteral("2500,5"));
-    TypeInCell(dialog.gri1, 1, "SALARIO_FIXO", QStringLiteral("0"));
-    dialog.radUnidFixo->button(QStringLiteral("M"))->click();
+    TypeInCell(dialog.grid, 0, "SALARIO_FIXO", QStringLiteral("1.234,56"));
+    TypeInCell(dialog.grid, 0, "PARADIGMA", QStringLiteral("2500,5"));
+    TypeInCell(dialog.grid, 1, "SALARIO_FIXO", QStringLiteral("0"));
+    dialog.fixedSalaryUnitGroup->button(QStringLiteral("M"))->click();
     QCOMPARE(History(c.harness), c.before);
 
-    QTest::mouseClick(ok ? dialog.btnOk : dialog.btnCancelar, Qt::LeftButton);
+    QTest::mouseClick(ok ? dialog.okButton : dialog.cancelButton, Qt::LeftButton);
     QVERIFY(c.harness.prompts.infos.isEmpty());
     if (!ok) {
         QCOMPARE(History(c.harness), c.before);
@@ -304,12 +307,12 @@ void SalaryDialogsTest::periodFillChangesItsMonthsAndOffersTheRest() {
     InPeriodFill(dialog, [&](SalaryPeriodFillDialog* fill) {
         QCOMPARE(fill->windowTitle(), QStringLiteral("Variação Salarial por Período"));
         QCOMPARE(ShownPeriod(fill), Texts({"3", "2018", "12", "2019"}));
-        QCOMPARE(fill->edtFixo->text(), QStringLiteral("1.000,00"));
+        QCOMPARE(fill->fixedPartEdit->text(), QStringLiteral("1.000,00"));
         TypePeriod(fill, period);
-        TypeInto(fill->edtFixo, QStringLiteral("2.000"));
-        TypeInto(fill->edtParadigma, QStringLiteral("3000,5"));
-        TypeInto(fill->edtVariavel, QStringLiteral("10"));
-        QTest::keyClick(fill->edtVariavel, Qt::Key_Return);
+        TypeInto(fill->fixedPartEdit, QStringLiteral("2.000"));
+        TypeInto(fill->paradigmEdit, QStringLiteral("3000,5"));
+        TypeInto(fill->variablePartEdit, QStringLiteral("10"));
+        QTest::keyClick(fill->variablePartEdit, Qt::Key_Return);
     });
     SalaryPeriodFillDialog* fill = dialog.periodDialog();
     QVERIFY(fill);
@@ -318,7 +321,7 @@ void SalaryDialogsTest::periodFillChangesItsMonthsAndOffersTheRest() {
     QCOMPARE(ShownPeriod(fill), offered);
     QCOMPARE(History(c.harness), c.before);
 
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     const QString filled = QStringLiteral(
         "SALARIO_FIXO=2000 PARADIGMA=3000,5 SALARIO_VARIAVEL=10 UNIDADE_SALARIO_FIXO=V");
@@ -362,19 +365,19 @@ void SalaryDialogsTest::periodFillRefusesBadPeriods() {
     QWidget* focused = nullptr;
     InPeriodFill(dialog, [&](SalaryPeriodFillDialog* fill) {
         TypePeriod(fill, period);
-        QTest::mouseClick(fill->btnOk, Qt::LeftButton);
+        QTest::mouseClick(fill->okButton, Qt::LeftButton);
         focused = QApplication::focusWidget();
     });
     SalaryPeriodFillDialog* fill = dialog.periodDialog();
     QCOMPARE(c.harness.prompts.infos, QStringList{message});
-    const QWidget* controls[] = {fill->edtMesInicial, fill->edtAnoInicial, fill->edtMesFinal,
-                                 fill->edtAnoFinal};
+    const QWidget* controls[] = {fill->initialMonthBox, fill->initialYearEdit, fill->finalMonthBox,
+                                 fill->finalYearEdit};
     QVERIFY(focused == controls[focus] || focused->parentWidget() == controls[focus]);
     QCOMPARE(fill->result(), int(QDialog::Rejected));
     // Cancel keeps what was typed for the next time.
     QCOMPARE(ShownPeriod(fill), period);
     for (int row = 0; row < dialog.rows().count(); ++row)
-        QCOMPARE(Cell(dialog.gri1, row, "SALARIO_FIXO").data().toString(),
+        QCOMPARE(Cell(dialog.grid, row, "SALARIO_FIXO").data().toString(),
                  QStringLiteral("1.000,00"));
 }
 
@@ -383,12 +386,12 @@ void SalaryDialogsTest::periodFillRefusesNegativeAmounts() {
     SalaryHistoryDialog dialog(c.harness.context);
     QVERIFY(OpenAndShow(dialog));
     InPeriodFill(dialog, [&](SalaryPeriodFillDialog* fill) {
-        TypeInto(fill->edtParadigma, QStringLiteral("-5"));
-        QTest::keyClick(fill->edtParadigma, Qt::Key_Tab);
+        TypeInto(fill->paradigmEdit, QStringLiteral("-5"));
+        QTest::keyClick(fill->paradigmEdit, Qt::Key_Tab);
         QCOMPARE(c.harness.prompts.errors,
                  QStringList{QStringLiteral("Não pode ser informado valor negativo.")});
-        QCOMPARE(fill->edtParadigma->text(), QStringLiteral("0,00"));
-        QCOMPARE(QApplication::focusWidget(), fill->edtParadigma);
+        QCOMPARE(fill->paradigmEdit->text(), QStringLiteral("0,00"));
+        QCOMPARE(QApplication::focusWidget(), fill->paradigmEdit);
     });
     QCOMPARE(c.harness.prompts.errors.size(), 1);
 }

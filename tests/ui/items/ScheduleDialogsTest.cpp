@@ -37,9 +37,9 @@ QString Month(const ScheduleCalculator::ResultBoxes& boxes) {
 
 // The night 22:00 to 05:00 without the reduced hour.
 void TypeNight(ScheduleCalculator& calculator) {
-    calculator.edtEntradaNot->setText(QStringLiteral("2200"));
-    calculator.edtSaidaNot->setText(QStringLiteral("05:00"));
-    calculator.chkReduzHora->setChecked(false);
+    calculator.nightStartEdit->setText(QStringLiteral("2200"));
+    calculator.nightEndEdit->setText(QStringLiteral("05:00"));
+    calculator.reducedNightHourBox->setChecked(false);
 }
 
 QString Overtime(Harness& harness) {
@@ -83,21 +83,21 @@ void ScheduleDialogsTest::theFortyFourHourWeekGivesTheMonthlyFigures() {
     QVERIFY(calculator.applyTemplate(3));
     QCOMPARE(calculator.rows().count(), 2);
     TypeNight(calculator);
-    calculator.chkCopiar->setChecked(false);
-    QTest::mouseClick(calculator.btnApurar, Qt::LeftButton);
-    QCOMPARE(calculator.edtHsTrabalhadas[0]->text().trimmed(), QStringLiteral("8:00"));
-    QCOMPARE(calculator.edtHsTrabalhadas[5]->text().trimmed(), QStringLiteral("4:00"));
-    QCOMPARE(calculator.edtHsTrabalhadas[6]->text(), QString());
-    QCOMPARE(Week(calculator.edtHsTrabalhadas), QStringLiteral("44:00"));
-    QCOMPARE(Month(calculator.edtHsTrabalhadas), QStringLiteral("188,58"));
-    QCOMPARE(Week(calculator.edtExtrasDiurnas), QString());
-    QVERIFY(calculator.chkCopiar->isChecked());
+    calculator.copyResultBox->setChecked(false);
+    QTest::mouseClick(calculator.computeButton, Qt::LeftButton);
+    QCOMPARE(calculator.workedHoursBoxes[0]->text().trimmed(), QStringLiteral("8:00"));
+    QCOMPARE(calculator.workedHoursBoxes[5]->text().trimmed(), QStringLiteral("4:00"));
+    QCOMPARE(calculator.workedHoursBoxes[6]->text(), QString());
+    QCOMPARE(Week(calculator.workedHoursBoxes), QStringLiteral("44:00"));
+    QCOMPARE(Month(calculator.workedHoursBoxes), QStringLiteral("188,58"));
+    QCOMPARE(Week(calculator.dayOvertimeBoxes), QString());
+    QVERIFY(calculator.copyResultBox->isChecked());
 
-    calculator.edtJornada->setText(QStringLiteral("40"));
-    QTest::mouseClick(calculator.btnApurar, Qt::LeftButton);
-    QCOMPARE(Week(calculator.edtExtrasDiurnas), QStringLiteral("4:00"));
-    QCOMPARE(Month(calculator.edtExtrasDiurnas), QStringLiteral("17,15"));
-    QCOMPARE(calculator.edtExtrasDiurnas[0]->text(), QString()); // weekly: no per-day figures
+    calculator.thresholdEdit->setText(QStringLiteral("40"));
+    QTest::mouseClick(calculator.computeButton, Qt::LeftButton);
+    QCOMPARE(Week(calculator.dayOvertimeBoxes), QStringLiteral("4:00"));
+    QCOMPARE(Month(calculator.dayOvertimeBoxes), QStringLiteral("17,15"));
+    QCOMPARE(calculator.dayOvertimeBoxes[0]->text(), QString()); // weekly: no per-day figures
     QCOMPARE(calculator.monthlyDayOvertimeHours(), 17.15L);
     QCOMPARE(calculator.monthlyNightOvertimeHours(), 0.0L);
 }
@@ -119,13 +119,13 @@ void ScheduleDialogsTest::templatesSetTheirOwnOptions() {
     OvertimeScheduleDialog calculator(harness.context);
     QVERIFY(OpenAndShow(calculator));
     // The opposite type is chosen by hand first; the template's threshold wins.
-    (index == 3 ? calculator.rdbDiaria : calculator.rdbSemanal)->click();
-    calculator.edtTetoJornada->setText(QStringLiteral("10"));
+    (index == 3 ? calculator.dailyButton : calculator.weeklyButton)->click();
+    calculator.ceilingEdit->setText(QStringLiteral("10"));
     QVERIFY(calculator.applyTemplate(index));
     QTEST(calculator.rows().count(), "rows");
-    QTEST(calculator.edtJornada->text(), "threshold");
-    QTEST(calculator.rdbSemanal->isChecked(), "weekly");
-    QCOMPARE(calculator.edtTetoJornada->text(), QString());
+    QTEST(calculator.thresholdEdit->text(), "threshold");
+    QTEST(calculator.weeklyButton->isChecked(), "weekly");
+    QCOMPARE(calculator.ceilingEdit->text(), QString());
     QCOMPARE(calculator.rows().row(0).integer(u"ENTRADA"), index == 1 ? 1300 : 800);
     QVERIFY(!calculator.applyTemplate(0));
     QVERIFY(!calculator.applyTemplate(-1));
@@ -165,10 +165,10 @@ void ScheduleDialogsTest::timesAreTypedWithOrWithoutTheColon() {
     Harness harness;
     OvertimeScheduleDialog calculator(harness.context);
     QVERIFY(OpenAndShow(calculator));
-    TypeInCell(calculator.gri1, 0, "ENTRADA", typed);
+    TypeInCell(calculator.grid, 0, "ENTRADA", typed);
     const Row& row = calculator.rows().current();
     QCOMPARE(row.fileText(row.table().indexOf(u"ENTRADA")), stored);
-    QTEST(calculator.gri1->model()->data(Cell(calculator.gri1, 0, "ENTRADA")).toString(), "shown");
+    QTEST(calculator.grid->model()->data(Cell(calculator.grid, 0, "ENTRADA")).toString(), "shown");
     QTRY_COMPARE(harness.prompts.errors.size(), stored.isEmpty() ? 1 : 0);
 }
 
@@ -177,31 +177,31 @@ void ScheduleDialogsTest::aBreakOfTheWholeShiftAndAWrongNightAreRefused() {
     OvertimeScheduleDialog calculator(harness.context);
     QVERIFY(OpenAndShow(calculator));
     TypeNight(calculator);
-    TypeInCell(calculator.gri1, 0, "ENTRADA", QStringLiteral("08:00"));
-    TypeInCell(calculator.gri1, 0, "SAIDA", QStringLiteral("18:00"));
-    TypeInCell(calculator.gri1, 0, "INTERVALO", QStringLiteral("10:00"));
-    calculator.gri1->postRow();
+    TypeInCell(calculator.grid, 0, "ENTRADA", QStringLiteral("08:00"));
+    TypeInCell(calculator.grid, 0, "SAIDA", QStringLiteral("18:00"));
+    TypeInCell(calculator.grid, 0, "INTERVALO", QStringLiteral("10:00"));
+    calculator.grid->postRow();
     QTRY_COMPARE(harness.prompts.infos,
                  QStringList{QStringLiteral("Intervalo maior ou igual ao tempo trabalhado!")});
-    QCOMPARE(calculator.gri1->currentIndex(), Cell(calculator.gri1, 0, "INTERVALO"));
-    QVERIFY(calculator.gri1->hasFocus());
+    QCOMPARE(calculator.grid->currentIndex(), Cell(calculator.grid, 0, "INTERVALO"));
+    QVERIFY(calculator.grid->hasFocus());
     QCOMPARE(OvertimeWeek(harness).size(), 0);
 
-    TypeInCell(calculator.gri1, 0, "INTERVALO", QStringLiteral("2:00"));
-    calculator.edtEntradaNot->setText(QStringLiteral("25:00"));
-    calculator.gri1->postRow();
+    TypeInCell(calculator.grid, 0, "INTERVALO", QStringLiteral("2:00"));
+    calculator.nightStartEdit->setText(QStringLiteral("25:00"));
+    calculator.grid->postRow();
     QTRY_COMPARE(harness.prompts.infos.size(), 2);
-    QTest::mouseClick(calculator.btnOk, Qt::LeftButton);
+    QTest::mouseClick(calculator.okButton, Qt::LeftButton);
     QCOMPARE(harness.prompts.infos.mid(1),
              QStringList({QStringLiteral("Entrada noturna inválida!"),
                           QStringLiteral("Entrada noturna inválida!")}));
-    QVERIFY(calculator.edtEntradaNot->hasFocus());
+    QVERIFY(calculator.nightStartEdit->hasFocus());
     QVERIFY(calculator.isVisible());
-    calculator.edtEntradaNot->setText(QStringLiteral("22:00"));
-    calculator.edtSaidaNot->setText(QStringLiteral("5:60"));
-    QTest::mouseClick(calculator.btnOk, Qt::LeftButton);
+    calculator.nightStartEdit->setText(QStringLiteral("22:00"));
+    calculator.nightEndEdit->setText(QStringLiteral("5:60"));
+    QTest::mouseClick(calculator.okButton, Qt::LeftButton);
     QCOMPARE(harness.prompts.infos.last(), QStringLiteral("Saída noturna inválida!"));
-    QVERIFY(calculator.edtSaidaNot->hasFocus());
+    QVERIFY(calculator.nightEndEdit->hasFocus());
 }
 
 void ScheduleDialogsTest::okStoresTheOptionsOnEveryRow() {
@@ -213,15 +213,15 @@ void ScheduleDialogsTest::okStoresTheOptionsOnEveryRow() {
                                             {"JORNADA_EXTRA", "8"}});
     OvertimeScheduleDialog calculator(harness.context);
     QVERIFY(OpenAndShow(calculator));
-    QCOMPARE(calculator.edtEntradaNot->text(), QStringLiteral("22:00"));
-    QCOMPARE(calculator.edtSaidaNot->text(), QStringLiteral("5:00"));
-    QVERIFY(calculator.chkReduzHora->isChecked());
-    QVERIFY(calculator.rdbDiaria->isChecked());
-    QCOMPARE(calculator.edtJornada->text(), QStringLiteral("08"));
+    QCOMPARE(calculator.nightStartEdit->text(), QStringLiteral("22:00"));
+    QCOMPARE(calculator.nightEndEdit->text(), QStringLiteral("5:00"));
+    QVERIFY(calculator.reducedNightHourBox->isChecked());
+    QVERIFY(calculator.dailyButton->isChecked());
+    QCOMPARE(calculator.thresholdEdit->text(), QStringLiteral("08"));
     QVERIFY(calculator.applyTemplate(2));
-    calculator.edtTetoJornada->setText(QStringLiteral("10"));
-    calculator.edtEntradaNot->setText(QStringLiteral("2300"));
-    QTest::mouseClick(calculator.btnOk, Qt::LeftButton);
+    calculator.ceilingEdit->setText(QStringLiteral("10"));
+    calculator.nightStartEdit->setText(QStringLiteral("2300"));
+    QTest::mouseClick(calculator.okButton, Qt::LeftButton);
     QCOMPARE(calculator.result(), int(QDialog::Accepted));
     QCOMPARE(OvertimeWeek(harness),
              QStringList{QStringLiteral(
@@ -243,10 +243,10 @@ void ScheduleDialogsTest::theNightCalculatorStartsFromTheOvertimeWeek() {
     QCOMPARE(calculator.rows().count(), 2);
     QCOMPARE(calculator.rows().row(1).integer(u"ENTRADA"), 2200);
     QVERIFY(calculator.rows().row(1).isNull(u"INTERVALO"));
-    QCOMPARE(calculator.edtEntradaNot->text(), QStringLiteral("22:00"));
-    QTest::mouseClick(calculator.btnApurar, Qt::LeftButton);
-    QCOMPARE(Week(calculator.edtHsNoturnas), QStringLiteral("7:00"));
-    QCOMPARE(Week(calculator.edtHsTrabalhadas), QStringLiteral("12:00")); // no break copied
+    QCOMPARE(calculator.nightStartEdit->text(), QStringLiteral("22:00"));
+    QTest::mouseClick(calculator.computeButton, Qt::LeftButton);
+    QCOMPARE(Week(calculator.nightHoursBoxes), QStringLiteral("7:00"));
+    QCOMPARE(Week(calculator.workedHoursBoxes), QStringLiteral("12:00")); // no break copied
     QCOMPARE(calculator.monthlyNightHours(), 30.0L); // 420 x 4.286 = 1800.12 minutes
 }
 
@@ -256,13 +256,13 @@ void ScheduleDialogsTest::overtimeOpensOnTheWholeContractAndStoresTheScheduleOpt
         OvertimeDialog dialog(harness.context);
         QVERIFY(OpenAndShow(dialog));
         QCOMPARE(dialog.rows().state(), RowState::Insert);
-        QCOMPARE(dialog.gri1->model()->data(Cell(dialog.gri1, 0, "JORNADA")).toString(),
+        QCOMPARE(dialog.grid->model()->data(Cell(dialog.grid, 0, "JORNADA")).toString(),
                  QStringLiteral("Apurar Médias"));
-        QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
         QCOMPARE(harness.prompts.infos.last(),
                  QStringLiteral("Alguma Média deve ser maior que zero."));
-        QCOMPARE(dialog.gri1->currentIndex(), Cell(dialog.gri1, 0, "NUMERO_MEDIO_DIURNO"));
-        QTest::mouseClick(dialog.btnCancelar, Qt::LeftButton);
+        QCOMPARE(dialog.grid->currentIndex(), Cell(dialog.grid, 0, "NUMERO_MEDIO_DIURNO"));
+        QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
         QVERIFY(dialog.hasNoRows() == false); // the unposted row is still there for the opener
         QCOMPARE(Overtime(harness), QString());
         QCOMPARE(OvertimeWeek(harness).size(), opening);
@@ -274,13 +274,13 @@ void ScheduleDialogsTest::overtimeOpensOnTheWholeContractAndStoresTheScheduleOpt
 
     OvertimeDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
-    TypeInCell(dialog.gri1, 0, "NUMERO_MEDIO_DIURNO", QStringLiteral("10,5"));
-    TypeInCell(dialog.gri1, 0, "ANO_FINAL", QStringLiteral("2020"));
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    TypeInCell(dialog.grid, 0, "NUMERO_MEDIO_DIURNO", QStringLiteral("10,5"));
+    TypeInCell(dialog.grid, 0, "ANO_FINAL", QStringLiteral("2020"));
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(harness.prompts.infos.last(),
              QStringLiteral("Mês/Ano Final deve ser menor ou igual a data da Dispensa."));
-    TypeInCell(dialog.gri1, 0, "ANO_FINAL", QStringLiteral("2019"));
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    TypeInCell(dialog.grid, 0, "ANO_FINAL", QStringLiteral("2019"));
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(Overtime(harness),
              QStringLiteral("SEQUENCIAL=1 MES_INICIAL=3 ANO_INICIAL=2018 MES_FINAL=12 "
@@ -304,16 +304,16 @@ void ScheduleDialogsTest::aNewRowTakesTheParametersAndNextSequence() {
     OvertimeDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
     for (const char* month : {"7", "8"}) {
-        dialog.gri1->appendRow();
-        TypeInCell(dialog.gri1, dialog.rows().currentRow(), "MES_INICIAL",
+        dialog.grid->appendRow();
+        TypeInCell(dialog.grid, dialog.rows().currentRow(), "MES_INICIAL",
                    QString::fromLatin1(month));
-        TypeInCell(dialog.gri1, dialog.rows().currentRow(), "ANO_INICIAL", QStringLiteral("2018"));
-        TypeInCell(dialog.gri1, dialog.rows().currentRow(), "MES_FINAL", QStringLiteral("9"));
-        TypeInCell(dialog.gri1, dialog.rows().currentRow(), "ANO_FINAL", QStringLiteral("2018"));
-        TypeInCell(dialog.gri1, dialog.rows().currentRow(), "NUMERO_MEDIO_NOTURNO",
+        TypeInCell(dialog.grid, dialog.rows().currentRow(), "ANO_INICIAL", QStringLiteral("2018"));
+        TypeInCell(dialog.grid, dialog.rows().currentRow(), "MES_FINAL", QStringLiteral("9"));
+        TypeInCell(dialog.grid, dialog.rows().currentRow(), "ANO_FINAL", QStringLiteral("2018"));
+        TypeInCell(dialog.grid, dialog.rows().currentRow(), "NUMERO_MEDIO_NOTURNO",
                    QStringLiteral("2"));
     }
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(
         harness.fixture.stored("TAB_HORAS_EXTRAS",
@@ -331,7 +331,7 @@ void ScheduleDialogsTest::aNewRowTakesTheParametersAndNextSequence() {
     QVERIFY(OpenAndShow(again));
     while (!again.rows().isEmpty())
         again.rows().removeCurrent();
-    again.gri1->appendRow();
+    again.grid->appendRow();
     const Row& fresh = again.rows().current();
     QCOMPARE(fresh.integer(u"IND_DIVISOR_HORA"), 220);
     QCOMPARE(fresh.decimal(u"PERCENTUAL"), 50.0L);
@@ -347,20 +347,20 @@ void ScheduleDialogsTest::theCalculatorCopiesItsAveragesIntoTheRow() {
     WhenShown<OvertimeScheduleDialog>([](OvertimeScheduleDialog& calculator) {
         QVERIFY(calculator.applyTemplate(3));
         TypeNight(calculator);
-        calculator.edtJornada->setText(QStringLiteral("40"));
-        QTest::mouseClick(calculator.btnApurar, Qt::LeftButton);
-        QTest::mouseClick(calculator.btnOk, Qt::LeftButton);
+        calculator.thresholdEdit->setText(QStringLiteral("40"));
+        QTest::mouseClick(calculator.computeButton, Qt::LeftButton);
+        QTest::mouseClick(calculator.okButton, Qt::LeftButton);
     });
-    emit dialog.gri1->doubleClicked(Cell(dialog.gri1, 0, "JORNADA"));
+    emit dialog.grid->doubleClicked(Cell(dialog.grid, 0, "JORNADA"));
     QCOMPARE(dialog.rows().state(), RowState::Browse);
     QCOMPARE(dialog.rows().current().decimal(u"NUMERO_MEDIO_DIURNO"), 17.15L);
     QCOMPARE(dialog.rows().current().decimal(u"NUMERO_MEDIO_NOTURNO"), 0.0L);
 
     // OK in the calculator without "&Apurar" copies zeros, which the row refuses.
     WhenShown<OvertimeScheduleDialog>([](OvertimeScheduleDialog& calculator) {
-        QTest::mouseClick(calculator.btnOk, Qt::LeftButton);
+        QTest::mouseClick(calculator.okButton, Qt::LeftButton);
     });
-    emit dialog.gri1->doubleClicked(Cell(dialog.gri1, 0, "JORNADA"));
+    emit dialog.grid->doubleClicked(Cell(dialog.grid, 0, "JORNADA"));
     QCOMPARE(harness.prompts.infos.last(), QStringLiteral("Alguma Média deve ser maior que zero."));
     QCOMPARE(dialog.rows().state(), RowState::Edit);
 }
@@ -384,27 +384,27 @@ void ScheduleDialogsTest::theHourValueDialogWritesTheRow() {
     OvertimeDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
     WhenShown<OvertimeHourValueDialog>([typed](OvertimeHourValueDialog& values) {
-        QCOMPARE(values.focusWidget(), values.chkSalarioFixo);
+        QCOMPARE(values.focusWidget(), values.fixedSalaryBox);
         // Tab follows the form from top to bottom.
-        QWidget* const order[] = {values.chkSalarioFixo,     values.chkDiferencaSalarial,
-                                  values.chkSalarioVariavel, values.chkApenasAdicional,
-                                  values.edtPercentual,      values.edtAcrescimoNoturno,
-                                  values.cboDivisor,         values.btnOk};
+        QWidget* const order[] = {values.fixedSalaryBox,    values.salaryDifferenceBox,
+                                  values.variableSalaryBox, values.premiumOnlyBox,
+                                  values.percentEdit,       values.nightIncreaseEdit,
+                                  values.hourDivisorBox,    values.okButton};
         for (size_t i = 0; i + 1 < std::size(order); ++i) {
             order[i]->setFocus(Qt::TabFocusReason);
             QTest::keyClick(order[i], Qt::Key_Tab);
             QCOMPARE(values.focusWidget(), order[i + 1]);
         }
-        QCOMPARE(values.cboDivisor->currentText(), QStringLiteral("220 - (8 Horas Diárias)"));
-        QCOMPARE(values.edtPercentual->text(), QStringLiteral("50"));
-        QCOMPARE(values.edtAcrescimoNoturno->text(), QStringLiteral("20"));
-        QVERIFY(values.chkSalarioFixo->isChecked() && !values.chkApenasAdicional->isChecked());
-        values.cboDivisor->setCurrentText(typed);
-        values.edtPercentual->setText(QStringLiteral("70,5"));
-        values.chkApenasAdicional->click();
-        QTest::mouseClick(values.btnOk, Qt::LeftButton);
+        QCOMPARE(values.hourDivisorBox->currentText(), QStringLiteral("220 - (8 Horas Diárias)"));
+        QCOMPARE(values.percentEdit->text(), QStringLiteral("50"));
+        QCOMPARE(values.nightIncreaseEdit->text(), QStringLiteral("20"));
+        QVERIFY(values.fixedSalaryBox->isChecked() && !values.premiumOnlyBox->isChecked());
+        values.hourDivisorBox->setCurrentText(typed);
+        values.percentEdit->setText(QStringLiteral("70,5"));
+        values.premiumOnlyBox->click();
+        QTest::mouseClick(values.okButton, Qt::LeftButton);
     });
-    emit dialog.gri1->doubleClicked(Cell(dialog.gri1, 0, "PARAMETROS"));
+    emit dialog.grid->doubleClicked(Cell(dialog.grid, 0, "PARAMETROS"));
     const Row& row = dialog.rows().current();
     QCOMPARE(row.integer(u"IND_DIVISOR_HORA"), stored);
     QCOMPARE(row.decimal(u"PERCENTUAL"), 70.5L);
@@ -412,13 +412,13 @@ void ScheduleDialogsTest::theHourValueDialogWritesTheRow() {
     QVERIFY(dialog.rows().isEditing());
 
     WhenShown<OvertimeHourValueDialog>([](OvertimeHourValueDialog& values) {
-        QTEST(values.cboDivisor->currentText(), "shownAgain");
-        values.cboDivisor->setCurrentText(QStringLiteral("horas"));
-        QTest::mouseClick(values.btnOk, Qt::LeftButton);
+        QTEST(values.hourDivisorBox->currentText(), "shownAgain");
+        values.hourDivisorBox->setCurrentText(QStringLiteral("horas"));
+        QTest::mouseClick(values.okButton, Qt::LeftButton);
         QVERIFY(values.isVisible()); // refused
-        QTest::mouseClick(values.btnCancelar, Qt::LeftButton);
+        QTest::mouseClick(values.cancelButton, Qt::LeftButton);
     });
-    emit dialog.gri1->doubleClicked(Cell(dialog.gri1, 0, "PARAMETROS"));
+    emit dialog.grid->doubleClicked(Cell(dialog.grid, 0, "PARAMETROS"));
     QCOMPARE(harness.prompts.infos.last(),
              QStringLiteral("\"horas\" não é um valor válido para Divisor de Horas."));
     QCOMPARE(dialog.rows().current().integer(u"IND_DIVISOR_HORA"), stored);
@@ -443,18 +443,18 @@ void ScheduleDialogsTest::theLinksOpenFromTheKeyboard() {
     Harness harness;
     OvertimeDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
-    dialog.gri1->setCurrentIndex(Cell(dialog.gri1, 0, column.toLatin1().constData()));
+    dialog.grid->setCurrentIndex(Cell(dialog.grid, 0, column.toLatin1().constData()));
     QString opened;
     bool onTheWeek = false;
     QTimer::singleShot(0, &dialog, [&opened, &onTheWeek] {
         QWidget* window = QApplication::activeModalWidget();
         opened = window ? window->windowTitle() : QString();
         if (auto* calculator = qobject_cast<OvertimeScheduleDialog*>(window))
-            onTheWeek = calculator->focusWidget() == calculator->gri1;
+            onTheWeek = calculator->focusWidget() == calculator->grid;
         if (auto* shown = qobject_cast<QDialog*>(window))
             shown->reject();
     });
-    QTest::keyClick(dialog.gri1, Qt::Key(key));
+    QTest::keyClick(dialog.grid, Qt::Key(key));
     QTEST(opened, "opens");
     QCOMPARE(onTheWeek, column == QLatin1String("JORNADA")); // the calculator opens on the week
     if (!opened.isEmpty())
@@ -473,14 +473,14 @@ void ScheduleDialogsTest::okWithoutRowsIsACancel() {
         NightPremiumDialog dialog(harness.context);
         QVERIFY(OpenAndShow(dialog));
         dialog.rows().removeCurrent();
-        QTest::mouseClick(dialog.btnCancelar, Qt::LeftButton);
+        QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
         QVERIFY(dialog.hasNoRows());
     }
     QCOMPARE(harness.fixture.stored("TAB_NOTURNO", {"SEQUENCIAL"}).size(), 1);
     NightPremiumDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
     dialog.rows().removeCurrent();
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(!dialog.isVisible());
     QVERIFY(dialog.hasNoRows());
@@ -502,13 +502,13 @@ void ScheduleDialogsTest::nightAverageMustBePositive() {
     NightPremiumDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
     QCOMPARE(dialog.rows().current().integer(u"IND_DIVISOR_HORA"), 220);
-    TypeInCell(dialog.gri1, 0, "NUMERO_MEDIO", average);
-    QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+    TypeInCell(dialog.grid, 0, "NUMERO_MEDIO", average);
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), accepted ? int(QDialog::Accepted) : 0);
     if (!accepted) {
         QCOMPARE(harness.prompts.infos,
                  QStringList{QStringLiteral("Nro Médio Horas Mês deve ser maior que zero.")});
-        QCOMPARE(dialog.gri1->currentIndex(), Cell(dialog.gri1, 0, "NUMERO_MEDIO"));
+        QCOMPARE(dialog.grid->currentIndex(), Cell(dialog.grid, 0, "NUMERO_MEDIO"));
     }
     QCOMPARE(harness.fixture.stored("TAB_JT_NOTURNO", {"ENTRADA_NOTURNO", "IND_REDUCAO_HORA"}),
              QStringList{QStringLiteral("ENTRADA_NOTURNO=2200 IND_REDUCAO_HORA=S")});

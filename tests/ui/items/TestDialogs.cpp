@@ -3,7 +3,7 @@
 #include "base/TextHelpers.h"
 #include "core/database/Schema.h"
 #include "core/entry/CaseRowsModel.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataCheckBox.h"
 #include "ui/widgets/FieldBinder.h"
 #include "ui/widgets/ItemGrid.h"
 #include "ui/widgets/PeriodEditor.h"
@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -77,14 +78,14 @@ void TypeInCell(ItemGrid* grid, int row, const char* column, const QString& text
 
 PeriodDialog::PeriodDialog(ItemDialogContext& context)
     : SingleRowItemDialog(context, CalculationItem::Fgts)
-    , period(new PeriodEditor(QStringLiteral("&Inicial"), QStringLiteral("&Final"), panCampos)) {
-    auto* layout = new QVBoxLayout(panCampos);
+    , period(new PeriodEditor(QStringLiteral("&Inicial"), QStringLiteral("&Final"), fieldsPanel)) {
+    auto* layout = new QVBoxLayout(fieldsPanel);
     layout->addWidget(period);
     layout->addStretch();
     period->bind(binder());
-    period->setAfterFinalYear(chkSalario);
-    binder().bind(chkSalario, u"IND_SALARIO");
-    binder().bind(chk13sal, u"IND_13_SALARIO");
+    period->setAfterFinalYear(salaryBox);
+    binder().bind(salaryBox, u"IND_SALARIO");
+    binder().bind(thirteenthSalaryBox, u"IND_13_SALARIO");
     rows().setBeforePost([this](Row& row) { return CheckPeriod(row, m_contract); });
 }
 
@@ -95,17 +96,17 @@ std::optional<RecordFailure> PeriodDialog::openRows() {
 
 CreditsDialog::CreditsDialog(ItemDialogContext& context)
     : GridItemDialog(context, CaseTable(u"TAB_OUTROS_CREDITO")) {
-    CaseRowsModel& que1 = rows();
+    CaseRowsModel& model = rows();
     const std::pair<const char16_t*, const char16_t*> titles[] = {
         {u"DESCRICAO", u"Descrição"}, {u"MES", u"Mês"}, {u"ANO", u"Ano"}, {u"VALOR", u"Valor"}};
     for (const auto& [column, title] : titles) {
-        que1.setTitle(column, QString::fromUtf16(title));
-        que1.setRequired(column);
+        model.setTitle(column, QString::fromUtf16(title));
+        model.setRequired(column);
     }
-    que1.setKind(u"MES", ColumnKind::Month);
-    que1.setRange(u"VALOR", 0.01L, 999999999.0L);
-    que1.setBeforePost([this](Row& row) { return CheckMonthInContract(row, m_contract); });
-    gri1->showColumns({QStringLiteral("DESCRICAO"), QStringLiteral("MES"), QStringLiteral("ANO"),
+    model.setKind(u"MES", ColumnKind::Month);
+    model.setRange(u"VALOR", 0.01L, 999999999.0L);
+    model.setBeforePost([this](Row& row) { return CheckMonthInContract(row, m_contract); });
+    grid->showColumns({QStringLiteral("DESCRICAO"), QStringLiteral("MES"), QStringLiteral("ANO"),
                        QStringLiteral("VALOR")});
 }
 
@@ -116,22 +117,23 @@ std::optional<RecordFailure> CreditsDialog::openRows() {
 
 ThirteenthDialog::ThirteenthDialog(ItemDialogContext& context)
     : OptionsGridDialog(context, CaseTable(u"TAB_13_SALARIO"))
-    , chkSalFix(new QCheckBox(QStringLiteral("Salário Fixo"), gruBase)) {
-    CaseRowsModel& que1 = rows();
-    que1.setOrder({{QStringLiteral("ANO"), true}});
-    que1.setReadOnly(u"ANO");
-    que1.setReadOnly(u"VALOR_DEVIDO");
-    que1.setTitle(u"IND_CALCULA", QStringLiteral("Calcular"));
-    que1.setTitle(u"NUMERO_MESES", QStringLiteral("Nro Meses"));
+    , fixedSalaryBox(new QCheckBox(QStringLiteral("Salário Fixo"), baseGroup)) {
+    CaseRowsModel& model = rows();
+    model.setOrder({{QStringLiteral("ANO"), true}});
+    model.setReadOnly(u"ANO");
+    model.setReadOnly(u"VALOR_DEVIDO");
+    model.setTitle(u"IND_CALCULA", QStringLiteral("Calcular"));
+    model.setTitle(u"NUMERO_MESES", QStringLiteral("Nro Meses"));
     forbidInsertAndDelete();
     enableMarkAll(QStringLiteral("IND_CALCULA"));
-    gri1->showColumns({QStringLiteral("IND_CALCULA"), QStringLiteral("ANO"),
+    grid->showColumns({QStringLiteral("IND_CALCULA"), QStringLiteral("ANO"),
                        QStringLiteral("NUMERO_MESES"), QStringLiteral("VALOR_DEVIDO")});
-    gruBaseLayout()->addWidget(chkSalFix);
+    baseGroupLayout()->addWidget(fixedSalaryBox);
 }
 
 void ThirteenthDialog::storeAfterRows() {
-    updateAllCaseRows({{QStringLiteral("SOBRE_SALARIO_FIXO"), BoolToSN(chkSalFix->isChecked())}});
+    updateAllCaseRows(
+        {{QStringLiteral("SOBRE_SALARIO_FIXO"), BoolToSN(fixedSalaryBox->isChecked())}});
 }
 
 } // namespace quorra::test

@@ -100,7 +100,7 @@ class ThirteenthDialog : public OptionsGridDialog {
     Q_OBJECT
 public:
     explicit ThirteenthDialog(ItemDialogContext& context);
-    QCheckBox* chkSalFix;
+    QCheckBox* fixedSalaryBox;
 
 protected:
     void storeAfterRows() override;

@@ -10,7 +10,7 @@
 #include "support/TestFolders.h"
 #include "ui/reports/ReportDevices.h"
 #include "ui/reports/ReportPreview.h"
-#include "ui/widgets/DataControls.h"
+#include "ui/widgets/DataRadioGroup.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -128,15 +128,15 @@ private slots:
         const auto window = openWindow();
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), u"Impressão de Cálculo"_s);
-        QCOMPARE(window->grpRelatorios->title(), u"Relatórios"_s);
-        QCOMPARE(window->chkResumo->text(), u"Resumo de Cálculo"_s);
-        QCOMPARE(window->chkMensal->text(), u"Demonstrativo Mensal"_s);
-        QVERIFY(window->chkResumo->isChecked());
-        QVERIFY(!window->chkMensal->isChecked());
-        QCOMPARE(window->rdgRelat->title(), u"Opções"_s);
+        QCOMPARE(window->reportsGroup->title(), u"Relatórios"_s);
+        QCOMPARE(window->summaryBox->text(), u"Resumo de Cálculo"_s);
+        QCOMPARE(window->statementBox->text(), u"Demonstrativo Mensal"_s);
+        QVERIFY(window->summaryBox->isChecked());
+        QVERIFY(!window->statementBox->isChecked());
+        QCOMPARE(window->destinationGroup->title(), u"Opções"_s);
         QCOMPARE(window->destination(), ReportDestination::Screen);
         QStringList items;
-        for (QRadioButton* button : window->rdgRelat->findChildren<QRadioButton*>())
+        for (QRadioButton* button : window->destinationGroup->findChildren<QRadioButton*>())
             items << button->text();
         QCOMPARE(items, (QStringList{u"Vídeo"_s, u"Impressora"_s, u"Arquivo (PDF)"_s,
                                      u"Arquivo (RTF)"_s, u"Área de Transferência (copiar)"_s}));
@@ -157,10 +157,10 @@ private slots:
         QFETCH(bool, statement);
         QFETCH(QStringList, sections);
         const auto window = openWindow();
-        window->chkResumo->setChecked(summary);
-        window->chkMensal->setChecked(statement);
-        QVERIFY(window->btnOk->isEnabled());
-        window->btnOk->click();
+        window->summaryBox->setChecked(summary);
+        window->statementBox->setChecked(statement);
+        QVERIFY(window->okButton->isEnabled());
+        window->okButton->click();
         QCOMPARE(window->result(), int(QDialog::Accepted));
         QCOMPARE(devices.previews.size(), size_t(1));
         QCOMPARE(SectionTitles(devices.previews.front()), sections);
@@ -173,13 +173,13 @@ private slots:
 
     void okNeedsATickedReport() {
         const auto window = openWindow();
-        window->chkResumo->setChecked(false);
-        QVERIFY(!window->btnOk->isEnabled());
-        window->btnOk->click();
+        window->summaryBox->setChecked(false);
+        QVERIFY(!window->okButton->isEnabled());
+        window->okButton->click();
         QTest::keyClick(window.get(), Qt::Key_Return);
         QVERIFY(devices.previews.empty());
-        window->chkMensal->setChecked(true);
-        QVERIFY(window->btnOk->isEnabled());
+        window->statementBox->setChecked(true);
+        QVERIFY(window->okButton->isEnabled());
     }
 
     void theScreenShowsThePreviewWindow() {
@@ -193,17 +193,17 @@ private slots:
                 preview->reject();
             }
         });
-        window->btnOk->click();
+        window->okButton->click();
         QCOMPARE(pages, 1);
         QCOMPARE(window->result(), int(QDialog::Accepted));
     }
 
     void aPdfFileHoldsThePrintedReports() {
         const auto window = openWindow();
-        window->chkMensal->setChecked(true);
+        window->statementBox->setChecked(true);
         window->setDestination(ReportDestination::PdfFile);
         devices.answer = outputPath(u"saida.PDF"_s);
-        window->btnOk->click();
+        window->okButton->click();
         QCOMPARE(window->result(), int(QDialog::Accepted));
         QCOMPARE(devices.dialogs.size(), size_t(1));
         QCOMPARE(devices.dialogs.front().title, u"Gerar Arquivo PDF"_s);
@@ -223,10 +223,10 @@ private slots:
 
     void anRtfFileHoldsTheRtfSummaryAndBothPasses() {
         const auto window = openWindow();
-        window->chkMensal->setChecked(true);
+        window->statementBox->setChecked(true);
         window->setDestination(ReportDestination::RtfFile);
         devices.answer = outputPath(u"saida.RTF"_s);
-        window->btnOk->click();
+        window->okButton->click();
         QCOMPARE(window->result(), int(QDialog::Accepted));
         QCOMPARE(devices.dialogs.front().title, u"Gerar Arquivo RTF"_s);
         QCOMPARE(devices.dialogs.front().filter, u"Arquivos RTF(*.RTF)"_s);
@@ -252,7 +252,7 @@ private slots:
              {ReportDestination::PdfFile, ReportDestination::RtfFile}) {
             const auto window = openWindow();
             window->setDestination(destination);
-            window->btnOk->click();
+            window->okButton->click();
             QCOMPARE(devices.dialogs.size(), size_t(1));
             QCOMPARE(window->result(), int(QDialog::Accepted));
             devices.dialogs.clear();
@@ -265,7 +265,7 @@ private slots:
         QGuiApplication::clipboard()->clear();
         const auto window = openWindow();
         window->setDestination(ReportDestination::Clipboard);
-        window->btnOk->click();
+        window->okButton->click();
         QCOMPARE(window->result(), int(QDialog::Accepted));
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
         QVERIFY(copied);
@@ -280,7 +280,7 @@ private slots:
         const auto window = openWindow();
         window->setDestination(ReportDestination::Printer);
         devices.printerFile = outputPath(u"impressora.pdf"_s);
-        window->btnOk->click();
+        window->okButton->click();
         QCOMPARE(window->result(), int(QDialog::Accepted));
         QVERIFY(devices.dialogs.empty());
         QVERIFY(QFile::exists(devices.printerFile));
@@ -304,7 +304,7 @@ private slots:
         const auto window = openWindow();
         window->setDestination(static_cast<ReportDestination>(destination));
         devices.answer = outputPath(u"falta/saida.PDF"_s);
-        window->btnOk->click();
+        window->okButton->click();
         QCOMPARE(prompts.errors.size(), 1);
         if (!message.isEmpty())
             QCOMPARE(prompts.errors.front(), message);
