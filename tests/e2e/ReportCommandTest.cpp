@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 const QString kGolden = QStringLiteral(QUORRA_SOURCE_DIR "/tests/core/reports/golden/");
 
 QString Sample(const char* name) {
-    return QStringLiteral(QUORRA_SAMPLES_DIR "/%1/expected.QRA.XML").arg(QLatin1String(name));
+    return QStringLiteral(QUORRA_GOLDEN_DIR "/%1/expected.QRA.XML").arg(QLatin1String(name));
 }
 
 QByteArray ReadAll(const QString& path) {
@@ -48,7 +48,7 @@ QString PdfText(const QString& pdf, int page) {
 }
 
 // The layout of both reports is kept in reviewed golden files. After a deliberate change, write
-// them again with "quorra-cli report tests/e2e/samples/s3/expected.QRA.XML --text
+// them again with "quorra-cli report tests/golden/s3/expected.QRA.XML --text
 // tests/core/reports/golden/s3.txt --rtf tests/core/reports/golden/s3.rtf" and review the
 // difference.
 TEST(ReportCommand, TextAndRtfOfACalculatedCaseMatchTheGoldenFiles) {
