@@ -8,15 +8,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// The layout of the plain-text and RTF reports is pinned by the golden cases (tests/golden);
+// here the PDF and the command's arguments.
 namespace quorra::test {
 namespace {
 
 using namespace Qt::StringLiterals;
 
-const QString kGolden = QStringLiteral(QUORRA_SOURCE_DIR "/tests/core/reports/golden/");
-
 QString Sample(const char* name) {
-    return QStringLiteral(QUORRA_SAMPLES_DIR "/%1/expected.QRA.XML").arg(QLatin1String(name));
+    return QStringLiteral(QUORRA_GOLDEN_DIR "/%1/expected.QRA.XML").arg(QLatin1String(name));
 }
 
 QByteArray ReadAll(const QString& path) {
@@ -45,21 +45,6 @@ QString PdfText(const QString& pdf, int page) {
     const QString number = QString::number(page);
     return RunProgram(u"pdftotext"_s, {u"-raw"_s, u"-f"_s, number, u"-l"_s, number, pdf, u"-"_s})
         .out;
-}
-
-// The layout of both reports is kept in reviewed golden files. After a deliberate change, write
-// them again with "quorra-cli report tests/e2e/samples/s3/expected.QRA.XML --text
-// tests/core/reports/golden/s3.txt --rtf tests/core/reports/golden/s3.rtf" and review the
-// difference.
-TEST(ReportCommand, TextAndRtfOfACalculatedCaseMatchTheGoldenFiles) {
-    QTemporaryDir out;
-    const QString text = out.filePath(u"s3.txt"_s);
-    const QString rtf = out.filePath(u"s3.rtf"_s);
-    const ProgramResult result =
-        Report({Sample("s3"), u"--text"_s, text, u"--rtf"_s, rtf, u"--home"_s, out.path()});
-    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
-    EXPECT_EQ(ReadAll(text), ReadAll(kGolden + u"s3.txt"_s));
-    EXPECT_EQ(ReadAll(rtf), ReadAll(kGolden + u"s3.rtf"_s));
 }
 
 // A 29-year statement: A4 pages, each starting with the page header of its report, and

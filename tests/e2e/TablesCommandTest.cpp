@@ -8,7 +8,7 @@
 namespace quorra::test {
 namespace {
 
-const QString kTables = QStringLiteral(QUORRA_SAMPLES_DIR "/s2/tables/");
+const QString kTables = QStringLiteral(QUORRA_GOLDEN_DIR "/s2/tables/");
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);

@@ -16,7 +16,7 @@ protected:
     AnnualFixture();
 
     void createCase(const QDate& start, const QDate& end, const QDate& update,
-                    double updateIndex = 100.0, Money salary = Amount(1200));
+                    double updateIndex = 100.0, Money salary = Amount("1200"));
     void setVariableSalary(int year, int month, Money amount);
 
     // Runs items with the statement of the case open, as the calculation run does, and writes

@@ -53,13 +53,16 @@ TEST_F(unhealthyReflex, TakesTheMinimumWageOfTheItemsMonth) {
     });
 
     // 20 % of the minimum wage on top of the fixed salary of 1,200.00 (factor 1 throughout).
-    EXPECT_EQ(modules.notice.noticeTotal(kCase), Amount(1260));
-    EXPECT_EQ(baseOf(u"TAB_13_SALARIO", QStringLiteral("ANO = 2003")), Amount(1250));
-    EXPECT_EQ(baseOf(u"TAB_13_SALARIO", QStringLiteral("ANO = 2004")), Amount(1252));
-    EXPECT_EQ(baseOf(u"TAB_13_SALARIO", QStringLiteral("ANO = 2005")), Amount(1260));
-    EXPECT_EQ(baseOf(u"TAB_FERIAS", QStringLiteral("PERIODO_FINAL = '2004-05-09'")), Amount(1250));
-    EXPECT_EQ(baseOf(u"TAB_FERIAS", QStringLiteral("PERIODO_FINAL = '2005-05-09'")), Amount(1256));
-    EXPECT_EQ(baseOf(u"TAB_FERIAS", QStringLiteral("PERIODO_FINAL = '2005-08-20'")), Amount(1260));
+    EXPECT_EQ(modules.notice.noticeTotal(kCase), Amount("1260"));
+    EXPECT_EQ(baseOf(u"TAB_13_SALARIO", QStringLiteral("ANO = 2003")), Amount("1250"));
+    EXPECT_EQ(baseOf(u"TAB_13_SALARIO", QStringLiteral("ANO = 2004")), Amount("1252"));
+    EXPECT_EQ(baseOf(u"TAB_13_SALARIO", QStringLiteral("ANO = 2005")), Amount("1260"));
+    EXPECT_EQ(baseOf(u"TAB_FERIAS", QStringLiteral("PERIODO_FINAL = '2004-05-09'")),
+              Amount("1250"));
+    EXPECT_EQ(baseOf(u"TAB_FERIAS", QStringLiteral("PERIODO_FINAL = '2005-05-09'")),
+              Amount("1256"));
+    EXPECT_EQ(baseOf(u"TAB_FERIAS", QStringLiteral("PERIODO_FINAL = '2005-08-20'")),
+              Amount("1260"));
 }
 
 } // namespace

@@ -4,7 +4,41 @@
 #include "core/database/RowStore.h"
 #include "core/store/CaseTables.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace quorra::test {
+
+Money Amount(const char* decimal) {
+    const std::string_view text = decimal ? decimal : "";
+    const bool negative = text.starts_with('-');
+    qint64 count = 0;
+    int wholeDigits = 0;
+    int decimals = -1; // no point yet
+    bool valid = text.size() > (negative ? 1u : 0u);
+    for (size_t i = negative ? 1 : 0; valid && i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && decimals < 0 && wholeDigits > 0) {
+            decimals = 0;
+        } else if (c >= '0' && c <= '9' && decimals < 0 && wholeDigits < 14) {
+            count = count * 10 + (c - '0');
+            ++wholeDigits;
+        } else if (c >= '0' && c <= '9' && decimals >= 0 && decimals < 4) {
+            count = count * 10 + (c - '0');
+            ++decimals;
+        } else {
+            valid = false;
+        }
+    }
+    if (!valid || decimals == 0) {
+        ADD_FAILURE() << "Amount(\"" << text
+                      << "\") is not a decimal amount with at most four decimals";
+        return Money();
+    }
+    for (int place = std::max(decimals, 0); place < 4; ++place)
+        count *= 10;
+    return Money::fromUnits(negative ? -count : count);
+}
 
 EarningsFixture::EarningsFixture()
     : database(program.database())

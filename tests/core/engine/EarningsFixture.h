@@ -17,10 +17,11 @@
 
 namespace quorra::test {
 
-// An amount from a decimal number of currency units (1500.5 is 1.500,5000).
-inline Money Amount(long double units) {
-    return Money::fromReal(units);
-}
+// An expected amount written as an exact decimal text of currency units: "423.08", "-200",
+// "0.0341" (1.500,5000 is "1500.5"). The text is read digit by digit with integer arithmetic, so
+// that what a test expects owes nothing to the conversions it checks. Anything but an optional
+// minus, digits and at most four decimals after a point fails the test (and gives zero).
+Money Amount(const char* decimal);
 
 // A program folder with the case tables and the sixteen data modules, and one case (kCase)
 // whose reference tables the test fills: correction index 100 on the first day of every month

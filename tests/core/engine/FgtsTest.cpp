@@ -54,15 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
 class FgtsRun : public ChargesFixture {
 protected:
     FgtsRun() {
-        insertContract(QDate(2004, 3, 10), QDate(2004, 5, 15), QDate(2004, 6, 1), Amount(1000));
+        insertContract(QDate(2004, 3, 10), QDate(2004, 5, 15), QDate(2004, 6, 1), Amount("1000"));
         program.insertIndex(QDate(2004, 4, 1), 125);
         program.insertIndex(QDate(2004, 5, 1), 125);
         program.insertIndex(QDate(2004, 6, 1), 250);
         openStatement();
         services.ensureStatementMonth(QDate(2004, 4, 1), kCase);
         StatementMonth& april = month(2004, 4);
-        april.salario = Amount(500);
-        april.horaExtra = Amount(100);
+        april.salario = Amount("500");
+        april.horaExtra = Amount("100");
         april.indApenasReflexoHe = QStringLiteral("S");
     }
 
@@ -95,8 +95,8 @@ protected:
 struct FgtsCase {
     const char* what;
     void (*adjust)(Row& row);
-    std::array<long double, 3> monthly; // March, April, May
-    long double total;
+    std::array<const char*, 3> monthly; // March, April, May
+    const char* total;                  // March × 2.5 + April × 2 + May × 2
 };
 
 class FgtsCases : public FgtsRun, public testing::WithParamInterface<FgtsCase> {};
@@ -121,39 +121,37 @@ TEST_P(FgtsCases, WritesEveryMonthAndStoresTheCorrectedTotal) {
 // earnings × 8 %; fine: (earnings + salary) × 8 % × days / 30 × 40 %.
 INSTANTIATE_TEST_SUITE_P(
     Cases, FgtsCases,
-    testing::Values(FgtsCase{"deposits and the 40 % fine",
-                             [](Row&) {},
-                             {78.4L, 168, 56},
-                             78.4L * 2.5L + 168 * 2 + 56 * 2},
-                    FgtsCase{"the 40 % fine without the deposits",
-                             [](Row& row) {
-                                 row.setText(u"IND_APURA_PERIODO", QStringLiteral("N"));
-                                 row.setText(u"IND_APURA_VERBAS_RESCISOR", QStringLiteral("N"));
-                             },
-                             {22.4L, 48, 16},
-                             22.4L * 2.5L + 48 * 2 + 16 * 2},
-                    FgtsCase{"deposits without a fine",
-                             [](Row& row) { row.setInteger(u"TIPO_MULTA", 0); },
-                             {56, 120, 40},
-                             56 * 2.5L + 120 * 2 + 40 * 2},
-                    FgtsCase{"temporary contract at 2 % with the 20 % fine",
-                             [](Row& row) {
-                                 row.setInteger(u"TIPO_PERCENTUAL", 1);
-                                 row.setInteger(u"TIPO_MULTA", 1);
-                             },
-                             {16.8L, 36, 12},
-                             16.8L * 2.5L + 36 * 2 + 12 * 2},
-                    FgtsCase{"months outside the FGTS period bear nothing",
-                             [](Row& row) { row.setInteger(u"MES_INICIAL", 4); },
-                             {0, 168, 56},
-                             168 * 2 + 56 * 2}));
+    testing::Values(
+        FgtsCase{"deposits and the 40 % fine", [](Row&) {}, {"78.40", "168", "56"}, "644"},
+        FgtsCase{"the 40 % fine without the deposits",
+                 [](Row& row) {
+                     row.setText(u"IND_APURA_PERIODO", QStringLiteral("N"));
+                     row.setText(u"IND_APURA_VERBAS_RESCISOR", QStringLiteral("N"));
+                 },
+                 {"22.40", "48", "16"},
+                 "184"},
+        FgtsCase{"deposits without a fine",
+                 [](Row& row) { row.setInteger(u"TIPO_MULTA", 0); },
+                 {"56", "120", "40"},
+                 "460"},
+        FgtsCase{"temporary contract at 2 % with the 20 % fine",
+                 [](Row& row) {
+                     row.setInteger(u"TIPO_PERCENTUAL", 1);
+                     row.setInteger(u"TIPO_MULTA", 1);
+                 },
+                 {"16.80", "36", "12"},
+                 "138"},
+        FgtsCase{"months outside the FGTS period bear nothing",
+                 [](Row& row) { row.setInteger(u"MES_INICIAL", 4); },
+                 {"0", "168", "56"},
+                 "448"}));
 
 TEST_F(FgtsRun, ChargesOvertimeOnlyInMonthsWhereItIsClaimedItself) {
     // Overtime is 100.00 in April; its deposit (8.00) and fine part (3.20) follow the month's
     // reflex-only mark: "N" charges it, "S" and an unmarked month do not.
     store(fgtsRow());
-    const std::pair<std::optional<QString>, long double> marks[] = {
-        {QStringLiteral("S"), 168}, {std::nullopt, 168}, {QStringLiteral("N"), 179.2L}};
+    const std::pair<std::optional<QString>, const char*> marks[] = {
+        {QStringLiteral("S"), "168"}, {std::nullopt, "168"}, {QStringLiteral("N"), "179.20"}};
     for (const auto& [mark, april] : marks) {
         month(2004, 4).indApenasReflexoHe = mark;
         calculate();

@@ -37,12 +37,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, FinesWindow,
 class FinesRun : public ChargesFixture {
 protected:
     FinesRun() {
-        insertContract(QDate(2004, 3, 1), QDate(2004, 12, 10), QDate(2005, 1, 1), Amount(1500));
+        insertContract(QDate(2004, 3, 1), QDate(2004, 12, 10), QDate(2005, 1, 1), Amount("1500"));
         program.insertIndex(QDate(2005, 1, 1), 120);
         computeItems({u"CALCULA_SALARIO", u"CALCULA_FGTS", u"CALCULA_MULTAS"});
-        insertTotal(QStringLiteral("TAB_SALARIO"), u"VALOR_DEVIDO", Amount(1000.0001L));
-        insertTotal(QStringLiteral("TAB_FGTS"), u"VALOR_APURADO", Amount(400));
-        insertTotal(QStringLiteral("TAB_AVISO_PREVIO"), u"VALOR_DEVIDO", Amount(300));
+        insertTotal(QStringLiteral("TAB_SALARIO"), u"VALOR_DEVIDO", Amount("1000.0001"));
+        insertTotal(QStringLiteral("TAB_FGTS"), u"VALOR_APURADO", Amount("400"));
+        insertTotal(QStringLiteral("TAB_AVISO_PREVIO"), u"VALOR_DEVIDO", Amount("300"));
         openStatement();
     }
 
@@ -70,16 +70,16 @@ TEST_F(FinesRun, Article467IsHalfOfTheChosenTotalsOfComputedItems) {
     choose(row, {u"SOBRE_467_SALARIO", u"SOBRE_467_FGTS", u"SOBRE_467_AVISO_PREVIO"});
     store(row);
     // (1,000.0001 + 400.00) / 2 = 700.00005: ties to even.
-    EXPECT_EQ(calculate(), Amount(700));
-    EXPECT_EQ(storedFines().money(u"VALOR_APURADO_467"), Amount(700));
+    EXPECT_EQ(calculate(), Amount("700"));
+    EXPECT_EQ(storedFines().money(u"VALOR_APURADO_467"), Amount("700"));
 }
 
 TEST_F(FinesRun, Article477WithTheFixedSalaryIsItCorrectedByTheDismissalMonth) {
     Row row = finesRow(false, true);
     choose(row, {u"SOBRE_477_SALARIO_FIXO"});
     store(row);
-    EXPECT_EQ(calculate(), Amount(1500 * 1.2L));
-    EXPECT_EQ(modules.totals.finesTotal(kCase), Amount(1800));
+    EXPECT_EQ(calculate(), Amount("1800")); // 1,500.00 × 1.2
+    EXPECT_EQ(modules.totals.finesTotal(kCase), Amount("1800"));
 }
 
 TEST_F(FinesRun, TheInterestAfterTheFinesIncludesThem) {
@@ -93,8 +93,8 @@ TEST_F(FinesRun, TheInterestAfterTheFinesIncludesThem) {
     interest.setText(u"IND_MULTAS", QStringLiteral("S"));
     store(interest);
 
-    EXPECT_EQ(calculate(), Amount(200 + 1800));
-    EXPECT_EQ(modules.interest.calculateInterest(caseRecord()), Amount(20));
+    EXPECT_EQ(calculate(), Amount("200") + Amount("1800"));
+    EXPECT_EQ(modules.interest.calculateInterest(caseRecord()), Amount("20"));
 }
 
 TEST_F(FinesRun, Article477NeedsTheDismissalDate) {

@@ -24,11 +24,11 @@ protected:
 struct EmployeeCase {
     const char* what;
     int month; // of 2004
-    long double base;
+    const char* base;
     bool selfEmployed;
     double rate;
-    long double contribution;
-    long double ceiling;
+    const char* contribution;
+    const char* ceiling;
 };
 
 class EmployeeInssCases : public InssFixture, public testing::WithParamInterface<EmployeeCase> {};
@@ -47,25 +47,26 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EmployeeInssCases,
     testing::Values(
         // 752.62 × 7.65 % = 57.57543; the cap is 2,508.72 × 11 % = 275.9592.
-        EmployeeCase{"equal to the first limit", 5, 752.62L, false, 7.65, 57.58L, 275.96L},
-        EmployeeCase{"one cent above the first limit", 5, 752.63L, false, 8.65, 65.10L, 275.96L},
-        EmployeeCase{"equal to the third limit", 5, 1254.36L, false, 9, 112.89L, 275.96L},
-        EmployeeCase{"the fourth band", 5, 1254.37L, false, 11, 137.98L, 275.96L},
-        EmployeeCase{"above the top limit, capped", 5, 3000, false, 11, 275.96L, 275.96L},
-        EmployeeCase{"half a cent rounds up", 6, 100.50L, false, 9, 9.05L, 33},
-        EmployeeCase{"three bands: above the third", 6, 400, false, 11, 33, 33},
-        EmployeeCase{"five bands: the fourth", 7, 350, false, 11, 38.5L, 44},
-        EmployeeCase{"five bands: the fifth, capped at the fourth", 7, 450, false, 12, 44, 44},
-        EmployeeCase{"self-employed", 5, 1000, true, 20, 200, 501.74L},
-        EmployeeCase{"self-employed, capped", 5, 3000, true, 20, 501.74L, 501.74L},
-        EmployeeCase{"self-employed, five bands", 7, 1000, true, 20, 80, 80}));
+        EmployeeCase{"equal to the first limit", 5, "752.62", false, 7.65, "57.58", "275.96"},
+        EmployeeCase{"one cent above the first limit", 5, "752.63", false, 8.65, "65.10", "275.96"},
+        EmployeeCase{"equal to the third limit", 5, "1254.36", false, 9, "112.89", "275.96"},
+        EmployeeCase{"the fourth band", 5, "1254.37", false, 11, "137.98", "275.96"},
+        EmployeeCase{"above the top limit, capped", 5, "3000", false, 11, "275.96", "275.96"},
+        EmployeeCase{"half a cent rounds up", 6, "100.50", false, 9, "9.05", "33"},
+        EmployeeCase{"three bands: above the third", 6, "400", false, 11, "33", "33"},
+        EmployeeCase{"five bands: the fourth", 7, "350", false, 11, "38.5", "44"},
+        EmployeeCase{"five bands: the fifth, capped at the fourth", 7, "450", false, 12, "44",
+                     "44"},
+        EmployeeCase{"self-employed", 5, "1000", true, 20, "200", "501.74"},
+        EmployeeCase{"self-employed, capped", 5, "3000", true, 20, "501.74", "501.74"},
+        EmployeeCase{"self-employed, five bands", 7, "1000", true, 20, "80", "80"}));
 
 TEST_F(InssFixture, RefusesABaseOfZeroAndAMonthWithoutBands) {
     EXPECT_EQ(CalculationMessage([&] { inss.employeeInssForMonth({}, QDate(2004, 5, 1), false); }),
               QStringLiteral("A base de cálculo do INSS para alguma parcela informada é nula."));
-    EXPECT_EQ(
-        CalculationMessage([&] { inss.employeeInssForMonth(Amount(1), QDate(2004, 8, 1), false); }),
-        QStringLiteral("Não Existe Alíquota de INSS para a data 01/08/2004."));
+    EXPECT_EQ(CalculationMessage(
+                  [&] { inss.employeeInssForMonth(Amount("1"), QDate(2004, 8, 1), false); }),
+              QStringLiteral("Não Existe Alíquota de INSS para a data 01/08/2004."));
 }
 
 // Three months of 2004 corrected by 2.5 (March) and 2 (April, May), and a June without bands
@@ -75,17 +76,17 @@ class InssRun : public InssFixture {
 protected:
     InssRun() {
         database.execute(QStringLiteral("DELETE FROM FAIXASINSS WHERE Mes = 6"));
-        insertContract(QDate(2004, 3, 1), QDate(2004, 6, 30), QDate(2004, 6, 1), Amount(1000));
+        insertContract(QDate(2004, 3, 1), QDate(2004, 6, 30), QDate(2004, 6, 1), Amount("1000"));
         program.insertIndex(QDate(2004, 4, 1), 125);
         program.insertIndex(QDate(2004, 5, 1), 125);
         program.insertIndex(QDate(2004, 6, 1), 250);
         openStatement();
         services.ensureStatementMonths(QDate(2004, 6, 1), QDate(2004, 3, 1), kCase);
-        month(2004, 3).salario = Amount(1000);
-        month(2004, 4).salario = Amount(1234.5678L);
-        month(2004, 5).salario = Amount(3000);
-        month(2004, 5).decimoTerceiroSalario = Amount(500);
-        month(2004, 5).horaExtra = Amount(100);
+        month(2004, 3).salario = Amount("1000");
+        month(2004, 4).salario = Amount("1234.5678");
+        month(2004, 5).salario = Amount("3000");
+        month(2004, 5).decimoTerceiroSalario = Amount("500");
+        month(2004, 5).horaExtra = Amount("100");
         month(2004, 5).indApenasReflexoHe = QStringLiteral("S");
     }
 
@@ -106,24 +107,25 @@ protected:
     Row storedInss() const { return stored(QStringLiteral("TAB_INSS")); }
 };
 
+// The totals are corrected by 2.5 (March) and 2 (April, May).
 // Claimant: 90.00 (9 %), 135.80 (11 %), 3,500.00 capped at 275.96.
-const Money kEmployee = Amount(90 * 2.5L + 135.80L * 2 + 275.96L * 2);
+const Money kEmployee = Amount("1048.52"); // 90 × 2.5 + 135.80 × 2 + 275.96 × 2
 // Respondent shares to four decimals: 1,234.5678 gives 246.9136, 24.6914 and 71.6049.
-const Money kEmployer = Amount(200 * 2.5L + 246.9136L * 2 + 700 * 2);
-const Money kRat = Amount(20 * 2.5L + 24.6914L * 2 + 70 * 2);
-const Money kOtherEntities = Amount(58 * 2.5L + 71.6049L * 2 + 203 * 2);
+const Money kEmployer = Amount("2393.8272");     // 200 × 2.5 + 246.9136 × 2 + 700 × 2
+const Money kRat = Amount("239.3828");           // 20 × 2.5 + 24.6914 × 2 + 70 × 2
+const Money kOtherEntities = Amount("694.2098"); // 58 × 2.5 + 71.6049 × 2 + 203 × 2
 
 TEST_F(InssRun, WritesTheMonthsAndStoresTheFourCorrectedTotals) {
     store(inssRow());
 
     const Money total = inss.calculateInss(kCase);
 
-    EXPECT_EQ(month(2004, 3).inss, Amount(90));
+    EXPECT_EQ(month(2004, 3).inss, Amount("90"));
     EXPECT_EQ(month(2004, 3).aliquotaInss, 90'000);
-    EXPECT_EQ(month(2004, 4).inss, Amount(135.80L));
-    EXPECT_EQ(month(2004, 4).inssEmpregador, Amount(246.9136L));
-    EXPECT_EQ(month(2004, 4).inssTerceiros, Amount(71.6049L));
-    EXPECT_EQ(month(2004, 5).inss, Amount(275.96L));
+    EXPECT_EQ(month(2004, 4).inss, Amount("135.80"));
+    EXPECT_EQ(month(2004, 4).inssEmpregador, Amount("246.9136"));
+    EXPECT_EQ(month(2004, 4).inssTerceiros, Amount("71.6049"));
+    EXPECT_EQ(month(2004, 5).inss, Amount("275.96"));
     EXPECT_EQ(month(2004, 5).aliquotaInss, 110'000);
     EXPECT_EQ(month(2004, 5).aliquotaInssTerceiros, 58'000);
     const Row stored = storedInss();
@@ -150,7 +152,7 @@ TEST_F(InssRun, TheRespondentBearsTheClaimantsShareWhenAskedTo) {
 
     const Money total = inss.calculateInss(kCase);
 
-    EXPECT_EQ(month(2004, 5).inss, Amount(275.96L));
+    EXPECT_EQ(month(2004, 5).inss, Amount("275.96"));
     const Row stored = storedInss();
     EXPECT_EQ(stored.money(u"VALOR_INSS"), Money());
     EXPECT_EQ(stored.money(u"VALOR_INSS_EMPREGADOR"), kEmployee + kEmployer);
@@ -180,19 +182,19 @@ TEST_F(InssRun, TheClaimantsShareAloneStillWritesTheRespondentsRates) {
     const Money total = inss.calculateInss(kCase);
 
     // Self-employed: 20 % capped at 501.74.
-    EXPECT_EQ(month(2004, 4).inss, Amount(246.91L));
-    EXPECT_EQ(month(2004, 5).inss, Amount(501.74L));
+    EXPECT_EQ(month(2004, 4).inss, Amount("246.91"));
+    EXPECT_EQ(month(2004, 5).inss, Amount("501.74"));
     EXPECT_EQ(month(2004, 5).inssEmpregador, Money());
     EXPECT_EQ(month(2004, 5).aliquotaInssEmpregador, 200'000);
-    EXPECT_EQ(total, Amount(200 * 2.5L + 246.91L * 2 + 501.74L * 2));
+    EXPECT_EQ(total, Amount("1997.30")); // 200 × 2.5 + 246.91 × 2 + 501.74 × 2
 }
 
 TEST_F(InssRun, AMonthWithABaseAndNoBandsStopsWithoutStoringTotals) {
     store(inssRow());
-    month(2004, 6).salario = Amount(10);
+    month(2004, 6).salario = Amount("10");
     EXPECT_EQ(CalculationMessage([&] { inss.calculateInss(kCase); }),
               QStringLiteral("Não Existe Alíquota de INSS para a data 01/06/2004."));
-    EXPECT_EQ(month(2004, 5).inss, Amount(275.96L));
+    EXPECT_EQ(month(2004, 5).inss, Amount("275.96"));
     EXPECT_TRUE(storedInss().isNull(u"VALOR_INSS"));
 }
 

@@ -1,5 +1,6 @@
 #include "core/engine/ChargesFixture.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace quorra::test {
@@ -50,7 +51,8 @@ struct FactorCase {
     const char* method;
     QDate start;
     QDate end;
-    long double rate;
+    const char* rate;
+    const char* interest; // on 1,000.00
 };
 
 class InterestFixture : public ChargesFixture {
@@ -63,46 +65,49 @@ class InterestFactors : public InterestFixture, public testing::WithParamInterfa
 TEST_P(InterestFactors, AddsThePartsOfEveryPeriodCrossed) {
     const FactorCase& param = GetParam();
     const InterestResult result = interest.interestFactor(QString::fromLatin1(param.method),
-                                                          param.start, param.end, Amount(1000));
-    EXPECT_EQ(Amount(result.rate), Amount(param.rate));
-    EXPECT_EQ(result.interest, Amount(1000 * param.rate));
+                                                          param.start, param.end, Amount("1000"));
+    // The rate is a whole number of ten-thousandths; read as an amount, "0.0220" is 220 of them.
+    EXPECT_EQ(std::llround(result.rate * 10000), Amount(param.rate).units());
+    EXPECT_EQ(result.interest, Amount(param.interest));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InterestFactors,
     testing::Values(
-        FactorCase{"66 days at 1 %", "P", QDate(2000, 3, 15), QDate(2000, 5, 20), 0.0220L},
+        FactorCase{"66 days at 1 %", "P", QDate(2000, 3, 15), QDate(2000, 5, 20), "0.0220", "22"},
         // 63 days compounded (0.0211155) and 297 simple days (0.0990).
         FactorCase{"1991: compound, then simple", "P", QDate(1991, 1, 1), QDate(1991, 12, 31),
-                   0.1201L},
+                   "0.1201", "120.10"},
         // 1 day at 0.5 % (0.0002), then all of the compound period (1,447 days, 0.6159736).
         FactorCase{"from the last day of the first period", "P", QDate(1987, 2, 26),
-                   QDate(1991, 3, 3), 0.6162L},
+                   QDate(1991, 3, 3), "0.6162", "616.20"},
         FactorCase{"one day of the first period", "P", QDate(1987, 2, 26), QDate(1987, 2, 26),
-                   0.0002L},
+                   "0.0002", "0.20"},
         // 23 days at 1 % (0.0077) and 7 days from 24/08/2001 at 1 % (0.0023) or 0.5 % (0.0012).
         FactorCase{"P keeps 1 % from 24/08/2001", "P", QDate(2001, 8, 1), QDate(2001, 8, 31),
-                   0.0100L},
+                   "0.0100", "10"},
         FactorCase{"M halves only the days from 24/08/2001", "M", QDate(2001, 8, 1),
-                   QDate(2001, 8, 31), 0.0089L},
-        FactorCase{"an end before the start", "P", QDate(2000, 5, 20), QDate(2000, 3, 15), 0},
+                   QDate(2001, 8, 31), "0.0089", "8.90"},
+        FactorCase{"an end before the start", "P", QDate(2000, 5, 20), QDate(2000, 3, 15), "0",
+                   "0"},
         FactorCase{"an end before the start, periods apart", "P", QDate(2002, 1, 1),
-                   QDate(1990, 1, 1), 0},
+                   QDate(1990, 1, 1), "0", "0"},
         // 30 days of December and the 1st of January: 31 days.
-        FactorCase{"the last day allowed", "P", QDate(2049, 12, 1), QDate(2050, 1, 1), 0.0103L}));
+        FactorCase{"the last day allowed", "P", QDate(2049, 12, 1), QDate(2050, 1, 1), "0.0103",
+                   "10.30"}));
 
 TEST_F(InterestFixture, RoundsTheInterestHalfToEven) {
     const QDate day(1987, 2, 26); // rate 0.0002
-    EXPECT_EQ(interest.interestFactor(QStringLiteral("P"), day, day, Amount(0.75L)).interest,
+    EXPECT_EQ(interest.interestFactor(QStringLiteral("P"), day, day, Amount("0.75")).interest,
               Money::fromUnits(2));
-    EXPECT_EQ(interest.interestFactor(QStringLiteral("P"), day, day, Amount(0.25L)).interest,
+    EXPECT_EQ(interest.interestFactor(QStringLiteral("P"), day, day, Amount("0.25")).interest,
               Money());
 }
 
 TEST_F(InterestFixture, RefusesDatesOutsideTheTable) {
     const auto message = [&](const QDate& start, const QDate& end) {
         return CalculationMessage(
-            [&] { interest.interestFactor(QStringLiteral("P"), start, end, Amount(1)); });
+            [&] { interest.interestFactor(QStringLiteral("P"), start, end, Amount("1")); });
     };
     const QString before = QStringLiteral("Uma data anterior a 1900 está sendo usada no cálculo "
                                           "de juros.");
@@ -121,14 +126,14 @@ TEST_F(InterestFixture, RefusesDatesOutsideTheTable) {
 class InterestRun : public InterestFixture {
 protected:
     InterestRun() {
-        insertContract(QDate(2000, 1, 1), QDate(2000, 12, 31), QDate(2000, 12, 31), Amount(1000));
+        insertContract(QDate(2000, 1, 1), QDate(2000, 12, 31), QDate(2000, 12, 31), Amount("1000"));
         computeItems({u"CALCULA_SALARIO", u"CALCULA_FGTS", u"CALCULA_MULTAS", u"CALCULA_JUROS"});
-        insertTotal(QStringLiteral("TAB_SALARIO"), u"VALOR_DEVIDO", Amount(1000));
-        insertTotal(QStringLiteral("TAB_FGTS"), u"VALOR_APURADO", Amount(400));
-        insertTotal(QStringLiteral("TAB_HORAS_EXTRAS"), u"VALOR_APURADO", Amount(999));
+        insertTotal(QStringLiteral("TAB_SALARIO"), u"VALOR_DEVIDO", Amount("1000"));
+        insertTotal(QStringLiteral("TAB_FGTS"), u"VALOR_APURADO", Amount("400"));
+        insertTotal(QStringLiteral("TAB_HORAS_EXTRAS"), u"VALOR_APURADO", Amount("999"));
         Row fines = newRow(QStringLiteral("TAB_MULTAS"));
-        fines.setMoney(u"VALOR_APURADO_467", Amount(100));
-        fines.setMoney(u"VALOR_APURADO_477", Amount(50));
+        fines.setMoney(u"VALOR_APURADO_467", Amount("100"));
+        fines.setMoney(u"VALOR_APURADO_477", Amount("50"));
         store(fines);
     }
 
@@ -149,9 +154,9 @@ TEST_F(InterestRun, StoresBaseRateAndInterestOfTheChosenTotals) {
 
     const Money calculated = interest.calculateInterest(caseRecord());
 
-    EXPECT_EQ(calculated, Amount(1550 * 0.0220L));
+    EXPECT_EQ(calculated, Amount("34.10")); // 1,550.00 × 0.0220
     const Row stored = storedInterest();
-    EXPECT_EQ(stored.money(u"BASE_CALCULO"), Amount(1550));
+    EXPECT_EQ(stored.money(u"BASE_CALCULO"), Amount("1550"));
     EXPECT_EQ(stored.scaled(u"ALIQUOTA"), 220);
     EXPECT_EQ(stored.money(u"JUROS"), calculated);
     EXPECT_EQ(interest.interestTotal(kCase), calculated);

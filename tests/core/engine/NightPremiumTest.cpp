@@ -8,7 +8,7 @@ namespace {
 class NightPremiumTest : public EarningsFixture {
 protected:
     void SetUp() override {
-        insertContract(QDate(2005, 1, 1), QDate(2005, 12, 31), QDate(2006, 1, 1), Amount(2200));
+        insertContract(QDate(2005, 1, 1), QDate(2005, 12, 31), QDate(2006, 1, 1), Amount("2200"));
     }
 
     Row period(int sequence, int firstMonth, int lastMonth, int hours, int premium = 20) {
@@ -27,22 +27,22 @@ protected:
 TEST_F(NightPremiumTest, AmountIsHoursTimesTheHourPremium) {
     store(period(1, 3, 3, 40));
     openStatement();
-    EXPECT_EQ(night.calculateNightPremium(kCase), Amount(80));
+    EXPECT_EQ(night.calculateNightPremium(kCase), Amount("80"));
     const StatementMonth& march = month(2005, 3);
-    EXPECT_EQ(march.nightPremium, Amount(80));
-    EXPECT_EQ(march.salarioHoraNoturno, Amount(2));
+    EXPECT_EQ(march.nightPremium, Amount("80"));
+    EXPECT_EQ(march.salarioHoraNoturno, Amount("2"));
     EXPECT_EQ(march.numeroMedioHn, 4000);
     EXPECT_EQ(march.indApenasReflexoAn, QStringLiteral("N"));
-    EXPECT_EQ(night.nightPremiumTotal(kCase), Amount(80));
+    EXPECT_EQ(night.nightPremiumTotal(kCase), Amount("80"));
 }
 
 TEST_F(NightPremiumTest, PeriodsOverTheSameMonthAddUpAndAverageTheirPremiums) {
     store(period(1, 3, 3, 40));
     store(period(2, 3, 3, 10, 40));
     openStatement();
-    EXPECT_EQ(night.calculateNightPremium(kCase), Amount(80 + 40));
+    EXPECT_EQ(night.calculateNightPremium(kCase), Amount("80") + Amount("40"));
     const StatementMonth& march = month(2005, 3);
-    EXPECT_EQ(march.salarioHoraNoturno, Amount(3));
+    EXPECT_EQ(march.salarioHoraNoturno, Amount("3"));
     EXPECT_EQ(march.numeroMedioHn, 5000);
 }
 
@@ -53,15 +53,15 @@ TEST_F(NightPremiumTest, OnlyReflexesKeepsTheStatementAndClaimsNothing) {
     openStatement();
     EXPECT_EQ(night.calculateNightPremium(kCase), Money());
     EXPECT_EQ(night.nightPremiumTotal(kCase), Money());
-    EXPECT_EQ(month(2005, 4).nightPremium, Amount(80));
-    EXPECT_EQ(month(2005, 4).salarioHoraNoturno, Amount(2));
+    EXPECT_EQ(month(2005, 4).nightPremium, Amount("80"));
+    EXPECT_EQ(month(2005, 4).salarioHoraNoturno, Amount("2"));
     EXPECT_EQ(month(2005, 4).indApenasReflexoAn, QStringLiteral("S"));
 }
 
 TEST_F(NightPremiumTest, LastMonthBeforeTheFirstComputesTheFirstOnly) {
     store(period(1, 6, 1, 40));
     openStatement();
-    EXPECT_EQ(night.calculateNightPremium(kCase), Amount(80));
+    EXPECT_EQ(night.calculateNightPremium(kCase), Amount("80"));
     EXPECT_EQ(services.findStatementMonth(2005, 1), nullptr);
 }
 
@@ -74,7 +74,7 @@ TEST_F(NightPremiumTest, ReflexOverTwelveMonthsWithTheSixth) {
         night.nightReflex(true, true, &detail, true, QDate(2005, 12, 31), QDate(2005, 1, 1), kCase),
         Money::fromUnits(933334));
     EXPECT_EQ(detail.hours, Money::fromUnits(466667));
-    EXPECT_EQ(detail.hourPremium, Amount(2));
+    EXPECT_EQ(detail.hourPremium, Amount("2"));
     EXPECT_EQ(night.nightReflex(false, true, &detail, true, QDate(2005, 12, 31), QDate(2005, 1, 1),
                                 kCase),
               Money());

@@ -64,7 +64,7 @@ class NoticePay : public NoticeTest, public testing::WithParamInterface<PayCase>
 
 TEST_P(NoticePay, DaysOfTheDismissalPayCorrectedToTheTenThousandth) {
     const PayCase& param = GetParam();
-    createCase(kStart, kDismissal, kUpdate, 120.0, Amount(1500));
+    createCase(kStart, kDismissal, kUpdate, 120.0, Amount("1500"));
     store(noticeRow(param.days));
 
     EXPECT_EQ(calculateNotice(), param.corrected);
@@ -76,27 +76,27 @@ TEST_P(NoticePay, DaysOfTheDismissalPayCorrectedToTheTenThousandth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, NoticePay,
-                         testing::Values(PayCase{30, Amount(1500), Amount(1800)},
-                                         PayCase{45, Amount(2250), Amount(2700)},
-                                         PayCase{7, Amount(350), Amount(420)},
-                                         PayCase{0, Amount(0), Amount(0)}));
+                         testing::Values(PayCase{30, Amount("1500"), Amount("1800")},
+                                         PayCase{45, Amount("2250"), Amount("2700")},
+                                         PayCase{7, Amount("350"), Amount("420")},
+                                         PayCase{0, Amount("0"), Amount("0")}));
 
 TEST_F(NoticeTest, CaseWithoutANoticeRowOwesNothing) {
-    createCase(kStart, kDismissal, kUpdate, 120.0, Amount(1500));
-    EXPECT_EQ(calculateNotice(), Amount(0));
+    createCase(kStart, kDismissal, kUpdate, 120.0, Amount("1500"));
+    EXPECT_EQ(calculateNotice(), Amount("0"));
     EXPECT_TRUE(rows(kTable).empty());
-    EXPECT_EQ(modules.notice.noticeTotal(kCase), Amount(0));
+    EXPECT_EQ(modules.notice.noticeTotal(kCase), Amount("0"));
 }
 
 TEST_F(NoticeTest, VariableSalaryIsAveragedOverTheReferenceWindow) {
-    createCase(kStart, kDismissal, kUpdate, 120.0, Amount(1500));
-    setVariableSalary(2004, 4, Amount(1200)); // first month of the window
-    setVariableSalary(2004, 3, Amount(5000)); // just before it
+    createCase(kStart, kDismissal, kUpdate, 120.0, Amount("1500"));
+    setVariableSalary(2004, 4, Amount("1200")); // first month of the window
+    setVariableSalary(2004, 3, Amount("5000")); // just before it
     Row notice = noticeRow(30);
     notice.setText(u"SOBRE_SALARIO_VARIAVEL", QStringLiteral("S"));
     store(notice);
 
-    EXPECT_EQ(calculateNotice(), Amount(1920)); // (1,500 + 1,200 ÷ 12) × 1.2
+    EXPECT_EQ(calculateNotice(), Amount("1920")); // (1,500 + 1,200 ÷ 12) × 1.2
 }
 
 struct ReflexCase {
@@ -109,7 +109,7 @@ class NoticeReflexes : public NoticeTest, public testing::WithParamInterface<Ref
 
 TEST_P(NoticeReflexes, StoreTheAveragesTheirBaseUsed) {
     const ReflexCase& param = GetParam();
-    createCase(kStart, kDismissal, kUpdate, 120.0, Amount(1500));
+    createCase(kStart, kDismissal, kUpdate, 120.0, Amount("1500"));
     for (const char16_t* item : {u"CALCULA_HORAS_EXTRAS", u"CALCULA_NOTURNO", u"CALCULA_RSR"})
         record.setText(item, QStringLiteral("S"));
     Row notice = noticeRow(30);
@@ -126,9 +126,9 @@ TEST_P(NoticeReflexes, StoreTheAveragesTheirBaseUsed) {
         services.ensureStatementMonths(QDate(2005, 3, 1), QDate(2004, 4, 1), kCase);
         for (StatementMonth* month : services.statement().months()) {
             month->numeroMedioHeDiurno = 1000;
-            month->salarioHeDiurno = Amount(15);
+            month->salarioHeDiurno = Amount("15");
             month->numeroMedioHn = 4000;
-            month->salarioHoraNoturno = Amount(2);
+            month->salarioHoraNoturno = Amount("2");
         }
         return modules.notice.calculateNotice(r);
     });
@@ -136,18 +136,18 @@ TEST_P(NoticeReflexes, StoreTheAveragesTheirBaseUsed) {
     EXPECT_EQ(total, param.total);
     const Row stored = storedNotice();
     EXPECT_EQ(stored.scaled(u"NUMERO_MEDIO_HE_DIURNAS"), param.dayHours);
-    EXPECT_EQ(stored.money(u"VALOR_HE_DIURNA"), Amount(15));
+    EXPECT_EQ(stored.money(u"VALOR_HE_DIURNA"), Amount("15"));
     EXPECT_EQ(stored.scaled(u"NUMERO_MEDIO_HE_NOTURNAS"), 0);
-    EXPECT_EQ(stored.money(u"VALOR_HE_NOTURNA"), Amount(0));
+    EXPECT_EQ(stored.money(u"VALOR_HE_NOTURNA"), Amount("0"));
     EXPECT_EQ(stored.scaled(u"NUMERO_MEDIO_HN"), 4000);
-    EXPECT_EQ(stored.money(u"VALOR_HN"), Amount(2));
+    EXPECT_EQ(stored.money(u"VALOR_HN"), Amount("2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     OvertimeAndNight, NoticeReflexes,
     testing::Values(
         // (1,500 + 10 × 15.00 + 40 × 2.00) × 1.2
-        ReflexCase{false, 1000, Amount(2076)},
+        ReflexCase{false, 1000, Amount("2076")},
         // The weekly rest raises the overtime hours by a sixth: 11.6667 × 15.00 = 175.0005.
         ReflexCase{true, 1167, Money::fromUnits(21060006)}));
 

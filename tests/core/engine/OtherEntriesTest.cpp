@@ -9,7 +9,7 @@ namespace {
 class OtherEntriesTest : public EarningsFixture {
 protected:
     void SetUp() override {
-        insertContract(QDate(2005, 1, 1), QDate(2005, 12, 20), QDate(2006, 1, 1), Amount(1000));
+        insertContract(QDate(2005, 1, 1), QDate(2005, 12, 20), QDate(2006, 1, 1), Amount("1000"));
         program.insertIndex(QDate(2006, 1, 1), 123.456789);
     }
 
@@ -29,35 +29,35 @@ protected:
 };
 
 TEST_F(OtherEntriesTest, EntriesAreCorrectedOneByOneAndAddUpInTheirMonth) {
-    insertEntry(kCredits, QStringLiteral("Comissões"), 2005, 4, Amount(100));
-    insertEntry(kCredits, QStringLiteral("Prêmio"), 2005, 4, Amount(50));
+    insertEntry(kCredits, QStringLiteral("Comissões"), 2005, 4, Amount("100"));
+    insertEntry(kCredits, QStringLiteral("Prêmio"), 2005, 4, Amount("50"));
     openStatement();
     EXPECT_EQ(others.calculateOtherCredits(kCase), Money::fromUnits(1234568 + 617284));
     const std::vector<Row> entries = rows(kCredits);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].money(u"VALOR_DEVIDO"), Money::fromUnits(1234568));
     EXPECT_EQ(entries[1].money(u"VALOR_DEVIDO"), Money::fromUnits(617284));
-    EXPECT_EQ(month(2005, 4).outrosCredito, Amount(150));
+    EXPECT_EQ(month(2005, 4).outrosCredito, Amount("150"));
 }
 
 TEST_F(OtherEntriesTest, DebitsGoToTheirOwnColumn) {
-    insertEntry(kDebits, QStringLiteral("Adiantamento"), 2005, 6, Amount(100));
+    insertEntry(kDebits, QStringLiteral("Adiantamento"), 2005, 6, Amount("100"));
     openStatement();
     EXPECT_EQ(others.calculateOtherDebits(kCase), Money::fromUnits(1234568));
     EXPECT_EQ(rows(kDebits).front().money(u"VALOR_DESCONTADO"), Money::fromUnits(1234568));
-    EXPECT_EQ(month(2005, 6).outrosDebito, Amount(100));
+    EXPECT_EQ(month(2005, 6).outrosDebito, Amount("100"));
     EXPECT_EQ(month(2005, 6).outrosCredito, Money());
 }
 
 TEST_F(OtherEntriesTest, MonthAfterTheDismissalTakesTheDismissalPay) {
-    insertEntry(kCredits, QStringLiteral("Multa normativa"), 2006, 1, Amount(100));
+    insertEntry(kCredits, QStringLiteral("Multa normativa"), 2006, 1, Amount("100"));
     openStatement();
-    EXPECT_EQ(others.calculateOtherCredits(kCase), Amount(100));
-    EXPECT_EQ(month(2006, 1).salarioFixo, Amount(1000));
+    EXPECT_EQ(others.calculateOtherCredits(kCase), Amount("100"));
+    EXPECT_EQ(month(2006, 1).salarioFixo, Amount("1000"));
 }
 
 TEST_F(OtherEntriesTest, MonthOutsideTheCalendarStopsTheRunNamingIt) {
-    insertEntry(kDebits, QStringLiteral("Adiantamento"), 2005, 0, Amount(100));
+    insertEntry(kDebits, QStringLiteral("Adiantamento"), 2005, 0, Amount("100"));
     openStatement();
     EXPECT_EQ(CalculationMessage([&] { others.calculateOtherDebits(kCase); }),
               QStringLiteral("Outros (Débito): mês inválido (0/2005)."));

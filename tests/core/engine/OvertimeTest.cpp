@@ -9,7 +9,7 @@ namespace {
 class OvertimeTest : public EarningsFixture {
 protected:
     void SetUp() override {
-        insertContract(QDate(2005, 1, 1), QDate(2005, 12, 31), QDate(2006, 1, 1), Amount(2200));
+        insertContract(QDate(2005, 1, 1), QDate(2005, 12, 31), QDate(2006, 1, 1), Amount("2200"));
     }
 
     Row period(int sequence, int firstMonth, int lastMonth, int dayHours, int nightHours) {
@@ -59,20 +59,22 @@ TEST_P(OvertimeHourTest, AmountOfAMonth) {
     EXPECT_EQ(march.indApenasReflexoHe, QStringLiteral("N"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hours, OvertimeHourTest,
-    ::testing::Values(
-        HourCase{"day", QStringLiteral("N"), 220, 10, 0, Amount(150), Amount(15), Amount(18)},
-        HourCase{"night", QStringLiteral("N"), 220, 0, 10, Amount(180), Amount(15), Amount(18)},
-        HourCase{"dayPremiumOnly", QStringLiteral("S"), 220, 10, 0, Amount(50), Amount(5),
-                 Amount(1)},
-        HourCase{"nightPremiumOnly", QStringLiteral("S"), 220, 0, 10, Amount(10), Amount(5),
-                 Amount(1)},
-        HourCase{"divisorZeroIs220", QStringLiteral("N"), 0, 10, 10, Amount(330), Amount(15),
-                 Amount(18)},
-        HourCase{"divisor180", QStringLiteral("N"), 180, 10, 0, Money::fromUnits(1833333),
-                 Money::fromUnits(183333), Money::fromUnits(220000)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hours, OvertimeHourTest,
+                         ::testing::Values(HourCase{"day", QStringLiteral("N"), 220, 10, 0,
+                                                    Amount("150"), Amount("15"), Amount("18")},
+                                           HourCase{"night", QStringLiteral("N"), 220, 0, 10,
+                                                    Amount("180"), Amount("15"), Amount("18")},
+                                           HourCase{"dayPremiumOnly", QStringLiteral("S"), 220, 10,
+                                                    0, Amount("50"), Amount("5"), Amount("1")},
+                                           HourCase{"nightPremiumOnly", QStringLiteral("S"), 220, 0,
+                                                    10, Amount("10"), Amount("5"), Amount("1")},
+                                           HourCase{"divisorZeroIs220", QStringLiteral("N"), 0, 10,
+                                                    10, Amount("330"), Amount("15"), Amount("18")},
+                                           HourCase{"divisor180", QStringLiteral("N"), 180, 10, 0,
+                                                    Money::fromUnits(1833333),
+                                                    Money::fromUnits(183333),
+                                                    Money::fromUnits(220000)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OvertimeTest, ExactHalvesRoundToEven) {
     // 966.405 ÷ 180 × 1.5 × 1.2 is exactly 9.66405 for a night overtime hour.
@@ -94,11 +96,11 @@ TEST_F(OvertimeTest, PeriodsOverTheSameMonthAddUpAndAverageTheirHourValues) {
     store(second);
     openStatement();
     overtime.calculateOvertime(kCase);
-    EXPECT_EQ(month(2005, 3).horaExtra, Amount(150));
+    EXPECT_EQ(month(2005, 3).horaExtra, Amount("150"));
     const StatementMonth& april = month(2005, 4);
-    EXPECT_EQ(april.horaExtra, Amount(150 + 100));
+    EXPECT_EQ(april.horaExtra, Amount("150") + Amount("100"));
     EXPECT_EQ(april.numeroMedioHeDiurno, 1500);
-    EXPECT_EQ(april.salarioHeDiurno, Amount(17.5));
+    EXPECT_EQ(april.salarioHeDiurno, Amount("17.5"));
 }
 
 TEST_F(OvertimeTest, TotalIsCorrectedAndStoredInEveryRow) {
@@ -107,10 +109,10 @@ TEST_F(OvertimeTest, TotalIsCorrectedAndStoredInEveryRow) {
     program.insertIndex(QDate(2005, 3, 1), 50.0);
     openStatement();
     // 150.00 × 2 in March, 150.00 in April and June.
-    EXPECT_EQ(overtime.calculateOvertime(kCase), Amount(600));
+    EXPECT_EQ(overtime.calculateOvertime(kCase), Amount("600"));
     for (const Row& row : rows(QStringLiteral("TAB_HORAS_EXTRAS")))
-        EXPECT_EQ(row.money(u"VALOR_APURADO"), Amount(600));
-    EXPECT_EQ(overtime.overtimeTotal(kCase), Amount(600));
+        EXPECT_EQ(row.money(u"VALOR_APURADO"), Amount("600"));
+    EXPECT_EQ(overtime.overtimeTotal(kCase), Amount("600"));
 }
 
 TEST_F(OvertimeTest, OnlyReflexesKeepsTheStatementAndClaimsNothing) {
@@ -119,7 +121,7 @@ TEST_F(OvertimeTest, OnlyReflexesKeepsTheStatementAndClaimsNothing) {
     store(row);
     openStatement();
     EXPECT_EQ(overtime.calculateOvertime(kCase), Money());
-    EXPECT_EQ(month(2005, 3).horaExtra, Amount(150));
+    EXPECT_EQ(month(2005, 3).horaExtra, Amount("150"));
     EXPECT_EQ(month(2005, 3).indApenasReflexoHe, QStringLiteral("S"));
     EXPECT_EQ(overtime.overtimeTotal(kCase), Money());
 }
@@ -127,9 +129,9 @@ TEST_F(OvertimeTest, OnlyReflexesKeepsTheStatementAndClaimsNothing) {
 TEST_F(OvertimeTest, LastMonthBeforeTheFirstComputesTheFirstOnly) {
     store(period(1, 5, 2, 10, 0));
     openStatement();
-    EXPECT_EQ(overtime.calculateOvertime(kCase), Amount(150));
+    EXPECT_EQ(overtime.calculateOvertime(kCase), Amount("150"));
     EXPECT_EQ(services.findStatementMonth(2005, 2), nullptr);
-    EXPECT_EQ(month(2005, 5).horaExtra, Amount(150));
+    EXPECT_EQ(month(2005, 5).horaExtra, Amount("150"));
 }
 
 TEST_F(OvertimeTest, EmptyPeriodStopsTheRunNamingTheItem) {
@@ -149,9 +151,9 @@ TEST_F(OvertimeTest, ReflexAveragesHoursAndHourValues) {
     OvertimeReflexDetail detail;
     EXPECT_EQ(overtime.overtimeReflex(true, true, &detail, false, QDate(2005, 12, 31),
                                       QDate(2005, 1, 1), kCase),
-              Amount(150));
-    EXPECT_EQ(detail.dayHours, Amount(10));
-    EXPECT_EQ(detail.dayHourValue, Amount(15));
+              Amount("150"));
+    EXPECT_EQ(detail.dayHours, Amount("10"));
+    EXPECT_EQ(detail.dayHourValue, Amount("15"));
     EXPECT_EQ(detail.nightHours, Money());
     // The one-sixth add-on enters through the hours: 11.6667 × 15.00.
     EXPECT_EQ(overtime.overtimeReflex(true, true, nullptr, true, QDate(2005, 12, 31),
@@ -170,7 +172,7 @@ protected:
         OvertimeTest::SetUp();
         openStatement();
         services.ensureStatementMonths(QDate(2005, 3, 1), QDate(2005, 1, 1), kCase);
-        const Money values[] = {Amount(300), Money(), Amount(600)};
+        const Money values[] = {Amount("300"), Money(), Amount("600")};
         const qint64 hours[] = {2050, 2150, 0};
         for (int m = 1; m <= 3; ++m) {
             month(2005, m).salarioVariavel = values[m - 1];
@@ -188,19 +190,19 @@ protected:
 TEST_F(StatementAverageTest, AmountsAverageOverEveryMonthHourValuesOverTheirMonths) {
     AverageParts variable;
     variable.variableSalary = true;
-    EXPECT_EQ(average(variable), Amount(300));
+    EXPECT_EQ(average(variable), Amount("300"));
     AverageParts hourValue;
     hourValue.dayOvertimeHourValue = true;
-    EXPECT_EQ(average(hourValue), Amount(450));
+    EXPECT_EQ(average(hourValue), Amount("450"));
 }
 
 TEST_F(StatementAverageTest, HoursRoundToWholeHoursTiesToEven) {
     AverageParts hours;
     hours.dayOvertimeHours = true;
     // 20.5 and 21.5 count 20 and 22: 42 over three months.
-    EXPECT_EQ(average(hours), Amount(14));
+    EXPECT_EQ(average(hours), Amount("14"));
     hours.oneSixth = true;
-    EXPECT_EQ(average(hours), Amount(16.3333));
+    EXPECT_EQ(average(hours), Amount("16.3333"));
 }
 
 TEST_F(StatementAverageTest, RangeWithoutMonthsAveragesToZero) {

@@ -12,7 +12,7 @@ protected:
     void SetUp() override { startCase(QDate(2005, 3, 10), QDate(2005, 6, 15)); }
 
     void startCase(const QDate& start, const QDate& end) {
-        insertContract(start, end, QDate(2006, 1, 1), Amount(1000));
+        insertContract(start, end, QDate(2006, 1, 1), Amount("1000"));
         for (int m = 1; m <= 12; ++m)
             program.insertMinimumWage(2005, m, 300.0);
     }
@@ -79,12 +79,13 @@ TEST_F(PremiumTest, UnhealthyOnTheMinimumWageByMonthProportion) {
     insertUnhealthy(2, QStringLiteral("M"), 3, 6);
     openStatement();
     // 60.00 a month: 0.7 of it in March, 0.5 in June.
-    EXPECT_EQ(unhealthy.calculateUnhealthyPremium(kCase), Amount(42 + 60 + 60 + 30));
-    EXPECT_EQ(month(2005, 3).unhealthyPremium, Amount(42));
-    EXPECT_EQ(month(2005, 4).unhealthyPremium, Amount(60));
-    EXPECT_EQ(month(2005, 6).unhealthyPremium, Amount(30));
+    EXPECT_EQ(unhealthy.calculateUnhealthyPremium(kCase),
+              Amount("42") + Amount("60") + Amount("60") + Amount("30"));
+    EXPECT_EQ(month(2005, 3).unhealthyPremium, Amount("42"));
+    EXPECT_EQ(month(2005, 4).unhealthyPremium, Amount("60"));
+    EXPECT_EQ(month(2005, 6).unhealthyPremium, Amount("30"));
     EXPECT_EQ(month(2005, 6).indApenasReflexoAi, QStringLiteral("N"));
-    EXPECT_EQ(unhealthy.unhealthyTotal(kCase), Amount(192));
+    EXPECT_EQ(unhealthy.unhealthyTotal(kCase), Amount("192"));
 }
 
 TEST_F(PremiumTest, UnhealthyGradesAndBases) {
@@ -93,7 +94,7 @@ TEST_F(PremiumTest, UnhealthyGradesAndBases) {
     EXPECT_EQ(UnhealthyPremiumItem::unhealthyRate(3), 0.0L);
     insertUnhealthy(4, QStringLiteral("F"), 4, 5);
     openStatement();
-    EXPECT_EQ(unhealthy.calculateUnhealthyPremium(kCase), Amount(800));
+    EXPECT_EQ(unhealthy.calculateUnhealthyPremium(kCase), Amount("800"));
     database.execute(QStringLiteral("UPDATE TAB_INSALUBRIDADE SET GRAU = 3"));
     EXPECT_EQ(unhealthy.calculateUnhealthyPremium(kCase), Money());
     EXPECT_EQ(month(2005, 4).unhealthyPremium, Money());
@@ -105,8 +106,8 @@ TEST_F(PremiumTest, OnlyReflexesKeepsTheStatementAndClaimsNothing) {
     openStatement();
     EXPECT_EQ(unhealthy.calculateUnhealthyPremium(kCase), Money());
     EXPECT_EQ(hazard.calculateHazardPremium(kCase), Money());
-    EXPECT_EQ(month(2005, 4).unhealthyPremium, Amount(60));
-    EXPECT_EQ(month(2005, 4).hazardPremium, Amount(300));
+    EXPECT_EQ(month(2005, 4).unhealthyPremium, Amount("60"));
+    EXPECT_EQ(month(2005, 4).hazardPremium, Amount("300"));
     EXPECT_EQ(month(2005, 4).indApenasReflexoAp, QStringLiteral("S"));
     EXPECT_EQ(unhealthy.unhealthyTotal(kCase), Money());
     EXPECT_EQ(hazard.hazardTotal(kCase), Money());
@@ -116,10 +117,10 @@ TEST_F(PremiumTest, HazardCoversTheItemsOwnPeriod) {
     insertHazard(30, 4, 5);
     openStatement();
     services.ensureStatementMonth(QDate(2005, 3, 1), kCase);
-    EXPECT_EQ(hazard.calculateHazardPremium(kCase), Amount(600));
+    EXPECT_EQ(hazard.calculateHazardPremium(kCase), Amount("600"));
     EXPECT_EQ(month(2005, 3).hazardPremium, Money());
-    EXPECT_EQ(month(2005, 4).hazardPremium, Amount(300));
-    EXPECT_EQ(month(2005, 5).hazardPremium, Amount(300));
+    EXPECT_EQ(month(2005, 4).hazardPremium, Amount("300"));
+    EXPECT_EQ(month(2005, 5).hazardPremium, Amount("300"));
     EXPECT_EQ(services.findStatementMonth(2005, 6), nullptr);
 }
 
@@ -128,17 +129,17 @@ TEST_F(PremiumTest, Reflexes) {
     insertHazard(30, 3, 6);
     openStatement();
     EXPECT_EQ(unhealthy.unhealthyReflex(true, true, 2005, 6, true, QDate(2005, 6, 15), kCase),
-              Amount(140));
+              Amount("140"));
     EXPECT_EQ(unhealthy.unhealthyReflex(true, true, 2005, 6, false, QDate(2005, 6, 15), kCase),
-              Amount(120));
+              Amount("120"));
     EXPECT_EQ(unhealthy.unhealthyReflex(true, false, 2005, 6, true, QDate(2005, 6, 15), kCase),
               Money());
     // 30 % of the fixed salary with its sixth, 1,166.6667.
-    EXPECT_EQ(hazard.hazardReflex(true, true, true, QDate(2005, 6, 15), kCase), Amount(350));
+    EXPECT_EQ(hazard.hazardReflex(true, true, true, QDate(2005, 6, 15), kCase), Amount("350"));
     EXPECT_EQ(hazard.hazardReflex(false, true, true, QDate(2005, 6, 15), kCase), Money());
     database.execute(QStringLiteral("UPDATE TAB_INSALUBRIDADE SET BASE_CALCULO = 'F'"));
     EXPECT_EQ(unhealthy.unhealthyReflex(true, true, 2005, 6, false, QDate(2005, 6, 15), kCase),
-              Amount(400));
+              Amount("400"));
 }
 
 TEST_F(PremiumTest, EmptyPeriodStopsTheRunNamingTheItem) {

@@ -73,32 +73,32 @@ TEST_F(SalaryTest, DefaultsLeaveExistingRowsAlone) {
 }
 
 TEST_F(SalaryTest, DueIsDaysOfTheBaseAndCorrectedToTheCent) {
-    insertContract(QDate(2005, 1, 10), QDate(2005, 3, 17), QDate(2005, 7, 1), Amount(1000));
+    insertContract(QDate(2005, 1, 10), QDate(2005, 3, 17), QDate(2005, 7, 1), Amount("1000"));
     program.insertIndex(QDate(2005, 7, 1), 150.0);
     insertSalaryMonth(2005, 3, 17, true);
     openStatement();
 
-    EXPECT_EQ(salary.calculateSalary(kCase), Amount(850));
+    EXPECT_EQ(salary.calculateSalary(kCase), Amount("850"));
     EXPECT_EQ(month(2005, 3).salario, Money::fromUnits(5666667));
     const Row row = rows(QStringLiteral("TAB_SALARIO")).front();
-    EXPECT_EQ(row.money(u"BASE_CALCULO"), Amount(1500));
-    EXPECT_EQ(row.money(u"VALOR_DEVIDO"), Amount(850));
+    EXPECT_EQ(row.money(u"BASE_CALCULO"), Amount("1500"));
+    EXPECT_EQ(row.money(u"VALOR_DEVIDO"), Amount("850"));
 }
 
 TEST_F(SalaryTest, StoredTotalCountsRowsNoLongerClaimed) {
-    insertContract(QDate(2005, 1, 10), QDate(2005, 3, 17), QDate(2005, 7, 1), Amount(1000));
+    insertContract(QDate(2005, 1, 10), QDate(2005, 3, 17), QDate(2005, 7, 1), Amount("1000"));
     insertSalaryMonth(2005, 2, 30, true);
     insertSalaryMonth(2005, 3, 15, true);
     openStatement();
-    EXPECT_EQ(salary.calculateSalary(kCase), Amount(1500));
+    EXPECT_EQ(salary.calculateSalary(kCase), Amount("1500"));
 
     database.execute(QStringLiteral("UPDATE TAB_SALARIO SET IND_CALCULA = 'N' WHERE MES = 2"));
-    EXPECT_EQ(salary.calculateSalary(kCase), Amount(500));
-    EXPECT_EQ(salary.salaryTotal(kCase), Amount(1500));
+    EXPECT_EQ(salary.calculateSalary(kCase), Amount("500"));
+    EXPECT_EQ(salary.salaryTotal(kCase), Amount("1500"));
 }
 
 TEST_F(SalaryTest, MonthOutsideTheCalendarStopsTheRunNamingIt) {
-    insertContract(QDate(2005, 1, 10), QDate(2005, 3, 17), QDate(2005, 7, 1), Amount(1000));
+    insertContract(QDate(2005, 1, 10), QDate(2005, 3, 17), QDate(2005, 7, 1), Amount("1000"));
     insertSalaryMonth(2005, 13, 30, true);
     openStatement();
     EXPECT_EQ(CalculationMessage([&] { salary.calculateSalary(kCase); }),

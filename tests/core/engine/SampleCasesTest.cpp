@@ -56,7 +56,7 @@ QString KeyOf(const Row& row) {
 class SampleCasesTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SampleCasesTest, CalculationMatchesTheReferenceProgram) {
-    const QString folder = QStringLiteral(QUORRA_SAMPLES_DIR "/") + QLatin1String(GetParam());
+    const QString folder = QStringLiteral(QUORRA_GOLDEN_DIR "/") + QLatin1String(GetParam());
     TestProgram program;
     Database& database = program.database();
     Feedback feedback;

@@ -9,14 +9,15 @@ class StatementServicesTest : public EarningsFixture {};
 TEST_F(StatementServicesTest, CorrectionFactorIsTheIndexRatioToNinePlaces) {
     program.insertIndex(QDate(2005, 3, 1), 100.0);
     program.insertIndex(QDate(2009, 6, 10), 123.456789123);
-    EXPECT_DOUBLE_EQ(services.correctionFactor(1, QDate(2005, 3, 1), QDate(2009, 6, 10), Amount(1)),
-                     1.234567891);
+    EXPECT_DOUBLE_EQ(
+        services.correctionFactor(1, QDate(2005, 3, 1), QDate(2009, 6, 10), Amount("1")),
+        1.234567891);
     EXPECT_EQ(services.correctionFactor(1, QDate(2005, 3, 1), QDate(2009, 6, 10), Money()), 0.0);
 }
 
 TEST_F(StatementServicesTest, MissingIndexNamesTheDay) {
     EXPECT_EQ(CalculationMessage([&] {
-                  services.correctionFactor(1, QDate(1999, 3, 1), QDate(2005, 1, 1), Amount(1));
+                  services.correctionFactor(1, QDate(1999, 3, 1), QDate(2005, 1, 1), Amount("1"));
               }),
               QStringLiteral("Não Existe Índice para a data : 01/03/1999."));
 }
@@ -27,10 +28,10 @@ TEST_F(StatementServicesTest, MissingMinimumWageNamesTheMonthUnpadded) {
 }
 
 TEST_F(StatementServicesTest, MonthInMinimumWagesNeedsTheWageOfTheMonth) {
-    insertCase(QDate(2005, 1, 10), QDate(2005, 4, 20), QDate(2005, 7, 1), Amount(2),
+    insertCase(QDate(2005, 1, 10), QDate(2005, 4, 20), QDate(2005, 7, 1), Amount("2"),
                QStringLiteral("M"));
-    insertHistory(2005, 1, Amount(2), QStringLiteral("M"));
-    insertHistory(2005, 2, Amount(2), QStringLiteral("M"));
+    insertHistory(2005, 1, Amount("2"), QStringLiteral("M"));
+    insertHistory(2005, 2, Amount("2"), QStringLiteral("M"));
     program.insertMinimumWage(2005, 1, 0.0);
     openStatement();
     EXPECT_EQ(CalculationMessage([&] { services.ensureStatementMonth(QDate(2005, 1, 1), kCase); }),
@@ -52,43 +53,43 @@ TEST_F(StatementServicesTest, DaysInMonth) {
 }
 
 TEST_F(StatementServicesTest, MonthBaseAddsTheChosenColumnsAndTheSixth) {
-    insertCase(QDate(2005, 1, 10), QDate(2005, 6, 20), QDate(2005, 7, 1), Amount(1000));
-    insertHistory(2005, 3, Amount(1000), QStringLiteral("V"), Amount(50), Amount(1200));
+    insertCase(QDate(2005, 1, 10), QDate(2005, 6, 20), QDate(2005, 7, 1), Amount("1000"));
+    insertHistory(2005, 3, Amount("1000"), QStringLiteral("V"), Amount("50"), Amount("1200"));
     openStatement();
     MonthBaseParts parts;
     parts.fixedSalary = true;
     parts.salaryDifference = true;
     parts.oneSixth = true;
-    EXPECT_EQ(services.monthBase(kCase, QDate(2005, 3, 1), parts), Amount(1400));
+    EXPECT_EQ(services.monthBase(kCase, QDate(2005, 3, 1), parts), Amount("1400"));
     parts.variableSalary = true;
     parts.oneSixth = false;
-    EXPECT_EQ(services.monthBase(kCase, QDate(2005, 3, 1), parts), Amount(1250));
+    EXPECT_EQ(services.monthBase(kCase, QDate(2005, 3, 1), parts), Amount("1250"));
 }
 
 TEST_F(StatementServicesTest, MonthRowTakesPayFromTheHistory) {
-    insertCase(QDate(2005, 1, 10), QDate(2005, 4, 20), QDate(2005, 7, 1), Amount(2),
+    insertCase(QDate(2005, 1, 10), QDate(2005, 4, 20), QDate(2005, 7, 1), Amount("2"),
                QStringLiteral("M"));
     program.insertMinimumWage(2005, 3, 300.0);
     program.insertMinimumWage(2005, 4, 350.0);
     program.insertMinimumWage(2005, 6, 400.0);
-    insertHistory(2005, 3, Amount(2), QStringLiteral("M"), Amount(10), Amount(500));
-    insertHistory(2005, 4, Amount(2), QStringLiteral("M"), Amount(0), Amount(3),
+    insertHistory(2005, 3, Amount("2"), QStringLiteral("M"), Amount("10"), Amount("500"));
+    insertHistory(2005, 4, Amount("2"), QStringLiteral("M"), Amount("0"), Amount("3"),
                   QStringLiteral("M"));
     openStatement();
 
     // Two minimum wages of 300.00; a paradigm below the fixed salary gives no difference.
-    EXPECT_EQ(services.ensureStatementMonth(QDate(2005, 3, 1), kCase), Amount(600));
+    EXPECT_EQ(services.ensureStatementMonth(QDate(2005, 3, 1), kCase), Amount("600"));
     EXPECT_EQ(month(2005, 3).diferencaSalarial, Money());
-    EXPECT_EQ(month(2005, 3).salarioVariavel, Amount(10));
+    EXPECT_EQ(month(2005, 3).salarioVariavel, Amount("10"));
     // Three minimum wages against two.
     services.ensureStatementMonth(QDate(2005, 4, 1), kCase);
-    EXPECT_EQ(month(2005, 4).diferencaSalarial, Amount(350));
+    EXPECT_EQ(month(2005, 4).diferencaSalarial, Amount("350"));
     // After the dismissal: the dismissal month's pay in the minimum wage of the month itself.
-    EXPECT_EQ(services.ensureStatementMonth(QDate(2005, 6, 1), kCase), Amount(800));
+    EXPECT_EQ(services.ensureStatementMonth(QDate(2005, 6, 1), kCase), Amount("800"));
 }
 
 TEST_F(StatementServicesTest, MonthsAfterAMidMonthUpdateDateAreNotCorrected) {
-    insertContract(QDate(2005, 1, 10), QDate(2005, 4, 20), QDate(2005, 3, 15), Amount(1000));
+    insertContract(QDate(2005, 1, 10), QDate(2005, 4, 20), QDate(2005, 3, 15), Amount("1000"));
     program.insertIndex(QDate(2005, 3, 15), 120.0);
     openStatement();
     EXPECT_DOUBLE_EQ(services.monthIndex(2, 2005, kCase), 1.2);
@@ -97,25 +98,25 @@ TEST_F(StatementServicesTest, MonthsAfterAMidMonthUpdateDateAreNotCorrected) {
 }
 
 TEST_F(StatementServicesTest, MonthWithoutHistoryStopsTheRun) {
-    insertCase(QDate(2005, 1, 10), QDate(2005, 4, 20), QDate(2005, 7, 1), Amount(1000));
-    insertHistory(2005, 1, Amount(1000));
+    insertCase(QDate(2005, 1, 10), QDate(2005, 4, 20), QDate(2005, 7, 1), Amount("1000"));
+    insertHistory(2005, 1, Amount("1000"));
     openStatement();
     EXPECT_EQ(CalculationMessage([&] { services.ensureStatementMonth(QDate(2005, 2, 1), kCase); }),
               QStringLiteral("Variação Salarial não encontrada."));
 }
 
 TEST_F(StatementServicesTest, SetStatementColumnLeavesAMissingMonthAlone) {
-    insertContract(QDate(2005, 1, 10), QDate(2005, 4, 20), QDate(2005, 7, 1), Amount(1000));
+    insertContract(QDate(2005, 1, 10), QDate(2005, 4, 20), QDate(2005, 7, 1), Amount("1000"));
     openStatement();
     services.ensureStatementMonth(QDate(2005, 2, 1), kCase);
-    services.setStatementColumn(2005, 3, &StatementMonth::salario, Amount(5), kCase);
-    services.setStatementColumn(2005, 2, &StatementMonth::salario, Amount(7), kCase);
+    services.setStatementColumn(2005, 3, &StatementMonth::salario, Amount("5"), kCase);
+    services.setStatementColumn(2005, 2, &StatementMonth::salario, Amount("7"), kCase);
     EXPECT_EQ(services.findStatementMonth(2005, 3), nullptr);
-    EXPECT_EQ(month(2005, 2).salario, Amount(7));
+    EXPECT_EQ(month(2005, 2).salario, Amount("7"));
 }
 
 TEST_F(StatementServicesTest, MonthZeroIsNoMonth) {
-    insertContract(QDate(2005, 1, 10), QDate(2005, 4, 20), QDate(2005, 7, 1), Amount(1000));
+    insertContract(QDate(2005, 1, 10), QDate(2005, 4, 20), QDate(2005, 7, 1), Amount("1000"));
     openStatement();
     services.ensureStatementMonth(QDate(2004, 12, 1), kCase);
     // Month 0 of 2005 shares its key with December 2004; it must not find it.

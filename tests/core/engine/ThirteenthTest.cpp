@@ -147,11 +147,11 @@ TEST_F(ThirteenthTest, DismissalYearTakesTheDismissalMonthAtFactorOne) {
     createCase(kStart, kDismissal, kDismissal);
     createDefaults();
 
-    EXPECT_EQ(calculate13(), Amount(800));
+    EXPECT_EQ(calculate13(), Amount("800"));
 
-    EXPECT_EQ(year(2005).money(u"BASE_CALCULO"), Amount(1200));
-    EXPECT_EQ(year(2005).money(u"VALOR_DEVIDO"), Amount(800));
-    EXPECT_EQ(storedMonth(2005, 8).decimoTerceiroSalario, Amount(800));
+    EXPECT_EQ(year(2005).money(u"BASE_CALCULO"), Amount("1200"));
+    EXPECT_EQ(year(2005).money(u"VALOR_DEVIDO"), Amount("800"));
+    EXPECT_EQ(storedMonth(2005, 8).decimoTerceiroSalario, Amount("800"));
     EXPECT_TRUE(year(2004).isNull(u"VALOR_DEVIDO"));
 }
 
@@ -162,38 +162,38 @@ TEST_F(ThirteenthTest, EarlierYearsTakeDecemberAndTheAmountsAreCorrectedToTheCen
     claim(2004, "S");
 
     // 1,200.00 × 1.234567891 = 1,481.48; 800.00 × 1.234567891 = 987.65.
-    EXPECT_EQ(calculate13(), Amount(1481.48) + Amount(987.65));
+    EXPECT_EQ(calculate13(), Amount("1481.48") + Amount("987.65"));
 
-    EXPECT_EQ(year(2004).money(u"BASE_CALCULO"), Amount(1481.48));
-    EXPECT_EQ(year(2004).money(u"VALOR_DEVIDO"), Amount(1481.48));
-    EXPECT_EQ(year(2005).money(u"BASE_CALCULO"), Amount(1481.48));
-    EXPECT_EQ(year(2005).money(u"VALOR_DEVIDO"), Amount(987.65));
-    EXPECT_EQ(storedMonth(2004, 12).decimoTerceiroSalario, Amount(1200));
-    EXPECT_EQ(storedMonth(2005, 8).decimoTerceiroSalario, Amount(800));
+    EXPECT_EQ(year(2004).money(u"BASE_CALCULO"), Amount("1481.48"));
+    EXPECT_EQ(year(2004).money(u"VALOR_DEVIDO"), Amount("1481.48"));
+    EXPECT_EQ(year(2005).money(u"BASE_CALCULO"), Amount("1481.48"));
+    EXPECT_EQ(year(2005).money(u"VALOR_DEVIDO"), Amount("987.65"));
+    EXPECT_EQ(storedMonth(2004, 12).decimoTerceiroSalario, Amount("1200"));
+    EXPECT_EQ(storedMonth(2005, 8).decimoTerceiroSalario, Amount("800"));
 }
 
 TEST_F(ThirteenthTest, StoredTotalKeepsYearsNoLongerClaimed) {
     createCase(kStart, kDismissal, kDismissal);
     createDefaults();
     claim(2004, "S");
-    EXPECT_EQ(calculate13(), Amount(2000));
+    EXPECT_EQ(calculate13(), Amount("2000"));
 
     claim(2004, "N");
-    EXPECT_EQ(calculate13(), Amount(800));
-    EXPECT_EQ(modules.thirteenthSalary.thirteenthTotal(kCase), Amount(2000));
+    EXPECT_EQ(calculate13(), Amount("800"));
+    EXPECT_EQ(modules.thirteenthSalary.thirteenthTotal(kCase), Amount("2000"));
 }
 
 TEST_F(ThirteenthTest, VariableSalaryIsAveragedFromJanuaryToTheReferenceMonth) {
     createCase(kStart, kDismissal, kDismissal);
-    setVariableSalary(2005, 2, Amount(400));
-    setVariableSalary(2005, 8, Amount(400));
-    setVariableSalary(2004, 12, Amount(900)); // outside the 2005 window
+    setVariableSalary(2005, 2, Amount("400"));
+    setVariableSalary(2005, 8, Amount("400"));
+    setVariableSalary(2004, 12, Amount("900")); // outside the 2005 window
     createDefaults();
     database.execute(QStringLiteral("UPDATE TAB_13_SALARIO SET SOBRE_SALARIO_VARIAVEL = 'S'"));
 
     // 800 over January to August is 100 a month: (1,200 + 100) × 8 ÷ 12, stored to the cent.
-    EXPECT_EQ(calculate13(), Amount(866.67));
-    EXPECT_EQ(year(2005).money(u"BASE_CALCULO"), Amount(1300));
+    EXPECT_EQ(calculate13(), Amount("866.67"));
+    EXPECT_EQ(year(2005).money(u"BASE_CALCULO"), Amount("1300"));
     EXPECT_EQ(storedMonth(2005, 8).decimoTerceiroSalario, Money::fromUnits(8666667));
 }
 
@@ -204,10 +204,10 @@ TEST_F(ThirteenthTest, WeeklyRestAddsOneSixthToTheFixedSalary) {
     rest.setText(u"SOBRE_SALARIO_FIXO", QStringLiteral("S"));
     store(rest);
     createDefaults();
-    EXPECT_EQ(calculate13(), Amount(800));
+    EXPECT_EQ(calculate13(), Amount("800"));
 
     database.execute(QStringLiteral("UPDATE TAB_13_SALARIO SET SOBRE_RSR = 'S'"));
-    EXPECT_EQ(calculate13(), Amount(933.33)); // 1,400.00 × 8 ÷ 12
+    EXPECT_EQ(calculate13(), Amount("933.33")); // 1,400.00 × 8 ÷ 12
 }
 
 TEST_F(ThirteenthTest, YearRowWithoutAYearStopsTheRun) {
@@ -228,7 +228,7 @@ TEST_F(ThirteenthTest, YearRowWithoutAYearStopsTheRun) {
 TEST_F(ThirteenthTest, YearAfterTheContractTakesTheDismissalPayWithoutAverages) {
     createCase(kStart, kDismissal, QDate(2005, 9, 15), 120.0);
     for (int month = 1; month <= 8; ++month)
-        setVariableSalary(2005, month, Amount(300));
+        setVariableSalary(2005, month, Amount("300"));
     Row claimed = newRow(kTable);
     claimed.setInteger(u"ANO", 2006);
     claimed.setText(u"IND_CALCULA", QStringLiteral("S"));
@@ -238,16 +238,16 @@ TEST_F(ThirteenthTest, YearAfterTheContractTakesTheDismissalPayWithoutAverages) 
     store(claimed);
 
     // August 2006 ends after the update date: factor 1.
-    EXPECT_EQ(calculate13(), Amount(200));
+    EXPECT_EQ(calculate13(), Amount("200"));
 
     const Row stored = year(2006);
     EXPECT_EQ(stored.text(u"IND_CALCULA"), QStringLiteral("S"));
     EXPECT_EQ(stored.integer(u"NUMERO_MESES"), 2);
-    EXPECT_EQ(stored.money(u"BASE_CALCULO"), Amount(1200));
-    EXPECT_EQ(stored.money(u"VALOR_DEVIDO"), Amount(200));
+    EXPECT_EQ(stored.money(u"BASE_CALCULO"), Amount("1200"));
+    EXPECT_EQ(stored.money(u"VALOR_DEVIDO"), Amount("200"));
     const StatementMonth august = storedMonth(2006, 8);
-    EXPECT_EQ(august.salarioFixo, Amount(1200));
-    EXPECT_EQ(august.decimoTerceiroSalario, Amount(200));
+    EXPECT_EQ(august.salarioFixo, Amount("1200"));
+    EXPECT_EQ(august.decimoTerceiroSalario, Amount("200"));
     EXPECT_EQ(storedMonthCount(), 2); // the dismissal month and August 2006
 }
 

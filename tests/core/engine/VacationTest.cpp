@@ -163,16 +163,16 @@ TEST_P(VacationClaim, ProportionalPayAndThirdOfSixMonths) {
 
     EXPECT_EQ(calculateVacation(), param.due);
 
-    EXPECT_EQ(lastPeriod().money(u"BASE_CALCULO"), Amount(1200));
+    EXPECT_EQ(lastPeriod().money(u"BASE_CALCULO"), Amount("1200"));
     EXPECT_EQ(lastPeriod().money(u"VALOR_DEVIDO"), param.due);
     EXPECT_EQ(storedMonth(2005, 8).vacation, param.statement);
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, VacationClaim,
-                         testing::Values(ClaimCase{"S", "S", "N", Amount(800), Amount(600)},
-                                         ClaimCase{"S", "S", "S", Amount(1600), Amount(1200)},
-                                         ClaimCase{"S", "N", "N", Amount(600), Amount(600)},
-                                         ClaimCase{"N", "S", "N", Amount(200), Amount(600)}));
+                         testing::Values(ClaimCase{"S", "S", "N", Amount("800"), Amount("600")},
+                                         ClaimCase{"S", "S", "S", Amount("1600"), Amount("1200")},
+                                         ClaimCase{"S", "N", "N", Amount("600"), Amount("600")},
+                                         ClaimCase{"N", "S", "N", Amount("200"), Amount("600")}));
 
 TEST_F(VacationTest, CorrectsToTheTenThousandthNotTheCent) {
     createCase(kStart, kDismissal, QDate(2005, 9, 15), 123.4567891);
@@ -187,19 +187,19 @@ TEST_F(VacationTest, CorrectsToTheTenThousandthNotTheCent) {
 
 TEST_F(VacationTest, ReferenceChoosesLastSalaryOrPeriodAverage) {
     createCase(kStart, kDismissal, kDismissal);
-    setVariableSalary(2005, 8, Amount(600));
+    setVariableSalary(2005, 8, Amount("600"));
     createDefaults(kStart, kDismissal);
     database.execute(QStringLiteral("UPDATE TAB_FERIAS SET SOBRE_SALARIO_VARIAVEL = 'S'"));
 
     // Last salary: 1,200 + 600 of August.
     calculateVacation();
-    EXPECT_EQ(lastPeriod().money(u"BASE_CALCULO"), Amount(1800));
+    EXPECT_EQ(lastPeriod().money(u"BASE_CALCULO"), Amount("1800"));
 
     // Average of March to August 2005: 1,200 + 600 ÷ 6.
     database.execute(QStringLiteral("UPDATE TAB_FERIAS SET IND_REFERENCIA = 'M'"));
     calculateVacation();
-    EXPECT_EQ(lastPeriod().money(u"BASE_CALCULO"), Amount(1300));
-    EXPECT_EQ(lastPeriod().money(u"VALOR_DEVIDO"), Amount(866.6667));
+    EXPECT_EQ(lastPeriod().money(u"BASE_CALCULO"), Amount("1300"));
+    EXPECT_EQ(lastPeriod().money(u"VALOR_DEVIDO"), Amount("866.6667"));
 }
 
 TEST_F(VacationTest, PeriodWithoutAnEndStopsNamingIt) {

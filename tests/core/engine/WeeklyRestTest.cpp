@@ -6,7 +6,7 @@ namespace {
 // A contract from 10 March to 20 May 2005 with a fixed salary of 1,000.00.
 class WeeklyRestTest : public EarningsFixture {
 protected:
-    void SetUp() override { insertContract(kStart, kEnd, QDate(2006, 1, 1), Amount(1000)); }
+    void SetUp() override { insertContract(kStart, kEnd, QDate(2006, 1, 1), Amount("1000")); }
 
     void insertRest(std::initializer_list<const char16_t*> covered,
                     const QString& onlyReflexes = QStringLiteral("N")) {
@@ -32,14 +32,14 @@ TEST_F(WeeklyRestTest, SixthOfTheCoveredEarnings) {
     insertRest({u"SOBRE_HORA_EXTRA", u"SOBRE_NOTURNO"});
     openStatement();
     services.ensureStatementMonths(QDate(2005, 4, 1), QDate(2005, 3, 1), kCase);
-    month(2005, 4).horaExtra = Amount(120);
-    month(2005, 4).nightPremium = Amount(30);
-    month(2005, 4).unhealthyPremium = Amount(60);
-    EXPECT_EQ(calculate(), Amount(25));
-    EXPECT_EQ(month(2005, 4).weeklyRest, Amount(25));
+    month(2005, 4).horaExtra = Amount("120");
+    month(2005, 4).nightPremium = Amount("30");
+    month(2005, 4).unhealthyPremium = Amount("60");
+    EXPECT_EQ(calculate(), Amount("25"));
+    EXPECT_EQ(month(2005, 4).weeklyRest, Amount("25"));
     EXPECT_EQ(month(2005, 3).weeklyRest, Money());
     EXPECT_EQ(month(2005, 3).indApenasReflexoRsr, QStringLiteral("N"));
-    EXPECT_EQ(rest.weeklyRestTotal(kCase), Amount(25));
+    EXPECT_EQ(rest.weeklyRestTotal(kCase), Amount("25"));
 }
 
 TEST_F(WeeklyRestTest, FixedSalaryCoversEveryContractMonth) {
@@ -54,7 +54,7 @@ TEST_F(WeeklyRestTest, NoRestWithoutTheStartMonth) {
     insertRest({u"SOBRE_HORA_EXTRA"});
     openStatement();
     services.ensureStatementMonth(QDate(2005, 4, 1), kCase);
-    month(2005, 4).horaExtra = Amount(120);
+    month(2005, 4).horaExtra = Amount("120");
     EXPECT_EQ(calculate(), Money());
     EXPECT_EQ(month(2005, 4).weeklyRest, Money());
     EXPECT_FALSE(month(2005, 4).indApenasReflexoRsr);

@@ -15,7 +15,7 @@
 namespace quorra {
 namespace {
 
-const QString kSamples = QStringLiteral(QUORRA_SAMPLES_DIR);
+const QString kSamples = QStringLiteral(QUORRA_GOLDEN_DIR);
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);

@@ -13,7 +13,7 @@ CaseReportData SampleCaseData(Database& database, const QString& sample) {
     RecordingPrompts prompts;
     StatusSink status;
     ImportCaseFileRows(database,
-                       QStringLiteral(QUORRA_SAMPLES_DIR "/%1/expected.QRA.XML").arg(sample),
+                       QStringLiteral(QUORRA_GOLDEN_DIR "/%1/expected.QRA.XML").arg(sample),
                        prompts, status);
     return ReadCaseReportData(
         database,

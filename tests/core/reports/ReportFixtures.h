@@ -11,7 +11,7 @@ class Database;
 
 namespace quorra::test {
 
-// Opens a calculated sample case (tests/e2e/samples/<name>/expected.QRA.XML) as the calculator
+// Opens a calculated sample case (tests/golden/<name>/expected.QRA.XML) as the calculator
 // does and reads what the reports read of it.
 CaseReportData SampleCaseData(Database& database, const QString& sample);
 

@@ -146,7 +146,7 @@ TEST_F(CaseFileTest, WritesTheLayoutLineByLine) {
 }
 
 TEST_F(CaseFileTest, SampleFilesReadAndWriteBackByteForByte) {
-    const QDir samples(QStringLiteral(QUORRA_SAMPLES_DIR));
+    const QDir samples(QStringLiteral(QUORRA_GOLDEN_DIR));
     int files = 0;
     for (const QString& sample : samples.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         for (const char* name : {"case.QRA.XML", "expected.QRA.XML"}) {
