@@ -16,12 +16,12 @@ SecretStore::ReadResult StoredPassword() {
     return SecretStore(QStringLiteral("Meridel Pontis")).read(kPasswordKey);
 }
 
-class RegValuesTest : public ::testing::Test {
+class RegistrySettingsTest : public ::testing::Test {
 protected:
     void SetUp() override { test::ClearProgramSettings(); }
 };
 
-TEST_F(RegValuesTest, ListsTheNineValuesInTheirOrder) {
+TEST_F(RegistrySettingsTest, ListsTheNineValuesInTheirOrder) {
     const RegistrySettings calculator = CalculatorSettings();
     const QStringList expected = {QStringLiteral("ProxyUsar"),  QStringLiteral("ProxyServidor"),
                                   QStringLiteral("ProxyPorta"), QStringLiteral("ProxyUsuario"),
@@ -39,7 +39,7 @@ TEST_F(RegValuesTest, ListsTheNineValuesInTheirOrder) {
     EXPECT_FALSE(updater.item(setting::UpdaterPublicKey).autoStore());
 }
 
-TEST_F(RegValuesTest, FirstRunReadsTheDefaultsAndTheFirstSaveWritesEveryValue) {
+TEST_F(RegistrySettingsTest, FirstRunReadsTheDefaultsAndTheFirstSaveWritesEveryValue) {
     RegistrySettings settings = CalculatorSettings();
     settings.loadValues();
     EXPECT_FALSE(settings.item(setting::ProxyUsar).asBoolean());
@@ -63,7 +63,7 @@ TEST_F(RegValuesTest, FirstRunReadsTheDefaultsAndTheFirstSaveWritesEveryValue) {
     EXPECT_FALSE(test::RawSetting(kPasswordKey).isValid());
 }
 
-TEST_F(RegValuesTest, ValuesSurviveTheNextRunAndThePasswordOnlyInTheProtectedStore) {
+TEST_F(RegistrySettingsTest, ValuesSurviveTheNextRunAndThePasswordOnlyInTheProtectedStore) {
     {
         RegistrySettings settings = CalculatorSettings();
         settings.loadValues();
@@ -97,7 +97,7 @@ TEST_F(RegValuesTest, ValuesSurviveTheNextRunAndThePasswordOnlyInTheProtectedSto
     EXPECT_EQ(StoredPassword().status, SecretStore::ReadResult::Status::Missing);
 }
 
-TEST_F(RegValuesTest, AClearPasswordOfAnEarlierInstallationMovesToTheProtectedStore) {
+TEST_F(RegistrySettingsTest, AClearPasswordOfAnEarlierInstallationMovesToTheProtectedStore) {
     test::WriteRawSetting(kPasswordKey, QStringLiteral("antiga"));
     RegistrySettings settings = CalculatorSettings();
     settings.loadValues();
@@ -113,7 +113,7 @@ TEST_F(RegValuesTest, AClearPasswordOfAnEarlierInstallationMovesToTheProtectedSt
     EXPECT_EQ(reloaded.item(setting::ProxySenha).asString(), QStringLiteral("antiga"));
 }
 
-TEST_F(RegValuesTest, ReadsBooleansAsOtherProgramsStoreThem) {
+TEST_F(RegistrySettingsTest, ReadsBooleansAsOtherProgramsStoreThem) {
     const std::vector<std::pair<QVariant, bool>> cases = {{5, true},
                                                           {1, true},
                                                           {0, false},
@@ -129,7 +129,7 @@ TEST_F(RegValuesTest, ReadsBooleansAsOtherProgramsStoreThem) {
     }
 }
 
-TEST_F(RegValuesTest, FindsValuesByNameWithoutRegardToCase) {
+TEST_F(RegistrySettingsTest, FindsValuesByNameWithoutRegardToCase) {
     RegistrySettings settings = CalculatorSettings();
     settings.setValue(QStringLiteral("diretorio"), QStringLiteral("/processos/"));
     EXPECT_EQ(settings.value(QStringLiteral("DIRETORIO")).toString(),
@@ -147,7 +147,7 @@ TEST_F(RegValuesTest, FindsValuesByNameWithoutRegardToCase) {
     }
 }
 
-TEST_F(RegValuesTest, ParsesAndConvertsTextsByType) {
+TEST_F(RegistrySettingsTest, ParsesAndConvertsTextsByType) {
     using Type = RegistryValue::ValueType;
     RegistryValue real(QString(), QStringLiteral("Real"), Type::vtFloat, QStringLiteral("1,5"));
     EXPECT_DOUBLE_EQ(real.asFloat(), 1.5);
@@ -178,7 +178,7 @@ TEST_F(RegValuesTest, ParsesAndConvertsTextsByType) {
     EXPECT_EQ(count.asInteger(), 7);
 }
 
-TEST_F(RegValuesTest, RealsAndDateTimesKeepTheirValueInTheSettings) {
+TEST_F(RegistrySettingsTest, RealsAndDateTimesKeepTheirValueInTheSettings) {
     using Type = RegistryValue::ValueType;
     const QDateTime moment(QDate(2005, 3, 15), QTime(12, 30, 15));
     {

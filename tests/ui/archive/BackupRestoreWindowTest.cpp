@@ -31,7 +31,7 @@ void WriteFile(const QString& path, const QByteArray& content) {
 
 } // namespace
 
-class BkpRestTest : public QObject {
+class BackupRestoreWindowTest : public QObject {
     Q_OBJECT
 
 private:
@@ -199,5 +199,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BkpRestTest)
+QTEST_MAIN(BackupRestoreWindowTest)
 #include "BackupRestoreWindowTest.moc"

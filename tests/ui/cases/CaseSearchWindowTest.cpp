@@ -72,7 +72,7 @@ struct SearchWindow {
 
 } // namespace
 
-class SearchWindowTest : public QObject {
+class CaseSearchWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void typingTakesDigitsAndMovesOnWhenAnEditIsFull() {
@@ -278,5 +278,5 @@ private slots:
 
 } // namespace quorra::test
 
-QTEST_MAIN(quorra::test::SearchWindowTest)
+QTEST_MAIN(quorra::test::CaseSearchWindowTest)
 #include "CaseSearchWindowTest.moc"

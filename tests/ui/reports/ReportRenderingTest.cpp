@@ -40,7 +40,7 @@ ReportDocument LongReport(int months) {
 
 } // namespace
 
-class ReportsUiTest : public QObject {
+class ReportRenderingTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -96,5 +96,5 @@ private slots:
 
 } // namespace quorra
 
-QTEST_MAIN(quorra::ReportsUiTest)
+QTEST_MAIN(quorra::ReportRenderingTest)
 #include "ReportRenderingTest.moc"

@@ -92,7 +92,7 @@ QString PdfText(const QString& path) {
 
 } // namespace
 
-class ReportWindowTest : public QObject {
+class ReportsWindowTest : public QObject {
     Q_OBJECT
 
 private:
@@ -321,5 +321,5 @@ private slots:
 
 } // namespace quorra
 
-QTEST_MAIN(quorra::ReportWindowTest)
+QTEST_MAIN(quorra::ReportsWindowTest)
 #include "ReportsWindowTest.moc"

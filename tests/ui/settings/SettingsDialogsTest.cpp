@@ -64,7 +64,7 @@ RegistrySettings StoredSettings() {
 
 } // namespace
 
-class DialogsTest : public QObject {
+class SettingsDialogsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -218,5 +218,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DialogsTest)
+QTEST_MAIN(SettingsDialogsTest)
 #include "SettingsDialogsTest.moc"
