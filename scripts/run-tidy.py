@@ -39,14 +39,18 @@ def project_dependencies(build, entry):
 
 
 def cache_key(build, entry, version, config):
+    # Paths inside the clone are hashed relative to it, so that another clone of the same
+    # sources finds the same keys.
+    def portable(text):
+        return text.replace(str(ROOT), "<root>").encode()
+
     digest = hashlib.sha256()
     digest.update(version.encode())
     digest.update(config)
-    digest.update(entry["command"].encode() if "command" in entry else
-                  " ".join(entry["arguments"]).encode())
+    digest.update(portable(entry["command"]))
     for path in sorted(set(project_dependencies(build, entry) + [entry["file"]])):
         try:
-            digest.update(path.encode())
+            digest.update(portable(path))
             digest.update(pathlib.Path(path).read_bytes())
         except OSError:
             digest.update(b"missing")
