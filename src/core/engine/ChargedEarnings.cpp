@@ -33,20 +33,20 @@ ChargedEarnings ChargedEarningsOf(const Row& chargeRow) {
 Money ChargedEarningsOfMonth(const StatementMonth& month, const ChargedEarnings& chosen) {
     Money sum;
     if (chosen.notice)
-        sum += month.avisoPrevio;
+        sum += month.notice;
     if (chosen.salary)
-        sum += month.salario;
+        sum += month.salary;
     if (chosen.thirteenth)
-        sum += month.decimoTerceiroSalario;
-    if (chosen.overtime && Claimed(month.indApenasReflexoHe))
-        sum += month.horaExtra;
-    if (chosen.night && Claimed(month.indApenasReflexoAn))
+        sum += month.thirteenthSalary;
+    if (chosen.overtime && Claimed(month.onlyReflexOvertime))
+        sum += month.overtime;
+    if (chosen.night && Claimed(month.onlyReflexNight))
         sum += month.nightPremium;
-    if (chosen.unhealthy && Claimed(month.indApenasReflexoAi))
+    if (chosen.unhealthy && Claimed(month.onlyReflexUnhealthy))
         sum += month.unhealthyPremium;
-    if (chosen.hazard && Claimed(month.indApenasReflexoAp))
+    if (chosen.hazard && Claimed(month.onlyReflexHazard))
         sum += month.hazardPremium;
-    if (chosen.weeklyRest && Claimed(month.indApenasReflexoRsr))
+    if (chosen.weeklyRest && Claimed(month.onlyReflexWeeklyRest))
         sum += month.weeklyRest;
     return sum;
 }

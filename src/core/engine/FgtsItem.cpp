@@ -73,8 +73,8 @@ Money FgtsItem::calculateFgts(qint64 caseId, const QDate& contractStart, const Q
     for (StatementMonth* month : statement.months()) {
         month->fgts = {};
         if (month->key() >= firstKey && month->key() <= lastKey) {
-            const int days = monthDays(month->ano, month->mes, contractStart, contractEnd);
-            const Money salary = month->salarioFixo + month->salarioVariavel;
+            const int days = monthDays(month->year, month->month, contractStart, contractEnd);
+            const Money salary = month->fixedSalary + month->variableSalary;
             const Money earnings = ChargedEarningsOfMonth(*month, chosen);
             // Each part exact, rounded once to the amount.
             const auto part = [](Money amount, qint64 numerator, qint64 denominator) {

@@ -19,8 +19,8 @@ Money HazardPremiumItem::calculateHazardPremium(qint64 caseId) {
     const QString onlyReflexes = premium.text(u"IND_APENAS_REFLEXO");
 
     ForEachPremiumMonth(m_services, caseId, kItem, premium, [&](StatementMonth& row, int days) {
-        row.hazardPremium = (Fraction::of(row.salarioFixo) * rate * Fraction(days, 30)).rounded();
-        row.indApenasReflexoAp = FlagValue(onlyReflexes);
+        row.hazardPremium = (Fraction::of(row.fixedSalary) * rate * Fraction(days, 30)).rounded();
+        row.onlyReflexHazard = FlagValue(onlyReflexes);
     });
 
     return StoreCorrectedTotal(m_services, m_database, onlyReflexes == QLatin1String("N"),

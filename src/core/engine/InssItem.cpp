@@ -106,22 +106,23 @@ Money InssItem::calculateInss(qint64 caseId) {
             continue;
         EmployeeInss employee;
         if (claimant)
-            employee = employeeInssForMonth(base, QDate(month->ano, month->mes, 1), selfEmployed);
+            employee =
+                employeeInssForMonth(base, QDate(month->year, month->month, 1), selfEmployed);
         month->inss = employee.contribution;
-        month->aliquotaInss = RateColumn(employee.rate);
-        month->inssEmpregador = respondent ? ShareOf(base, employerRate) : Money();
-        month->aliquotaInssEmpregador = employerRate;
+        month->inssRate = RateColumn(employee.rate);
+        month->inssEmployer = respondent ? ShareOf(base, employerRate) : Money();
+        month->inssEmployerRate = employerRate;
         month->inssRat = respondent ? ShareOf(base, ratRate) : Money();
-        month->aliquotaInssRat = ratRate;
-        month->inssTerceiros = respondent ? ShareOf(base, otherEntitiesRate) : Money();
-        month->aliquotaInssTerceiros = otherEntitiesRate;
+        month->inssRatRate = ratRate;
+        month->inssThirdParties = respondent ? ShareOf(base, otherEntitiesRate) : Money();
+        month->inssThirdPartiesRate = otherEntitiesRate;
         m_services.processPendingEvents();
     }
 
     const Money employee = statement.correctedSum(&StatementMonth::inss);
-    const Money employer = statement.correctedSum(&StatementMonth::inssEmpregador);
+    const Money employer = statement.correctedSum(&StatementMonth::inssEmployer);
     const Money rat = statement.correctedSum(&StatementMonth::inssRat);
-    const Money otherEntities = statement.correctedSum(&StatementMonth::inssTerceiros);
+    const Money otherEntities = statement.correctedSum(&StatementMonth::inssThirdParties);
     // "Descontar do Reclamado": the respondent bears the claimant's share as well.
     const bool respondentBearsEmployee = IsYes(inss.text(u"IND_DESCONTAR_RECLAMADO"));
     inss.setMoney(u"VALOR_INSS", respondentBearsEmployee ? Money() : employee);

@@ -113,9 +113,9 @@ void ForEachPremiumMonth(StatementServices& services, qint64 caseId, const QStri
             .monthsBetween(YearMonthKey(first.year(), first.month()),
                            YearMonthKey(last.year(), last.month()));
     for (const StatementMonth* month : months) {
-        StatementMonth& row = services.requireStatementMonth(month->ano, month->mes);
-        write(row,
-              PremiumMonthDays(row.ano, row.mes, services.contractStart(), services.contractEnd()));
+        StatementMonth& row = services.requireStatementMonth(month->year, month->month);
+        write(row, PremiumMonthDays(row.year, row.month, services.contractStart(),
+                                    services.contractEnd()));
         services.processPendingEvents();
     }
 }

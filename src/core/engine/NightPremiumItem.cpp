@@ -33,9 +33,9 @@ Money NightPremiumItem::calculateNightPremium(qint64 caseId) {
 
             StatementMonth& row = m_services.requireStatementMonth(month.year(), month.month());
             row.nightPremium += amount;
-            row.salarioHoraNoturno = RunningMean(row.salarioHoraNoturno, hourPremium);
-            AddHours(row.numeroMedioHn, hours);
-            row.indApenasReflexoAn = periodFlag;
+            row.nightHourPremium = RunningMean(row.nightHourPremium, hourPremium);
+            AddHours(row.nightHours, hours);
+            row.onlyReflexNight = periodFlag;
             m_services.processPendingEvents();
         }
     }

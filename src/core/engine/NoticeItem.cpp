@@ -63,8 +63,8 @@ Money NoticeItem::calculateNotice(const Row& caseRecord) {
         notice.setMoney(u"VALOR_DEVIDO", total);
         RowStore(m_sources.database).update(notice);
     }
-    services.setStatementColumn(dismissal.year(), dismissal.month(), &StatementMonth::avisoPrevio,
-                                due, caseId);
+    services.setStatementColumn(dismissal.year(), dismissal.month(), &StatementMonth::notice, due,
+                                caseId);
     return total;
 }
 

@@ -17,9 +17,9 @@ struct EntryList {
 };
 
 const EntryList kCredits{QStringLiteral("Outros (Crédito)"), QStringLiteral("TAB_OUTROS_CREDITO"),
-                         QStringLiteral("VALOR_DEVIDO"), &StatementMonth::outrosCredito};
+                         QStringLiteral("VALOR_DEVIDO"), &StatementMonth::otherCredits};
 const EntryList kDebits{QStringLiteral("Outros (Débito)"), QStringLiteral("TAB_OUTROS_DEBITO"),
-                        QStringLiteral("VALOR_DESCONTADO"), &StatementMonth::outrosDebito};
+                        QStringLiteral("VALOR_DESCONTADO"), &StatementMonth::otherDebits};
 
 // Corrects every entry of the list by its month's factor, adds its nominal amount to the
 // month's statement column and returns the sum of the corrected entries.

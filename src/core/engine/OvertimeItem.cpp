@@ -39,18 +39,18 @@ Money OvertimeItem::calculateOvertime(qint64 caseId) {
                 HoursTimes(dayHours, dayOvertime) + HoursTimes(nightHours, nightOvertime);
 
             StatementMonth& row = m_services.requireStatementMonth(month.year(), month.month());
-            row.horaExtra += amount;
-            AddHours(row.numeroMedioHeDiurno, dayHours);
-            AddHours(row.numeroMedioHeNoturno, nightHours);
-            row.salarioHeDiurno = RunningMean(row.salarioHeDiurno, dayOvertime);
-            row.salarioHeNoturno = RunningMean(row.salarioHeNoturno, nightOvertime);
-            row.indApenasReflexoHe = onlyReflexes;
+            row.overtime += amount;
+            AddHours(row.dayOvertimeHours, dayHours);
+            AddHours(row.nightOvertimeHours, nightHours);
+            row.dayOvertimeHourValue = RunningMean(row.dayOvertimeHourValue, dayOvertime);
+            row.nightOvertimeHourValue = RunningMean(row.nightOvertimeHourValue, nightOvertime);
+            row.onlyReflexOvertime = onlyReflexes;
             m_services.processPendingEvents();
         }
     }
 
     return StoreCorrectedTotal(m_services, m_database, onlyReflexes == QLatin1String("N"),
-                               &StatementMonth::horaExtra, kTable, QStringLiteral("VALOR_APURADO"),
+                               &StatementMonth::overtime, kTable, QStringLiteral("VALOR_APURADO"),
                                caseId);
 }
 

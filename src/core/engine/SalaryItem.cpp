@@ -129,7 +129,7 @@ Money SalaryItem::calculateSalary(qint64 caseId) {
         row.setMoney(u"BASE_CALCULO", Money::roundedToCents(base.toReal() * factor));
         row.setMoney(u"VALOR_DEVIDO", Money::roundedToCents(due.toReal() * factor));
         store.update(row);
-        services.setStatementColumn(year, month, &StatementMonth::salario, due, caseId);
+        services.setStatementColumn(year, month, &StatementMonth::salary, due, caseId);
         services.processPendingEvents();
     }
     return SumItemColumn(database, kSalaryTable, QStringLiteral("VALOR_DEVIDO"), caseId,

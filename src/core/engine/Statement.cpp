@@ -14,46 +14,46 @@ using FlagColumn = std::optional<QString> StatementMonth::*;
 using ScaledColumn = std::optional<qint64> StatementMonth::*;
 
 const std::pair<const char16_t*, FlagColumn> kFlagColumns[] = {
-    {u"IND_APENAS_REFLEXO_HE", &StatementMonth::indApenasReflexoHe},
-    {u"IND_APENAS_REFLEXO_AN", &StatementMonth::indApenasReflexoAn},
-    {u"IND_APENAS_REFLEXO_AI", &StatementMonth::indApenasReflexoAi},
-    {u"IND_APENAS_REFLEXO_AP", &StatementMonth::indApenasReflexoAp},
-    {u"IND_APENAS_REFLEXO_RSR", &StatementMonth::indApenasReflexoRsr},
+    {u"IND_APENAS_REFLEXO_HE", &StatementMonth::onlyReflexOvertime},
+    {u"IND_APENAS_REFLEXO_AN", &StatementMonth::onlyReflexNight},
+    {u"IND_APENAS_REFLEXO_AI", &StatementMonth::onlyReflexUnhealthy},
+    {u"IND_APENAS_REFLEXO_AP", &StatementMonth::onlyReflexHazard},
+    {u"IND_APENAS_REFLEXO_RSR", &StatementMonth::onlyReflexWeeklyRest},
 };
 
 const std::pair<const char16_t*, StatementColumn> kMoneyColumns[] = {
-    {u"SALARIO_FIXO", &StatementMonth::salarioFixo},
-    {u"SALARIO_VARIAVEL", &StatementMonth::salarioVariavel},
-    {u"SALARIO", &StatementMonth::salario},
-    {u"AVISO_PREVIO", &StatementMonth::avisoPrevio},
-    {u"DECIMO_TERCEIRO_SALARIO", &StatementMonth::decimoTerceiroSalario},
+    {u"SALARIO_FIXO", &StatementMonth::fixedSalary},
+    {u"SALARIO_VARIAVEL", &StatementMonth::variableSalary},
+    {u"SALARIO", &StatementMonth::salary},
+    {u"AVISO_PREVIO", &StatementMonth::notice},
+    {u"DECIMO_TERCEIRO_SALARIO", &StatementMonth::thirteenthSalary},
     {u"FERIAS", &StatementMonth::vacation},
-    {u"HORA_EXTRA", &StatementMonth::horaExtra},
-    {u"SALARIO_HE_DIURNO", &StatementMonth::salarioHeDiurno},
-    {u"SALARIO_HE_NOTURNO", &StatementMonth::salarioHeNoturno},
+    {u"HORA_EXTRA", &StatementMonth::overtime},
+    {u"SALARIO_HE_DIURNO", &StatementMonth::dayOvertimeHourValue},
+    {u"SALARIO_HE_NOTURNO", &StatementMonth::nightOvertimeHourValue},
     {u"FGTS", &StatementMonth::fgts},
     {u"INSS", &StatementMonth::inss},
-    {u"INSS_EMPREGADOR", &StatementMonth::inssEmpregador},
+    {u"INSS_EMPREGADOR", &StatementMonth::inssEmployer},
     {u"INSS_RAT", &StatementMonth::inssRat},
-    {u"INSS_TERCEIROS", &StatementMonth::inssTerceiros},
+    {u"INSS_TERCEIROS", &StatementMonth::inssThirdParties},
     {u"NOTURNO", &StatementMonth::nightPremium},
-    {u"SALARIO_HORA_NOTURNO", &StatementMonth::salarioHoraNoturno},
+    {u"SALARIO_HORA_NOTURNO", &StatementMonth::nightHourPremium},
     {u"INSALUBRIDADE", &StatementMonth::unhealthyPremium},
     {u"PERICULOSIDADE", &StatementMonth::hazardPremium},
-    {u"OUTROS_CREDITO", &StatementMonth::outrosCredito},
-    {u"OUTROS_DEBITO", &StatementMonth::outrosDebito},
+    {u"OUTROS_CREDITO", &StatementMonth::otherCredits},
+    {u"OUTROS_DEBITO", &StatementMonth::otherDebits},
     {u"RSR", &StatementMonth::weeklyRest},
-    {u"DIFERENCA_SALARIAL", &StatementMonth::diferencaSalarial},
+    {u"DIFERENCA_SALARIAL", &StatementMonth::salaryDifference},
 };
 
 const std::pair<const char16_t*, ScaledColumn> kScaledColumns[] = {
-    {u"NUMERO_MEDIO_HE_DIURNO", &StatementMonth::numeroMedioHeDiurno},
-    {u"NUMERO_MEDIO_HE_NOTURNO", &StatementMonth::numeroMedioHeNoturno},
-    {u"ALIQUOTA_INSS", &StatementMonth::aliquotaInss},
-    {u"ALIQUOTA_INSS_EMPREGADOR", &StatementMonth::aliquotaInssEmpregador},
-    {u"ALIQUOTA_INSS_RAT", &StatementMonth::aliquotaInssRat},
-    {u"ALIQUOTA_INSS_TERCEIROS", &StatementMonth::aliquotaInssTerceiros},
-    {u"NUMERO_MEDIO_HN", &StatementMonth::numeroMedioHn},
+    {u"NUMERO_MEDIO_HE_DIURNO", &StatementMonth::dayOvertimeHours},
+    {u"NUMERO_MEDIO_HE_NOTURNO", &StatementMonth::nightOvertimeHours},
+    {u"ALIQUOTA_INSS", &StatementMonth::inssRate},
+    {u"ALIQUOTA_INSS_EMPREGADOR", &StatementMonth::inssEmployerRate},
+    {u"ALIQUOTA_INSS_RAT", &StatementMonth::inssRatRate},
+    {u"ALIQUOTA_INSS_TERCEIROS", &StatementMonth::inssThirdPartiesRate},
+    {u"NUMERO_MEDIO_HN", &StatementMonth::nightHours},
 };
 
 const TableDef& StatementTableDef() {
@@ -64,10 +64,10 @@ const TableDef& StatementTableDef() {
 // of the statement, and a search by name for each of its forty columns would cost more than the
 // write itself.
 struct StatementColumns {
-    int processoId;
-    int ano;
-    int mes;
-    int indiceCm;
+    int caseId;
+    int year;
+    int month;
+    int correctionFactor;
     std::vector<std::pair<int, FlagColumn>> flags;
     std::vector<std::pair<int, StatementColumn>> money;
     std::vector<std::pair<int, ScaledColumn>> scaled;
@@ -121,8 +121,8 @@ const StatementMonth* Statement::find(int year, int month) const {
 
 StatementMonth& Statement::append(int year, int month) {
     StatementMonth fresh;
-    fresh.ano = year;
-    fresh.mes = month;
+    fresh.year = year;
+    fresh.month = month;
     return m_months.insert_or_assign(fresh.key(), fresh).first->second;
 }
 
@@ -153,8 +153,8 @@ std::vector<const StatementMonth*> Statement::monthsBetween(int firstKey, int la
 Money Statement::correctedSum(StatementColumn column) const {
     long double count = 0;
     for (const auto& [key, month] : m_months) {
-        if (month.indiceCm)
-            count += static_cast<long double>((month.*column).units()) * *month.indiceCm;
+        if (month.correctionFactor)
+            count += static_cast<long double>((month.*column).units()) * *month.correctionFactor;
     }
     return Money::fromCount(count);
 }
@@ -162,8 +162,8 @@ Money Statement::correctedSum(StatementColumn column) const {
 StatementMonth StatementMonthFromRow(const Row& row) {
     const StatementColumns& columns = Columns();
     StatementMonth month;
-    month.ano = static_cast<int>(IntegerAt(row, columns.ano).value_or(0));
-    month.mes = static_cast<int>(IntegerAt(row, columns.mes).value_or(0));
+    month.year = static_cast<int>(IntegerAt(row, columns.year).value_or(0));
+    month.month = static_cast<int>(IntegerAt(row, columns.month).value_or(0));
     for (const auto& [index, member] : columns.flags) {
         if (const auto* text = std::get_if<QString>(&row.value(index)))
             month.*member = *text;
@@ -172,17 +172,17 @@ StatementMonth StatementMonthFromRow(const Row& row) {
         month.*member = Money::fromUnits(IntegerAt(row, index).value_or(0));
     for (const auto& [index, member] : columns.scaled)
         month.*member = IntegerAt(row, index);
-    if (const auto* factor = std::get_if<double>(&row.value(columns.indiceCm)))
-        month.indiceCm = *factor;
+    if (const auto* factor = std::get_if<double>(&row.value(columns.correctionFactor)))
+        month.correctionFactor = *factor;
     return month;
 }
 
 Row StatementMonthToRow(const StatementMonth& month, qint64 caseId) {
     const StatementColumns& columns = Columns();
     Row row(StatementTableDef());
-    row.setValue(columns.processoId, caseId);
-    row.setValue(columns.ano, qint64{month.ano});
-    row.setValue(columns.mes, qint64{month.mes});
+    row.setValue(columns.caseId, caseId);
+    row.setValue(columns.year, qint64{month.year});
+    row.setValue(columns.month, qint64{month.month});
     for (const auto& [index, member] : columns.flags) {
         if (month.*member && !(month.*member)->isEmpty())
             row.setValue(index, *(month.*member));
@@ -193,8 +193,8 @@ Row StatementMonthToRow(const StatementMonth& month, qint64 caseId) {
         if (month.*member)
             row.setValue(index, *(month.*member));
     }
-    if (month.indiceCm)
-        row.setValue(columns.indiceCm, *month.indiceCm);
+    if (month.correctionFactor)
+        row.setValue(columns.correctionFactor, *month.correctionFactor);
     return row;
 }
 

@@ -15,45 +15,45 @@ class Row;
 // at 0; the other columns start empty. Hour counts are hundredths (DECIMAL(6, 2)) and rates
 // ten-thousandths of a percent (DECIMAL(7, 4)).
 struct StatementMonth {
-    int ano = 0;
-    int mes = 0;
-    std::optional<QString> indApenasReflexoHe;
-    std::optional<QString> indApenasReflexoAn;
-    std::optional<QString> indApenasReflexoAi;
-    std::optional<QString> indApenasReflexoAp;
-    std::optional<QString> indApenasReflexoRsr;
-    Money salarioFixo;
-    Money salarioVariavel;
-    std::optional<double> indiceCm;
-    Money salario;
-    Money avisoPrevio;
-    Money decimoTerceiroSalario;
+    int year = 0;
+    int month = 0;
+    std::optional<QString> onlyReflexOvertime;
+    std::optional<QString> onlyReflexNight;
+    std::optional<QString> onlyReflexUnhealthy;
+    std::optional<QString> onlyReflexHazard;
+    std::optional<QString> onlyReflexWeeklyRest;
+    Money fixedSalary;
+    Money variableSalary;
+    std::optional<double> correctionFactor;
+    Money salary;
+    Money notice;
+    Money thirteenthSalary;
     Money vacation;
-    Money horaExtra;
-    std::optional<qint64> numeroMedioHeDiurno;
-    Money salarioHeDiurno;
-    std::optional<qint64> numeroMedioHeNoturno;
-    Money salarioHeNoturno;
+    Money overtime;
+    std::optional<qint64> dayOvertimeHours;
+    Money dayOvertimeHourValue;
+    std::optional<qint64> nightOvertimeHours;
+    Money nightOvertimeHourValue;
     Money fgts;
     Money inss;
-    std::optional<qint64> aliquotaInss;
-    Money inssEmpregador;
-    std::optional<qint64> aliquotaInssEmpregador;
+    std::optional<qint64> inssRate;
+    Money inssEmployer;
+    std::optional<qint64> inssEmployerRate;
     Money inssRat;
-    std::optional<qint64> aliquotaInssRat;
-    Money inssTerceiros;
-    std::optional<qint64> aliquotaInssTerceiros;
+    std::optional<qint64> inssRatRate;
+    Money inssThirdParties;
+    std::optional<qint64> inssThirdPartiesRate;
     Money nightPremium;
-    std::optional<qint64> numeroMedioHn;
-    Money salarioHoraNoturno;
+    std::optional<qint64> nightHours;
+    Money nightHourPremium;
     Money unhealthyPremium;
     Money hazardPremium;
-    Money outrosCredito;
-    Money outrosDebito;
+    Money otherCredits;
+    Money otherDebits;
     Money weeklyRest;
-    Money diferencaSalarial;
+    Money salaryDifference;
 
-    int key() const { return ano * 12 + mes; }
+    int key() const { return year * 12 + month; }
 };
 
 // A money column of the statement, for the services that read or write one column.

@@ -55,27 +55,27 @@ Money StatementAverages::statementAverage(qint64 caseId, const QDate& start, con
              YearMonthKey(start.year(), start.month()), YearMonthKey(end.year(), end.month()))) {
         ++months;
         if (parts.fixedSalary)
-            amounts += row->salarioFixo;
+            amounts += row->fixedSalary;
         if (parts.salaryDifference)
-            amounts += row->diferencaSalarial;
+            amounts += row->salaryDifference;
         if (parts.variableSalary)
-            amounts += row->salarioVariavel;
+            amounts += row->variableSalary;
         if (parts.unhealthy)
             amounts += row->unhealthyPremium;
         if (parts.hazard)
             amounts += row->hazardPremium;
         if (parts.dayOvertimeHours)
-            addHours(row->numeroMedioHeDiurno);
+            addHours(row->dayOvertimeHours);
         if (parts.nightOvertimeHours)
-            addHours(row->numeroMedioHeNoturno);
+            addHours(row->nightOvertimeHours);
         if (parts.nightHours)
-            addHours(row->numeroMedioHn);
+            addHours(row->nightHours);
         if (parts.dayOvertimeHourValue)
-            addHourValue(row->salarioHeDiurno);
+            addHourValue(row->dayOvertimeHourValue);
         if (parts.nightOvertimeHourValue)
-            addHourValue(row->salarioHeNoturno);
+            addHourValue(row->nightOvertimeHourValue);
         if (parts.nightHourPremium)
-            addHourValue(row->salarioHoraNoturno);
+            addHourValue(row->nightHourPremium);
         m_services.processPendingEvents();
     }
 

@@ -27,13 +27,13 @@ qint64 IndexKey(const QDate& date, int seriesCode) {
 Money SumOfParts(const StatementMonth& month, const MonthBaseParts& parts) {
     Money sum;
     if (parts.fixedSalary)
-        sum += month.salarioFixo;
+        sum += month.fixedSalary;
     if (parts.salaryDifference)
-        sum += month.diferencaSalarial;
+        sum += month.salaryDifference;
     if (parts.variableSalary)
-        sum += month.salarioVariavel;
+        sum += month.variableSalary;
     if (parts.overtime)
-        sum += month.horaExtra;
+        sum += month.overtime;
     if (parts.night)
         sum += month.nightPremium;
     if (parts.unhealthy)
@@ -119,8 +119,8 @@ Money StatementServices::ensureStatementMonth(const QDate& date, qint64 caseId) 
     const int year = date.year();
     const int month = date.month();
     StatementMonth* existing = m_statement.find(year, month);
-    if (existing && !existing->salarioFixo.isZero())
-        return existing->salarioFixo;
+    if (existing && !existing->fixedSalary.isZero())
+        return existing->fixedSalary;
 
     auto history = m_salaryHistory.find(YearMonthKey(year, month));
     if (history == m_salaryHistory.end() && m_contractEnd.isValid())
@@ -129,10 +129,10 @@ Money StatementServices::ensureStatementMonth(const QDate& date, qint64 caseId) 
         throw CalculationError(QStringLiteral("Variação Salarial não encontrada."));
     const SalaryHistoryMonth& pay = history->second;
 
-    const Money fixed = inUnit(pay.salarioFixo, pay.unidadeSalarioFixo, year, month);
+    const Money fixed = inUnit(pay.fixedSalary, pay.fixedSalaryUnit, year, month);
     Money difference;
-    if (!pay.paradigma.isZero()) {
-        const Money paradigm = inUnit(pay.paradigma, pay.unidadeParadigma, year, month);
+    if (!pay.paradigm.isZero()) {
+        const Money paradigm = inUnit(pay.paradigm, pay.paradigmUnit, year, month);
         difference = paradigm > fixed ? paradigm - fixed : Money();
     }
 
@@ -143,11 +143,11 @@ Money StatementServices::ensureStatementMonth(const QDate& date, qint64 caseId) 
     const double factor = correctionFactor(1, indexDate, m_updateDate, fixed);
 
     StatementMonth& row = existing ? *existing : m_statement.append(year, month);
-    row.salarioFixo = fixed;
-    row.salarioVariavel = pay.salarioVariavel;
-    row.indiceCm = factor;
-    row.diferencaSalarial = difference;
-    return row.salarioFixo;
+    row.fixedSalary = fixed;
+    row.variableSalary = pay.variableSalary;
+    row.correctionFactor = factor;
+    row.salaryDifference = difference;
+    return row.fixedSalary;
 }
 
 void StatementServices::ensureStatementMonths(const QDate& end, const QDate& start, qint64 caseId) {
@@ -160,7 +160,7 @@ void StatementServices::ensureStatementMonths(const QDate& end, const QDate& sta
 double StatementServices::monthIndex(int month, int year, qint64 caseId) {
     ensureStatementMonth(QDate(year, month, 1), caseId);
     const StatementMonth* row = m_statement.find(year, month);
-    return row && row->indiceCm ? *row->indiceCm : 0.0;
+    return row && row->correctionFactor ? *row->correctionFactor : 0.0;
 }
 
 Money StatementServices::monthBase(qint64 caseId, const QDate& date, const MonthBaseParts& parts) {
@@ -233,7 +233,7 @@ void StatementServices::open(qint64 caseId, Feedback& feedback) {
     m_statement.clear();
     for (const Row& row : store.caseRows(StatementTable(), caseId)) {
         const StatementMonth month = StatementMonthFromRow(row);
-        m_statement.append(month.ano, month.mes) = month;
+        m_statement.append(month.year, month.month) = month;
     }
     m_salaryHistory.clear();
     for (const Row& row : store.caseRows(CaseTable(u"TAB_VARIACAO_SALARIAL"), caseId)) {

@@ -90,11 +90,11 @@ private:
     friend class StatementSession;
 
     struct SalaryHistoryMonth {
-        Money salarioFixo;
-        Money salarioVariavel;
-        QString unidadeSalarioFixo;
-        Money paradigma;
-        QString unidadeParadigma;
+        Money fixedSalary;
+        Money variableSalary;
+        QString fixedSalaryUnit;
+        Money paradigm;
+        QString paradigmUnit;
     };
 
     void open(qint64 caseId, Feedback& feedback);

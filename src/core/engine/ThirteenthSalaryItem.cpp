@@ -87,8 +87,8 @@ void ThirteenthSalaryItem::calculateYear(ItemBase& base, Row& row) {
     const double factor = services.monthIndex(reference.month(), year, base.caseId());
     row.setMoney(u"BASE_CALCULO", Money::roundedToCents(amount.toReal() * factor));
     row.setMoney(u"VALOR_DEVIDO", Money::roundedToCents(due.toReal() * factor));
-    services.setStatementColumn(year, reference.month(), &StatementMonth::decimoTerceiroSalario,
-                                due, base.caseId());
+    services.setStatementColumn(year, reference.month(), &StatementMonth::thirteenthSalary, due,
+                                base.caseId());
 }
 
 Money ThirteenthSalaryItem::thirteenthTotal(qint64 caseId) {

@@ -48,9 +48,9 @@ Money UnhealthyPremiumItem::calculateUnhealthyPremium(qint64 caseId) {
 
     ForEachPremiumMonth(m_services, caseId, kItem, premium, [&](StatementMonth& row, int days) {
         const Money base =
-            onMinimumWage ? m_services.minimumWage(row.mes, row.ano) : row.salarioFixo;
+            onMinimumWage ? m_services.minimumWage(row.month, row.year) : row.fixedSalary;
         row.unhealthyPremium = (Fraction::of(base) * rate * Fraction(days, 30)).rounded();
-        row.indApenasReflexoAi = FlagValue(onlyReflexes);
+        row.onlyReflexUnhealthy = FlagValue(onlyReflexes);
     });
 
     return StoreCorrectedTotal(m_services, m_database, onlyReflexes == QLatin1String("N"),

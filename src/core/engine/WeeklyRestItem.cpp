@@ -45,7 +45,7 @@ Money WeeklyRestItem::calculateWeeklyRest(qint64 caseId, const QDate& contractSt
                 continue;
             const Money sum = SumOfParts(*row, parts);
             row->weeklyRest = Money::fromCount(static_cast<long double>(sum.units()) / 6.0L);
-            row->indApenasReflexoRsr = FlagValue(onlyReflexes);
+            row->onlyReflexWeeklyRest = FlagValue(onlyReflexes);
             m_services.processPendingEvents();
         }
     }

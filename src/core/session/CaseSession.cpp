@@ -242,7 +242,7 @@ bool CaseSession::renumber(const CaseNumberFields& fields,
                 focusField(failure->field);
             throw PostAbandoned{};
         }
-        const qint64 newId = fields.numero.trimmed().toLongLong();
+        const qint64 newId = fields.number.trimmed().toLongLong();
         m_record = *ReadCaseRecord(m_database, newId);
         m_storedId = newId;
         m_state = RecordState::Browse;

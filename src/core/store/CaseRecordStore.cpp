@@ -63,12 +63,10 @@ std::optional<RecordFailure> RenumberCase(Database& database, qint64 caseId,
     auto record = ReadCaseRecord(database, caseId);
     if (!record)
         throw Error(QStringLiteral("O processo %1 não está nas tabelas de cálculo.").arg(caseId));
-    const std::pair<const QString*, const char*> typed[] = {{&fields.numero, "NUMERO"},
-                                                            {&fields.ano, "ANO"},
-                                                            {&fields.vara, "VARA"},
-                                                            {&fields.regional, "REGIONAL"},
-                                                            {&fields.sequencial, "SEQUENCIAL"},
-                                                            {&fields.dv, "DV"}};
+    const std::pair<const QString*, const char*> typed[] = {
+        {&fields.number, "NUMERO"},       {&fields.year, "ANO"},
+        {&fields.court, "VARA"},          {&fields.region, "REGIONAL"},
+        {&fields.sequence, "SEQUENCIAL"}, {&fields.checkDigit, "DV"}};
     for (const auto& [text, column] : typed) {
         const int index = record->table().indexOf(QString::fromLatin1(column));
         if (text->trimmed().isEmpty()) {

@@ -23,12 +23,12 @@ void StoreCaseRecord(Database& database, const Row& record, qint64 storedId);
 
 // The unified case number as typed in the renumbering dialog.
 struct CaseNumberFields {
-    QString numero;
-    QString ano;
-    QString vara;
-    QString regional;
-    QString sequencial;
-    QString dv;
+    QString number;
+    QString year;
+    QString court;
+    QString region;
+    QString sequence;
+    QString checkDigit;
 };
 
 // Renumbers a case ("Salvar Como"): stores the number fields as typed, the check digit

@@ -19,9 +19,8 @@ QString SearchFieldsPath(const QString& programFolder) {
 
 // The four fields both program-folder files keep, with their names there.
 template <typename Fields> auto KeptFields(Fields& fields) {
-    return std::array{std::pair{&fields.ano, "ANO"}, std::pair{&fields.vara, "VARA"},
-                      std::pair{&fields.regional, "REGIONAL"},
-                      std::pair{&fields.sequencial, "SEQ"}};
+    return std::array{std::pair{&fields.year, "ANO"}, std::pair{&fields.court, "VARA"},
+                      std::pair{&fields.region, "REGIONAL"}, std::pair{&fields.sequence, "SEQ"}};
 }
 
 bool IsBlank(const QString& text) {
@@ -66,7 +65,7 @@ QString NormalizeSearchField(SearchField field, const QString& text, int current
 QString OpenFileNameOrPattern(const SearchFields& fields) {
     QString name;
     for (const QString* field :
-         {&fields.numero, &fields.ano, &fields.vara, &fields.regional, &fields.sequencial})
+         {&fields.number, &fields.year, &fields.court, &fields.region, &fields.sequence})
         name += (IsBlank(*field) ? QStringLiteral("*") : *field) + QLatin1Char('.');
     return name + QStringLiteral("QRA.XML");
 }
@@ -82,8 +81,8 @@ QString DirectOpenPath(const SearchFields& fields, const QString& caseFileFolder
 void HandOverToNewCase(const QString& programFolder, const SearchFields& fields) {
     const QString path = NewCaseFieldsPath(programFolder);
     NameValueFile file = NameValueFile::load(path);
-    if (!IsBlank(fields.numero))
-        file.setValue(QStringLiteral("NUMERO"), fields.numero);
+    if (!IsBlank(fields.number))
+        file.setValue(QStringLiteral("NUMERO"), fields.number);
     for (const auto& [field, name] : KeptFields(fields)) {
         if (!IsBlank(*field))
             file.setValue(QString::fromLatin1(name), *field);

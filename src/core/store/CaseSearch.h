@@ -9,11 +9,11 @@ namespace quorra {
 
 // The five edits of the unified case number, as typed.
 struct SearchFields {
-    QString numero;
-    QString ano;
-    QString vara;
-    QString regional;
-    QString sequencial;
+    QString number;
+    QString year;
+    QString court;
+    QString region;
+    QString sequence;
 };
 
 enum class SearchField { Numero, Ano, Vara, Regional, Sequencial };

@@ -46,8 +46,8 @@ NewCaseForm::NewCaseForm(Database& database, QString programFolder, QString case
     m_record.setText(u"UNIDADE_SALARIO_FIXO", QStringLiteral("V"));
 
     const NameValueFile remembered = NameValueFile::load(NewCaseFieldsPath(m_programFolder));
-    if (const QString numero = remembered.value(QStringLiteral("NUMERO")); !numero.isEmpty())
-        SetNumberField(m_record, "NUMERO", numero);
+    if (const QString number = remembered.value(QStringLiteral("NUMERO")); !number.isEmpty())
+        SetNumberField(m_record, "NUMERO", number);
     for (const auto& [column, name] : kRememberedFields)
         SetNumberField(m_record, column, remembered.value(QString::fromLatin1(name)));
 }

@@ -31,11 +31,11 @@ CaseSearchWindow::CaseSearchWindow(const Database& database, UserPrompts& prompt
     , versionLabel(new QLabel(this))
     , coverageLabel(new QLabel(this))
     , numberEdits(new CaseNumberEdits(CaseNumberEdits::CheckDigit::Without, this))
-    , numberEdit(numberEdits->numero())
-    , yearEdit(numberEdits->ano())
-    , courtEdit(numberEdits->vara())
-    , regionEdit(numberEdits->regional())
-    , sequenceEdit(numberEdits->sequencial())
+    , numberEdit(numberEdits->number())
+    , yearEdit(numberEdits->year())
+    , courtEdit(numberEdits->court())
+    , regionEdit(numberEdits->region())
+    , sequenceEdit(numberEdits->sequence())
     , openButton(new QPushButton(QStringLiteral("&Abrir"), this))
     , newCaseButton(new QPushButton(QStringLiteral("&Novo"), this))
     , recentFilesList(new QTreeWidget(this))
@@ -165,10 +165,10 @@ void CaseSearchWindow::showEvent(QShowEvent* event) {
         refreshTablesCoverage();
         SearchFields fields = typedFields();
         LoadSearchFields(m_settings.programFolder, fields);
-        yearEdit->setText(fields.ano);
-        courtEdit->setText(fields.vara);
-        regionEdit->setText(fields.regional);
-        sequenceEdit->setText(fields.sequencial);
+        yearEdit->setText(fields.year);
+        courtEdit->setText(fields.court);
+        regionEdit->setText(fields.region);
+        sequenceEdit->setText(fields.sequence);
         numberEdit->setFocus(Qt::OtherFocusReason);
     }
     QDialog::showEvent(event);

@@ -82,7 +82,7 @@ NewCaseDialog::NewCaseDialog(ItemDialogContext& context, NewCaseForm form, int c
     layout->addWidget(reminder, 0, 0, 1, 2);
 
     auto* numberLabel = new QLabel(QStringLiteral("Número Único:"), dataPanel);
-    numberLabel->setBuddy(numberEdits->numero());
+    numberLabel->setBuddy(numberEdits->number());
     layout->addWidget(numberLabel, 1, 0);
     layout->addWidget(numberEdits, 1, 1);
 
@@ -104,11 +104,11 @@ NewCaseDialog::NewCaseDialog(ItemDialogContext& context, NewCaseForm form, int c
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(5, 1);
 
-    setTabOrder(numberEdits->sequencial(), contractStartPicker);
+    setTabOrder(numberEdits->sequence(), contractStartPicker);
     setTabOrder(contractStartPicker, contractEndPicker);
     setTabOrder(contractEndPicker, fixedSalaryEdit);
     setTabOrder(fixedSalaryEdit, fixedSalaryUnitGroup);
-    numberEdits->ano()->installEventFilter(this);
+    numberEdits->year()->installEventFilter(this);
 }
 
 std::optional<RecordFailure> NewCaseDialog::openRows() {
@@ -142,7 +142,7 @@ bool NewCaseDialog::focusField(QStringView column) {
 }
 
 bool NewCaseDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == numberEdits->ano() && event->type() == QEvent::FocusOut)
+    if (watched == numberEdits->year() && event->type() == QEvent::FocusOut)
         leaveYear();
     return OkCancelDialog::eventFilter(watched, event);
 }
@@ -150,10 +150,10 @@ bool NewCaseDialog::eventFilter(QObject* watched, QEvent* event) {
 void NewCaseDialog::leaveYear() {
     Row& record = m_form.record();
     const int year = record.table().indexOf(u"ANO");
-    if (!SetTypedText(record, year, numberEdits->ano()->text()))
+    if (!SetTypedText(record, year, numberEdits->year()->text()))
         return; // refused again, with its message, by OK
     m_form.expandYear(m_currentYear);
-    numberEdits->ano()->setText(record.fileText(year));
+    numberEdits->year()->setText(record.fileText(year));
 }
 
 std::optional<RecordFailure> NewCaseDialog::takeTypedValues() {

@@ -26,23 +26,23 @@ SaveCaseAsDialog::SaveCaseAsDialog(ItemDialogContext& context, CaseSession& sess
     layout->setContentsMargins(0, 0, 0, 0);
     auto* row = new QHBoxLayout;
     auto* label = new QLabel(QStringLiteral("&Número Único:"), dataPanel);
-    label->setBuddy(numberEdits->numero());
+    label->setBuddy(numberEdits->number());
     row->addWidget(label);
     row->addWidget(numberEdits);
     layout->addLayout(row);
     layout->addStretch();
     // Typing puts the record in edit, so every full edit moves on.
     numberEdits->setAutoAdvance(okButton, [] { return true; });
-    setTabOrder(numberEdits->dv(), okButton);
-    numberEdits->ano()->installEventFilter(this);
+    setTabOrder(numberEdits->checkDigit(), okButton);
+    numberEdits->year()->installEventFilter(this);
 }
 
 std::optional<RecordFailure> SaveCaseAsDialog::openRows() {
     const Row& record = m_session.record();
     for (QLineEdit* edit : numberEdits->edits())
         edit->setText(CaseNumberFieldText(record, edit->objectName()));
-    numberEdits->numero()->setFocus(Qt::OtherFocusReason);
-    numberEdits->numero()->selectAll();
+    numberEdits->number()->setFocus(Qt::OtherFocusReason);
+    numberEdits->number()->selectAll();
     return std::nullopt;
 }
 
@@ -55,17 +55,18 @@ bool SaveCaseAsDialog::focusField(QStringView column) {
 }
 
 bool SaveCaseAsDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == numberEdits->ano() && event->type() == QEvent::FocusOut) {
-        QLineEdit* year = numberEdits->ano();
+    if (watched == numberEdits->year() && event->type() == QEvent::FocusOut) {
+        QLineEdit* year = numberEdits->year();
         year->setText(ExpandTwoDigitYear(year->text(), m_currentYear));
     }
     return OkCancelDialog::eventFilter(watched, event);
 }
 
 bool SaveCaseAsDialog::storeOnOk() {
-    const CaseNumberFields typed{numberEdits->numero()->text(),     numberEdits->ano()->text(),
-                                 numberEdits->vara()->text(),       numberEdits->regional()->text(),
-                                 numberEdits->sequencial()->text(), numberEdits->dv()->text()};
+    const CaseNumberFields typed{
+        numberEdits->number()->text(),   numberEdits->year()->text(),
+        numberEdits->court()->text(),    numberEdits->region()->text(),
+        numberEdits->sequence()->text(), numberEdits->checkDigit()->text()};
     return m_session.renumber(typed, [this](const QString& column) { focusField(column); });
 }
 

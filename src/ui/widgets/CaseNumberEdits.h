@@ -18,13 +18,13 @@ public:
     enum class CheckDigit { Without, With };
     explicit CaseNumberEdits(CheckDigit checkDigit, QWidget* parent = nullptr);
 
-    QLineEdit* numero() const { return m_edits[0]; }
-    QLineEdit* ano() const { return m_edits[1]; }
-    QLineEdit* vara() const { return m_edits[2]; }
-    QLineEdit* regional() const { return m_edits[3]; }
-    QLineEdit* sequencial() const { return m_edits[4]; }
+    QLineEdit* number() const { return m_edits[0]; }
+    QLineEdit* year() const { return m_edits[1]; }
+    QLineEdit* court() const { return m_edits[2]; }
+    QLineEdit* region() const { return m_edits[3]; }
+    QLineEdit* sequence() const { return m_edits[4]; }
     // nullptr without the check digit.
-    QLineEdit* dv() const { return m_edits.size() > 5 ? m_edits[5] : nullptr; }
+    QLineEdit* checkDigit() const { return m_edits.size() > 5 ? m_edits[5] : nullptr; }
     const QList<QLineEdit*>& edits() const { return m_edits; }
     // The edit of a column of TAB_PROCESSO ("NUMERO" ... "DV"); nullptr for any other.
     QLineEdit* edit(QStringView column) const;

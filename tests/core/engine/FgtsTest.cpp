@@ -61,9 +61,9 @@ protected:
         openStatement();
         services.ensureStatementMonth(QDate(2004, 4, 1), kCase);
         StatementMonth& april = month(2004, 4);
-        april.salario = Amount("500");
-        april.horaExtra = Amount("100");
-        april.indApenasReflexoHe = QStringLiteral("S");
+        april.salary = Amount("500");
+        april.overtime = Amount("100");
+        april.onlyReflexOvertime = QStringLiteral("S");
     }
 
     // The FGTS row: 8 %, 40 % fine, deposits on the period and on the claimed salary and
@@ -153,7 +153,7 @@ TEST_F(FgtsRun, ChargesOvertimeOnlyInMonthsWhereItIsClaimedItself) {
     const std::pair<std::optional<QString>, const char*> marks[] = {
         {QStringLiteral("S"), "168"}, {std::nullopt, "168"}, {QStringLiteral("N"), "179.20"}};
     for (const auto& [mark, april] : marks) {
-        month(2004, 4).indApenasReflexoHe = mark;
+        month(2004, 4).onlyReflexOvertime = mark;
         calculate();
         EXPECT_EQ(month(2004, 4).fgts, Amount(april))
             << mark.value_or(QStringLiteral("(empty)")).toStdString();

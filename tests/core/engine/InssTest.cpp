@@ -82,12 +82,12 @@ protected:
         program.insertIndex(QDate(2004, 6, 1), 250);
         openStatement();
         services.ensureStatementMonths(QDate(2004, 6, 1), QDate(2004, 3, 1), kCase);
-        month(2004, 3).salario = Amount("1000");
-        month(2004, 4).salario = Amount("1234.5678");
-        month(2004, 5).salario = Amount("3000");
-        month(2004, 5).decimoTerceiroSalario = Amount("500");
-        month(2004, 5).horaExtra = Amount("100");
-        month(2004, 5).indApenasReflexoHe = QStringLiteral("S");
+        month(2004, 3).salary = Amount("1000");
+        month(2004, 4).salary = Amount("1234.5678");
+        month(2004, 5).salary = Amount("3000");
+        month(2004, 5).thirteenthSalary = Amount("500");
+        month(2004, 5).overtime = Amount("100");
+        month(2004, 5).onlyReflexOvertime = QStringLiteral("S");
     }
 
     // Claimant by bands, respondent at 20 %, 2 % and 5.8 %, every earning chosen.
@@ -121,13 +121,13 @@ TEST_F(InssRun, WritesTheMonthsAndStoresTheFourCorrectedTotals) {
     const Money total = inss.calculateInss(kCase);
 
     EXPECT_EQ(month(2004, 3).inss, Amount("90"));
-    EXPECT_EQ(month(2004, 3).aliquotaInss, 90'000);
+    EXPECT_EQ(month(2004, 3).inssRate, 90'000);
     EXPECT_EQ(month(2004, 4).inss, Amount("135.80"));
-    EXPECT_EQ(month(2004, 4).inssEmpregador, Amount("246.9136"));
-    EXPECT_EQ(month(2004, 4).inssTerceiros, Amount("71.6049"));
+    EXPECT_EQ(month(2004, 4).inssEmployer, Amount("246.9136"));
+    EXPECT_EQ(month(2004, 4).inssThirdParties, Amount("71.6049"));
     EXPECT_EQ(month(2004, 5).inss, Amount("275.96"));
-    EXPECT_EQ(month(2004, 5).aliquotaInss, 110'000);
-    EXPECT_EQ(month(2004, 5).aliquotaInssTerceiros, 58'000);
+    EXPECT_EQ(month(2004, 5).inssRate, 110'000);
+    EXPECT_EQ(month(2004, 5).inssThirdPartiesRate, 58'000);
     const Row stored = storedInss();
     EXPECT_EQ(stored.money(u"VALOR_INSS"), kEmployee);
     EXPECT_EQ(stored.money(u"VALOR_INSS_EMPREGADOR"), kEmployer);
@@ -141,8 +141,8 @@ TEST_F(InssRun, AMonthWithoutBaseIsLeftAsItIsAndNeedsNoBands) {
     store(inssRow());
     inss.calculateInss(kCase);
     EXPECT_EQ(month(2004, 6).inss, Money());
-    EXPECT_FALSE(month(2004, 6).aliquotaInss.has_value());
-    EXPECT_FALSE(month(2004, 6).aliquotaInssEmpregador.has_value());
+    EXPECT_FALSE(month(2004, 6).inssRate.has_value());
+    EXPECT_FALSE(month(2004, 6).inssEmployerRate.has_value());
 }
 
 TEST_F(InssRun, TheRespondentBearsTheClaimantsShareWhenAskedTo) {
@@ -168,7 +168,7 @@ TEST_F(InssRun, TheRespondentsSharesAloneLeaveTheClaimantsRateAtZero) {
 
     for (int m = 3; m <= 5; ++m) {
         EXPECT_EQ(month(2004, m).inss, Money());
-        EXPECT_EQ(month(2004, m).aliquotaInss, 0);
+        EXPECT_EQ(month(2004, m).inssRate, 0);
     }
     EXPECT_EQ(total, kEmployer + kRat + kOtherEntities);
 }
@@ -184,14 +184,14 @@ TEST_F(InssRun, TheClaimantsShareAloneStillWritesTheRespondentsRates) {
     // Self-employed: 20 % capped at 501.74.
     EXPECT_EQ(month(2004, 4).inss, Amount("246.91"));
     EXPECT_EQ(month(2004, 5).inss, Amount("501.74"));
-    EXPECT_EQ(month(2004, 5).inssEmpregador, Money());
-    EXPECT_EQ(month(2004, 5).aliquotaInssEmpregador, 200'000);
+    EXPECT_EQ(month(2004, 5).inssEmployer, Money());
+    EXPECT_EQ(month(2004, 5).inssEmployerRate, 200'000);
     EXPECT_EQ(total, Amount("1997.30")); // 200 × 2.5 + 246.91 × 2 + 501.74 × 2
 }
 
 TEST_F(InssRun, AMonthWithABaseAndNoBandsStopsWithoutStoringTotals) {
     store(inssRow());
-    month(2004, 6).salario = Amount("10");
+    month(2004, 6).salary = Amount("10");
     EXPECT_EQ(CalculationMessage([&] { inss.calculateInss(kCase); }),
               QStringLiteral("Não Existe Alíquota de INSS para a data 01/06/2004."));
     EXPECT_EQ(month(2004, 5).inss, Amount("275.96"));

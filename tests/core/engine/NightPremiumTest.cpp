@@ -30,9 +30,9 @@ TEST_F(NightPremiumTest, AmountIsHoursTimesTheHourPremium) {
     EXPECT_EQ(night.calculateNightPremium(kCase), Amount("80"));
     const StatementMonth& march = month(2005, 3);
     EXPECT_EQ(march.nightPremium, Amount("80"));
-    EXPECT_EQ(march.salarioHoraNoturno, Amount("2"));
-    EXPECT_EQ(march.numeroMedioHn, 4000);
-    EXPECT_EQ(march.indApenasReflexoAn, QStringLiteral("N"));
+    EXPECT_EQ(march.nightHourPremium, Amount("2"));
+    EXPECT_EQ(march.nightHours, 4000);
+    EXPECT_EQ(march.onlyReflexNight, QStringLiteral("N"));
     EXPECT_EQ(night.nightPremiumTotal(kCase), Amount("80"));
 }
 
@@ -42,8 +42,8 @@ TEST_F(NightPremiumTest, PeriodsOverTheSameMonthAddUpAndAverageTheirPremiums) {
     openStatement();
     EXPECT_EQ(night.calculateNightPremium(kCase), Amount("80") + Amount("40"));
     const StatementMonth& march = month(2005, 3);
-    EXPECT_EQ(march.salarioHoraNoturno, Amount("3"));
-    EXPECT_EQ(march.numeroMedioHn, 5000);
+    EXPECT_EQ(march.nightHourPremium, Amount("3"));
+    EXPECT_EQ(march.nightHours, 5000);
 }
 
 TEST_F(NightPremiumTest, OnlyReflexesKeepsTheStatementAndClaimsNothing) {
@@ -54,8 +54,8 @@ TEST_F(NightPremiumTest, OnlyReflexesKeepsTheStatementAndClaimsNothing) {
     EXPECT_EQ(night.calculateNightPremium(kCase), Money());
     EXPECT_EQ(night.nightPremiumTotal(kCase), Money());
     EXPECT_EQ(month(2005, 4).nightPremium, Amount("80"));
-    EXPECT_EQ(month(2005, 4).salarioHoraNoturno, Amount("2"));
-    EXPECT_EQ(month(2005, 4).indApenasReflexoAn, QStringLiteral("S"));
+    EXPECT_EQ(month(2005, 4).nightHourPremium, Amount("2"));
+    EXPECT_EQ(month(2005, 4).onlyReflexNight, QStringLiteral("S"));
 }
 
 TEST_F(NightPremiumTest, LastMonthBeforeTheFirstComputesTheFirstOnly) {

@@ -71,8 +71,8 @@ TEST_P(NoticePay, DaysOfTheDismissalPayCorrectedToTheTenThousandth) {
     EXPECT_EQ(storedNotice().money(u"VALOR_DEVIDO"), param.corrected);
     EXPECT_EQ(modules.notice.noticeTotal(kCase), param.corrected);
     const StatementMonth march = storedMonth(2005, 3);
-    EXPECT_EQ(march.ano, 2005); // the month is built also when no pay is due
-    EXPECT_EQ(march.avisoPrevio, param.nominal);
+    EXPECT_EQ(march.year, 2005); // the month is built also when no pay is due
+    EXPECT_EQ(march.notice, param.nominal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, NoticePay,
@@ -125,10 +125,10 @@ TEST_P(NoticeReflexes, StoreTheAveragesTheirBaseUsed) {
         // hours at 15.00 and forty night hours at a premium of 2.00.
         services.ensureStatementMonths(QDate(2005, 3, 1), QDate(2004, 4, 1), kCase);
         for (StatementMonth* month : services.statement().months()) {
-            month->numeroMedioHeDiurno = 1000;
-            month->salarioHeDiurno = Amount("15");
-            month->numeroMedioHn = 4000;
-            month->salarioHoraNoturno = Amount("2");
+            month->dayOvertimeHours = 1000;
+            month->dayOvertimeHourValue = Amount("15");
+            month->nightHours = 4000;
+            month->nightHourPremium = Amount("2");
         }
         return modules.notice.calculateNotice(r);
     });

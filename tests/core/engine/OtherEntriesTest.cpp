@@ -37,7 +37,7 @@ TEST_F(OtherEntriesTest, EntriesAreCorrectedOneByOneAndAddUpInTheirMonth) {
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].money(u"VALOR_DEVIDO"), Money::fromUnits(1234568));
     EXPECT_EQ(entries[1].money(u"VALOR_DEVIDO"), Money::fromUnits(617284));
-    EXPECT_EQ(month(2005, 4).outrosCredito, Amount("150"));
+    EXPECT_EQ(month(2005, 4).otherCredits, Amount("150"));
 }
 
 TEST_F(OtherEntriesTest, DebitsGoToTheirOwnColumn) {
@@ -45,15 +45,15 @@ TEST_F(OtherEntriesTest, DebitsGoToTheirOwnColumn) {
     openStatement();
     EXPECT_EQ(others.calculateOtherDebits(kCase), Money::fromUnits(1234568));
     EXPECT_EQ(rows(kDebits).front().money(u"VALOR_DESCONTADO"), Money::fromUnits(1234568));
-    EXPECT_EQ(month(2005, 6).outrosDebito, Amount("100"));
-    EXPECT_EQ(month(2005, 6).outrosCredito, Money());
+    EXPECT_EQ(month(2005, 6).otherDebits, Amount("100"));
+    EXPECT_EQ(month(2005, 6).otherCredits, Money());
 }
 
 TEST_F(OtherEntriesTest, MonthAfterTheDismissalTakesTheDismissalPay) {
     insertEntry(kCredits, QStringLiteral("Multa normativa"), 2006, 1, Amount("100"));
     openStatement();
     EXPECT_EQ(others.calculateOtherCredits(kCase), Amount("100"));
-    EXPECT_EQ(month(2006, 1).salarioFixo, Amount("1000"));
+    EXPECT_EQ(month(2006, 1).fixedSalary, Amount("1000"));
 }
 
 TEST_F(OtherEntriesTest, MonthOutsideTheCalendarStopsTheRunNamingIt) {

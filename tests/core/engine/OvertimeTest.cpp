@@ -51,12 +51,12 @@ TEST_P(OvertimeHourTest, AmountOfAMonth) {
     openStatement();
     EXPECT_EQ(overtime.calculateOvertime(kCase), c.amount);
     const StatementMonth& march = month(2005, 3);
-    EXPECT_EQ(march.horaExtra, c.amount);
-    EXPECT_EQ(march.salarioHeDiurno, c.dayValue);
-    EXPECT_EQ(march.salarioHeNoturno, c.nightValue);
-    EXPECT_EQ(march.numeroMedioHeDiurno, c.dayHours * 100);
-    EXPECT_EQ(march.numeroMedioHeNoturno, c.nightHours * 100);
-    EXPECT_EQ(march.indApenasReflexoHe, QStringLiteral("N"));
+    EXPECT_EQ(march.overtime, c.amount);
+    EXPECT_EQ(march.dayOvertimeHourValue, c.dayValue);
+    EXPECT_EQ(march.nightOvertimeHourValue, c.nightValue);
+    EXPECT_EQ(march.dayOvertimeHours, c.dayHours * 100);
+    EXPECT_EQ(march.nightOvertimeHours, c.nightHours * 100);
+    EXPECT_EQ(march.onlyReflexOvertime, QStringLiteral("N"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hours, OvertimeHourTest,
@@ -85,8 +85,8 @@ TEST_F(OvertimeTest, ExactHalvesRoundToEven) {
     store(row);
     openStatement();
     overtime.calculateOvertime(kCase);
-    EXPECT_EQ(month(2005, 3).salarioHeNoturno, Money::fromUnits(96640));
-    EXPECT_EQ(month(2005, 3).horaExtra, Money::fromUnits(96640));
+    EXPECT_EQ(month(2005, 3).nightOvertimeHourValue, Money::fromUnits(96640));
+    EXPECT_EQ(month(2005, 3).overtime, Money::fromUnits(96640));
 }
 
 TEST_F(OvertimeTest, PeriodsOverTheSameMonthAddUpAndAverageTheirHourValues) {
@@ -96,11 +96,11 @@ TEST_F(OvertimeTest, PeriodsOverTheSameMonthAddUpAndAverageTheirHourValues) {
     store(second);
     openStatement();
     overtime.calculateOvertime(kCase);
-    EXPECT_EQ(month(2005, 3).horaExtra, Amount("150"));
+    EXPECT_EQ(month(2005, 3).overtime, Amount("150"));
     const StatementMonth& april = month(2005, 4);
-    EXPECT_EQ(april.horaExtra, Amount("150") + Amount("100"));
-    EXPECT_EQ(april.numeroMedioHeDiurno, 1500);
-    EXPECT_EQ(april.salarioHeDiurno, Amount("17.5"));
+    EXPECT_EQ(april.overtime, Amount("150") + Amount("100"));
+    EXPECT_EQ(april.dayOvertimeHours, 1500);
+    EXPECT_EQ(april.dayOvertimeHourValue, Amount("17.5"));
 }
 
 TEST_F(OvertimeTest, TotalIsCorrectedAndStoredInEveryRow) {
@@ -121,8 +121,8 @@ TEST_F(OvertimeTest, OnlyReflexesKeepsTheStatementAndClaimsNothing) {
     store(row);
     openStatement();
     EXPECT_EQ(overtime.calculateOvertime(kCase), Money());
-    EXPECT_EQ(month(2005, 3).horaExtra, Amount("150"));
-    EXPECT_EQ(month(2005, 3).indApenasReflexoHe, QStringLiteral("S"));
+    EXPECT_EQ(month(2005, 3).overtime, Amount("150"));
+    EXPECT_EQ(month(2005, 3).onlyReflexOvertime, QStringLiteral("S"));
     EXPECT_EQ(overtime.overtimeTotal(kCase), Money());
 }
 
@@ -131,7 +131,7 @@ TEST_F(OvertimeTest, LastMonthBeforeTheFirstComputesTheFirstOnly) {
     openStatement();
     EXPECT_EQ(overtime.calculateOvertime(kCase), Amount("150"));
     EXPECT_EQ(services.findStatementMonth(2005, 2), nullptr);
-    EXPECT_EQ(month(2005, 5).horaExtra, Amount("150"));
+    EXPECT_EQ(month(2005, 5).overtime, Amount("150"));
 }
 
 TEST_F(OvertimeTest, EmptyPeriodStopsTheRunNamingTheItem) {
@@ -175,9 +175,9 @@ protected:
         const Money values[] = {Amount("300"), Money(), Amount("600")};
         const qint64 hours[] = {2050, 2150, 0};
         for (int m = 1; m <= 3; ++m) {
-            month(2005, m).salarioVariavel = values[m - 1];
-            month(2005, m).salarioHeDiurno = values[m - 1];
-            month(2005, m).numeroMedioHeDiurno = hours[m - 1];
+            month(2005, m).variableSalary = values[m - 1];
+            month(2005, m).dayOvertimeHourValue = values[m - 1];
+            month(2005, m).dayOvertimeHours = hours[m - 1];
         }
     }
 

@@ -84,7 +84,7 @@ TEST_F(PremiumTest, UnhealthyOnTheMinimumWageByMonthProportion) {
     EXPECT_EQ(month(2005, 3).unhealthyPremium, Amount("42"));
     EXPECT_EQ(month(2005, 4).unhealthyPremium, Amount("60"));
     EXPECT_EQ(month(2005, 6).unhealthyPremium, Amount("30"));
-    EXPECT_EQ(month(2005, 6).indApenasReflexoAi, QStringLiteral("N"));
+    EXPECT_EQ(month(2005, 6).onlyReflexUnhealthy, QStringLiteral("N"));
     EXPECT_EQ(unhealthy.unhealthyTotal(kCase), Amount("192"));
 }
 
@@ -108,7 +108,7 @@ TEST_F(PremiumTest, OnlyReflexesKeepsTheStatementAndClaimsNothing) {
     EXPECT_EQ(hazard.calculateHazardPremium(kCase), Money());
     EXPECT_EQ(month(2005, 4).unhealthyPremium, Amount("60"));
     EXPECT_EQ(month(2005, 4).hazardPremium, Amount("300"));
-    EXPECT_EQ(month(2005, 4).indApenasReflexoAp, QStringLiteral("S"));
+    EXPECT_EQ(month(2005, 4).onlyReflexHazard, QStringLiteral("S"));
     EXPECT_EQ(unhealthy.unhealthyTotal(kCase), Money());
     EXPECT_EQ(hazard.hazardTotal(kCase), Money());
 }

@@ -79,7 +79,7 @@ TEST_F(SalaryTest, DueIsDaysOfTheBaseAndCorrectedToTheCent) {
     openStatement();
 
     EXPECT_EQ(salary.calculateSalary(kCase), Amount("850"));
-    EXPECT_EQ(month(2005, 3).salario, Money::fromUnits(5666667));
+    EXPECT_EQ(month(2005, 3).salary, Money::fromUnits(5666667));
     const Row row = rows(QStringLiteral("TAB_SALARIO")).front();
     EXPECT_EQ(row.money(u"BASE_CALCULO"), Amount("1500"));
     EXPECT_EQ(row.money(u"VALOR_DEVIDO"), Amount("850"));

@@ -79,11 +79,11 @@ TEST_F(StatementServicesTest, MonthRowTakesPayFromTheHistory) {
 
     // Two minimum wages of 300.00; a paradigm below the fixed salary gives no difference.
     EXPECT_EQ(services.ensureStatementMonth(QDate(2005, 3, 1), kCase), Amount("600"));
-    EXPECT_EQ(month(2005, 3).diferencaSalarial, Money());
-    EXPECT_EQ(month(2005, 3).salarioVariavel, Amount("10"));
+    EXPECT_EQ(month(2005, 3).salaryDifference, Money());
+    EXPECT_EQ(month(2005, 3).variableSalary, Amount("10"));
     // Three minimum wages against two.
     services.ensureStatementMonth(QDate(2005, 4, 1), kCase);
-    EXPECT_EQ(month(2005, 4).diferencaSalarial, Amount("350"));
+    EXPECT_EQ(month(2005, 4).salaryDifference, Amount("350"));
     // After the dismissal: the dismissal month's pay in the minimum wage of the month itself.
     EXPECT_EQ(services.ensureStatementMonth(QDate(2005, 6, 1), kCase), Amount("800"));
 }
@@ -109,10 +109,10 @@ TEST_F(StatementServicesTest, SetStatementColumnLeavesAMissingMonthAlone) {
     insertContract(QDate(2005, 1, 10), QDate(2005, 4, 20), QDate(2005, 7, 1), Amount("1000"));
     openStatement();
     services.ensureStatementMonth(QDate(2005, 2, 1), kCase);
-    services.setStatementColumn(2005, 3, &StatementMonth::salario, Amount("5"), kCase);
-    services.setStatementColumn(2005, 2, &StatementMonth::salario, Amount("7"), kCase);
+    services.setStatementColumn(2005, 3, &StatementMonth::salary, Amount("5"), kCase);
+    services.setStatementColumn(2005, 2, &StatementMonth::salary, Amount("7"), kCase);
     EXPECT_EQ(services.findStatementMonth(2005, 3), nullptr);
-    EXPECT_EQ(month(2005, 2).salario, Amount("7"));
+    EXPECT_EQ(month(2005, 2).salary, Amount("7"));
 }
 
 TEST_F(StatementServicesTest, MonthZeroIsNoMonth) {

@@ -50,9 +50,9 @@ protected:
             [this](const Row& r) { return modules.thirteenthSalary.calculateThirteenth(r); });
     }
 
-    Row year(int ano) {
+    Row year(int year) {
         for (const Row& row : rows(kTable)) {
-            if (row.integer(u"ANO") == ano)
+            if (row.integer(u"ANO") == year)
                 return row;
         }
         throw std::runtime_error("no such year");
@@ -151,7 +151,7 @@ TEST_F(ThirteenthTest, DismissalYearTakesTheDismissalMonthAtFactorOne) {
 
     EXPECT_EQ(year(2005).money(u"BASE_CALCULO"), Amount("1200"));
     EXPECT_EQ(year(2005).money(u"VALOR_DEVIDO"), Amount("800"));
-    EXPECT_EQ(storedMonth(2005, 8).decimoTerceiroSalario, Amount("800"));
+    EXPECT_EQ(storedMonth(2005, 8).thirteenthSalary, Amount("800"));
     EXPECT_TRUE(year(2004).isNull(u"VALOR_DEVIDO"));
 }
 
@@ -168,8 +168,8 @@ TEST_F(ThirteenthTest, EarlierYearsTakeDecemberAndTheAmountsAreCorrectedToTheCen
     EXPECT_EQ(year(2004).money(u"VALOR_DEVIDO"), Amount("1481.48"));
     EXPECT_EQ(year(2005).money(u"BASE_CALCULO"), Amount("1481.48"));
     EXPECT_EQ(year(2005).money(u"VALOR_DEVIDO"), Amount("987.65"));
-    EXPECT_EQ(storedMonth(2004, 12).decimoTerceiroSalario, Amount("1200"));
-    EXPECT_EQ(storedMonth(2005, 8).decimoTerceiroSalario, Amount("800"));
+    EXPECT_EQ(storedMonth(2004, 12).thirteenthSalary, Amount("1200"));
+    EXPECT_EQ(storedMonth(2005, 8).thirteenthSalary, Amount("800"));
 }
 
 TEST_F(ThirteenthTest, StoredTotalKeepsYearsNoLongerClaimed) {
@@ -194,7 +194,7 @@ TEST_F(ThirteenthTest, VariableSalaryIsAveragedFromJanuaryToTheReferenceMonth) {
     // 800 over January to August is 100 a month: (1,200 + 100) × 8 ÷ 12, stored to the cent.
     EXPECT_EQ(calculate13(), Amount("866.67"));
     EXPECT_EQ(year(2005).money(u"BASE_CALCULO"), Amount("1300"));
-    EXPECT_EQ(storedMonth(2005, 8).decimoTerceiroSalario, Money::fromUnits(8666667));
+    EXPECT_EQ(storedMonth(2005, 8).thirteenthSalary, Money::fromUnits(8666667));
 }
 
 TEST_F(ThirteenthTest, WeeklyRestAddsOneSixthToTheFixedSalary) {
@@ -246,8 +246,8 @@ TEST_F(ThirteenthTest, YearAfterTheContractTakesTheDismissalPayWithoutAverages) 
     EXPECT_EQ(stored.money(u"BASE_CALCULO"), Amount("1200"));
     EXPECT_EQ(stored.money(u"VALOR_DEVIDO"), Amount("200"));
     const StatementMonth august = storedMonth(2006, 8);
-    EXPECT_EQ(august.salarioFixo, Amount("1200"));
-    EXPECT_EQ(august.decimoTerceiroSalario, Amount("200"));
+    EXPECT_EQ(august.fixedSalary, Amount("1200"));
+    EXPECT_EQ(august.thirteenthSalary, Amount("200"));
     EXPECT_EQ(storedMonthCount(), 2); // the dismissal month and August 2006
 }
 

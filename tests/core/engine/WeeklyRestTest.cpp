@@ -32,13 +32,13 @@ TEST_F(WeeklyRestTest, SixthOfTheCoveredEarnings) {
     insertRest({u"SOBRE_HORA_EXTRA", u"SOBRE_NOTURNO"});
     openStatement();
     services.ensureStatementMonths(QDate(2005, 4, 1), QDate(2005, 3, 1), kCase);
-    month(2005, 4).horaExtra = Amount("120");
+    month(2005, 4).overtime = Amount("120");
     month(2005, 4).nightPremium = Amount("30");
     month(2005, 4).unhealthyPremium = Amount("60");
     EXPECT_EQ(calculate(), Amount("25"));
     EXPECT_EQ(month(2005, 4).weeklyRest, Amount("25"));
     EXPECT_EQ(month(2005, 3).weeklyRest, Money());
-    EXPECT_EQ(month(2005, 3).indApenasReflexoRsr, QStringLiteral("N"));
+    EXPECT_EQ(month(2005, 3).onlyReflexWeeklyRest, QStringLiteral("N"));
     EXPECT_EQ(rest.weeklyRestTotal(kCase), Amount("25"));
 }
 
@@ -54,10 +54,10 @@ TEST_F(WeeklyRestTest, NoRestWithoutTheStartMonth) {
     insertRest({u"SOBRE_HORA_EXTRA"});
     openStatement();
     services.ensureStatementMonth(QDate(2005, 4, 1), kCase);
-    month(2005, 4).horaExtra = Amount("120");
+    month(2005, 4).overtime = Amount("120");
     EXPECT_EQ(calculate(), Money());
     EXPECT_EQ(month(2005, 4).weeklyRest, Money());
-    EXPECT_FALSE(month(2005, 4).indApenasReflexoRsr);
+    EXPECT_FALSE(month(2005, 4).onlyReflexWeeklyRest);
 }
 
 TEST_F(WeeklyRestTest, OnlyReflexesWritesTheMonthsAndKeepsTheFlags) {
@@ -66,7 +66,7 @@ TEST_F(WeeklyRestTest, OnlyReflexesWritesTheMonthsAndKeepsTheFlags) {
     EXPECT_EQ(calculate(), Money());
     EXPECT_EQ(rest.weeklyRestTotal(kCase), Money());
     EXPECT_EQ(month(2005, 5).weeklyRest, Money::fromUnits(1666667));
-    EXPECT_EQ(month(2005, 5).indApenasReflexoRsr, QStringLiteral("S"));
+    EXPECT_EQ(month(2005, 5).onlyReflexWeeklyRest, QStringLiteral("S"));
 
     rest.openRestReflex(true, true, kCase);
     EXPECT_EQ(rest.restReflexFlag(QStringLiteral("sobre_hora_extra")), QStringLiteral("S"));

@@ -21,15 +21,15 @@
 namespace quorra::test {
 namespace {
 
-Row Numbered(qint64 numero, int ano, int vara, int regional, int sequencial, int dv = 0) {
+Row Numbered(qint64 number, int year, int court, int region, int sequence, int checkDigit = 0) {
     Row record(CaseTable(u"TAB_PROCESSO"));
-    record.setInteger(u"PROCESSO_ID", numero);
-    record.setInteger(u"NUMERO", numero);
-    record.setInteger(u"ANO", ano);
-    record.setInteger(u"VARA", vara);
-    record.setInteger(u"REGIONAL", regional);
-    record.setInteger(u"SEQUENCIAL", sequencial);
-    record.setInteger(u"DV", dv);
+    record.setInteger(u"PROCESSO_ID", number);
+    record.setInteger(u"NUMERO", number);
+    record.setInteger(u"ANO", year);
+    record.setInteger(u"VARA", court);
+    record.setInteger(u"REGIONAL", region);
+    record.setInteger(u"SEQUENCIAL", sequence);
+    record.setInteger(u"DV", checkDigit);
     return record;
 }
 
@@ -42,8 +42,8 @@ TEST(CaseNumber, CheckDigitAndTexts) {
     EXPECT_EQ(CaseFileName(record), QStringLiteral("00123.2005.001.10.00.QRA.XML"));
 
     struct Case {
-        qint64 numero;
-        int ano, vara, regional, sequencial;
+        qint64 number;
+        int year, court, region, sequence;
         int digit;
     };
     const Case cases[] = {
@@ -54,9 +54,9 @@ TEST(CaseNumber, CheckDigitAndTexts) {
         {32644, 2020, 54, 6, 14, 2},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CaseCheckDigit(Numbered(c.numero, c.ano, c.vara, c.regional, c.sequencial)),
+        EXPECT_EQ(CaseCheckDigit(Numbered(c.number, c.year, c.court, c.region, c.sequence)),
                   c.digit)
-            << c.numero;
+            << c.number;
     }
 }
 

@@ -69,11 +69,11 @@ TEST_F(CaseSearchTest, ProgramFolderFilesKeepTheFields) {
     SearchFields shown{QStringLiteral("99999"), QStringLiteral("1999"), QString(),
                        QStringLiteral("07"), QString()};
     LoadSearchFields(folder(), shown);
-    EXPECT_EQ(shown.numero, QStringLiteral("99999")) << "the number keeps its text";
-    EXPECT_EQ(shown.ano, QStringLiteral("2005"));
-    EXPECT_EQ(shown.vara, QStringLiteral("001"));
-    EXPECT_EQ(shown.regional, QString()) << "a value the file lacks empties the edit";
-    EXPECT_EQ(shown.sequencial, QStringLiteral("00"));
+    EXPECT_EQ(shown.number, QStringLiteral("99999")) << "the number keeps its text";
+    EXPECT_EQ(shown.year, QStringLiteral("2005"));
+    EXPECT_EQ(shown.court, QStringLiteral("001"));
+    EXPECT_EQ(shown.region, QString()) << "a value the file lacks empties the edit";
+    EXPECT_EQ(shown.sequence, QStringLiteral("00"));
 
     NameValueFile previous;
     previous.setValue(QStringLiteral("ANO"), QStringLiteral("2007"));

@@ -159,7 +159,7 @@ private slots:
             texts << edit->text();
         QCOMPARE(texts, shown);
         QWidget* expected = focus == QLatin1String("NUMERO")
-                                ? static_cast<QWidget*>(dialog.numberEdits->numero())
+                                ? static_cast<QWidget*>(dialog.numberEdits->number())
                                 : dialog.contractStartPicker;
         QCOMPARE(QApplication::focusWidget(), expected);
         QVERIFY(dialog.fixedSalaryUnitGroup->button(QStringLiteral("V"))->isChecked());
@@ -183,8 +183,8 @@ private slots:
     }
 
     void newCaseChecksReportAndKeepTheValues_data() {
-        QTest::addColumn<QString>("numero");
-        QTest::addColumn<QString>("ano");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
         QTest::addColumn<bool>("fileExists");
@@ -239,8 +239,8 @@ private slots:
                                          << "ANO";
     }
     void newCaseChecksReportAndKeepTheValues() {
-        QFETCH(QString, numero);
-        QFETCH(QString, ano);
+        QFETCH(QString, number);
+        QFETCH(QString, year);
         QFETCH(QString, start);
         QFETCH(QString, end);
         QFETCH(bool, fileExists);
@@ -255,8 +255,8 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         FillNewCase(dialog);
-        dialog.numberEdits->numero()->setText(numero);
-        dialog.numberEdits->ano()->setText(ano);
+        dialog.numberEdits->number()->setText(number);
+        dialog.numberEdits->year()->setText(year);
         dialog.contractStartPicker->setText(start);
         dialog.contractEndPicker->setText(end);
 
@@ -270,7 +270,7 @@ private slots:
             expected = dialog.contractEndPicker;
         QCOMPARE(QApplication::focusWidget(), expected);
         QVERIFY(dialog.isVisible());
-        QCOMPARE(dialog.numberEdits->numero()->text(), numero);
+        QCOMPARE(dialog.numberEdits->number()->text(), number);
         QCOMPARE(dialog.contractStartPicker->text(), start);
         QCOMPARE(dialog.contractEndPicker->text(), end);
         QCOMPARE(windows.storedCases(), 0);
@@ -279,13 +279,13 @@ private slots:
     void newCaseStoredByTheKeyboardBecomesTheCaseShown() {
         CaseWindows windows;
         WhileOpen<NewCaseDialog>([](NewCaseDialog& dialog) {
-            Type(dialog.numberEdits->numero(), QStringLiteral("123"));
-            Type(dialog.numberEdits->ano(), QStringLiteral("5"));
-            QTest::keyClick(dialog.numberEdits->ano(), Qt::Key_Tab);
-            QCOMPARE(dialog.numberEdits->ano()->text(), QStringLiteral("2005"));
-            Type(dialog.numberEdits->vara(), QStringLiteral("1"));
-            Type(dialog.numberEdits->regional(), QStringLiteral("10"));
-            Type(dialog.numberEdits->sequencial(), QStringLiteral("0"));
+            Type(dialog.numberEdits->number(), QStringLiteral("123"));
+            Type(dialog.numberEdits->year(), QStringLiteral("5"));
+            QTest::keyClick(dialog.numberEdits->year(), Qt::Key_Tab);
+            QCOMPARE(dialog.numberEdits->year()->text(), QStringLiteral("2005"));
+            Type(dialog.numberEdits->court(), QStringLiteral("1"));
+            Type(dialog.numberEdits->region(), QStringLiteral("10"));
+            Type(dialog.numberEdits->sequence(), QStringLiteral("0"));
             Type(dialog.contractStartPicker, QStringLiteral("10/1/05"));
             QTest::keyClick(dialog.contractStartPicker, Qt::Key_Tab);
             QCOMPARE(dialog.contractStartPicker->text(), QStringLiteral("10/01/2005"));
@@ -326,17 +326,17 @@ private slots:
         windows.files.answer = chosen;
         WhileOpen<SaveCaseAsDialog>([](SaveCaseAsDialog& dialog) {
             CaseNumberEdits* edits = dialog.numberEdits;
-            QCOMPARE(QApplication::focusWidget(), edits->numero());
-            QCOMPARE(edits->numero()->selectedText(), QStringLiteral("00123"));
-            QTest::keyClicks(edits->numero(), QStringLiteral("00456"));
-            QCOMPARE(QApplication::focusWidget(), edits->ano());
-            QTest::keyClicks(edits->ano(), QStringLiteral("10"));
-            QTest::keyClick(edits->ano(), Qt::Key_Tab);
-            QCOMPARE(edits->ano()->text(), QStringLiteral("2010"));
-            QTest::keyClicks(edits->vara(), QStringLiteral("002"));
-            QTest::keyClicks(edits->regional(), QStringLiteral("03"));
-            QTest::keyClicks(edits->sequencial(), QStringLiteral("04"));
-            QTest::keyClicks(edits->dv(), QStringLiteral("7"));
+            QCOMPARE(QApplication::focusWidget(), edits->number());
+            QCOMPARE(edits->number()->selectedText(), QStringLiteral("00123"));
+            QTest::keyClicks(edits->number(), QStringLiteral("00456"));
+            QCOMPARE(QApplication::focusWidget(), edits->year());
+            QTest::keyClicks(edits->year(), QStringLiteral("10"));
+            QTest::keyClick(edits->year(), Qt::Key_Tab);
+            QCOMPARE(edits->year()->text(), QStringLiteral("2010"));
+            QTest::keyClicks(edits->court(), QStringLiteral("002"));
+            QTest::keyClicks(edits->region(), QStringLiteral("03"));
+            QTest::keyClicks(edits->sequence(), QStringLiteral("04"));
+            QTest::keyClicks(edits->checkDigit(), QStringLiteral("7"));
             QCOMPARE(QApplication::focusWidget(), dialog.okButton);
             QTest::keyClick(dialog.okButton, Qt::Key_Space);
         });
@@ -358,7 +358,7 @@ private slots:
         QDir().mkpath(elsewhere);
         QVERIFY(windows.session.saveAs(elsewhere + kCaseName));
         WhileOpen<SaveCaseAsDialog>([](SaveCaseAsDialog& dialog) {
-            dialog.numberEdits->numero()->setText(QStringLiteral("456"));
+            dialog.numberEdits->number()->setText(QStringLiteral("456"));
             QTest::mouseClick(dialog.okButton, Qt::LeftButton);
         });
         QVERIFY(!SaveCaseAs(windows.session, windows.context, windows.files, nullptr));
@@ -372,13 +372,13 @@ private slots:
         CaseWindows windows;
         windows.showCase();
         WhileOpen<SaveCaseAsDialog>([&windows](SaveCaseAsDialog& dialog) {
-            dialog.numberEdits->vara()->clear();
+            dialog.numberEdits->court()->clear();
             QTest::mouseClick(dialog.okButton, Qt::LeftButton);
             QCOMPARE(windows.prompts.infos,
                      QStringList{QStringLiteral("O campo Vara deve ser preenchido.")});
-            QCOMPARE(QApplication::focusWidget(), dialog.numberEdits->vara());
+            QCOMPARE(QApplication::focusWidget(), dialog.numberEdits->court());
             QVERIFY(dialog.isVisible());
-            QCOMPARE(dialog.numberEdits->numero()->text(), QStringLiteral("00123"));
+            QCOMPARE(dialog.numberEdits->number()->text(), QStringLiteral("00123"));
         });
         QVERIFY(!SaveCaseAs(windows.session, windows.context, windows.files, nullptr));
         QVERIFY(windows.files.asked.isEmpty());
