@@ -13,6 +13,9 @@ cd "$(dirname "$0")"
 jobs=$(nproc)
 # The compiler cache lives outside the clone, so that a fresh clone reuses it.
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+# Paths inside the clone are hashed relative to it, so that a clone at another path hits too.
+export CCACHE_BASEDIR="$PWD"
+export CCACHE_NOHASHDIR=1
 
 configure_and_build() {
     local preset=$1
