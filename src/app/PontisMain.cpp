@@ -2,12 +2,14 @@
 // starts it again.
 #include "core/settings/ProgramSettings.h"
 #include "ui/updater/PontisWindow.h"
+#include "ui/widgets/QtTranslations.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pontis"));
+    quorra::LoadPortugueseTranslations();
     quorra::RegistrySettings settings = quorra::UpdaterSettings();
     settings.loadValues();
     quorra::PontisWindow window(settings,

@@ -14,15 +14,23 @@
 #include "ui/items/ItemDialogWindows.h"
 #include "ui/main/MainWindow.h"
 #include "ui/widgets/MessageBoxPrompts.h"
+#include "ui/widgets/QtTranslations.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorra"));
+    quorra::LoadPortugueseTranslations();
 
+    // "quorra CASE.QRA.XML" (a case file opened from the desktop) opens that case, in the copy
+    // already running when there is one.
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString caseFile =
+        arguments.size() > 1 ? QFileInfo(arguments.at(1)).absoluteFilePath() : QString();
     quorra::SingleInstance instance(quorra::SingleInstance::defaultServerName());
-    if (instance.notifyRunning())
+    if (instance.notifyRunning(caseFile))
         return 0;
     instance.listen();
 
@@ -51,11 +59,15 @@ int main(int argc, char* argv[]) {
             clock, launcher, programFolder, QApplication::applicationDirPath() + u'/'});
         QObject::connect(&instance, &quorra::SingleInstance::activationRequested, &window,
                          &quorra::MainWindow::bringToFront);
+        QObject::connect(&instance, &quorra::SingleInstance::openRequested, &window,
+                         &quorra::MainWindow::openCaseFile);
+        if (!caseFile.isEmpty())
+            window.openCaseFile(caseFile);
         window.show();
         window.activateWindow();
         const int status = QApplication::exec();
         try {
-            settings.saveValues();
+            settings.saveValues(quorra::RegistrySettings::Secrets::Skip);
         } catch (const quorra::Error& error) {
             prompts.showError(error.message());
         }

@@ -4,11 +4,13 @@
 #include <QString>
 
 class QLocalServer;
+class QLocalSocket;
 
 namespace quorra {
 
 // One running calculator per user desktop. The first copy listens on a local socket that only
-// its user can reach; a later copy connects, asks it to come to the front and ends.
+// its user can reach; a later copy connects, asks it to come to the front (and to open the case
+// file it was started with) and ends.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -20,8 +22,9 @@ public:
     static QString defaultServerName();
 
     const QString& serverName() const { return m_serverName; }
-    // True when a running copy answered and was asked to come to the front.
-    bool notifyRunning();
+    // True when a running copy answered and was asked to come to the front, and to open
+    // caseFile (an absolute path) when one is given.
+    bool notifyRunning(const QString& caseFile = QString());
     // Starts listening. A socket left behind by a copy that ended abnormally (nobody answers on
     // it) is removed first. False when listening fails.
     bool listen();
@@ -29,8 +32,12 @@ public:
 signals:
     // Another copy was started: the window should come to the front.
     void activationRequested();
+    // Another copy was started with a case file: the window should open it.
+    void openRequested(const QString& caseFile);
 
 private:
+    void readRequests(QLocalSocket* socket);
+
     QString m_serverName;
     QLocalServer* m_server = nullptr;
 };

@@ -245,6 +245,32 @@ std::optional<QDate> ParseDate(QStringView text) {
     return date;
 }
 
+std::optional<QDate> ParseTypedDate(QStringView text) {
+    const QStringView trimmed = text.trimmed();
+    const bool digitsOnly =
+        std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (digitsOnly && (trimmed.size() == 6 || trimmed.size() == 8)) {
+        const QString slashed = QStringLiteral("%1/%2/%3")
+                                    .arg(trimmed.left(2).toString(), trimmed.mid(2, 2).toString(),
+                                         trimmed.mid(4).toString());
+        return ParseDate(slashed);
+    }
+    return ParseDate(trimmed);
+}
+
+bool IsTypedAmountInRange(Money value) {
+    return value <= kMaximumTypedAmount && Money() - value <= kMaximumTypedAmount;
+}
+
+QString AmountLimitMessage() {
+    return QStringLiteral("O valor máximo é %1.").arg(FormatMoney(kMaximumTypedAmount));
+}
+
+QString InvalidDateMessage(QStringView typed) {
+    return QStringLiteral("\"%1\" não é uma data válida. Informe a data como dd/mm/aaaa.")
+        .arg(typed.trimmed());
+}
+
 std::optional<QDateTime> ParseTimestamp(QStringView text) {
     const QString trimmed = text.trimmed().toString();
     const qsizetype space = trimmed.indexOf(QLatin1Char(' '));

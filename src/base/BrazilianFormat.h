@@ -38,6 +38,17 @@ std::optional<Money> ParseMoney(QStringView text, Grouping grouping = Grouping::
 std::optional<double> ParseReal(QStringView text, Grouping grouping = Grouping::Refuse);
 // dd/mm/yyyy (day and month may have one digit; a two-digit year lies in 1950 to 2049).
 std::optional<QDate> ParseDate(QStringView text);
+// A date as people type it: what ParseDate reads, or the digits alone, ddmmaa or ddmmaaaa
+// ("010318" and "01032018" are 01/03/2018).
+std::optional<QDate> ParseTypedDate(QStringView text);
+// The largest amount a user may type (999.999.999,99, either sign): a claim's figures stay far
+// below it, and the totals built from such amounts still fit the windows' fields.
+constexpr Money kMaximumTypedAmount = Money::fromUnits(9'999'999'999'900);
+bool IsTypedAmountInRange(Money value);
+// "O valor máximo é 999.999.999,99.", for an amount beyond kMaximumTypedAmount.
+QString AmountLimitMessage();
+// The one message for a typed text that is no date.
+QString InvalidDateMessage(QStringView typed);
 // A date, optionally followed by hh:mm or hh:mm:ss.
 std::optional<QDateTime> ParseTimestamp(QStringView text);
 

@@ -24,6 +24,22 @@ private slots:
         QCOMPARE(raised.size(), 1);
     }
 
+    void aSecondStartHandsItsCaseFileOver() {
+        QTemporaryDir runtime;
+        const QString name = runtime.filePath(QStringLiteral("quorra.socket"));
+        SingleInstance first(name);
+        QVERIFY(first.listen());
+        QSignalSpy raised(&first, &SingleInstance::activationRequested);
+        QSignalSpy opened(&first, &SingleInstance::openRequested);
+        // A path with spaces, accents and a line break stays one request.
+        const QString path = QStringLiteral("/casos/Ação nova\n00123.2005.001.10.00.5.QRA.XML");
+        QVERIFY(SingleInstance(name).notifyRunning(path));
+        QVERIFY(opened.wait());
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().first().toString(), path);
+        QCOMPARE(raised.size(), 1);
+    }
+
     void aStaleSocketDoesNotStopTheStart() {
         QTemporaryDir runtime;
         const QString name = runtime.filePath(QStringLiteral("quorra.socket"));

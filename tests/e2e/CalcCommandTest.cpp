@@ -108,7 +108,7 @@ TEST_F(CalcCommandTest, OneFailureDoesNotStopTheOthers) {
     EXPECT_EQ(errors[0],
               broken + QStringLiteral(": Estrutura \"TAB_XPTO\" não prevista na aplicação."));
     EXPECT_EQ(errors[1],
-              refused + QStringLiteral(": Não existe indice de Correção Monetária para a "
+              refused + QStringLiteral(": Não existe índice de Correção Monetária para a "
                                        "data de atualização."));
     EXPECT_TRUE(errors[2].startsWith(missing + QStringLiteral(": Não foi possível ler o arquivo")))
         << errors[2].toStdString();

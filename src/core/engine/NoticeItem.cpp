@@ -7,6 +7,7 @@
 #include "core/engine/ItemSupport.h"
 #include "core/engine/NightPremiumItem.h"
 #include "core/engine/OvertimeItem.h"
+#include "core/engine/PeriodChoices.h"
 #include "core/engine/StatementServices.h"
 #include "core/engine/ThirteenthSalaryItem.h"
 #include "core/engine/Twelfths.h"
@@ -91,6 +92,14 @@ QString NoticeProjectionText(bool onThirteenth, bool onVacation, int days) {
         .arg(NoticeProjectionMonths(days));
 }
 
+QString KeptChoicesText(const QStringList& gonePeriods) {
+    QString text = QStringLiteral("\rOs períodos que permanecem mantêm as suas marcações.");
+    if (!gonePeriods.isEmpty())
+        text +=
+            QStringLiteral("\rPeríodos excluídos: %1.").arg(gonePeriods.join(QStringLiteral(", ")));
+    return text;
+}
+
 QString NoticeItem::removeNoticePeriod(bool thirteenthTicked, bool vacationTicked,
                                        const QDate& contractEnd, const QDate& contractStart,
                                        qint64 caseId) {
@@ -102,19 +111,25 @@ QString NoticeItem::removeNoticePeriod(bool thirteenthTicked, bool vacationTicke
     QString message = NoticeProjectionText(onThirteenth, onVacation,
                                            static_cast<int>(notice.integer(u"QUANTIDADE_DIAS")));
 
-    // The rows the notice projected onto are regenerated without it, all or nothing.
+    // The rows the notice projected onto are regenerated without it, all or nothing; the
+    // periods that remain keep the user's choices.
     Transaction transaction(database);
     services.deleteCaseRows(QStringLiteral("tab_aviso_previo"), caseId);
+    QStringList gone;
     if (onThirteenth) {
+        const PeriodChoices choices(database, CaseTable(u"TAB_13_SALARIO"), caseId);
         services.deleteCaseRows(QStringLiteral("tab_13_salario"), caseId);
         m_thirteenth.createThirteenthDefaults(caseId);
+        gone << choices.restore();
     }
     if (onVacation) {
+        const PeriodChoices choices(database, CaseTable(u"TAB_FERIAS"), caseId);
         services.deleteCaseRows(QStringLiteral("tab_ferias"), caseId);
         m_vacation.createVacationDefaults(contractEnd, contractStart, caseId);
+        gone << choices.restore();
     }
     transaction.commit();
-    return message;
+    return message.isEmpty() ? message : message + KeptChoicesText(gone);
 }
 
 } // namespace quorra

@@ -14,6 +14,8 @@ class VacationItem;
 // "Devido a incidência do aviso prévio sobre ...": the message that the 13th-salary and vacation
 // rows are regenerated with the notice's months; empty when neither projection applies.
 QString NoticeProjectionText(bool onThirteenth, bool onVacation, int days);
+// What follows that message: the periods kept keep their choices, and those gone are named.
+QString KeptChoicesText(const QStringList& gonePeriods);
 
 // The notice-period item, its projection onto the 13th salary and vacation, and its removal.
 class NoticeItem {

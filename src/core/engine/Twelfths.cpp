@@ -49,7 +49,7 @@ void RequireContractPeriod(const QString& item, const QDate& contractStart,
     RequireContractDates(item, contractStart, contractEnd);
     if (contractEnd < contractStart) {
         throw CalculationError(
-            QStringLiteral("%1: a data da Dispensa deve ser MAIOR que o Inicio do Pacto.")
+            QStringLiteral("%1: a data da Dispensa deve ser MAIOR que o Início do Pacto.")
                 .arg(item));
     }
 }

@@ -365,9 +365,15 @@ std::optional<QString> CaseRowsModel::setTypedText(int section, const QString& t
     if (m_current < 0 || !isTableSection(section) || column.readOnly)
         return QStringLiteral("%1 não pode ser alterado.").arg(column.title);
     Row changed = row(m_current);
-    if (!SetTypedText(changed, section, text, column.format))
+    if (!SetTypedText(changed, section, text, column.format)) {
+        if (m_table.columns[static_cast<size_t>(section)].type == ColumnType::Date)
+            return InvalidDateMessage(text);
         return QStringLiteral("\"%1\" não é um valor válido para %2.")
             .arg(text.trimmed(), column.title);
+    }
+    if (m_table.columns[static_cast<size_t>(section)].type == ColumnType::Money &&
+        !changed.isNull(column.name) && !IsTypedAmountInRange(changed.money(column.name)))
+        return AmountLimitMessage();
     if (auto message = checkRange(section, changed))
         return message;
     setField(column.name, changed.value(section));
@@ -573,7 +579,11 @@ QVariant CaseRowsModel::headerData(int section, Qt::Orientation orientation, int
     }
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);
-    if (role != Qt::DisplayRole || section != m_current)
+    // Other roles get no value: an empty text would be read as a font, a colour... (and an
+    // empty font description is a warning on every paint).
+    if (role != Qt::DisplayRole)
+        return {};
+    if (section != m_current)
         return QString();
     // The row indicator: the current row, being edited, being inserted.
     switch (m_state) {

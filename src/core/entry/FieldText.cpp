@@ -140,6 +140,12 @@ bool SetTypedText(Row& row, int column, const QString& typed, const FieldFormat&
             row.setValue(column, qint64(*hhmm));
         return hhmm.has_value();
     }
+    if (type == ColumnType::Date) {
+        const std::optional<QDate> date = ParseTypedDate(text);
+        if (date)
+            row.setValue(column, *date);
+        return date.has_value();
+    }
     if (IsNumeric(type)) {
         if (!IsTypedNumber(text, IsWhole(type)))
             return false;

@@ -49,7 +49,7 @@ std::optional<RecordFailure> CheckPeriod(const Row& row, const ContractDates& co
     }
     if (initial < Key(contract.start)) {
         return RecordFailure{
-            QStringLiteral("Mês/Ano Inicial deve ser maior ou igual ao Inicio do Pacto."),
+            QStringLiteral("Mês/Ano Inicial deve ser maior ou igual ao Início do Pacto."),
             QStringLiteral("MES_INICIAL")};
     }
     return std::nullopt;
@@ -62,7 +62,7 @@ std::optional<RecordFailure> CheckMonthInContract(const Row& row, const Contract
                              QStringLiteral("MES")};
     }
     if (month < Key(contract.start)) {
-        return RecordFailure{QStringLiteral("Mês/Ano deve ser maior ou igual ao Inicio do Pacto."),
+        return RecordFailure{QStringLiteral("Mês/Ano deve ser maior ou igual ao Início do Pacto."),
                              QStringLiteral("MES")};
     }
     return std::nullopt;

@@ -24,6 +24,14 @@ RowText AmountText(const QString& column) {
     return RealText(column, [](double value) { return FormatFixed(value, 2, true); });
 }
 
+RowText IndexText(const QString& column) {
+    return FixedText(column, kIndexPlaces);
+}
+
+RowText PercentText(const QString& column) {
+    return FixedText(column, 2);
+}
+
 RowText IntegerText(const QString& column) {
     return [column](const Row& row) { return QString::number(row.integer(column)); };
 }

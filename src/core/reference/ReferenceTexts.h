@@ -19,6 +19,12 @@ RowText GeneralText(const QString& column);
 RowText FixedText(const QString& column, int decimals);
 // A real field as an amount, "#,##0.00" ("1.234,50").
 RowText AmountText(const QString& column);
+// The places of an index ("0,7990674984197"): as many as the shipped tables hold.
+constexpr int kIndexPlaces = 13;
+// A daily index with kIndexPlaces decimals.
+RowText IndexText(const QString& column);
+// A percentage with two decimals ("7,50").
+RowText PercentText(const QString& column);
 // An integer field ("2005").
 RowText IntegerText(const QString& column);
 // A date field, dd/mm/yyyy.

@@ -48,23 +48,23 @@ ReportDocument TableReport(const char* title, int pointSize, const std::vector<C
 ReportDocument DailyIndexReport(const std::vector<Row>& rows) {
     return TableReport(
         "Índices Diários", 8,
-        {{"Data", 15, DateFieldText(u"Data"_s)}, {"Índice", 25, FixedText(u"Indice"_s, 12)}}, rows);
+        {{"Data", 15, DateFieldText(u"Data"_s)}, {"Índice", 25, IndexText(u"Indice"_s)}}, rows);
 }
 
 ReportDocument InssBandsReport(const std::vector<Row>& rows) {
     return TableReport("Faixas de INSS", 7,
                        {{"Mês/Ano", 8, MonthYearText},
-                        {"Limite Minimo", 8, GeneralText(u"LimiteMinimo"_s)},
-                        {"Limite 1", 8, GeneralText(u"Limite1"_s)},
-                        {"% 1", 9, FixedText(u"Percentual1"_s, 8)},
-                        {"Limite 2", 8, GeneralText(u"Limite2"_s)},
-                        {"% 2", 9, FixedText(u"Percentual2"_s, 8)},
-                        {"Limite 3", 8, GeneralText(u"Limite3"_s)},
-                        {"% 3", 9, FixedText(u"Percentual3"_s, 8)},
-                        {"Limite 4", 8, GeneralText(u"Limite4"_s)},
-                        {"% 4", 9, FixedText(u"Percentual4"_s, 8)},
-                        {"Limite 5", 7, GeneralText(u"Limite5"_s)},
-                        {"% 5", 9, FixedText(u"Percentual5"_s, 8)}},
+                        {"Limite Minimo", 8, AmountText(u"LimiteMinimo"_s)},
+                        {"Limite 1", 8, AmountText(u"Limite1"_s)},
+                        {"% 1", 9, PercentText(u"Percentual1"_s)},
+                        {"Limite 2", 8, AmountText(u"Limite2"_s)},
+                        {"% 2", 9, PercentText(u"Percentual2"_s)},
+                        {"Limite 3", 8, AmountText(u"Limite3"_s)},
+                        {"% 3", 9, PercentText(u"Percentual3"_s)},
+                        {"Limite 4", 8, AmountText(u"Limite4"_s)},
+                        {"% 4", 9, PercentText(u"Percentual4"_s)},
+                        {"Limite 5", 7, AmountText(u"Limite5"_s)},
+                        {"% 5", 9, PercentText(u"Percentual5"_s)}},
                        rows);
 }
 
@@ -73,15 +73,15 @@ ReportDocument IncomeTaxBandsReport(const std::vector<Row>& rows) {
                        {{"Mês/Ano", 7, MonthYearText},
                         {"Limite Minimo", 8, AmountText(u"LimiteMinimo"_s)},
                         {"Limite 1", 8, AmountText(u"Limite1"_s)},
-                        {"% 1", 5, GeneralText(u"Percentual1"_s)},
+                        {"% 1", 5, PercentText(u"Percentual1"_s)},
                         {"Dedução 1", 8, AmountText(u"Deducao1"_s)},
                         {"Limite 2", 8, AmountText(u"Limite2"_s)},
-                        {"% 2", 5, GeneralText(u"Percentual2"_s)},
+                        {"% 2", 5, PercentText(u"Percentual2"_s)},
                         {"Dedução 2", 8, AmountText(u"Deducao2"_s)},
                         {"Limite 3", 8, AmountText(u"Limite3"_s)},
-                        {"% 3", 5, GeneralText(u"Percentual3"_s)},
+                        {"% 3", 5, PercentText(u"Percentual3"_s)},
                         {"Dedução 3", 8, AmountText(u"Deducao3"_s)},
-                        {"% Máx.", 5, GeneralText(u"PercentualMaximo"_s)},
+                        {"% Máx.", 5, PercentText(u"PercentualMaximo"_s)},
                         {"Ded. Máx.", 8, AmountText(u"DeducaoMaximo"_s)},
                         {"Ded. Base", 8, AmountText(u"DeducaoDaBase"_s)}},
                        rows);
@@ -90,7 +90,7 @@ ReportDocument IncomeTaxBandsReport(const std::vector<Row>& rows) {
 ReportDocument MinimumWageReport(const std::vector<Row>& rows) {
     return TableReport(
         "Valores Mensais", 8,
-        {{"Mês/Ano", 12, MonthYearText}, {"Salário Mínimo", 28, FixedText(u"SalMin"_s, 12)}}, rows);
+        {{"Mês/Ano", 12, MonthYearText}, {"Salário Mínimo", 28, AmountText(u"SalMin"_s)}}, rows);
 }
 
 } // namespace quorra

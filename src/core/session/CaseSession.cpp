@@ -1,5 +1,6 @@
 #include "core/session/CaseSession.h"
 
+#include "base/BrazilianFormat.h"
 #include "core/database/Database.h"
 #include "core/reference/ReferenceLookup.h"
 #include "core/session/CaseEngine.h"
@@ -137,6 +138,27 @@ void CaseSession::clearCaseResults() {
 
 bool CaseSession::setFixedSalary(Money value) {
     return act([&] {
+        const Money former = record().money(u"SALARIO_FIXO");
+        if (value == former && !record().isNull(u"SALARIO_FIXO"))
+            return;
+        // Months given their own value (by period or one by one) are not overwritten unasked.
+        const QVariant ownValues = m_database.scalar(
+            QStringLiteral("SELECT COUNT(*) FROM TAB_VARIACAO_SALARIAL WHERE PROCESSO_ID = ? "
+                           "AND SALARIO_FIXO <> ?"),
+            {QVariant::fromValue(m_storedId), QVariant::fromValue(former.units())});
+        const qint64 months = ownValues.toLongLong();
+        if (months > 0 &&
+            !m_prompts.confirm(
+                QStringLiteral("%1 da Variação Salarial %2 valor diferente do Salário Referência "
+                               "(%3).\nTodos os meses passarão a %4 e os resultados do cálculo "
+                               "serão apagados.\n\nConfirma ?")
+                    .arg(months == 1 ? QStringLiteral("1 mês")
+                                     : QStringLiteral("%1 meses").arg(months),
+                         months == 1 ? QStringLiteral("tem") : QStringLiteral("têm"),
+                         FormatMoney(former), FormatMoney(value)))) {
+            m_view.showRecord();
+            return;
+        }
         Row& record = edit();
         record.setMoney(u"SALARIO_FIXO", value);
         m_database.execute(QStringLiteral("UPDATE TAB_VARIACAO_SALARIAL SET SALARIO_FIXO = ? "

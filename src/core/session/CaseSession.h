@@ -53,7 +53,9 @@ public:
     // Puts the record in edit state, remembering its dates, and returns it for changes.
     Row& edit();
     // Typing a new "Salário Referência": every month of the salary history takes it, and the
-    // results are cleared.
+    // results are cleared. The same value typed again changes nothing; months whose value
+    // differs from the former reference (values given by period) are replaced only when the
+    // user agrees, and otherwise the former reference comes back.
     bool setFixedSalary(Money value);
     // "Salvar": posts a record in edit state and writes "Salvo.".
     bool save();
@@ -138,6 +140,8 @@ private:
     void runDefaultItems();
     void validateCaseTables();
     void clearBoxes();
+    // What changing the contract dates would discard, asked before it is.
+    QString contractChangeQuestion() const;
 
     Database& m_database;
     CaseEngine& m_engine;

@@ -4,10 +4,12 @@
 #include "base/TextHelpers.h"
 #include "core/database/RowStore.h"
 #include "core/database/Schema.h"
+#include "core/reference/ReferenceLookup.h"
 #include "core/session/CaseEngine.h"
 #include "core/session/CaseSession.h"
 #include "core/session/CaseView.h"
 #include "core/session/ItemDialogs.h"
+#include "core/store/CaseRecord.h"
 
 namespace quorra {
 
@@ -200,8 +202,16 @@ bool CaseSession::leaveContractDate(const QString& column) {
         return true;
     bool keep = true;
     act([&] {
-        if (m_prompts.confirm(QStringLiteral("Para mudar data do Pacto, teremos que desmarcar "
-                                             "TODOS os \"Ítens de Cálculo\".\n\nConfirma ?"))) {
+        // Dates the post would refuse are refused before anything is unticked or deleted: the
+        // typed dates stay for the user to mend, as after a refused post.
+        if (auto failure =
+                CheckCaseDates(*m_record, ReferenceLookup(m_database), m_settings.today())) {
+            m_prompts.showInfo(failure->message);
+            m_view.focusField(failure->field);
+            keep = false;
+            return;
+        }
+        if (m_prompts.confirm(contractChangeQuestion())) {
             untickAllItems();
             m_engine.deleteCaseRows(QStringLiteral("TAB_VARIACAO_SALARIAL"), caseId());
             return;
@@ -214,6 +224,25 @@ bool CaseSession::leaveContractDate(const QString& column) {
         keep = false;
     });
     return keep;
+}
+
+QString CaseSession::contractChangeQuestion() const {
+    QStringList captions;
+    for (CalculationItem item : ItemsInWindowOrder()) {
+        if (isTicked(item))
+            captions << ItemInfo(item).caption;
+    }
+    const qsizetype months =
+        RowStore(m_database).caseRows(CaseTable(u"TAB_VARIACAO_SALARIAL"), caseId()).size();
+    QString question = QStringLiteral("Para mudar as datas do Pacto, os Itens de Cálculo "
+                                      "marcados serão desmarcados e os seus dados excluídos:\n\n"
+                                      "%1.\n")
+                           .arg(captions.join(QStringLiteral(", ")));
+    if (months > 0)
+        question += QStringLiteral("\nA Variação Salarial (%1 %2) também será excluída.\n")
+                        .arg(months)
+                        .arg(months == 1 ? QStringLiteral("mês") : QStringLiteral("meses"));
+    return question + QStringLiteral("\nConfirma ?");
 }
 
 void CaseSession::untickAllItems() {

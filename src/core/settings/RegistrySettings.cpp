@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QSettings>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -355,6 +356,8 @@ void RegistrySettings::loadValues() {
         std::optional<QVariant> loaded;
         if (settings.contains(key))
             loaded = ValueOfStored(settings.value(key), item.m_valueType);
+        if (item.m_storage == RegistryValue::Storage::Protected && item.m_sessionOnly)
+            continue;
         if (item.m_storage == RegistryValue::Storage::Protected) {
             // A clear copy is what an earlier installation left; the protected store wins.
             item.m_clearCopyFound = loaded.has_value();
@@ -371,44 +374,51 @@ void RegistrySettings::loadValues() {
     }
 }
 
-void RegistrySettings::saveValues() {
+void RegistrySettings::saveValues(Secrets secrets) {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_organization,
                        m_application);
-    QString secretFailure;
+    // The protected store first: when it refuses, nothing else is written.
+    std::vector<QString> clearCopiesToRemove;
     for (RegistryValue& item : m_items) {
-        if (!item.m_autoStore)
+        if (!item.m_autoStore || item.m_storage != RegistryValue::Storage::Protected ||
+            secrets == Secrets::Skip || item.m_sessionOnly)
             continue;
         const QString key = SettingsKey(item);
-        if (item.m_storage == RegistryValue::Storage::Settings) {
-            settings.setValue(key, StoredForm(item.m_value, item.m_valueType));
-            continue;
-        }
         const QString secret = item.asString();
         const bool unchanged = item.m_storedSecret ? *item.m_storedSecret == secret
                                                    : secret.isEmpty() && !item.m_clearCopyFound;
-        try {
-            if (!unchanged) {
-                if (secret.isEmpty())
-                    m_secrets.remove(key);
-                else
-                    m_secrets.write(key, secret);
-                item.m_storedSecret = secret;
-            }
-            if (item.m_clearCopyFound) {
-                settings.remove(key);
-                item.m_clearCopyFound = false;
-            }
-        } catch (const Error& error) {
-            secretFailure = error.message();
+        if (!unchanged) {
+            if (secret.isEmpty())
+                m_secrets.remove(key);
+            else
+                m_secrets.write(key, secret);
+            item.m_storedSecret = secret;
         }
+        if (item.m_clearCopyFound)
+            clearCopiesToRemove.push_back(key);
     }
+    for (RegistryValue& item : m_items) {
+        if (item.m_autoStore && item.m_storage == RegistryValue::Storage::Settings)
+            settings.setValue(SettingsKey(item), StoredForm(item.m_value, item.m_valueType));
+    }
+    for (const QString& key : clearCopiesToRemove)
+        settings.remove(key);
     settings.sync();
     if (settings.status() != QSettings::NoError) {
         throw Error(QStringLiteral("Não foi possível gravar as configurações em \"%1\".")
                         .arg(settings.fileName()));
     }
-    if (!secretFailure.isEmpty()) {
-        throw Error(QStringLiteral("A senha não foi guardada. %1").arg(secretFailure));
+    for (RegistryValue& item : m_items) {
+        if (std::find(clearCopiesToRemove.begin(), clearCopiesToRemove.end(), SettingsKey(item)) !=
+            clearCopiesToRemove.end())
+            item.m_clearCopyFound = false;
+    }
+}
+
+void RegistrySettings::keepSecretsForThisSession(bool sessionOnly) {
+    for (RegistryValue& item : m_items) {
+        if (item.m_storage == RegistryValue::Storage::Protected)
+            item.m_sessionOnly = sessionOnly;
     }
 }
 

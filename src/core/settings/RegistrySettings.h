@@ -76,6 +76,8 @@ private:
     // be moved there.
     std::optional<QString> m_storedSecret;
     bool m_clearCopyFound = false;
+    // Kept for this session only: neither read from nor written to the protected store.
+    bool m_sessionOnly = false;
 };
 
 class RegistrySettings {
@@ -84,11 +86,22 @@ public:
 
     RegistryValue& add(RegistryValue value);
 
-    // Reads every value; a value the store does not hold takes its default.
+    // What saveValues does with the protected values.
+    enum class Secrets {
+        Store, // those that changed go to the protected store, unless kept for this session
+        Skip,  // the protected store is not touched: nothing waits on it (the exit's save)
+    };
+
+    // Reads every value; a value the store does not hold takes its default. A protected value
+    // kept for this session only stays as it is.
     void loadValues();
-    // Writes every value whose autoStore is true. Throws Error when the settings or the protected
-    // store refuse; the other values are written all the same.
-    void saveValues();
+    // Writes every value whose autoStore is true, all or nothing as far as the protected store
+    // goes: it is written first, and when it refuses (SecretStoreError) no other value is
+    // written. Throws Error when the settings file cannot be written.
+    void saveValues(Secrets secrets = Secrets::Store);
+    // The protected values are kept in memory for this session only (true), or go to the
+    // protected store again at the next save (false).
+    void keepSecretsForThisSession(bool sessionOnly);
 
     int count() const { return static_cast<int>(m_items.size()); }
     RegistryValue& item(int index) { return m_items.at(static_cast<size_t>(index)); }

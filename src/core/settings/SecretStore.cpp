@@ -1,7 +1,5 @@
 #include "core/settings/SecretStore.h"
 
-#include "base/Error.h"
-
 #include <QEventLoop>
 #include <qt6keychain/keychain.h>
 
@@ -18,11 +16,15 @@ void RunToEnd(QKeychain::Job& job) {
 }
 
 [[noreturn]] void Refused(const QKeychain::Job& job) {
-    throw Error(QStringLiteral("O cofre de senhas do sistema recusou a operação: %1")
-                    .arg(job.errorString()));
+    throw SecretStoreError(job.errorString());
 }
 
 } // namespace
+
+SecretStoreError::SecretStoreError(QString detail)
+    : Error(QStringLiteral("O cofre de senhas do sistema não está disponível ou recusou a "
+                           "operação."))
+    , m_detail(std::move(detail)) {}
 
 SecretStore::ReadResult SecretStore::read(const QString& key) const {
     QKeychain::ReadPasswordJob job(m_service);

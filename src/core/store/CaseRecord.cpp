@@ -81,7 +81,7 @@ std::optional<RecordFailure> CheckCaseDates(const Row& record, const ReferenceLo
                        "DATA_ATUALIZACAO");
     }
     if (!HasDailyIndex(lookup, update)) {
-        return Failure("Não existe indice de Correção Monetária para a data de atualização.",
+        return Failure("Não existe índice de Correção Monetária para a data de atualização.",
                        "DATA_ATUALIZACAO");
     }
     if (end > today) {
@@ -89,13 +89,13 @@ std::optional<RecordFailure> CheckCaseDates(const Row& record, const ReferenceLo
                        "DATA_FIM_PACTO");
     }
     if (start >= end)
-        return Failure("Data da Dispensa deve ser MAIOR que o Inicio do Pacto.", "DATA_FIM_PACTO");
+        return Failure("Data da Dispensa deve ser MAIOR que o Início do Pacto.", "DATA_FIM_PACTO");
     if (!HasDailyIndex(lookup, start)) {
-        return Failure("Não existe indice de Correção Monetária para a data de Início do Pacto.",
+        return Failure("Não existe índice de Correção Monetária para a data de Início do Pacto.",
                        "DATA_INICIO_PACTO");
     }
     if (!HasDailyIndex(lookup, end)) {
-        return Failure("Não existe indice de Correção Monetária para a data da Dispensa.",
+        return Failure("Não existe índice de Correção Monetária para a data da Dispensa.",
                        "DATA_FIM_PACTO");
     }
     return std::nullopt;
@@ -110,7 +110,7 @@ std::optional<RecordFailure> CheckRequiredFields(const Row& record) {
         {"SEQUENCIAL", "Sequencial"},
         {"DV", "Dígito Verificador"},
         {"DATA_ATUALIZACAO", "Atualização"},
-        {"DATA_INICIO_PACTO", "Inicio do Pacto"},
+        {"DATA_INICIO_PACTO", "Início do Pacto"},
         {"DATA_FIM_PACTO", "Dispensa"},
     }};
     for (const auto& [column, label] : required) {

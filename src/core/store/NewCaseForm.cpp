@@ -72,7 +72,7 @@ std::optional<RecordFailure> NewCaseForm::check() const {
     if (QFile::exists(m_caseFileFolder + CaseFileName(m_record)))
         return Failure("Já existe um processo com esta identificação.", "NUMERO");
     if (!HasDailyIndex(lookup, start)) {
-        return Failure("Não existe indice de Correção Monetária para a data de Inídio do Pacto.",
+        return Failure("Não existe índice de Correção Monetária para a data de Início do Pacto.",
                        "DATA_INICIO_PACTO");
     }
     if (end > m_today) {
@@ -80,9 +80,9 @@ std::optional<RecordFailure> NewCaseForm::check() const {
                        "DATA_FIM_PACTO");
     }
     if (start >= end)
-        return Failure("Data da Dispensa deve ser MAIOR que o Inicio do Pacto.", "DATA_FIM_PACTO");
+        return Failure("Data da Dispensa deve ser MAIOR que o Início do Pacto.", "DATA_FIM_PACTO");
     if (!HasDailyIndex(lookup, end)) {
-        return Failure("Não existe indice de Correção Monetária para a data da Dispensa.",
+        return Failure("Não existe índice de Correção Monetária para a data da Dispensa.",
                        "DATA_FIM_PACTO");
     }
     return std::nullopt;

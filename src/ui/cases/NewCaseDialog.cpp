@@ -1,5 +1,6 @@
 #include "ui/cases/NewCaseDialog.h"
 
+#include "base/BrazilianFormat.h"
 #include "base/Error.h"
 #include "base/UserPrompts.h"
 #include "core/entry/FieldText.h"
@@ -75,7 +76,8 @@ NewCaseDialog::NewCaseDialog(ItemDialogContext& context, NewCaseForm form, int c
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setHorizontalSpacing(12);
     layout->setVerticalSpacing(10);
-    auto* reminder = new QLabel(QStringLiteral("Todos campos devem ser prenchidos."), dataPanel);
+    auto* reminder =
+        new QLabel(QStringLiteral("Todos os campos devem ser preenchidos."), dataPanel);
     QFont bold = reminder->font();
     bold.setBold(true);
     reminder->setFont(bold);
@@ -160,8 +162,16 @@ std::optional<RecordFailure> NewCaseDialog::takeTypedValues() {
     Row& record = m_form.record();
     const auto take = [&record](const char* column, const QString& label,
                                 const QString& text) -> std::optional<RecordFailure> {
-        if (SetTypedText(record, record.table().indexOf(QString::fromLatin1(column)), text))
+        const int index = record.table().indexOf(QString::fromLatin1(column));
+        if (SetTypedText(record, index, text)) {
+            if (record.table().columns[static_cast<size_t>(index)].type == ColumnType::Money &&
+                !record.isNull(QString::fromLatin1(column)) &&
+                !IsTypedAmountInRange(record.money(QString::fromLatin1(column))))
+                return RecordFailure{AmountLimitMessage(), QString::fromLatin1(column)};
             return std::nullopt;
+        }
+        if (record.table().columns[static_cast<size_t>(index)].type == ColumnType::Date)
+            return RecordFailure{InvalidDateMessage(text), QString::fromLatin1(column)};
         return RecordFailure{
             QStringLiteral("\"%1\" não é um valor válido para %2.").arg(text.trimmed(), label),
             QString::fromLatin1(column)};

@@ -1,9 +1,11 @@
 #include "ui/consultation/IndicesWindow.h"
 
+#include "base/BrazilianFormat.h"
 #include "base/Error.h"
 #include "base/UserPrompts.h"
 #include "core/reference/ConsultationQueries.h"
 #include "core/reports/ConsultationReports.h"
+#include "ui/widgets/DatePicker.h"
 #include "ui/widgets/OptionalDateEdit.h"
 
 #include <QGridLayout>
@@ -18,7 +20,7 @@ IndicesWindow::IndicesWindow(ItemDialogContext& context, ReportDevices& devices,
                              QWidget* parent)
     : ConsultationWindow(context, devices, clock, u"Consulta de Índices"_s, u"Apresentar índices"_s,
                          {{u"Data"_s, DateFieldText(u"Data"_s), Qt::AlignCenter},
-                          {u"índice"_s, GeneralText(u"Indice"_s)}},
+                          {u"Índice"_s, IndexText(u"Indice"_s)}},
                          parent)
     , startDateEdit(new OptionalDateEdit(dataPanel))
     , endDateEdit(new OptionalDateEdit(dataPanel)) {
@@ -43,6 +45,13 @@ IndicesWindow::IndicesWindow(ItemDialogContext& context, ReportDevices& devices,
 }
 
 std::optional<std::vector<Row>> IndicesWindow::queryRows() {
+    for (OptionalDateEdit* edit : {startDateEdit, endDateEdit}) {
+        if (edit->hasInvalidDate()) {
+            context().prompts.showError(InvalidDateMessage(edit->dateEdit()->text()));
+            edit->setFocus(Qt::OtherFocusReason);
+            return std::nullopt;
+        }
+    }
     const auto period = IndexPeriodFor(startDateEdit->date(), endDateEdit->date(), today());
     if (const auto* message = std::get_if<QString>(&period)) {
         context().prompts.showInfo(*message);

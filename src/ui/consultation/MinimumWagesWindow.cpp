@@ -12,7 +12,7 @@ MinimumWagesWindow::MinimumWagesWindow(ItemDialogContext& context, ReportDevices
                        u"Apresentar índices"_s, u"VALORES"_s,
                        {{u"Mês"_s, IntegerText(u"Mes"_s)},
                         {u"Ano"_s, IntegerText(u"Ano"_s)},
-                        {u"Salario Mínimo"_s, GeneralText(u"SalMin"_s)}},
+                        {u"Salário Mínimo"_s, AmountText(u"SalMin"_s)}},
                        MinimumWageReport, parent) {}
 
 void ShowMinimumWageConsultation(ItemDialogContext& context, QWidget* parent) {

@@ -5,7 +5,7 @@
 #include "ui/widgets/CaseOptionBoxes.h"
 #include "ui/widgets/DataCheckBox.h"
 #include "ui/widgets/DataRadioGroup.h"
-#include "ui/widgets/DateEdit.h"
+#include "ui/widgets/DatePicker.h"
 #include "ui/widgets/FieldBinder.h"
 
 #include <QFormLayout>
@@ -17,8 +17,8 @@ namespace quorra {
 
 InterestDialog::InterestDialog(ItemDialogContext& context, QWidget* parent)
     : SingleRowItemDialog(context, CalculationItem::Interest, parent)
-    , interestStartEdit(new DateEdit(fieldsPanel))
-    , interestEndEdit(new DateEdit(fieldsPanel))
+    , interestStartEdit(new DatePicker(fieldsPanel))
+    , interestEndEdit(new DatePicker(fieldsPanel))
     , interestMethodGroup(new DataRadioGroup(
           QStringLiteral("Método de Juros"),
           {{QStringLiteral("Padrão (1,0% ao Mês)"), QStringLiteral("P")},

@@ -6,7 +6,7 @@
 namespace quorra {
 
 class DataRadioGroup;
-class DateEdit;
+class DatePicker;
 
 // "Apuração de Juros": the interest row of the case with the items it is computed on, the
 // interest period and the method. Unlike the other single-row dialogs it stores its row only
@@ -21,8 +21,8 @@ public:
     DataCheckBox* fgtsBox;
     DataCheckBox* hazardPremiumBox;
     DataCheckBox* finesBox;
-    DateEdit* interestStartEdit;
-    DateEdit* interestEndEdit;
+    DatePicker* interestStartEdit;
+    DatePicker* interestEndEdit;
     DataRadioGroup* interestMethodGroup;
 
 protected:

@@ -6,6 +6,7 @@
 #include "core/database/RowStore.h"
 #include "core/database/Schema.h"
 #include "core/engine/NoticeItem.h"
+#include "core/engine/PeriodChoices.h"
 #include "core/engine/Twelfths.h"
 #include "core/entry/CaseRowsModel.h"
 #include "core/session/CaseEngine.h"
@@ -124,26 +125,34 @@ bool NoticeDialog::storeOnOk() {
     const bool redoVacation = m_calculatesVacation && (monthsChanged || vacationFlagChanged);
     if (!redoThirteenth && !redoVacation)
         return true;
-    context().prompts.showMessage(NoticeProjectionText(redoThirteenth, redoVacation, days));
-    regenerate(redoThirteenth, redoVacation);
+    const QStringList gone = regenerate(redoThirteenth, redoVacation);
+    context().prompts.showMessage(NoticeProjectionText(redoThirteenth, redoVacation, days) +
+                                  KeptChoicesText(gone));
     m_opened = {NoticeProjectionMonths(days), notice.text(u"IND_REFLEXO_13_SALARIO"),
                 notice.text(u"IND_REFLEXO_FERIAS")};
     return true;
 }
 
-void NoticeDialog::regenerate(bool thirteenth, bool vacation) {
+QStringList NoticeDialog::regenerate(bool thirteenth, bool vacation) {
     CaseEngine& engine = context().engine;
-    Transaction transaction(context().database);
+    Database& database = context().database;
+    Transaction transaction(database);
+    QStringList gone;
     if (thirteenth) {
+        const PeriodChoices choices(database, CaseTable(u"TAB_13_SALARIO"), caseId());
         engine.setContractDates(m_contract.start, m_contract.end);
         engine.deleteCaseRows(QStringLiteral("TAB_13_SALARIO"), caseId());
         engine.createThirteenthDefaults(caseId());
+        gone << choices.restore();
     }
     if (vacation) {
+        const PeriodChoices choices(database, CaseTable(u"TAB_FERIAS"), caseId());
         engine.deleteCaseRows(QStringLiteral("tab_FERIAS"), caseId());
         engine.createVacationDefaults(m_contract.end, m_contract.start, caseId());
+        gone << choices.restore();
     }
     transaction.commit();
+    return gone;
 }
 
 } // namespace quorra

@@ -11,7 +11,8 @@ namespace quorra {
 // reflexes it is computed on. The notice projects the contract by Round(days / 30) months onto
 // the 13th salary and vacation: when OK changes those months or a projection flag of an item the
 // case calculates, the dialog says so ("Devido a incidência do aviso prévio sobre ...") and
-// regenerates that item's rows, dropping values edited by hand.
+// regenerates that item's rows; the periods that remain keep the user's choices, and the message
+// names the periods that are gone.
 class NoticeDialog : public SingleRowItemDialog {
     Q_OBJECT
 public:
@@ -36,7 +37,8 @@ private:
         QString onThirteenth;
         QString onVacation;
     };
-    void regenerate(bool thirteenth, bool vacation);
+    // The periods that are gone.
+    QStringList regenerate(bool thirteenth, bool vacation);
 
     ContractDates m_contract;
     bool m_calculatesThirteenth = false;

@@ -15,6 +15,7 @@
 #include "ui/cases/SaveCaseAsDialog.h"
 #include "ui/settings/ConnectionSettingsDialog.h"
 #include "ui/settings/DefaultFolderDialog.h"
+#include "ui/widgets/AmountDisplay.h"
 #include "ui/widgets/DatePicker.h"
 #include "ui/widgets/PieGauge.h"
 
@@ -62,13 +63,8 @@ QIcon Icon(const char* name) {
 }
 
 QLineEdit* AmountField(QWidget* parent, const char* name) {
-    auto* field = new QLineEdit(parent);
+    auto* field = new AmountDisplay(parent);
     field->setObjectName(QLatin1String(name));
-    field->setReadOnly(true);
-    field->setFocusPolicy(Qt::ClickFocus);
-    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    field->setMinimumWidth(
-        field->fontMetrics().horizontalAdvance(QStringLiteral("000.000.000,00")) + 16);
     return field;
 }
 
@@ -293,9 +289,10 @@ QGroupBox* MainWindow::createBasicInformation() {
     parcelaFixa->setFont(small);
 
     grid->addWidget(label("Reclamante:", m_claimantEdit), 0, 0);
-    grid->addWidget(m_claimantEdit, 0, 1, 1, 7);
+    // The names take the whole width of a wide window.
+    grid->addWidget(m_claimantEdit, 0, 1, 1, 8);
     grid->addWidget(label("Reclamado:", m_respondentEdit), 1, 0);
-    grid->addWidget(m_respondentEdit, 1, 1, 1, 7);
+    grid->addWidget(m_respondentEdit, 1, 1, 1, 8);
     grid->addWidget(label("Atualização:", m_updateDatePicker), 2, 0);
     grid->addWidget(m_updateDatePicker, 2, 1);
     grid->addWidget(new QLabel(QStringLiteral("Período do Pacto:"), group), 2, 3);
@@ -370,8 +367,11 @@ QGroupBox* MainWindow::createItems() {
         ++position;
     }
     grid->setColumnMinimumWidth(3, 28);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(4, 1);
+    // A wider window widens the totals too, not only the gaps after the captions.
+    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(4, 2);
+    grid->setColumnStretch(6, 1);
     return group;
 }
 
@@ -420,7 +420,9 @@ QGroupBox* MainWindow::createSummary() {
     m_calculateButton->setMinimumHeight(32);
     connect(m_calculateButton, &QPushButton::clicked, this, &MainWindow::calculate);
     grid->setColumnMinimumWidth(column - 1, 16);
-    grid->setColumnStretch(column - 1, 1);
+    // A wider window widens the amounts, not the gap before the button.
+    for (int field = 0; field < column - 1; field += 2)
+        grid->setColumnStretch(field, 1);
     grid->addWidget(m_calculateButton, 0, column, 2, 1, Qt::AlignBottom);
     return group;
 }
@@ -487,7 +489,37 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::firstActivation() {
     if (!runUpdateCheck(UpdateCheck::Mode::Automatic))
         return;
-    openCase();
+    // Started with a case file: it is opened instead of the search window.
+    if (m_pendingCaseFiles.isEmpty())
+        openCase();
+    else
+        openPendingCaseFiles();
+    focusCalculate();
+}
+
+void MainWindow::openCaseFile(const QString& path) {
+    m_pendingCaseFiles << path;
+    if (m_firstActivation)
+        return; // the first activation opens it
+    bringToFront();
+    openPendingCaseFiles();
+}
+
+void MainWindow::openPendingCaseFiles() {
+    if (m_pendingCaseFiles.isEmpty())
+        return;
+    if (QApplication::activeModalWidget() || m_calculating || m_checking || !isEnabled()) {
+        showStatus(QStringLiteral("O arquivo %1 será aberto quando a janela atual for fechada.")
+                       .arg(QDir::toNativeSeparators(m_pendingCaseFiles.back())));
+        QTimer::singleShot(500, this, &MainWindow::openPendingCaseFiles);
+        return;
+    }
+    // The last one asked for is the one the user expects to see.
+    const QString path = m_pendingCaseFiles.back();
+    m_pendingCaseFiles.clear();
+    if (!commitEdits() || !m_session.postIfEditing())
+        return;
+    m_session.importCaseFile(path);
     focusCalculate();
 }
 
@@ -642,9 +674,7 @@ bool MainWindow::commitDate(DatePicker* picker, const QString& column) {
     m_typed.remove(picker);
     const QDate date = picker->date();
     if (!date.isValid()) {
-        m_prompts.showError(
-            QStringLiteral("\"%1\" não é uma data válida. Informe a data como dd/mm/aaaa.")
-                .arg(picker->text()));
+        m_prompts.showError(InvalidDateMessage(picker->text()));
         picker->setDate(m_session.record().date(column));
         picker->setFocus(Qt::OtherFocusReason);
         return false;
@@ -662,9 +692,10 @@ bool MainWindow::commitSalary() {
     const QScopedValueRollback committing(m_committing, true);
     m_typed.remove(m_fixedSalaryEdit);
     const auto value = ParseMoney(m_fixedSalaryEdit->text().trimmed(), Grouping::Accept);
-    if (!value) {
+    if (!value || !IsTypedAmountInRange(*value)) {
         m_prompts.showError(
-            QStringLiteral("\"%1\" não é um valor válido.").arg(m_fixedSalaryEdit->text()));
+            value ? AmountLimitMessage()
+                  : QStringLiteral("\"%1\" não é um valor válido.").arg(m_fixedSalaryEdit->text()));
         m_fixedSalaryEdit->setText(MoneyText(m_session.record(), QStringLiteral("SALARIO_FIXO")));
         m_fixedSalaryEdit->setFocus(Qt::OtherFocusReason);
         return false;

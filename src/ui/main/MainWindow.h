@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QSet>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -129,6 +130,10 @@ public:
     bool runUpdateCheck(UpdateCheck::Mode mode);
     // Another copy of the program was started.
     void bringToFront();
+    // Opens a case file named outside the window (the program's argument, a file opened from
+    // the desktop): at once when the window is free, else once the modal window or the work
+    // under way has ended. What is typed in the case shown is posted first.
+    void openCaseFile(const QString& path);
 
     // CaseView and UpdateView.
     void showStatus(const QString& text) override;
@@ -177,6 +182,7 @@ private:
 
     // The toolbar's own actions.
     void firstActivation();
+    void openPendingCaseFiles();
     void createCase();
     void openCase();
     void saveCase();
@@ -244,6 +250,8 @@ private:
     bool m_closeRequested = false;
     bool m_busy = false;
     bool m_committing = false;
+    // Case files waiting for the window to be free.
+    QStringList m_pendingCaseFiles;
 };
 
 } // namespace quorra

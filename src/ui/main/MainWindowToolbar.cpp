@@ -29,9 +29,13 @@ void MainWindow::connectToolWindows() {
 }
 
 void MainWindow::showReports() {
-    if (m_session.hasCase())
+    if (!m_session.hasCase())
+        return;
+    const QString done =
         ShowReports(m_context, m_programFolder, DisplayKeyWithoutCheckDigit(m_session.record()),
                     m_session.caseId(), this);
+    if (!done.isEmpty())
+        showStatus(done);
 }
 
 void MainWindow::sendByEmail() {

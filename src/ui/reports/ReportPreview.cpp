@@ -7,13 +7,17 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -40,13 +44,16 @@ ReportPreview::ReportPreview(ReportDocument report, QString pdfPath, QWidget* pa
     , m_pdfPath(std::move(pdfPath))
     , m_printer(QPrinter::HighResolution)
     , m_pages(new QPrintPreviewWidget(&m_printer, this))
-    , m_pageLabel(new QLabel(this)) {
+    , m_pageLabel(new QLabel(this))
+    , m_statusBar(new QStatusBar(this)) {
     m_printer.setPageLayout(ReportPageLayout());
     m_printer.setDocName(m_report.title());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     addActions();
     layout->addWidget(m_pages, 1);
+    m_statusBar->setSizeGripEnabled(false);
+    layout->addWidget(m_statusBar);
     connect(m_pages, &QPrintPreviewWidget::paintRequested, this, &ReportPreview::paintPages);
     connect(m_pages, &QPrintPreviewWidget::previewChanged, this, &ReportPreview::updatePageLabel);
     m_pages->setViewMode(QPrintPreviewWidget::SinglePageView);
@@ -58,6 +65,14 @@ void ReportPreview::addActions() {
     auto* bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     static_cast<QVBoxLayout*>(layout())->addWidget(bar);
+    // The main actions first: on a narrow screen the toolbar's overflow takes the navigation,
+    // never printing or saving.
+    connect(AddAction(bar, "document-print", QStringLiteral("Imprimir..."), QKeySequence::Print),
+            &QAction::triggered, this, &ReportPreview::print);
+    connect(AddAction(bar, "document-save-as", QStringLiteral("Salvar como PDF..."),
+                      QKeySequence::Save),
+            &QAction::triggered, this, &ReportPreview::saveAsPdf);
+    bar->addSeparator();
     connect(AddAction(bar, "zoom-in", QStringLiteral("Ampliar"), QKeySequence::ZoomIn),
             &QAction::triggered, this, &ReportPreview::zoomIn);
     connect(AddAction(bar, "zoom-out", QStringLiteral("Reduzir"), QKeySequence::ZoomOut),
@@ -78,12 +93,6 @@ void ReportPreview::addActions() {
             &QAction::triggered, this, [this] { setCurrentPage(currentPage() + 1); });
     connect(AddAction(bar, "go-last", QStringLiteral("Última"), QKeySequence(Qt::Key_End)),
             &QAction::triggered, this, [this] { setCurrentPage(pageCount()); });
-    bar->addSeparator();
-    connect(AddAction(bar, "document-print", QStringLiteral("Imprimir..."), QKeySequence::Print),
-            &QAction::triggered, this, &ReportPreview::print);
-    connect(AddAction(bar, "document-save-as", QStringLiteral("Salvar como PDF..."),
-                      QKeySequence::Save),
-            &QAction::triggered, this, &ReportPreview::saveAsPdf);
 }
 
 int ReportPreview::pageCount() const {
@@ -138,6 +147,7 @@ void ReportPreview::print() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     paintPages(&printer);
+    m_statusBar->showMessage(QStringLiteral("Relatório enviado para a impressora."));
 }
 
 void ReportPreview::saveAsPdf() {
@@ -148,9 +158,15 @@ void ReportPreview::saveAsPdf() {
         return;
     try {
         WritePdfReport(m_report, path);
+        m_statusBar->showMessage(
+            QStringLiteral("PDF salvo em %1").arg(QDir::toNativeSeparators(path)));
     } catch (const Error& error) {
         QMessageBox::critical(this, windowTitle(), error.message());
     }
+}
+
+QString ReportPreview::statusText() const {
+    return m_statusBar->currentMessage();
 }
 
 ReportPreviewDialog::ReportPreviewDialog(ReportDocument report, QString pdfPath, QWidget* parent)
@@ -163,7 +179,11 @@ ReportPreviewDialog::ReportPreviewDialog(ReportDocument report, QString pdfPath,
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_preview, 1);
     layout->addWidget(buttons);
-    resize(900, 1000);
+    // An A4 page at a readable width, within the screen the window opens on.
+    QSize size(900, 1000);
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.92);
+    resize(size);
 }
 
 } // namespace quorra

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QLabel;
+class QStatusBar;
 class QPrintPreviewWidget;
 
 namespace quorra {
@@ -31,6 +32,8 @@ public:
     void fitInView();
     void print();
     void saveAsPdf();
+    // What the last export confirmed ("PDF salvo em ..."), as its status line shows it.
+    QString statusText() const;
 
 private:
     void addActions();
@@ -42,6 +45,7 @@ private:
     QPrinter m_printer;
     QPrintPreviewWidget* m_pages;
     QLabel* m_pageLabel;
+    QStatusBar* m_statusBar;
 };
 
 // A window around the preview, closed with "Fechar" or Esc.

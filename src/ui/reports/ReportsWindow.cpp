@@ -7,6 +7,7 @@
 #include "ui/widgets/DataRadioGroup.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPrinter>
@@ -86,6 +87,7 @@ bool ReportsWindow::storeOnOk() {
         return false;
     const ReportDestination chosenDestination = destination();
     const ReportDocument document = CaseReports(*m_data, chosen, chosenDestination);
+    m_confirmation.clear();
     switch (chosenDestination) {
     case ReportDestination::Screen:
         m_devices.preview(
@@ -96,6 +98,7 @@ bool ReportsWindow::storeOnOk() {
         break;
     case ReportDestination::Printer:
         PrintReport(document, *m_devices.printer());
+        m_confirmation = QStringLiteral("Relatório enviado para a impressora.");
         break;
     case ReportDestination::PdfFile:
     case ReportDestination::RtfFile:
@@ -103,6 +106,7 @@ bool ReportsWindow::storeOnOk() {
         break;
     case ReportDestination::Clipboard:
         CopyReportToClipboard(document);
+        m_confirmation = QStringLiteral("Copiado para a área de transferência.");
         break;
     }
     return true;
@@ -117,13 +121,17 @@ void ReportsWindow::sendToFile(const ReportDocument& document, ReportDestination
         WritePdfReport(document, path);
     else
         WriteRtfReport(document, path);
+    m_confirmation = QStringLiteral("%1 salvo em %2")
+                         .arg(destination == ReportDestination::PdfFile ? QStringLiteral("PDF")
+                                                                        : QStringLiteral("RTF"),
+                              QDir::toNativeSeparators(path));
 }
 
-bool ShowReports(ItemDialogContext& context, const QString& programFolder,
-                 const QString& displayKey, qint64 caseId, QWidget* parent) {
+QString ShowReports(ItemDialogContext& context, const QString& programFolder,
+                    const QString& displayKey, qint64 caseId, QWidget* parent) {
     ReportDevices devices;
     ReportsWindow window(context, devices, programFolder, displayKey, parent);
-    return window.executeForCase(caseId);
+    return window.executeForCase(caseId) ? window.confirmation() : QString();
 }
 
 } // namespace quorra

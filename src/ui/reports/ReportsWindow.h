@@ -27,6 +27,9 @@ public:
 
     ReportDestination destination() const;
     void setDestination(ReportDestination destination);
+    // What the last OK did, for the status bar ("PDF salvo em ...", "Copiado para a área de
+    // transferência"); empty when nothing went out (the save dialog was cancelled).
+    const QString& confirmation() const { return m_confirmation; }
 
     QGroupBox* reportsGroup;
     QCheckBox* summaryBox;
@@ -46,11 +49,13 @@ private:
     QString m_programFolder;
     QString m_displayKey;
     std::optional<CaseReportData> m_data; // read when the window opens
+    QString m_confirmation;
 };
 
 // Shows "Impressão de Cálculo" for the case modally, with the context's database and message
-// boxes; true when it closed with OK. The main window calls it from "Imprimir ou Copiar...".
-bool ShowReports(ItemDialogContext& context, const QString& programFolder,
-                 const QString& displayKey, qint64 caseId, QWidget* parent);
+// boxes; returns what went out (ReportsWindow::confirmation), empty when nothing did. The main
+// window calls it from "Imprimir ou Copiar..." and shows the text in its status bar.
+QString ShowReports(ItemDialogContext& context, const QString& programFolder,
+                    const QString& displayKey, qint64 caseId, QWidget* parent);
 
 } // namespace quorra

@@ -1,6 +1,7 @@
 #include "ui/settings/ConnectionSettingsDialog.h"
 
 #include "core/settings/ProgramSettings.h"
+#include "core/settings/SecretStore.h"
 #include "ui/widgets/NamedControl.h"
 
 #include <QCheckBox>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <iterator>
+#include <vector>
 
 namespace quorra {
 
@@ -110,6 +113,19 @@ void ConnectionSettingsDialog::enableDependentFields() {
 }
 
 void ConnectionSettingsDialog::accept() {
+    // The values as they were, for a save that fails: nothing of the dialog is kept then, not
+    // even in memory, where the exit's save would write it.
+    const int edited[] = {setting::ProxyUsar,      setting::ProxyServidor, setting::ProxyPorta,
+                          setting::ProxyAutentica, setting::ProxyUsuario,  setting::ProxySenha,
+                          setting::LinkExe,        setting::LinkTabelas};
+    std::vector<QVariant> before;
+    for (int index : edited)
+        before.push_back(m_settings.item(index).value());
+    const auto restore = [&] {
+        for (size_t position = 0; position < std::size(edited); ++position)
+            m_settings.setValue(m_settings.item(edited[position]).valueName(), before[position]);
+    };
+
     m_settings.item(setting::ProxyUsar).setBoolean(m_useProxyBox->isChecked());
     m_settings.item(setting::ProxyServidor).setString(m_proxyServerEdit->text());
     m_settings.item(setting::ProxyPorta).setInteger(m_proxyPortBox->value());
@@ -119,12 +135,46 @@ void ConnectionSettingsDialog::accept() {
     m_settings.item(setting::LinkExe).setString(m_programUrlEdit->text());
     m_settings.item(setting::LinkTabelas).setString(m_tablesUrlEdit->text());
     try {
+        m_settings.keepSecretsForThisSession(false);
         m_settings.saveValues();
+    } catch (const SecretStoreError& error) {
+        if (!askToKeepForThisSession(error)) {
+            restore();
+            return;
+        }
+        m_settings.keepSecretsForThisSession(true);
+        try {
+            m_settings.saveValues(RegistrySettings::Secrets::Skip);
+        } catch (const Error& fileError) {
+            restore();
+            QMessageBox::critical(this, windowTitle(), fileError.message());
+            return;
+        }
     } catch (const Error& error) {
+        restore();
         QMessageBox::critical(this, windowTitle(), error.message());
         return;
     }
     QDialog::accept();
+}
+
+bool ConnectionSettingsDialog::askToKeepForThisSession(const SecretStoreError& error) {
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    QStringLiteral("A senha do proxy não pôde ser guardada: %1\n\n"
+                                   "Ela pode ser usada só nesta sessão do programa (não fica "
+                                   "gravada e será pedida de novo na próxima vez), ou as "
+                                   "configurações podem ser revistas sem gravar nada.")
+                        .arg(error.message()),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("msgCofreIndisponivel"));
+    if (!error.detail().isEmpty())
+        box.setDetailedText(error.detail());
+    QPushButton* session =
+        box.addButton(QStringLiteral("Usar só nesta sessão"), QMessageBox::AcceptRole);
+    QPushButton* back = box.addButton(QStringLiteral("Voltar"), QMessageBox::RejectRole);
+    box.setDefaultButton(back);
+    box.exec();
+    return box.clickedButton() == session;
 }
 
 } // namespace quorra

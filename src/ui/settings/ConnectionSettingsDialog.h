@@ -9,9 +9,11 @@ class QSpinBox;
 namespace quorra {
 
 class RegistrySettings;
+class SecretStoreError;
 
 // "Configurar": the proxy and the two download locations of the update. It reads the settings
-// when it opens and writes them on OK; Cancel leaves them untouched.
+// when it opens and writes them on OK, all of them or none; Cancel leaves them untouched. When
+// the protected store cannot keep the password, the user may keep it for this session only.
 class ConnectionSettingsDialog : public QDialog {
     Q_OBJECT
 
@@ -23,6 +25,8 @@ public:
 private:
     void load();
     void enableDependentFields();
+    // True when the user keeps the password for this session only.
+    bool askToKeepForThisSession(const SecretStoreError& error);
 
     RegistrySettings& m_settings;
     QCheckBox* m_useProxyBox;

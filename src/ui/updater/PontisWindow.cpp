@@ -113,7 +113,8 @@ void PontisWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     try {
-        m_settings.saveValues();
+        // Never waits on the protected store: pontis changes no password.
+        m_settings.saveValues(RegistrySettings::Secrets::Skip);
     } catch (const Error&) {
         // The settings are the calculator's; pontis only writes back what it read.
     }

@@ -33,8 +33,11 @@ QIcon CalendarIcon(const QPalette& palette) {
 DatePicker::DatePicker(QWidget* parent)
     : QLineEdit(parent)
     , m_calendar(new QCalendarWidget(this)) {
+    // Digits alone ("01032018") or with slashes ("1/3/18"); what is no date is refused when the
+    // text is taken, with the message of InvalidDateMessage.
     setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,2}(/[0-9]{0,2}(/[0-9]{0,4})?)?")), this));
+        QRegularExpression(QStringLiteral("[0-9]{0,8}|[0-9]{0,2}/[0-9]{0,2}(/[0-9]{0,4})?")),
+        this));
     setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
     setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
 
@@ -57,7 +60,7 @@ DatePicker::DatePicker(QWidget* parent)
 }
 
 QDate DatePicker::date() const {
-    return ParseDate(text()).value_or(QDate());
+    return ParseTypedDate(text()).value_or(QDate());
 }
 
 void DatePicker::setDate(const QDate& date) {

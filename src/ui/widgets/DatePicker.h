@@ -7,10 +7,11 @@ class QCalendarWidget;
 
 namespace quorra {
 
-// A date edit with a calendar: the text is dd/mm/yyyy, typed with digits and "/" or picked from
-// the calendar opened by the button inside the edit (or Alt+Down). A two-digit year is read in
-// 1950 to 2049, and leaving the edit writes a date it can read in full (1/2/07 becomes
-// 01/02/2007). The text is the user property, so FieldBinder binds it like any edit.
+// The date editor of every window: the text is dd/mm/yyyy, typed with or without the slashes
+// ("01/03/2018", "1/3/18", "01032018", "010318") or picked from the calendar opened by the button
+// inside the edit (or Alt+Down). A two-digit year is read in 1950 to 2049, and leaving the edit
+// writes a date it can read in full (1/2/07 becomes 01/02/2007). The text is the user property,
+// so FieldBinder binds it like any edit; an empty text is no date.
 class DatePicker : public QLineEdit {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "core/entry/CaseRowsModel.h"
 #include "ui/widgets/MonthComboBox.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -78,8 +79,17 @@ bool GridCellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
         return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
     if (!IsToggle(event))
         return false;
-    const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-    return model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    // One click ticks a box of any row: the row becomes current first (which posts the row
+    // left), as a user expects of a check box; a row that could not be left keeps the cursor.
+    const QPersistentModelIndex target(index);
+    if (auto* view = qobject_cast<QAbstractItemView*>(const_cast<QWidget*>(option.widget));
+        view && view->currentIndex().row() != index.row()) {
+        view->setCurrentIndex(index);
+        if (!target.isValid() || view->currentIndex().row() != target.row())
+            return true;
+    }
+    const bool checked = target.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    return model->setData(target, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
 }
 
 QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

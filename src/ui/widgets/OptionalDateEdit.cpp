@@ -1,7 +1,8 @@
 #include "ui/widgets/OptionalDateEdit.h"
 
+#include "ui/widgets/DatePicker.h"
+
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QHBoxLayout>
 
 namespace quorra {
@@ -9,22 +10,16 @@ namespace quorra {
 OptionalDateEdit::OptionalDateEdit(QWidget* parent)
     : QWidget(parent)
     , m_set(new QCheckBox(this))
-    , m_date(new QDateEdit(this)) {
+    , m_date(new DatePicker(this)) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(m_set);
     layout->addWidget(m_date);
-    m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    m_date->setCalendarPopup(true);
     m_date->setDate(QDate::currentDate());
-    m_date->setEnabled(false);
-    setFocusProxy(m_set);
-    connect(m_set, &QCheckBox::toggled, this, [this](bool set) {
-        m_date->setEnabled(set);
-        // Focusing the picker lands on what can be typed: the date when it counts.
-        setFocusProxy(set ? static_cast<QWidget*>(m_date) : m_set);
-    });
+    setFocusProxy(m_date);
+    // The date stays editable: what is typed or picked counts, so it sets the box.
+    connect(m_date, &QLineEdit::textEdited, m_set, [this] { m_set->setChecked(true); });
 }
 
 QDate OptionalDateEdit::date() const {
@@ -35,6 +30,10 @@ void OptionalDateEdit::setDate(const QDate& date) {
     m_set->setChecked(date.isValid());
     if (date.isValid())
         m_date->setDate(date);
+}
+
+bool OptionalDateEdit::hasInvalidDate() const {
+    return m_set->isChecked() && !m_date->date().isValid();
 }
 
 } // namespace quorra

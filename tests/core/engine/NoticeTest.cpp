@@ -1,5 +1,6 @@
 #include "base/Error.h"
 #include "core/engine/AnnualFixture.h"
+#include "core/engine/PeriodChoices.h"
 
 #include <gtest/gtest.h>
 
@@ -223,18 +224,55 @@ protected:
     }
 };
 
-TEST_F(NoticeRemoval, RegeneratesTheProjectedRowsWithoutTheNotice) {
+TEST_F(NoticeRemoval, RegeneratesTheProjectedRowsWithoutTheNoticeKeepingTheChoices) {
     // January to March plus the two months of a 45-day notice; June 2004 to March 2005 plus two.
     ASSERT_EQ(dismissalYearMonths(), 5);
     ASSERT_EQ(lastPeriodMonths(), 12);
+    database.execute(
+        QStringLiteral("UPDATE TAB_13_SALARIO SET IND_CALCULA = 'N' WHERE ANO = 2003"));
+    database.execute(QStringLiteral("UPDATE TAB_FERIAS SET IND_DOBRO = 'S', SOBRE_RSR = 'S'"));
 
-    EXPECT_EQ(remove(true, true), NoticeProjectionText(true, true, 45));
+    EXPECT_EQ(remove(true, true),
+              NoticeProjectionText(true, true, 45) +
+                  QStringLiteral("\rOs períodos que permanecem mantêm as suas marcações."));
     EXPECT_TRUE(rows(kTable).empty());
     EXPECT_EQ(dismissalYearMonths(), 3);
     EXPECT_EQ(lastPeriodMonths(), 10);
     for (const Row& row : rows(QStringLiteral("TAB_13_SALARIO"))) {
         EXPECT_EQ(row.text(u"IND_CALCULA"),
-                  row.integer(u"ANO") == 2005 ? QStringLiteral("S") : QStringLiteral("N"));
+                  row.integer(u"ANO") == 2003 ? QStringLiteral("N") : QStringLiteral("S"));
+    }
+    for (const Row& row : rows(QStringLiteral("TAB_FERIAS"))) {
+        EXPECT_EQ(row.text(u"IND_DOBRO"), QStringLiteral("S"));
+        EXPECT_EQ(row.text(u"SOBRE_RSR"), QStringLiteral("S"));
+    }
+}
+
+TEST_F(NoticeRemoval, PeriodsThatAreGoneAreNamedAndNewOnesTakeTheCaseOptions) {
+    const TableDef& table = CaseTable(u"TAB_13_SALARIO");
+    database.execute(QStringLiteral("UPDATE TAB_13_SALARIO SET SOBRE_HORA_EXTRA = 'N'"));
+    database.execute(QStringLiteral("UPDATE TAB_13_SALARIO SET IND_CALCULA = 'N', "
+                                    "SOBRE_HORA_EXTRA = 'S' WHERE ANO = 2004"));
+    const PeriodChoices choices(database, table, kCase);
+    // Generated again: 2001 is gone, 2006 is new, every row with the generator's choices.
+    database.execute(QStringLiteral("DELETE FROM TAB_13_SALARIO WHERE ANO = 2001"));
+    database.execute(QStringLiteral("UPDATE TAB_13_SALARIO SET IND_CALCULA = 'S', "
+                                    "SOBRE_HORA_EXTRA = 'S'"));
+    Row added = newRow(QStringLiteral("TAB_13_SALARIO"));
+    added.setInteger(u"ANO", 2006);
+    added.setText(u"IND_CALCULA", QStringLiteral("S"));
+    store(added);
+
+    EXPECT_EQ(choices.restore(), QStringList{QStringLiteral("13º Salário 2001")});
+    for (const Row& row : rows(QStringLiteral("TAB_13_SALARIO"))) {
+        const qint64 year = row.integer(u"ANO");
+        EXPECT_EQ(row.text(u"IND_CALCULA"),
+                  year == 2004 ? QStringLiteral("N") : QStringLiteral("S"))
+            << year;
+        // The per-case option of a new period comes from the first former row (2001: "N").
+        EXPECT_EQ(row.text(u"SOBRE_HORA_EXTRA"),
+                  year == 2004 ? QStringLiteral("S") : QStringLiteral("N"))
+            << year;
     }
 }
 

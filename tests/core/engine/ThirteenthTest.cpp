@@ -135,7 +135,7 @@ TEST_F(ThirteenthTest, DefaultsRefuseAContractThatEndsBeforeItStarts) {
         FAIL() << "no error";
     } catch (const Error& error) {
         EXPECT_EQ(error.message(),
-                  QStringLiteral("13º Salário: a data da Dispensa deve ser MAIOR que o Inicio do "
+                  QStringLiteral("13º Salário: a data da Dispensa deve ser MAIOR que o Início do "
                                  "Pacto."));
     }
     services.setContractEnd(QDate());

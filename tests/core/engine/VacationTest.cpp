@@ -139,7 +139,7 @@ TEST_F(VacationTest, DefaultsRefuseAContractThatEndsBeforeItStarts) {
         FAIL() << "no error";
     } catch (const Error& error) {
         EXPECT_EQ(error.message(), QStringLiteral("Férias: a data da Dispensa deve ser MAIOR que o "
-                                                  "Inicio do Pacto."));
+                                                  "Início do Pacto."));
     }
     EXPECT_THROW(createDefaults(QDate(), QDate()), Error);
     EXPECT_TRUE(rows(kTable).empty());

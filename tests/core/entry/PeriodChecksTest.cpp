@@ -22,7 +22,7 @@ TEST(PeriodChecks, ThePeriodLiesInsideTheContractInItsOwnOrder) {
     const QString afterDismissal =
         QStringLiteral("Mês/Ano Final deve ser menor ou igual a data da Dispensa.");
     const QString beforeStart =
-        QStringLiteral("Mês/Ano Inicial deve ser maior ou igual ao Inicio do Pacto.");
+        QStringLiteral("Mês/Ano Inicial deve ser maior ou igual ao Início do Pacto.");
     struct Case {
         int initialYear, initialMonth, finalYear, finalMonth;
         QString message; // empty: accepted
@@ -68,7 +68,7 @@ TEST(PeriodChecks, AMonthLiesInsideTheContract) {
               (RecordFailure{QStringLiteral("Mês/Ano deve ser menor ou igual a data da Dispensa."),
                              QStringLiteral("MES")}));
     EXPECT_EQ(check(2018, 2),
-              (RecordFailure{QStringLiteral("Mês/Ano deve ser maior ou igual ao Inicio do Pacto."),
+              (RecordFailure{QStringLiteral("Mês/Ano deve ser maior ou igual ao Início do Pacto."),
                              QStringLiteral("MES")}));
 }
 

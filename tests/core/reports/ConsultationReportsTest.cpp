@@ -103,25 +103,25 @@ TEST_F(ShippedTables, EachReportShowsItsTitleHeadingsAndFormats) {
     EXPECT_EQ(
         report(DailyIndexReport(
             DailyIndexRows(program.database(), QDate(1991, 2, 1), QDate(1991, 2, 1)))),
-        QStringList({u"Índices Diários"_s, u"Data|Índice"_s, u"01/02/1991|70,778253444764"_s}));
+        QStringList({u"Índices Diários"_s, u"Data|Índice"_s, u"01/02/1991|70,7782534447640"_s}));
     EXPECT_EQ(report(InssBandsReport(
                   MonthlyRows(program.database(), u"FAIXASINSS"_s, 1994 * 12 + 7, 1994 * 12 + 7))),
               QStringList({u"Faixas de INSS"_s,
                            u"Mês/Ano|Limite Minimo|Limite 1|% 1|Limite 2|% 2|Limite 3|% 3|"
                            u"Limite 4|% 4|Limite 5|% 5"_s,
-                           u"07/1994|64,79|174,86|7,77000000|291,43|8,77000000|582,86|9,77000000|"
-                           u"0|0,00000000|0|0,00000000"_s}));
+                           u"07/1994|64,79|174,86|7,77|291,43|8,77|582,86|9,77|0,00|0,00|0,00|"
+                           u"0,00"_s}));
     EXPECT_EQ(report(IncomeTaxBandsReport(
                   MonthlyRows(program.database(), u"FAIXASIR"_s, 1996 * 12 + 1, 1996 * 12 + 1))),
               QStringList({u"Faixas de IR"_s,
                            u"Mês/Ano|Limite Minimo|Limite 1|% 1|Dedução 1|Limite 2|% 2|"
                            u"Dedução 2|Limite 3|% 3|Dedução 3|% Máx.|Ded. Máx.|Ded. Base"_s,
-                           u"01/1996|900,00|1.800,00|15|135,00|0,00|0|0,00|0,00|0|0,00|25|"
-                           u"315,00|0,00"_s}));
-    EXPECT_EQ(report(MinimumWageReport(
-                  MonthlyRows(program.database(), u"VALORES"_s, 1964 * 12 + 3, 1964 * 12 + 3))),
-              QStringList({u"Valores Mensais"_s, u"Mês/Ano|Salário Mínimo"_s,
-                           u"03/1964|42000,000000000000"_s}));
+                           u"01/1996|900,00|1.800,00|15,00|135,00|0,00|0,00|0,00|0,00|0,00|"
+                           u"0,00|25,00|315,00|0,00"_s}));
+    EXPECT_EQ(
+        report(MinimumWageReport(
+            MonthlyRows(program.database(), u"VALORES"_s, 1964 * 12 + 3, 1964 * 12 + 3))),
+        QStringList({u"Valores Mensais"_s, u"Mês/Ano|Salário Mínimo"_s, u"03/1964|42.000,00"_s}));
 }
 
 } // namespace

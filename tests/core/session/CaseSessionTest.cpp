@@ -1,5 +1,6 @@
 #include "core/session/CaseSession.h"
 
+#include "base/BrazilianFormat.h"
 #include "core/database/RowStore.h"
 #include "core/database/Schema.h"
 #include "core/entry/ItemDefaults.h"
@@ -220,7 +221,7 @@ TEST_F(CaseSessionTest, ARefusedPostKeepsTheBoxTickedAndOpensNoDialog) {
     ASSERT_FALSE(session.clickItemBox(Inss, true));
     EXPECT_EQ(prompts.infos,
               QStringList{QStringLiteral(
-                  "Não existe indice de Correção Monetária para a data de atualização.")});
+                  "Não existe índice de Correção Monetária para a data de atualização.")});
     EXPECT_EQ(view.focus, QStringList{QStringLiteral("DATA_ATUALIZACAO")});
     EXPECT_TRUE(session.isTicked(Inss));
     EXPECT_TRUE(buttonShown(Inss));
@@ -237,8 +238,14 @@ TEST_F(CaseSessionTest, ChangingTheContractWithTickedItemsAsksFirst) {
     for (CalculationItem item : {Salary, Thirteenth, Vacation, Notice, Overtime})
         ASSERT_TRUE(session.clickItemBox(item, true));
     insertRow("TAB_VARIACAO_SALARIAL", {{"ANO", 2005}, {"MES", 1}});
-    const QString question = QStringLiteral("Para mudar data do Pacto, teremos que desmarcar TODOS "
-                                            "os \"Ítens de Cálculo\".\n\nConfirma ?");
+    // The new dates pass the checks of the post: they have their indices.
+    program.insertIndex(QDate(2008, 7, 31), 1.2);
+    program.insertIndex(QDate(2005, 2, 1), 1.1);
+    // The question names what would go.
+    const QString question = QStringLiteral(
+        "Para mudar as datas do Pacto, os Itens de Cálculo marcados serão desmarcados e os seus "
+        "dados excluídos:\n\nAviso Prévio, Salário, 13º Salário, Férias, Horas Extras.\n\n"
+        "A Variação Salarial (1 mês) também será excluída.\n\nConfirma ?");
 
     // No: the results go, the dates come back and the picker keeps the focus.
     session.edit().setDate(u"DATA_FIM_PACTO", QDate(2008, 7, 31));
@@ -276,6 +283,29 @@ TEST_F(CaseSessionTest, ChangingTheContractWithTickedItemsAsksFirst) {
     EXPECT_TRUE(prompts.questions.isEmpty());
 }
 
+TEST_F(CaseSessionTest, AContractDateThePostWouldRefuseIsRefusedBeforeAnythingIsUnticked) {
+    open();
+    for (CalculationItem item : {Salary, Thirteenth, Overtime})
+        ASSERT_TRUE(session.clickItemBox(item, true));
+    insertRow("TAB_VARIACAO_SALARIAL", {{"ANO", 2005}, {"MES", 1}});
+    insertRow("TAB_SALARIO", {{"ANO", 2005}, {"MES", 1}});
+    engine.calls.clear();
+    prompts.answers = {true};
+
+    // A dismissal before the start: the check's message, no question, nothing deleted.
+    session.edit().setDate(u"DATA_FIM_PACTO", QDate(2004, 1, 1));
+    EXPECT_FALSE(session.leaveContractDate(QStringLiteral("DATA_FIM_PACTO")));
+    EXPECT_EQ(prompts.infos, QStringList{QStringLiteral(
+                                 "Data da Dispensa deve ser MAIOR que o Início do Pacto.")});
+    EXPECT_TRUE(prompts.questions.isEmpty());
+    EXPECT_EQ(view.focus.last(), QStringLiteral("DATA_FIM_PACTO"));
+    EXPECT_EQ(session.countTickedItems(), 3);
+    EXPECT_TRUE(engine.calls.filter(QStringLiteral("Delete")).isEmpty());
+    EXPECT_EQ(rows("TAB_VARIACAO_SALARIAL") + rows("TAB_SALARIO"), 2u);
+    EXPECT_EQ(session.record().date(u"DATA_FIM_PACTO"), QDate(2004, 1, 1))
+        << "the typed date stays for the user to mend";
+}
+
 TEST_F(CaseSessionTest, DesmarcarUnticksEverythingAndStoresIt) {
     open();
     for (CalculationItem item : {Fgts, Interest, Fines})
@@ -307,14 +337,56 @@ TEST_F(CaseSessionTest, ChangingTheUpdateDateClearsTheResultsOnly) {
 
 TEST_F(CaseSessionTest, ANewFixedSalaryReachesEveryMonthOfTheHistory) {
     open();
-    insertRow("TAB_VARIACAO_SALARIAL", {{"ANO", 2005}, {"MES", 1}});
+    // The months hold the former reference, 1.000,00: nothing of the user's is replaced.
+    insertRow("TAB_VARIACAO_SALARIAL", {{"ANO", 2005}, {"MES", 1}, {"SALARIO_FIXO", 10'000'000}});
     insertRow("TAB_VARIACAO_SALARIAL", {{"ANO", 2005}, {"MES", 2}});
     ASSERT_TRUE(session.setFixedSalary(Money::fromUnits(25'000'000)));
     for (const Row& month :
          RowStore(program.database()).caseRows(CaseTable(u"TAB_VARIACAO_SALARIAL"), kCase))
         EXPECT_EQ(month.money(u"SALARIO_FIXO"), Money::fromUnits(25'000'000));
+    EXPECT_TRUE(prompts.questions.isEmpty());
     EXPECT_EQ(session.record().money(u"TOTAL_CALCULO"), Money());
     EXPECT_EQ(session.state(), RecordState::Edit);
+}
+
+TEST_F(CaseSessionTest, TheFixedSalaryKeepsTheValuesGivenByPeriodUnlessTheUserAgrees) {
+    open();
+    const auto history = [this] {
+        QStringList values;
+        for (const Row& month :
+             RowStore(program.database()).caseRows(CaseTable(u"TAB_VARIACAO_SALARIAL"), kCase))
+            values << FormatMoney(month.money(u"SALARIO_FIXO"));
+        return values;
+    };
+    insertRow("TAB_VARIACAO_SALARIAL", {{"ANO", 2005}, {"MES", 1}, {"SALARIO_FIXO", 10'000'000}});
+    insertRow("TAB_VARIACAO_SALARIAL", {{"ANO", 2005}, {"MES", 2}, {"SALARIO_FIXO", 12'000'000}});
+    insertRow("TAB_VARIACAO_SALARIAL", {{"ANO", 2005}, {"MES", 3}, {"SALARIO_FIXO", 13'000'000}});
+
+    // The same value typed again: no question, nothing rebuilt, the results stay.
+    ASSERT_TRUE(session.setFixedSalary(Money::fromUnits(10'000'000)));
+    EXPECT_TRUE(prompts.questions.isEmpty());
+    EXPECT_EQ(history(), (QStringList{QStringLiteral("1.000,00"), QStringLiteral("1.200,00"),
+                                      QStringLiteral("1.300,00")}));
+    EXPECT_EQ(session.record().money(u"TOTAL_CALCULO"), Money::fromUnits(99'990'000));
+
+    // Another value: the question names what goes; No keeps everything.
+    ASSERT_TRUE(session.setFixedSalary(Money::fromUnits(15'000'000)));
+    EXPECT_EQ(prompts.questions,
+              QStringList{QStringLiteral(
+                  "2 meses da Variação Salarial têm valor diferente do Salário Referência "
+                  "(1.000,00).\nTodos os meses passarão a 1.500,00 e os resultados do cálculo "
+                  "serão apagados.\n\nConfirma ?")});
+    EXPECT_EQ(history(), (QStringList{QStringLiteral("1.000,00"), QStringLiteral("1.200,00"),
+                                      QStringLiteral("1.300,00")}));
+    EXPECT_EQ(session.record().money(u"SALARIO_FIXO"), Money::fromUnits(10'000'000));
+    EXPECT_EQ(session.record().money(u"TOTAL_CALCULO"), Money::fromUnits(99'990'000));
+
+    // Yes: every month takes it.
+    prompts.answers = {true};
+    ASSERT_TRUE(session.setFixedSalary(Money::fromUnits(15'000'000)));
+    EXPECT_EQ(history(), (QStringList{QStringLiteral("1.500,00"), QStringLiteral("1.500,00"),
+                                      QStringLiteral("1.500,00")}));
+    EXPECT_EQ(session.record().money(u"TOTAL_CALCULO"), Money());
 }
 
 TEST_F(CaseSessionTest, CalculatingWithNothingTickedRunsTheSevenDefaultItems) {
@@ -377,7 +449,7 @@ TEST_F(CaseSessionTest, ACalculationRefusedByTheDateChecksShowsTheCheck) {
     EXPECT_FALSE(session.calculate());
     EXPECT_EQ(prompts.infos,
               QStringList{QStringLiteral(
-                  "Não existe indice de Correção Monetária para a data de atualização.")});
+                  "Não existe índice de Correção Monetária para a data de atualização.")});
     EXPECT_TRUE(prompts.errors.isEmpty());
     EXPECT_FALSE(engine.calls.contains(QStringLiteral("RunCalculation")));
     EXPECT_EQ(view.calculationsEnded, 1);

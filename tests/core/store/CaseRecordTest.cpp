@@ -97,7 +97,7 @@ TEST_F(CaseRecordTest, DateChecksComeInTheirOrder) {
         {[](Row& r) { r.setDate(u"DATA_ATUALIZACAO", QDate(2008, 6, 1)); },
          "Data de Atualização deve ser MAIOR ou IGUAL a data da Dispensa.", "DATA_ATUALIZACAO"},
         {[](Row& r) { r.setDate(u"DATA_ATUALIZACAO", QDate(2009, 3, 30)); },
-         "Não existe indice de Correção Monetária para a data de atualização.", "DATA_ATUALIZACAO"},
+         "Não existe índice de Correção Monetária para a data de atualização.", "DATA_ATUALIZACAO"},
         {[](Row& r) { r.setNull(u"DATA_ATUALIZACAO"); },
          "Data de Atualização deve ser MAIOR ou IGUAL a data da Dispensa.", "DATA_ATUALIZACAO"},
         {[](Row& r) {
@@ -106,12 +106,12 @@ TEST_F(CaseRecordTest, DateChecksComeInTheirOrder) {
          },
          "Data da Dispensa deve ser MENOR ou IGUAL que a data do Computador.", "DATA_FIM_PACTO"},
         {[](Row& r) { r.setDate(u"DATA_INICIO_PACTO", kEnd); },
-         "Data da Dispensa deve ser MAIOR que o Inicio do Pacto.", "DATA_FIM_PACTO"},
+         "Data da Dispensa deve ser MAIOR que o Início do Pacto.", "DATA_FIM_PACTO"},
         {[](Row& r) { r.setDate(u"DATA_INICIO_PACTO", QDate(2005, 1, 11)); },
-         "Não existe indice de Correção Monetária para a data de Início do Pacto.",
+         "Não existe índice de Correção Monetária para a data de Início do Pacto.",
          "DATA_INICIO_PACTO"},
         {[](Row& r) { r.setDate(u"DATA_FIM_PACTO", QDate(2008, 6, 29)); },
-         "Não existe indice de Correção Monetária para a data da Dispensa.", "DATA_FIM_PACTO"},
+         "Não existe índice de Correção Monetária para a data da Dispensa.", "DATA_FIM_PACTO"},
         // Several faults: the first check in the order speaks.
         {[](Row& r) {
              r.setDate(u"DATA_INICIO_PACTO", QDate(2009, 1, 1));
@@ -188,18 +188,18 @@ TEST_F(CaseRecordTest, NewCaseChecksThenStoresAndRemembersTheFields) {
     existing.remove();
     EXPECT_EQ(
         failure().message,
-        QStringLiteral("Não existe indice de Correção Monetária para a data de Inídio do Pacto."));
+        QStringLiteral("Não existe índice de Correção Monetária para a data de Início do Pacto."));
     record.setDate(u"DATA_INICIO_PACTO", kStart);
     EXPECT_EQ(failure().message,
               QStringLiteral("Data da Dispensa deve ser MENOR ou IGUAL que a data do Computador."));
     record.setDate(u"DATA_FIM_PACTO", kStart);
     EXPECT_EQ(failure().message,
-              QStringLiteral("Data da Dispensa deve ser MAIOR que o Inicio do Pacto."));
+              QStringLiteral("Data da Dispensa deve ser MAIOR que o Início do Pacto."));
     record.setDate(u"DATA_FIM_PACTO", QDate(2008, 6, 29));
     EXPECT_EQ(
         failure(),
         (RecordFailure{
-            QStringLiteral("Não existe indice de Correção Monetária para a data da Dispensa."),
+            QStringLiteral("Não existe índice de Correção Monetária para a data da Dispensa."),
             QStringLiteral("DATA_FIM_PACTO")}));
     record.setDate(u"DATA_FIM_PACTO", kEnd);
     record.setNull(u"VARA");

@@ -202,7 +202,7 @@ private slots:
             << "123"
             << "2005"
             << "11/01/2005" << end << false
-            << "Não existe indice de Correção Monetária para a data de Inídio do Pacto."
+            << "Não existe índice de Correção Monetária para a data de Início do Pacto."
             << ""
             << "DATA_INICIO_PACTO";
         QTest::newRow("dismissal after today")
@@ -214,13 +214,13 @@ private slots:
         QTest::newRow("dismissal on the start")
             << "123"
             << "2005" << start << start << false
-            << "Data da Dispensa deve ser MAIOR que o Inicio do Pacto."
+            << "Data da Dispensa deve ser MAIOR que o Início do Pacto."
             << ""
             << "DATA_FIM_PACTO";
         QTest::newRow("no index at the dismissal")
             << "123"
             << "2005" << start << "29/06/2008" << false
-            << "Não existe indice de Correção Monetária para a data da Dispensa."
+            << "Não existe índice de Correção Monetária para a data da Dispensa."
             << ""
             << "DATA_FIM_PACTO";
         QTest::newRow("no number")
@@ -228,11 +228,12 @@ private slots:
             << "2005" << start << end << false << "O campo Número Único deve ser preenchido."
             << ""
             << "NUMERO";
-        QTest::newRow("impossible date") << "123"
-                                         << "2005"
-                                         << "31/02/2005" << end << false << ""
-                                         << "\"31/02/2005\" não é um valor válido para Início."
-                                         << "DATA_INICIO_PACTO";
+        QTest::newRow("impossible date")
+            << "123"
+            << "2005"
+            << "31/02/2005" << end << false << ""
+            << "\"31/02/2005\" não é uma data válida. Informe a data como dd/mm/aaaa."
+            << "DATA_INICIO_PACTO";
         QTest::newRow("year after 2100") << "123"
                                          << "2101" << start << end << false << ""
                                          << "Ano deve estar entre 0 e 2100."

@@ -9,6 +9,7 @@
 #include "ui/consultation/InssBandsWindow.h"
 #include "ui/consultation/MinimumWagesWindow.h"
 #include "ui/reports/ReportDevices.h"
+#include "ui/widgets/DatePicker.h"
 #include "ui/widgets/MonthComboBox.h"
 #include "ui/widgets/OptionalDateEdit.h"
 #include "ui/widgets/YearEdit.h"
@@ -136,22 +137,23 @@ private slots:
                               << QStringList{u"Ano"_s,      u"Mes"_s, u"Limite 1"_s, u"% 1"_s,
                                              u"Limite 2"_s, u"% 2"_s, u"Limite 3"_s, u"% 3"_s,
                                              u"Limite 4"_s, u"% 4"_s, u"Limite 5"_s, u"% 5"_s}
-                              << QStringList{u"2005"_s,    u"3"_s,    u"752,62"_s,  u"7,65"_s,
-                                             u"780"_s,     u"8,65"_s, u"1254,36"_s, u"9"_s,
-                                             u"2508,72"_s, u"11"_s,   u"0"_s,       u"0"_s};
+                              // Amounts with two decimals and grouping, percentages with two.
+                              << QStringList{u"2005"_s,     u"3"_s,     u"752,62"_s,   u"7,65"_s,
+                                             u"780,00"_s,   u"8,65"_s,  u"1.254,36"_s, u"9,00"_s,
+                                             u"2.508,72"_s, u"11,00"_s, u"0,00"_s,     u"0,00"_s};
         QTest::newRow("IR") << u"FAIXASIR"_s
                             << QStringList{u"Ano"_s,      u"Mes"_s,          u"Limite Mínimo"_s,
                                            u"Limite 1"_s, u"% 1"_s,          u"Dedução 1"_s,
                                            u"Limite 2"_s, u"% 2"_s,          u"Dedução 2"_s,
                                            u"Limite 3"_s, u"% 3"_s,          u"Dedução 3"_s,
                                            u"% Máximo"_s, u"Dedução Máx."_s, u"Dedução da Base"_s}
-                            << QStringList{u"2005"_s, u"3"_s,      u"1.164,00"_s, u"2.326,00"_s,
-                                           u"15"_s,   u"174,60"_s, u"0,00"_s,     u"0"_s,
-                                           u"0,00"_s, u"0,00"_s,   u"0"_s,        u"0,00"_s,
-                                           u"27,5"_s, u"465,35"_s, u"0,00"_s};
+                            << QStringList{u"2005"_s,  u"3"_s,      u"1.164,00"_s, u"2.326,00"_s,
+                                           u"15,00"_s, u"174,60"_s, u"0,00"_s,     u"0,00"_s,
+                                           u"0,00"_s,  u"0,00"_s,   u"0,00"_s,     u"0,00"_s,
+                                           u"27,50"_s, u"465,35"_s, u"0,00"_s};
         QTest::newRow("salário mínimo")
-            << u"VALORES"_s << QStringList{u"Mês"_s, u"Ano"_s, u"Salario Mínimo"_s}
-            << QStringList{u"3"_s, u"2005"_s, u"260"_s};
+            << u"VALORES"_s << QStringList{u"Mês"_s, u"Ano"_s, u"Salário Mínimo"_s}
+            << QStringList{u"3"_s, u"2005"_s, u"260,00"_s};
     }
     void gridsShowTheirColumnsAndFormats() {
         QFETCH(QString, table);
@@ -240,12 +242,12 @@ private slots:
         IndicesWindow window(context, devices, clock);
         QCOMPARE(window.windowTitle(), u"Consulta de Índices"_s);
         QCOMPARE(window.queryButton->text(), u"Apresentar índices"_s);
-        QCOMPARE(Headings(*window.grid), (QStringList{u"Data"_s, u"índice"_s}));
+        QCOMPARE(Headings(*window.grid), (QStringList{u"Data"_s, u"Índice"_s}));
         // The latest index day up to today + 60 days is 09/08/2005.
         QCOMPARE(window.startDateEdit->date(), QDate(2005, 7, 29));
         QVERIFY(window.endDateEdit->date().isNull());
         QCOMPARE(window.grid->model()->rowCount(), 12);
-        QCOMPARE(GridRow(*window.grid, 0), (QStringList{u"09/08/2005"_s, u"0,79906749841967"_s}));
+        QCOMPARE(GridRow(*window.grid, 0), (QStringList{u"09/08/2005"_s, u"0,7990674984197"_s}));
         QCOMPARE(GridRow(*window.grid, 11).front(), u"29/07/2005"_s);
 
         window.printButton->click();
@@ -253,7 +255,7 @@ private slots:
         const ReportSection& section = devices.previews.front().sections.front();
         QCOMPARE(section.title, u"Índices Diários"_s);
         QCOMPARE(section.body.size(), size_t(12));
-        QCOMPARE(section.body.front().cells[1].text, u"0,799067498420"_s);
+        QCOMPARE(section.body.front().cells[1].text, u"0,7990674984197"_s);
     }
 
     void indexPeriodChecks() {
@@ -278,7 +280,18 @@ private slots:
         window.endDateEdit->setDate(QDate(2005, 6, 3));
         window.queryButton->click();
         QCOMPARE(window.grid->model()->rowCount(), 3);
-        QCOMPARE(GridRow(*window.grid, 2), (QStringList{u"01/06/2005"_s, u"0,794636836269092"_s}));
+        QCOMPARE(GridRow(*window.grid, 2), (QStringList{u"01/06/2005"_s, u"0,7946368362691"_s}));
+
+        // "Início" takes typing at once; an impossible date is refused with its message.
+        window.startDateEdit->setFocus();
+        window.startDateEdit->dateEdit()->selectAll();
+        QTest::keyClicks(window.startDateEdit->dateEdit(), u"30022005"_s);
+        window.queryButton->click();
+        QCOMPARE(
+            prompts.errors,
+            QStringList{u"\"30022005\" não é uma data válida. Informe a data como dd/mm/aaaa."_s});
+        QVERIFY(window.startDateEdit->dateEdit()->hasFocus());
+        QCOMPARE(window.grid->model()->rowCount(), 3);
     }
 };
 

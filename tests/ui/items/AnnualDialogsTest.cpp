@@ -53,6 +53,7 @@ private slots:
     void thirteenthStoresRowsAndOptionsOnlyOnOk_data();
     void thirteenthStoresRowsAndOptionsOnlyOnOk();
     void thirteenthRefusesZeroTwelfths();
+    void aGridBoxTicksWithOneClickOrTheSpaceBar();
     void vacationOpensOnTheLatestPeriod();
     void vacationStoresRowsAndOptionsOnlyOnOk_data();
     void vacationStoresRowsAndOptionsOnlyOnOk();
@@ -120,6 +121,40 @@ void AnnualDialogsTest::thirteenthStoresRowsAndOptionsOnlyOnOk() {
     QCOMPARE(Thirteenths(harness),
              QStringList({QStringLiteral("ANO=2018 IND_CALCULA=N NUMERO_MESES=7 ") + options,
                           QStringLiteral("ANO=2019 IND_CALCULA=N NUMERO_MESES=12 ") + options}));
+}
+
+void AnnualDialogsTest::aGridBoxTicksWithOneClickOrTheSpaceBar() {
+    Harness harness;
+    GenerateAnnualRows(harness);
+    harness.fixture.database().execute(
+        QStringLiteral("UPDATE TAB_13_SALARIO SET IND_CALCULA = 'N'"));
+    ThirteenthSalaryDialog dialog(harness.context);
+    OnceShown(dialog, [&] {
+        const auto checked = [&](int row) {
+            return Cell(dialog.grid, row, "IND_CALCULA").data(Qt::CheckStateRole).toInt() ==
+                   Qt::Checked;
+        };
+        const auto click = [&](int row) {
+            const QRect cell = dialog.grid->visualRect(Cell(dialog.grid, row, "IND_CALCULA"));
+            QTest::mouseClick(dialog.grid->viewport(), Qt::LeftButton, {}, cell.center());
+        };
+        QCOMPARE(dialog.rows().currentRow(), 0);
+        // A row that is not current: one click ticks it and makes it current.
+        click(1);
+        QVERIFY(checked(1));
+        QCOMPARE(dialog.rows().currentRow(), 1);
+        QVERIFY(!checked(0));
+        // The space bar unticks it; a click on the other row ticks that one.
+        QTest::keyClick(dialog.grid, Qt::Key_Space);
+        QVERIFY(!checked(1));
+        click(0);
+        QVERIFY(checked(0));
+        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+    });
+    QVERIFY(dialog.executeForCase(kCase, CaseRecord(harness)));
+    QCOMPARE(harness.fixture.stored("TAB_13_SALARIO", {"ANO", "IND_CALCULA"}),
+             QStringList({QStringLiteral("ANO=2018 IND_CALCULA=N"),
+                          QStringLiteral("ANO=2019 IND_CALCULA=S")}));
 }
 
 void AnnualDialogsTest::thirteenthRefusesZeroTwelfths() {
@@ -239,12 +274,14 @@ void AnnualDialogsTest::noticeRegeneratesTheRowsItProjectsOnto_data() {
         << both << true << "45" << false
         << "Devido a incidência do aviso prévio sobre o 13º Salário e Férias,\ros períodos de "
            "13º Salário e Férias serão gerados automaticamente\r(Adição ou Exclusão de 2 Mês(es) )."
+           "\rOs períodos que permanecem mantêm as suas marcações."
         << true << true;
     QTest::newRow("30 para 40 dias") << both << true << "40" << false << "" << false << false;
     QTest::newRow("sem Sobre as Férias")
         << Texts({"CALCULA_FERIAS"}) << true << "30" << true
         << "Devido a incidência do aviso prévio sobre Férias,\ro período de Férias será gerado "
            "automaticamente\r(Adição ou Exclusão de 1 Mês(es) )."
+           "\rOs períodos que permanecem mantêm as suas marcações."
         << false << true;
     QTest::newRow("nenhum dos dois")
         << QStringList() << true << "60" << false << "" << false << false;
@@ -252,6 +289,7 @@ void AnnualDialogsTest::noticeRegeneratesTheRowsItProjectsOnto_data() {
         << Texts({"CALCULA_13_SALARIO"}) << false << "30" << false
         << "Devido a incidência do aviso prévio sobre o 13º Salário,\ro período de 13º Salário "
            "será gerado automaticamente\r(Adição ou Exclusão de 1 Mês(es) )."
+           "\rOs períodos que permanecem mantêm as suas marcações."
         << true << false;
 }
 
@@ -270,8 +308,11 @@ void AnnualDialogsTest::noticeRegeneratesTheRowsItProjectsOnto() {
     if (storedNotice)
         ItemDefaults(database).openForCase(CalculationItem::Notice, kCase);
     GenerateAnnualRows(harness);
-    // Marks of a hand edit, which a regeneration drops.
-    database.execute(QStringLiteral("UPDATE TAB_13_SALARIO SET IND_CALCULA = 'X'"));
+    // A generated count a regeneration writes again, and the user's choices, which it keeps.
+    database.execute(QStringLiteral("UPDATE TAB_13_SALARIO SET NUMERO_MESES = 99"));
+    database.execute(QStringLiteral("UPDATE TAB_FERIAS SET NUMERO_MESES = 99"));
+    database.execute(
+        QStringLiteral("UPDATE TAB_13_SALARIO SET IND_CALCULA = 'N' WHERE ANO = 2018"));
     database.execute(QStringLiteral("UPDATE TAB_FERIAS SET IND_DOBRO = 'X'"));
 
     NoticeDialog dialog(harness.context);
@@ -286,12 +327,16 @@ void AnnualDialogsTest::noticeRegeneratesTheRowsItProjectsOnto() {
     QCOMPARE(harness.prompts.messages, message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(harness.fixture.stored("TAB_AVISO_PREVIO", {"QUANTIDADE_DIAS"}),
              QStringList{QStringLiteral("QUANTIDADE_DIAS=") + days});
-    const auto marked = [&](const char* table, const char* column) {
-        return harness.fixture.stored(table, {column})
-            .contains(QStringLiteral("%1=X").arg(QLatin1String(column)));
+    const auto marked = [&](const char* table) {
+        return harness.fixture.stored(table, {"NUMERO_MESES"})
+            .contains(QStringLiteral("NUMERO_MESES=99"));
     };
-    QCOMPARE(marked("TAB_13_SALARIO", "IND_CALCULA"), !thirteenth);
-    QCOMPARE(marked("TAB_FERIAS", "IND_DOBRO"), !vacation);
+    QCOMPARE(marked("TAB_13_SALARIO"), !thirteenth);
+    QCOMPARE(marked("TAB_FERIAS"), !vacation);
+    QVERIFY(harness.fixture.stored("TAB_13_SALARIO", {"ANO", "IND_CALCULA"})
+                .contains(QStringLiteral("ANO=2018 IND_CALCULA=N")));
+    for (const QString& period : harness.fixture.stored("TAB_FERIAS", {"IND_DOBRO"}))
+        QCOMPARE(period, QStringLiteral("IND_DOBRO=X"));
     QVERIFY(!harness.fixture.stored("TAB_13_SALARIO", {"ANO"}).isEmpty());
     QVERIFY(!harness.fixture.stored("TAB_FERIAS", {"PERIODO_INICIAL"}).isEmpty());
 }

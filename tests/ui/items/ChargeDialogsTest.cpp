@@ -13,7 +13,7 @@
 #include "ui/items/VacationDialog.h"
 #include "ui/widgets/DataCheckBox.h"
 #include "ui/widgets/DataRadioGroup.h"
-#include "ui/widgets/DateEdit.h"
+#include "ui/widgets/DatePicker.h"
 #include "ui/widgets/LookupComboBox.h"
 #include "ui/widgets/MonthComboBox.h"
 #include "ui/widgets/PeriodEditor.h"

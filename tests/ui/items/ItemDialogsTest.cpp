@@ -168,7 +168,7 @@ void ItemDialogsTest::aFailingPeriodCheckKeepsTheDialogOpenOnItsControl() {
     QTest::keyClicks(dialog.period->initialYear(), QStringLiteral("17"));
     QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(harness.prompts.infos.last(),
-             QStringLiteral("Mês/Ano Inicial deve ser maior ou igual ao Inicio do Pacto."));
+             QStringLiteral("Mês/Ano Inicial deve ser maior ou igual ao Início do Pacto."));
     QCOMPARE(dialog.period->initialYear()->text(), QStringLiteral("2017"));
     QCOMPARE(QApplication::focusWidget(), dialog.period->initialMonth());
     QVERIFY(dialog.isVisible());
@@ -198,7 +198,7 @@ void ItemDialogsTest::gridOnAnEmptyTableShowsOneNewUnpostedRow() {
     QCOMPARE(dialog.grid->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("*"));
     QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(harness.prompts.infos,
-             QStringList{QStringLiteral("Mês/Ano deve ser maior ou igual ao Inicio do Pacto.")});
+             QStringList{QStringLiteral("Mês/Ano deve ser maior ou igual ao Início do Pacto.")});
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.grid->currentIndex(), Cell(dialog.grid, 0, "MES"));
     QVERIFY(Credits(harness).isEmpty());

@@ -112,7 +112,7 @@ void OtherEntriesDialogTest::monthsOutsideTheContractAreRefused() {
     TypeInCell(dialog.grid, 0, "ANO", QStringLiteral("2017"));
     QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(harness.prompts.infos.last(),
-             QStringLiteral("Mês/Ano deve ser maior ou igual ao Inicio do Pacto."));
+             QStringLiteral("Mês/Ano deve ser maior ou igual ao Início do Pacto."));
     TypeInCell(dialog.grid, 0, "ANO", QStringLiteral("2019"));
     QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));

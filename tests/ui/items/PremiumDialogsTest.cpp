@@ -90,7 +90,7 @@ void PremiumDialogsTest::aPeriodBeforeTheContractIsRefusedOnTheInitialMonth() {
     QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QCOMPARE(
         harness.prompts.infos,
-        QStringList{QStringLiteral("Mês/Ano Inicial deve ser maior ou igual ao Inicio do Pacto.")});
+        QStringList{QStringLiteral("Mês/Ano Inicial deve ser maior ou igual ao Início do Pacto.")});
     QCOMPARE(QApplication::focusWidget(), dialog.period->initialMonth());
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.rows().state(), RowState::Edit);

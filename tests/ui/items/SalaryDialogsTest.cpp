@@ -185,7 +185,7 @@ void SalaryDialogsTest::salaryRefusesMonthsOutsideAChangedContract_data() {
     QTest::newRow("dispensa") << "DATA_FIM_PACTO" << QDate(2019, 11, 30) << 0
                               << "Mês/Ano deve ser menor ou igual a data da Dispensa.";
     QTest::newRow("início") << "DATA_INICIO_PACTO" << QDate(2018, 4, 1) << 21
-                            << "Mês/Ano deve ser maior ou igual ao Inicio do Pacto.";
+                            << "Mês/Ano deve ser maior ou igual ao Início do Pacto.";
 }
 
 void SalaryDialogsTest::salaryRefusesMonthsOutsideAChangedContract() {

@@ -253,7 +253,7 @@ private slots:
             << QStringLiteral("datAtualizacao");
         QTest::newRow("update without index")
             << QStringList{QStringLiteral("datAtualizacao=31/12/2049")}
-            << QStringLiteral("Não existe indice de Correção Monetária para a data de "
+            << QStringLiteral("Não existe índice de Correção Monetária para a data de "
                               "atualização.")
             << QStringLiteral("datAtualizacao");
         QTest::newRow("dismissal after today")
@@ -263,11 +263,11 @@ private slots:
             << QStringLiteral("datFimPacto");
         QTest::newRow("dismissal on the start")
             << QStringList{QStringLiteral("datFimPacto=10/01/2020")}
-            << QStringLiteral("Data da Dispensa deve ser MAIOR que o Inicio do Pacto.")
+            << QStringLiteral("Data da Dispensa deve ser MAIOR que o Início do Pacto.")
             << QStringLiteral("datFimPacto");
         QTest::newRow("start without index")
             << QStringList{QStringLiteral("datInicioPacto=01/01/1990")}
-            << QStringLiteral("Não existe indice de Correção Monetária para a data de Início do "
+            << QStringLiteral("Não existe índice de Correção Monetária para a data de Início do "
                               "Pacto.")
             << QStringLiteral("datInicioPacto");
     }
@@ -398,9 +398,11 @@ private slots:
         h->type(start, QStringLiteral("01/02/2020"));
         QTest::keyClick(start, Qt::Key_Tab);
 
-        QCOMPARE(h->prompts.questions,
-                 QStringList{QStringLiteral("Para mudar data do Pacto, teremos que desmarcar "
-                                            "TODOS os \"Ítens de Cálculo\".\n\nConfirma ?")});
+        QCOMPARE(h->prompts.questions.size(), 1);
+        QVERIFY2(h->prompts.questions.front().startsWith(
+                     QStringLiteral("Para mudar as datas do Pacto, os Itens de Cálculo marcados "
+                                    "serão desmarcados e os seus dados excluídos:\n\nFGTS.\n")),
+                 qPrintable(h->prompts.questions.front()));
         if (answer) {
             QVERIFY(!h->box("chkFGTS")->isChecked());
             QCOMPARE(h->window->session().record().date(u"DATA_INICIO_PACTO"), QDate(2020, 2, 1));
@@ -412,6 +414,38 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), start);
             QCOMPARE(h->stored().date(u"DATA_INICIO_PACTO"), QDate(2020, 1, 10));
         }
+    }
+
+    void aDismissalBeforeTheStartIsRefusedBeforeAnythingIsUnticked() {
+        QVERIFY(h->startWithNewCase());
+        h->box("chkFGTS")->click();
+        h->prompts.answers = {true};
+        DatePicker* end = h->picker("datFimPacto");
+        h->type(end, QStringLiteral("01012017"));
+        QTest::keyClick(end, Qt::Key_Tab);
+        QVERIFY(h->prompts.questions.isEmpty());
+        QCOMPARE(h->prompts.infos, QStringList{QStringLiteral(
+                                       "Data da Dispensa deve ser MAIOR que o Início do Pacto.")});
+        QVERIFY(h->box("chkFGTS")->isChecked());
+        QCOMPARE(QApplication::focusWidget(), end);
+        QCOMPARE(end->text(), QStringLiteral("01/01/2017"));
+    }
+
+    void theLargestTotalIsShownWhole() {
+        QVERIFY(h->startWithNewCase());
+        auto* total = h->find<QLineEdit>("edtTotalCalculo");
+        const int usual = total->width();
+        // 271.324.879.900.444,43: far beyond any claim, yet not a digit may go unseen.
+        h->window->session().edit().setMoney(u"TOTAL_CALCULO",
+                                             Money::fromUnits(2'713'248'799'004'444'300));
+        h->window->showRecord();
+        QVERIFY(QTest::qWaitFor([&] {
+            return total->width() >= total->fontMetrics().horizontalAdvance(total->text()) + 4;
+        }));
+        QCOMPARE(total->text(), QStringLiteral("271.324.879.900.444,43"));
+        QCOMPARE(total->toolTip(), total->text());
+        QVERIFY(total->width() > usual);
+        QCOMPARE(total->cursorPosition(), 0);
     }
 
     void aNewDefaultFolderTakesTheNextCaseFiles() {

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
@@ -210,6 +211,8 @@ private slots:
         QCOMPARE(devices.dialogs.front().filter, u"Arquivos PDF(*.PDF)"_s);
         QCOMPARE(devices.dialogs.front().proposedPath,
                  program.folder() + u"Calculos/76134.2002.621.01.60.PDF"_s);
+        QCOMPARE(window->confirmation(),
+                 u"PDF salvo em "_s + QDir::toNativeSeparators(devices.answer));
         QFile file(devices.answer);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().startsWith("%PDF-"));
@@ -229,6 +232,8 @@ private slots:
         window->okButton->click();
         QCOMPARE(window->result(), int(QDialog::Accepted));
         QCOMPARE(devices.dialogs.front().title, u"Gerar Arquivo RTF"_s);
+        QCOMPARE(window->confirmation(),
+                 u"RTF salvo em "_s + QDir::toNativeSeparators(devices.answer));
         QCOMPARE(devices.dialogs.front().filter, u"Arquivos RTF(*.RTF)"_s);
         QCOMPARE(devices.dialogs.front().proposedPath,
                  program.folder() + u"Calculos/76134.2002.621.01.60.RTF"_s);
@@ -267,6 +272,7 @@ private slots:
         window->setDestination(ReportDestination::Clipboard);
         window->okButton->click();
         QCOMPARE(window->result(), int(QDialog::Accepted));
+        QCOMPARE(window->confirmation(), u"Copiado para a área de transferência."_s);
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
         QVERIFY(copied);
         QVERIFY(copied->data(u"text/rtf"_s).startsWith("{\\rtf1"));

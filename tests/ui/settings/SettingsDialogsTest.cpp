@@ -68,7 +68,13 @@ class SettingsDialogsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { test::ClearProgramSettings(); }
+    void init() {
+        try {
+            test::ClearProgramSettings();
+        } catch (const SecretStoreError&) {
+            test::ClearSettingsFile(); // a desktop without a store: there is no secret to forget
+        }
+    }
 
     void proxyDialogShowsTheStoredSettings() {
         {
@@ -151,6 +157,50 @@ private slots:
                      .read(QStringLiteral("Configuracoes FTP/ProxySenha"))
                      .status,
                  SecretStore::ReadResult::Status::Missing);
+    }
+
+    // Run by gui_settings_without_store, on a desktop whose protected store cannot be reached.
+    void proxyDialogWithoutAStoreSavesAllOrNothing() {
+        if (SecretStore(QStringLiteral("Meridel Pontis"))
+                .read(QStringLiteral("Configuracoes FTP/ProxySenha"))
+                .status != SecretStore::ReadResult::Status::Failed)
+            QSKIP("the protected store answers here");
+        StoredSettings().saveValues();
+        const QByteArray before = test::SettingsFileText();
+        RegistrySettings settings = CalculatorSettings();
+        ConnectionSettingsDialog dialog(settings);
+        dialog.show();
+        Find<QCheckBox>(&dialog, "chkUsarProxy")->setChecked(true);
+        Find<QCheckBox>(&dialog, "chkAutentica")->setChecked(true);
+        Find<QLineEdit>(&dialog, "edtProxyServidor")->setText(QStringLiteral("proxy.local"));
+        Find<QLineEdit>(&dialog, "edtProxySenha")->setText(QStringLiteral("s3ssao"));
+
+        // "Voltar": nothing is written, nothing changes in memory, the dialog stays open.
+        QString question;
+        WhenModalShows<QMessageBox>([&question](QMessageBox* box) {
+            question = box->text();
+            ButtonCaptioned(box, QStringLiteral("Voltar"))->click();
+        });
+        QTest::mouseClick(Find<QPushButton>(&dialog, "btnOk"), Qt::LeftButton);
+        QVERIFY2(question.startsWith(QStringLiteral(
+                     "A senha do proxy não pôde ser guardada: O cofre de senhas do sistema não "
+                     "está disponível ou recusou a operação.")),
+                 qPrintable(question));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(test::SettingsFileText(), before);
+        QVERIFY(!settings.item(setting::ProxyUsar).asBoolean());
+        QCOMPARE(settings.item(setting::ProxySenha).asString(), QString());
+
+        // "Usar só nesta sessão": the rest is written, the password serves from memory only.
+        WhenModalShows<QMessageBox>([](QMessageBox* box) {
+            ButtonCaptioned(box, QStringLiteral("Usar só nesta sessão"))->click();
+        });
+        QTest::mouseClick(Find<QPushButton>(&dialog, "btnOk"), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(StoredSettings().item(setting::ProxyUsar).asBoolean());
+        QVERIFY(!test::SettingsFileText().contains("s3ssao"));
+        settings.loadValues();
+        QCOMPARE(settings.item(setting::ProxySenha).asString(), QStringLiteral("s3ssao"));
     }
 
     void proxyDialogOpensOnAPortThatIsNotANumber() {
