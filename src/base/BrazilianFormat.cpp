@@ -101,9 +101,11 @@ QString FormatMoney(Money value, bool grouped) {
 }
 
 QString FormatFixed(long double value, int decimals, bool grouped) {
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, std::fabs(value));
-    QString text = QString::fromLatin1(buffer);
+    // A damaged value may have hundreds of integer digits: ask for the length first.
+    const int length = std::snprintf(nullptr, 0, "%.*Lf", decimals, std::fabs(value));
+    std::string buffer(static_cast<size_t>(std::max(length, 0)) + 1, '\0');
+    std::snprintf(buffer.data(), buffer.size(), "%.*Lf", decimals, std::fabs(value));
+    QString text = QString::fromLatin1(buffer.c_str());
     QString integer = text.section(QLatin1Char('.'), 0, 0);
     const QString fraction = text.section(QLatin1Char('.'), 1);
     if (grouped)
