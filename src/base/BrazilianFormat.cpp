@@ -215,6 +215,22 @@ std::optional<Money> ParseMoney(QStringView text, Grouping grouping) {
     return Money::fromUnits(*units);
 }
 
+bool IsBeyondMoneyRange(QStringView text, Grouping grouping) {
+    const auto d = SplitDecimal(text, grouping);
+    if (!d)
+        return false;
+    // The digits before the decimal point, leading zeros aside.
+    const size_t first = d->digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return false;
+    const long long integerDigits = static_cast<long long>(d->digits.size() - first) + d->exponent;
+    return integerDigits > 14;
+}
+
+QString MaximumMoneyText() {
+    return QStringLiteral("o valor máximo é 99.999.999.999.999,99");
+}
+
 std::optional<double> ParseReal(QStringView text, Grouping grouping) {
     const auto d = SplitDecimal(text, grouping);
     if (!d)

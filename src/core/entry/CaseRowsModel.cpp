@@ -2,6 +2,7 @@
 
 #include "base/BrazilianFormat.h"
 #include "base/Error.h"
+#include "base/TextHelpers.h"
 
 #include <algorithm>
 
@@ -365,9 +366,16 @@ std::optional<QString> CaseRowsModel::setTypedText(int section, const QString& t
     if (m_current < 0 || !isTableSection(section) || column.readOnly)
         return QStringLiteral("%1 não pode ser alterado.").arg(column.title);
     Row changed = row(m_current);
-    if (!SetTypedText(changed, section, text, column.format))
+    if (!SetTypedText(changed, section, text, column.format)) {
+        const bool money =
+            changed.table().columns[static_cast<size_t>(section)].type == ColumnType::Money;
+        if (money && IsBeyondMoneyRange(text.trimmed(), Grouping::Accept)) {
+            return QStringLiteral("\"%1\" passa do valor máximo para %2: %3.")
+                .arg(ShortText(text.trimmed()), column.title, MaximumMoneyText());
+        }
         return QStringLiteral("\"%1\" não é um valor válido para %2.")
-            .arg(text.trimmed(), column.title);
+            .arg(ShortText(text.trimmed()), column.title);
+    }
     if (auto message = checkRange(section, changed))
         return message;
     setField(column.name, changed.value(section));

@@ -663,8 +663,11 @@ bool MainWindow::commitSalary() {
     m_typed.remove(m_fixedSalaryEdit);
     const auto value = ParseMoney(m_fixedSalaryEdit->text().trimmed(), Grouping::Accept);
     if (!value) {
+        const QString typed = m_fixedSalaryEdit->text().trimmed();
         m_prompts.showError(
-            QStringLiteral("\"%1\" não é um valor válido.").arg(m_fixedSalaryEdit->text()));
+            IsBeyondMoneyRange(typed, Grouping::Accept)
+                ? QStringLiteral("\"%1\" passa do valor máximo: %2.").arg(typed, MaximumMoneyText())
+                : QStringLiteral("\"%1\" não é um valor válido.").arg(m_fixedSalaryEdit->text()));
         m_fixedSalaryEdit->setText(MoneyText(m_session.record(), QStringLiteral("SALARIO_FIXO")));
         m_fixedSalaryEdit->setFocus(Qt::OtherFocusReason);
         return false;
