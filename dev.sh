@@ -6,6 +6,8 @@
 #   ./dev.sh build [PRESET]  install dependencies and build only (plain, sanitize or release)
 #   ./dev.sh check-format    fail when a source file differs from clang-format's layout
 #   ./dev.sh tidy            clang-tidy's curated checks (.clang-tidy) over src/, after a build
+#   ./dev.sh fuzz [SECONDS]  build the libFuzzer targets (fuzz/, clang with ASan and UBSan) and
+#                            run each for SECONDS (60 by default); any finding fails
 # The builds are the presets of CMakePresets.json: build/, build-sanitize/, build-release/.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -48,8 +50,16 @@ tidy)
     configure_and_build plain
     ./scripts/run-tidy.py build
     ;;
+fuzz)
+    ./scripts/setup.sh
+    cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+    cmake --build build-fuzz -j "$jobs"
+    ./scripts/run-fuzz.sh build-fuzz "${2:-60}"
+    ;;
 *)
-    echo "usage: ./dev.sh run | test | test-sanitize | build [PRESET] | check-format | tidy" >&2
+    echo "usage: ./dev.sh run | test | test-sanitize | build [PRESET] | check-format | tidy |" \
+        "fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

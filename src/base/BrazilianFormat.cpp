@@ -101,9 +101,11 @@ QString FormatMoney(Money value, bool grouped) {
 }
 
 QString FormatFixed(long double value, int decimals, bool grouped) {
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, std::fabs(value));
-    QString text = QString::fromLatin1(buffer);
+    // A damaged value may have hundreds of integer digits: ask for the length first.
+    const int length = std::snprintf(nullptr, 0, "%.*Lf", decimals, std::fabs(value));
+    std::string buffer(static_cast<size_t>(std::max(length, 0)) + 1, '\0');
+    std::snprintf(buffer.data(), buffer.size(), "%.*Lf", decimals, std::fabs(value));
+    QString text = QString::fromLatin1(buffer.c_str());
     QString integer = text.section(QLatin1Char('.'), 0, 0);
     const QString fraction = text.section(QLatin1Char('.'), 1);
     if (grouped)
@@ -211,6 +213,18 @@ std::optional<Money> ParseMoney(QStringView text, Grouping grouping) {
     if (!units)
         return std::nullopt;
     return Money::fromUnits(*units);
+}
+
+bool IsBeyondMoneyRange(QStringView text, Grouping grouping) {
+    const auto d = SplitDecimal(text, grouping);
+    if (!d)
+        return false;
+    // The digits before the decimal point, leading zeros aside.
+    const size_t first = d->digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return false;
+    const long long integerDigits = static_cast<long long>(d->digits.size() - first) + d->exponent;
+    return integerDigits > 14;
 }
 
 std::optional<double> ParseReal(QStringView text, Grouping grouping) {

@@ -35,6 +35,8 @@ enum class Grouping { Refuse, Accept };
 std::optional<qint64> ParseScaled(QStringView text, int scale,
                                   Grouping grouping = Grouping::Refuse);
 std::optional<Money> ParseMoney(QStringView text, Grouping grouping = Grouping::Refuse);
+// A typed number that ParseMoney refuses only for its size: 100.000.000.000.000 or more.
+bool IsBeyondMoneyRange(QStringView text, Grouping grouping = Grouping::Refuse);
 std::optional<double> ParseReal(QStringView text, Grouping grouping = Grouping::Refuse);
 // dd/mm/yyyy (day and month may have one digit; a two-digit year lies in 1950 to 2049).
 std::optional<QDate> ParseDate(QStringView text);

@@ -15,6 +15,23 @@ Fraction::Integer Gcd(Fraction::Integer a, Fraction::Integer b) {
     return a;
 }
 
+// Products and sums of fractions of amounts within Money's range and of stored rates stay far
+// inside 128 bits; a value that does not (an absurd rate) is refused as beyond the maximum
+// rather than wrapped around.
+Fraction::Integer Multiplied(Fraction::Integer a, Fraction::Integer b) {
+    Fraction::Integer product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        ThrowMoneyOutOfRange();
+    return product;
+}
+
+Fraction::Integer Added(Fraction::Integer a, Fraction::Integer b) {
+    Fraction::Integer sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        ThrowMoneyOutOfRange();
+    return sum;
+}
+
 } // namespace
 
 Fraction::Fraction(Integer numerator, Integer denominator) {
@@ -38,19 +55,19 @@ Fraction Fraction::operator*(const Fraction& other) const {
     // Cross-reduce first so that the products stay small.
     const Integer a = Gcd(m_numerator, other.m_denominator);
     const Integer b = Gcd(other.m_numerator, m_denominator);
-    return Fraction((m_numerator / a) * (other.m_numerator / b),
-                    (m_denominator / b) * (other.m_denominator / a));
+    return Fraction(Multiplied(m_numerator / a, other.m_numerator / b),
+                    Multiplied(m_denominator / b, other.m_denominator / a));
 }
 
 Fraction Fraction::operator+(const Fraction& other) const {
     const Integer common = Gcd(m_denominator, other.m_denominator);
-    return Fraction(m_numerator * (other.m_denominator / common) +
-                        other.m_numerator * (m_denominator / common),
-                    m_denominator / common * other.m_denominator);
+    return Fraction(Added(Multiplied(m_numerator, other.m_denominator / common),
+                          Multiplied(other.m_numerator, m_denominator / common)),
+                    Multiplied(m_denominator / common, other.m_denominator));
 }
 
 Fraction Fraction::operator/(Integer divisor) const {
-    return Fraction(m_numerator, m_denominator * divisor);
+    return Fraction(m_numerator, Multiplied(m_denominator, divisor));
 }
 
 Money Fraction::rounded() const {
@@ -63,6 +80,8 @@ Money Fraction::rounded() const {
     const Integer twice = 2 * rest;
     if (twice > m_denominator || (twice == m_denominator && quotient % 2 != 0))
         ++quotient;
+    if (quotient > Money::kMaxUnits || quotient < -Money::kMaxUnits)
+        ThrowMoneyOutOfRange();
     return Money::fromUnits(static_cast<qint64>(quotient));
 }
 

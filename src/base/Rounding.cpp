@@ -1,5 +1,6 @@
 #include "base/Rounding.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,10 @@ constexpr int kSignificantDigits = 18;
 
 long double RoundDecimals(int places, long double value) {
     const long double shifted = value + 1e-11L;
+    // Infinities and NaN have no decimal expansion; the caller that turns them into an amount
+    // refuses them.
+    if (!std::isfinite(shifted))
+        return value;
     char text[64];
     std::snprintf(text, sizeof text, "%.*Le", kSignificantDigits - 1, shifted);
 
@@ -32,9 +37,14 @@ long double RoundDecimals(int places, long double value) {
     }
     const int exponent = std::atoi(p + 1);
 
-    // digits[i] weighs 10^(exponent - i). Build the integer count of 10^-places, one digit more
-    // than needed in front so that a carry has room.
+    // digits[i] weighs 10^(exponent - i). When every written digit weighs 10^-places or more
+    // (a value of 10^(18 - places) or above) there is nothing to round: the text is the result.
     const int kept = exponent + 1 + places; // digits that weigh 10^-places or more
+    if (kept >= count)
+        return std::strtold(text, nullptr);
+
+    // Build the integer count of 10^-places, one digit more than needed in front so that a
+    // carry has room: at most kSignificantDigits + 1 characters.
     char count10[64];
     int length = 0;
     count10[length++] = '0';

@@ -1,6 +1,7 @@
 #include "base/TextFile.h"
 
 #include "base/Error.h"
+#include "base/FileErrorText.h"
 #include "base/Windows1252.h"
 
 #include <QFile>
@@ -13,8 +14,8 @@ std::optional<QStringList> ReadTextLines(const QString& path) {
     if (!file.exists())
         return std::nullopt;
     if (!file.open(QIODevice::ReadOnly)) {
-        throw Error(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2")
-                        .arg(path, file.errorString()));
+        throw Error(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.")
+                        .arg(path, FileErrorText(file)));
     }
     QString text = DecodeWindows1252(file.readAll());
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -41,16 +42,16 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     // Unbuffered, so that a short write (a full disk) shows in the count written: a buffered
     // flush can report success after writing only part of the file.
     bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    QString reason = file.errorString();
+    QString reason = FileErrorText(file);
     if (written && file.write(bytes) != bytes.size()) {
         written = false;
         reason = file.error() == QFileDevice::NoError
                      ? QStringLiteral("a gravação ficou incompleta (disco cheio?)")
-                     : file.errorString();
+                     : FileErrorText(file);
     }
     if (written && !file.commit()) {
         written = false;
-        reason = file.errorString();
+        reason = FileErrorText(file);
     }
     if (!written) {
         throw Error(

@@ -48,4 +48,10 @@ Element ParseElement(QStringView text) {
     return element;
 }
 
+QString ShortText(QStringView text, qsizetype limit) {
+    if (text.size() <= limit)
+        return text.toString();
+    return text.left(limit).toString() + QStringLiteral("…");
+}
+
 } // namespace quorra

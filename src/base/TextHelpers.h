@@ -33,4 +33,8 @@ struct Element {
 };
 Element ParseElement(QStringView text);
 
+// A text as a message quotes it: at most limit characters, then "…", so that a damaged file of
+// megabytes is not copied into the message.
+QString ShortText(QStringView text, qsizetype limit = 40);
+
 } // namespace quorra

@@ -2,6 +2,7 @@
 
 #include "base/BrazilianFormat.h"
 #include "base/Clock.h"
+#include "base/Error.h"
 #include "base/ProgramFolder.h"
 #include "base/UserPrompts.h"
 #include "cli/Console.h"
@@ -9,9 +10,12 @@
 #include "core/session/CaseView.h"
 #include "core/session/ItemDialogs.h"
 #include "core/session/ModulesEngine.h"
+#include "core/store/CaseFileWriter.h"
 #include "core/store/CaseRecord.h"
 #include "core/store/CaseTables.h"
 #include "core/store/ProgramDatabase.h"
+
+#include <QTemporaryDir>
 
 namespace quorra::cli {
 
@@ -92,9 +96,14 @@ int RunCalcCommand(CommandLine& arguments) {
         throw UsageError{QStringLiteral("A opção -o pede um único arquivo de processo.")};
 
     const QString programFolder = ResolveProgramFolder(home.value_or(QString()));
-    auto database = OpenProgramDatabase(programFolder);
+    // The case tables live in a database of their own, with a copy of the program folder's
+    // reference tables, so that a calculator open on the same program folder keeps its case.
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        throw Error(QStringLiteral("Não foi possível criar uma pasta temporária."));
+    const QString scratchFolder = scratch.path() + QLatin1Char('/');
+    auto database = OpenPrivateDatabase(programFolder, scratchFolder);
     CaseView view;
-    // The case tables are rebuilt at every start of the program, as the calculator does.
     CreateCaseTables(*database, view);
     ConsolePrompts prompts;
     SystemClock clock;
@@ -103,16 +112,36 @@ int RunCalcCommand(CommandLine& arguments) {
     CaseSession session(*database, engine, dialogs, prompts, view,
                         {programFolder, programFolder + QStringLiteral("Calculos/"),
                          [] { return QDate::currentDate(); }, false});
+    // The session writes the case as the calculator does (after the import's checks and after
+    // the run) into the scratch folder; the file asked for is written only once the whole run
+    // went through, so that a failed run leaves the input as it was and writes no output.
+    const QString scratchCase = scratchFolder + QStringLiteral("processo.QRA.XML");
     int status = 0;
     for (const QString& file : files) {
         prompts.beginFile(file);
-        if (session.importCaseFile(file, out.value_or(QString())) && session.calculate()) {
-            prompts.flushInformation();
-            PrintLine(ResultLine(session.record()));
-        } else {
+        const QString target = out.value_or(file);
+        if (!session.importCaseFile(file, scratchCase) || !session.calculate()) {
             PrintError(QStringLiteral("%1: %2").arg(file, prompts.failure()));
             status = 1;
+            continue;
         }
+        prompts.flushInformation();
+        if (!out && session.lastImportDroppedRows() > 0) {
+            // The rows dropped with a warning would be lost from the user's own file.
+            PrintError(QStringLiteral("%1: o arquivo não foi regravado porque linhas dele foram "
+                                      "ignoradas; grave o cálculo em outro arquivo com -o.")
+                           .arg(file));
+            status = 1;
+            continue;
+        }
+        try {
+            WriteCaseFile(*database, target, session.caseId());
+        } catch (const Error& error) {
+            PrintError(QStringLiteral("%1: %2").arg(file, error.message()));
+            status = 1;
+            continue;
+        }
+        PrintLine(ResultLine(session.record()));
     }
     return status;
 }

@@ -1,6 +1,9 @@
+#include "base/Error.h"
+#include "base/Fraction.h"
 #include "base/Money.h"
 #include "base/Rounding.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace quorra {
@@ -72,6 +75,56 @@ TEST(Money, RealResultsRoundToTheNearestTenThousandthTiesToEven) {
     // 17 days of 1,000.00 out of 30: 566.66666... becomes 566.6667
     EXPECT_EQ(Money::fromCount(17.0L * 10000000 / 30.0L).units(), 5666667);
     EXPECT_EQ(Money::fromReal(1.23456789L * 100).units(), 1234568);
+}
+
+} // namespace
+} // namespace quorra
+
+namespace quorra {
+namespace {
+
+// Values far beyond any amount reach the rounding from damaged tables and case files: they
+// must come back unchanged (there is nothing left to round), never overrun the digit buffer.
+TEST(RoundDecimals, HugeAndNonFiniteValuesComeBackAsTheyAre) {
+    for (const long double value : {1e18L, 1e54L, -1e54L, 1e300L, 1.7e308L, 1e4000L}) {
+        for (const int places : {2, 4, 9})
+            EXPECT_EQ(RoundDecimals(places, value), value) << static_cast<double>(value);
+    }
+    EXPECT_EQ(RoundDecimals(2, 123456789012345678.0L), 123456789012345678.0L);
+    EXPECT_TRUE(std::isinf(RoundDecimals(2, HUGE_VALL)));
+    EXPECT_TRUE(std::isnan(RoundDecimals(2, NAN)));
+}
+
+TEST(Money, AmountsBeyondTheRangeAreRefusedNotWrappedAround) {
+    const Money largest = Money::fromUnits(Money::kMaxUnits);
+    EXPECT_EQ(largest.units(), 999'999'999'999'999'999);
+    EXPECT_EQ((-largest).units(), -999'999'999'999'999'999);
+    EXPECT_THROW(largest + Money::fromUnits(1), Error);
+    EXPECT_THROW(-largest - Money::fromUnits(1), Error);
+    Money total = largest;
+    EXPECT_THROW(total += largest, Error);
+    EXPECT_EQ(total, largest); // a refused sum leaves the amount as it was
+    EXPECT_THROW(Money::fromUnits(Money::kMaxUnits + 1), Error);
+    EXPECT_THROW(Money::fromReal(1e14L), Error);
+    EXPECT_THROW(Money::fromReal(9.3e14L), Error); // would wrap to -922337203685477,5808
+    EXPECT_THROW(Money::fromReal(-1e300L), Error);
+    EXPECT_THROW(Money::fromReal(NAN), Error);
+    EXPECT_THROW(Money::fromReal(HUGE_VALL), Error);
+    EXPECT_THROW(Money::roundedToCents(1e300L), Error);
+    EXPECT_EQ(Money::fromReal(99'999'999'999'999.9999L).units(), Money::kMaxUnits);
+    try {
+        Money::fromReal(1e20L);
+    } catch (const Error& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("valor máximo"))) << error.what();
+    }
+}
+
+TEST(Fraction, ProductsBeyondOneHundredAndTwentyEightBitsAreRefused) {
+    const Fraction large(Fraction::Integer(1) << 100);
+    EXPECT_THROW(large * large, Error);
+    EXPECT_THROW(large + Fraction(1, 3) * Fraction(1, Fraction::Integer(1) << 100), Error);
+    EXPECT_THROW(Fraction(Fraction::Integer(Money::kMaxUnits) + 1).rounded(), Error);
+    EXPECT_EQ(Fraction(Fraction::Integer(Money::kMaxUnits)).rounded().units(), Money::kMaxUnits);
 }
 
 } // namespace

@@ -110,8 +110,9 @@ TEST_F(CalcCommandTest, OneFailureDoesNotStopTheOthers) {
     EXPECT_EQ(errors[1],
               refused + QStringLiteral(": Não existe índice de Correção Monetária para a "
                                        "data de atualização."));
-    EXPECT_TRUE(errors[2].startsWith(missing + QStringLiteral(": Não foi possível ler o arquivo")))
-        << errors[2].toStdString();
+    EXPECT_EQ(errors[2], missing + QStringLiteral(": Não foi possível ler o arquivo \"%1\": o "
+                                                  "arquivo ou a pasta não existe.")
+                                       .arg(missing));
     EXPECT_TRUE(read(good).contains("<TOTAL_CALCULO>3000</TOTAL_CALCULO>")) << "written in place";
     EXPECT_EQ(read(refused), noIndex);
 }
@@ -126,6 +127,104 @@ TEST_F(CalcCommandTest, BadArgumentsShowTheUsage) {
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.err.contains(QStringLiteral("quorra-cli calc"))) << run.err.toStdString();
     }
+}
+
+// A run that stops leaves the file read as it was and writes no output, although the import's
+// checks changed the case (the salary rows they add) before the run.
+TEST_F(CalcCommandTest, AFailedRunLeavesTheInputAsItWasAndWritesNoOutput) {
+    QByteArray failing = kCase;
+    failing.replace("  <CALCULA_SALARIO>S</CALCULA_SALARIO>\r\n",
+                    "  <CALCULA_SALARIO>S</CALCULA_SALARIO>\r\n"
+                    "  <CALCULA_PERICULOSIDADE>S</CALCULA_PERICULOSIDADE>\r\n");
+    failing.replace(" </TAB_PROCESSO>\r\n", " </TAB_PROCESSO>\r\n"
+                                            " <TAB_PERICULOSIDADE>\r\n"
+                                            "  <PROCESSO_ID>123</PROCESSO_ID>\r\n"
+                                            "  <MES_INICIAL>8</MES_INICIAL>\r\n"
+                                            "  <PERCENTUAL>30</PERCENTUAL>\r\n"
+                                            " </TAB_PERICULOSIDADE>\r\n");
+    const QString input = write(QStringLiteral("falha.QRA.XML"), failing);
+    const QString output = program.folder() + QStringLiteral("saida.QRA.XML");
+    for (const QStringList& arguments :
+         {QStringList{input, QStringLiteral("-o"), output}, QStringList{input}}) {
+        const ProgramResult run = calc(arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, QString());
+        EXPECT_EQ(run.err, input + QStringLiteral(": Periculosidade: mês inválido (8/0).\n"));
+        EXPECT_EQ(read(input), failing);
+        EXPECT_FALSE(QFile::exists(output));
+    }
+}
+
+// Rows of another case, or of none, are dropped with a message naming them; the user's own file
+// is then not rewritten (its rows would be lost), and -o writes the case without them.
+TEST_F(CalcCommandTest, RowsOfAnotherCaseAreNamedAndTheFileIsNotRewritten) {
+    QByteArray mixed = kCase;
+    mixed.replace(" </TAB_PROCESSO>\r\n", " </TAB_PROCESSO>\r\n"
+                                          " <TAB_OUTROS_CREDITO>\r\n"
+                                          "  <PROCESSO_ID>999</PROCESSO_ID>\r\n"
+                                          "  <DESCRICAO>Alheio</DESCRICAO>\r\n"
+                                          " </TAB_OUTROS_CREDITO>\r\n"
+                                          " <TAB_OUTROS_CREDITO>\r\n"
+                                          "  <DESCRICAO>Sem processo</DESCRICAO>\r\n"
+                                          " </TAB_OUTROS_CREDITO>\r\n");
+    const QString input = write(QStringLiteral("misto.QRA.XML"), mixed);
+    const QString quoted = QLatin1Char('"') + input + QLatin1Char('"');
+    const QString warnings =
+        input +
+        QStringLiteral(": Arquivo %1, linha 18, tabela TAB_OUTROS_CREDITO: a linha pertence "
+                       "ao processo 999, não ao processo 123 e foi ignorada.\n")
+            .arg(quoted) +
+        input +
+        QStringLiteral(": Arquivo %1, linha 22, tabela TAB_OUTROS_CREDITO: a linha pertence "
+                       "a nenhum processo (PROCESSO_ID vazio) e foi ignorada.\n")
+            .arg(quoted);
+
+    const ProgramResult inPlace = calc({input});
+    EXPECT_EQ(inPlace.exitCode, 1);
+    EXPECT_EQ(inPlace.out, QString());
+    EXPECT_EQ(inPlace.err, warnings + input +
+                               QStringLiteral(": o arquivo não foi regravado porque linhas dele "
+                                              "foram ignoradas; grave o cálculo em outro arquivo "
+                                              "com -o.\n"));
+    EXPECT_EQ(read(input), mixed);
+
+    const QString output = program.folder() + QStringLiteral("saida.QRA.XML");
+    const ProgramResult copy = calc({input, QStringLiteral("-o"), output});
+    EXPECT_EQ(copy.exitCode, 0) << copy.err.toStdString();
+    EXPECT_EQ(copy.out, kResult);
+    EXPECT_EQ(copy.err, warnings);
+    EXPECT_FALSE(read(output).contains("Alheio"));
+}
+
+// A case whose amounts pass the money range is refused, never written with wrapped amounts.
+TEST_F(CalcCommandTest, AmountsBeyondTheRangeAreRefusedAndNothingIsWritten) {
+    for (const char* salary : {"99999999999999,9999", "100000000000000"}) {
+        QByteArray huge = kCase;
+        huge.replace("<SALARIO_FIXO>3000</SALARIO_FIXO>",
+                     QByteArray("<SALARIO_FIXO>") + salary + "</SALARIO_FIXO>");
+        const QString input = write(QStringLiteral("enorme.QRA.XML"), huge);
+        const ProgramResult run = calc({input});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, QString());
+        EXPECT_TRUE(run.err.contains(QStringLiteral("valor máximo"))) << run.err.toStdString();
+        EXPECT_EQ(read(input), huge);
+    }
+}
+
+// The batch works in a database of its own: the case tables of the program folder, which an
+// open calculator uses, keep their rows.
+TEST_F(CalcCommandTest, TheCaseTablesOfTheProgramFolderAreLeftAlone) {
+    program.database().execute(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS TAB_PROCESSO (PROCESSO_ID INTEGER, NUMERO INTEGER)"));
+    program.database().execute(QStringLiteral("INSERT INTO TAB_PROCESSO (PROCESSO_ID, NUMERO) "
+                                              "VALUES (777, 777)"));
+    const QString input = write(QStringLiteral("entrada.QRA.XML"), kCase);
+    const ProgramResult run = calc({input});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, kResult);
+    EXPECT_EQ(program.database().scalar(QStringLiteral("SELECT group_concat(PROCESSO_ID) FROM "
+                                                       "TAB_PROCESSO")),
+              QVariant(QStringLiteral("777")));
 }
 
 } // namespace

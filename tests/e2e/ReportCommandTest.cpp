@@ -86,6 +86,54 @@ TEST(ReportCommand, PdfPagesCarryTheTextWithTheHeaderOnEveryPage) {
     EXPECT_EQ(joined.size(), expected.size());
 }
 
+// The darkest pixel of a band of columns of a page rendered in gray (pdftoppm, 72 dpi, PGM).
+int DarkestInColumns(const QString& pdf, int page, int fromColumn) {
+    const QString base = pdf + u"-page"_s;
+    const QString number = QString::number(page);
+    RunProgram(u"pdftoppm"_s, {u"-gray"_s, u"-r"_s, u"72"_s, u"-f"_s, number, u"-l"_s, number,
+                               u"-singlefile"_s, pdf, base});
+    const QByteArray image = ReadAll(base + u".pgm"_s);
+    // "P5\n<width> <height>\n255\n" and then one byte per pixel.
+    const QList<QByteArray> header = image.left(40).split('\n');
+    if (header.size() < 4 || header[0] != "P5")
+        return -1;
+    const int width = header[1].split(' ')[0].toInt();
+    const int height = header[1].split(' ')[1].toInt();
+    const qsizetype start = header[0].size() + header[1].size() + header[2].size() + 3;
+    int darkest = 255;
+    for (int y = 0; y < height; ++y) {
+        for (int x = fromColumn; x < width; ++x)
+            darkest = std::min(darkest, static_cast<int>(static_cast<unsigned char>(
+                                            image[start + qsizetype(y) * width + x])));
+    }
+    return darkest;
+}
+
+// A claimant's name of 180 characters is wrapped inside the page, with or without spaces, never
+// cut at the right margin (12 mm, 34 points of the 595 of an A4 page).
+TEST(ReportCommand, ALongClaimantNameIsWrappedInsideThePage) {
+    ASSERT_FALSE(QStandardPaths::findExecutable(u"pdftoppm"_s).isEmpty())
+        << "pdftoppm (poppler-utils) is needed";
+    QTemporaryDir out;
+    const QByteArray sample = ReadAll(Sample("s2"));
+    QByteArray spaced;
+    while (spaced.size() < 180)
+        spaced += "Maria Aparecida dos Santos ";
+    for (const QByteArray& name : {QByteArray(180, 'W'), spaced.left(180)}) {
+        const QString file = out.filePath(u"longo.QRA.XML"_s);
+        QFile caseFile(file);
+        ASSERT_TRUE(caseFile.open(QIODevice::WriteOnly));
+        caseFile.write(QByteArray(sample).replace("Reclamante 442", name));
+        caseFile.close();
+        const QString pdf = out.filePath(u"longo.pdf"_s);
+        const ProgramResult result = Report({file, u"--summary"_s, u"--pdf"_s, pdf});
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(DarkestInColumns(pdf, 1, 595 - 30), 255) << "ink in the right margin";
+        EXPECT_TRUE(PdfText(pdf, 1).remove(u'\n').remove(u' ').contains(
+            QString::fromLatin1(name).remove(u' ').left(60)));
+    }
+}
+
 TEST(ReportCommand, BadArgumentsAndFilesAreReported) {
     QTemporaryDir out;
     const ProgramResult noOutput = Report({Sample("s3")});

@@ -40,6 +40,34 @@ TEST(TablesCommand, ImportWithReplaceThenExportGivesTheSameBytes) {
     }
 }
 
+// An empty or cut file changes nothing, says why and fails, also with --replace.
+TEST(TablesCommand, AnEmptyOrShortFileChangesNothing) {
+    QTemporaryDir home;
+    const QStringList import{QStringLiteral("tables"), QStringLiteral("import"),
+                             QStringLiteral("--home"), home.path(), QStringLiteral("--replace")};
+    ASSERT_EQ(RunProgram(CliPath(), import + QStringList{kTables + QStringLiteral("Valores.dat")})
+                  .exitCode,
+              0);
+    const QStringList show{QStringLiteral("tables"), QStringLiteral("show"),
+                           QStringLiteral("VALORES"), QStringLiteral("--home"), home.path()};
+    const QString before = RunProgram(CliPath(), show).out;
+    const QString cut = home.path() + QStringLiteral("/Valores.dat");
+    for (const QByteArray& bytes :
+         {QByteArray(), ReadAll(kTables + QStringLiteral("Valores.dat")).chopped(1)}) {
+        QFile file(cut);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        const ProgramResult run = RunProgram(CliPath(), import + QStringList{cut});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, QString());
+        EXPECT_TRUE(run.err.contains(cut)) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("a tabela VALORES não foi alterada.")))
+            << run.err.toStdString();
+        EXPECT_EQ(RunProgram(CliPath(), show).out, before);
+    }
+}
+
 TEST(TablesCommand, ShowPrintsARangeOfMonthsAsCsv) {
     QTemporaryDir home;
     const ProgramResult shown = RunProgram(

@@ -1,6 +1,7 @@
 #include "core/archive/CaseArchive.h"
 
 #include "base/Error.h"
+#include "base/FileErrorText.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,7 +116,7 @@ void WriteArchive(const QString& archivePath, const QStringList& files, ArchiveP
 
     QSaveFile output(archivePath);
     if (!output.open(QIODevice::WriteOnly))
-        Fail(archivePath, output.errorString());
+        Fail(archivePath, FileErrorText(output));
     QuaZip target(&output);
     target.setUtf8Enabled(true);
     target.setAutoClose(false);
@@ -132,7 +133,7 @@ void WriteArchive(const QString& archivePath, const QStringList& files, ArchiveP
 
     target.close();
     if (target.getZipError() != ZIP_OK || !output.commit())
-        Fail(archivePath, output.errorString());
+        Fail(archivePath, FileErrorText(output));
 }
 
 QList<ArchiveEntry> ReadArchiveEntries(const QString& archivePath) {

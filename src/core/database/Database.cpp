@@ -3,6 +3,7 @@
 #include "base/Error.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <atomic>
 
@@ -15,12 +16,58 @@ QString NextConnectionName() {
     return QStringLiteral("quorra-%1").arg(++counter);
 }
 
-[[noreturn]] void Fail(const QSqlError& error) {
-    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    throw Error(text);
+[[noreturn]] void Fail(const QSqlError& error, const QString& path = QString()) {
+    const QString text = DatabaseErrorText(error);
+    if (path.isEmpty())
+        throw Error(QStringLiteral("Erro no banco de dados: %1.").arg(text));
+    throw Error(QStringLiteral("Erro no banco de dados \"%1\": %2.").arg(path, text));
 }
 
 } // namespace
+
+QString DatabaseErrorText(const QSqlError& error) {
+    // SQLite's result codes; an extended code keeps the primary one in its low byte.
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric) & 0xff;
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    if (numeric) {
+        switch (code) {
+        case 5: // SQLITE_BUSY
+        case 6: // SQLITE_LOCKED
+            return QStringLiteral("o banco de dados está bloqueado por outro programa; tente "
+                                  "novamente em instantes");
+        case 7: // SQLITE_NOMEM
+            return QStringLiteral("memória insuficiente");
+        case 8: // SQLITE_READONLY
+            return QStringLiteral("o banco de dados não pode ser alterado (somente leitura)");
+        case 10: // SQLITE_IOERR
+            return QStringLiteral("erro de leitura ou gravação no disco");
+        case 11: // SQLITE_CORRUPT
+            return QStringLiteral("o banco de dados está danificado");
+        case 13: // SQLITE_FULL
+            return QStringLiteral("o disco está cheio");
+        case 14: // SQLITE_CANTOPEN
+            return QStringLiteral("não foi possível abrir o arquivo do banco de dados");
+        case 19: // SQLITE_CONSTRAINT
+            return QStringLiteral("registro repetido ou incompleto");
+        case 26: // SQLITE_NOTADB
+            return QStringLiteral("o arquivo não é um banco de dados");
+        default:
+            break;
+        }
+    }
+    // An error of a statement names the table or column it could not find.
+    static const QRegularExpression missing(
+        QStringLiteral("^no such (table|column): ([A-Za-z0-9_.]+)"));
+    if (const auto match = missing.match(text); match.hasMatch()) {
+        return (match.captured(1) == QLatin1String("table")
+                    ? QStringLiteral("a tabela %1 não existe")
+                    : QStringLiteral("a coluna %1 não existe"))
+            .arg(match.captured(2));
+    }
+    return numeric ? QStringLiteral("erro %1 do SQLite").arg(error.nativeErrorCode())
+                   : QStringLiteral("erro inesperado");
+}
 
 Database::Database(const QString& dataDirectory)
     : m_connectionName(NextConnectionName())
@@ -34,7 +81,7 @@ Database::Database(const QString& dataDirectory)
         const QSqlError error = db.lastError();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connectionName);
-        Fail(error);
+        Fail(error, m_filePath);
     }
     // Write-ahead logging keeps every commit to one short sync and lets quorra-cli read while
     // the calculator is open.
@@ -59,7 +106,7 @@ QSqlQuery Database::prepare(const QString& sql) const {
     QSqlQuery query(connection());
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        Fail(query.lastError());
+        Fail(query.lastError(), m_filePath);
     return query;
 }
 

@@ -2,12 +2,17 @@
 
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <initializer_list>
 
 namespace quorra {
+
+// What went wrong in the database, in Portuguese: SQLite's common failures (a locked, damaged or
+// foreign file, a full disk, a repeated key) are translated; others are named by their code.
+QString DatabaseErrorText(const QSqlError& error);
 
 // The program's database: one SQLite file in the data directory, holding the reference tables
 // (EnsureReferenceTables) and the case tables (CreateCaseTables).

@@ -2,6 +2,7 @@
 
 #include "base/BrazilianFormat.h"
 #include "base/Error.h"
+#include "base/TextHelpers.h"
 #include "base/Windows1252.h"
 
 #include <algorithm>
@@ -35,9 +36,20 @@ bool IntegerFits(const ColumnDef& column, qint64 value) {
                value <= std::numeric_limits<qint16>::max();
     case ColumnType::Decimal:
         return value > -PowerOfTen(column.size) && value < PowerOfTen(column.size);
+    case ColumnType::Money:
+        return Money::fits(value);
     default:
         return true;
     }
+}
+
+// A number too large for any column rather than a text that is no number.
+bool IsNumberTooLarge(QStringView text) {
+    if (const auto real = ParseReal(text))
+        return std::fabs(*real) >= 1e14;
+    // Beyond the range of a double: digits with a positive exponent of hundreds.
+    const qsizetype e = text.indexOf(u'E', 0, Qt::CaseInsensitive);
+    return e > 0 && !text.mid(e + 1).startsWith(u'-') && ParseReal(text.left(e)).has_value();
 }
 
 // An optional sign and decimal digits only: integer columns take no fraction or exponent.
@@ -141,8 +153,16 @@ void Row::setMoney(QStringView column, Money v) {
 
 void Row::setDecimal(QStringView column, long double v) {
     const int index = require(column);
-    const int scale = m_table->columns[static_cast<size_t>(index)].scale;
-    setValue(index, static_cast<qint64>(std::nearbyintl(v * PowerOfTen(scale))));
+    const ColumnDef& def = m_table->columns[static_cast<size_t>(index)];
+    const long double count = std::nearbyintl(v * PowerOfTen(def.scale));
+    // The comparison is false for NaN too; a count beyond the column's digits would be written
+    // to the case file and then refused by the reader.
+    if (!(std::fabs(count) < static_cast<long double>(PowerOfTen(def.size)))) {
+        throw Error(QStringLiteral("Valor acima do máximo aceito na coluna %1 (%2 dígitos).")
+                        .arg(def.name)
+                        .arg(def.size));
+    }
+    setValue(index, static_cast<qint64>(count));
 }
 
 void Row::setScaled(QStringView column, qint64 v) {
@@ -150,7 +170,12 @@ void Row::setScaled(QStringView column, qint64 v) {
 }
 
 void Row::setReal(QStringView column, double v) {
-    setValue(require(column), v);
+    const int index = require(column);
+    if (!(std::fabs(v) <= kMaxReal)) {
+        throw Error(QStringLiteral("Valor acima do máximo aceito na coluna %1.")
+                        .arg(m_table->columns[static_cast<size_t>(index)].name));
+    }
+    setValue(index, v);
 }
 
 void Row::setDate(QStringView column, const QDate& v) {
@@ -195,7 +220,18 @@ QString Row::fileText(int index) const {
 std::optional<QString> Row::setFromFileText(int index, QStringView text) {
     const ColumnDef& column = m_table->columns[static_cast<size_t>(index)];
     const auto refuse = [&] {
-        return QStringLiteral("Valor \"%1\" inválido para a coluna %2.").arg(text, column.name);
+        return QStringLiteral("valor \"%1\" inválido para a coluna %2.")
+            .arg(ShortText(text), column.name);
+    };
+    const auto tooLarge = [&] {
+        return QStringLiteral("valor \"%1\" acima do máximo aceito na coluna %2 (valor máximo %3).")
+            .arg(ShortText(text), column.name,
+                 column.type == ColumnType::Money ? QStringLiteral("99.999.999.999.999,9999")
+                 : column.type == ColumnType::Float
+                     ? QStringLiteral("1.000.000.000.000.000")
+                     : QString(QString(column.size - column.scale, u'9') +
+                               (column.scale > 0 ? QStringLiteral(",") + QString(column.scale, u'9')
+                                                 : QString())));
     };
     if (text.isEmpty() && column.type != ColumnType::Char && column.type != ColumnType::Varchar)
         return refuse();
@@ -211,15 +247,21 @@ std::optional<QString> Row::setFromFileText(int index, QStringView text) {
         if (scale == 0 && !IsWholeNumberText(text))
             return refuse();
         const auto parsed = ParseScaled(text, scale);
-        if (!parsed || !IntegerFits(column, *parsed))
-            return refuse();
+        if (!parsed)
+            return IsNumberTooLarge(text) ? tooLarge() : refuse();
+        if (!IntegerFits(column, *parsed))
+            return column.type == ColumnType::Decimal || column.type == ColumnType::Money
+                       ? tooLarge()
+                       : refuse();
         setValue(index, *parsed);
         return std::nullopt;
     }
     case ColumnType::Float: {
         const auto parsed = ParseReal(text);
         if (!parsed)
-            return refuse();
+            return IsNumberTooLarge(text) ? tooLarge() : refuse();
+        if (!(std::fabs(*parsed) <= kMaxReal))
+            return tooLarge();
         setValue(index, *parsed);
         return std::nullopt;
     }
@@ -240,13 +282,13 @@ std::optional<QString> Row::setFromFileText(int index, QStringView text) {
     case ColumnType::Char:
     case ColumnType::Varchar:
         if (text.size() > column.size) {
-            return QStringLiteral("Valor \"%1\" maior que %2 caracteres na coluna %3.")
-                .arg(text)
+            return QStringLiteral("valor \"%1\" maior que %2 caracteres na coluna %3.")
+                .arg(ShortText(text))
                 .arg(column.size)
                 .arg(column.name);
         }
         if (const QChar c = FirstCharacterOutsideWindows1252(text); !c.isNull()) {
-            return QStringLiteral("Caractere \"%1\" não pode ser gravado na coluna %2.")
+            return QStringLiteral("caractere \"%1\" não pode ser gravado na coluna %2.")
                 .arg(c)
                 .arg(column.name);
         }

@@ -21,6 +21,10 @@ using FieldValue = std::variant<std::monostate, qint64, double, QDate, QDateTime
 // A read of a null column gives 0, the empty text or a null date.
 class Row {
 public:
+    // The largest magnitude of a FLOAT column (a correction factor): the case file writes such a
+    // value in full and reads it back.
+    static constexpr double kMaxReal = 1e15;
+
     explicit Row(const TableDef& table);
 
     const TableDef& table() const { return *m_table; }
@@ -42,9 +46,11 @@ public:
     void setNull(QStringView column);
     void setInteger(QStringView column, qint64 value);
     void setMoney(QStringView column, Money value);
-    // Rounds a real number to the column's decimals, ties to even.
+    // Rounds a real number to the column's decimals, ties to even. Throws Error when it has more
+    // digits than the column holds.
     void setDecimal(QStringView column, long double value);
     void setScaled(QStringView column, qint64 value);
+    // Throws Error for a value that is not finite or beyond ±kMaxReal.
     void setReal(QStringView column, double value);
     void setDate(QStringView column, const QDate& value);
     void setTimestamp(QStringView column, const QDateTime& value);

@@ -79,7 +79,8 @@ void RowInserter::insert(const Row& row) {
     if (!m_query->exec()) {
         if (IsConstraintViolation(m_query->lastError()))
             throw DuplicateKeyError(QStringLiteral("Key violation."));
-        throw Error(m_query->lastError().databaseText());
+        throw Error(QStringLiteral("Erro no banco de dados: %1.")
+                        .arg(DatabaseErrorText(m_query->lastError())));
     }
 }
 
@@ -105,7 +106,8 @@ void RowStore::update(const Row& row) const {
     if (!query.exec()) {
         if (IsConstraintViolation(query.lastError()))
             throw DuplicateKeyError(QStringLiteral("Key violation."));
-        throw Error(query.lastError().databaseText());
+        throw Error(QStringLiteral("Erro no banco de dados: %1.")
+                        .arg(DatabaseErrorText(query.lastError())));
     }
 }
 

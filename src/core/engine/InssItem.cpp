@@ -22,6 +22,11 @@ constexpr long double kSelfEmployedRate = 20;
 
 // A rate in percent as a statement rate column keeps it: ten-thousandths, ties to even.
 qint64 RateColumn(long double percent) {
+    // DECIMAL(7, 4) holds up to 999,9999; the comparison is false for NaN too.
+    if (!(std::fabs(percent) < 1000)) {
+        throw CalculationError(QStringLiteral("INSS: alíquota de %1% fora do limite.")
+                                   .arg(static_cast<double>(percent), 0, 'g', 6));
+    }
     return static_cast<qint64>(std::nearbyintl(percent * 10000.0L));
 }
 

@@ -48,7 +48,8 @@ int PeriodOf(const std::array<InterestPeriod, kPeriodCount>& periods, const QDat
 
 // A rate as ten-thousandths (0.0990 is 990).
 qint64 TenThousandths(long double fraction) {
-    return static_cast<qint64>(std::nearbyintl(fraction * 10000.0L));
+    // Checked as a count of ten-thousandths: an absurd rate is refused, not wrapped around.
+    return Money::fromCount(fraction * 10000.0L).units();
 }
 
 } // namespace

@@ -6,9 +6,11 @@
 #include "base/Feedback.h"
 #include "base/Rounding.h"
 #include "core/database/Database.h"
+#include "core/database/Row.h"
 #include "core/database/RowStore.h"
 
 #include <QSqlQuery>
+#include <cmath>
 
 namespace quorra {
 
@@ -100,8 +102,16 @@ double StatementServices::correctionFactor(int seriesCode, const QDate& indexDat
     const double current = dailyIndex(updateDate, seriesCode);
     if (value.isZero() || base == 0 || current == 0)
         return 0;
-    return static_cast<double>(
+    const auto factor = static_cast<double>(
         RoundDecimals(9, static_cast<long double>(current) / static_cast<long double>(base)));
+    // The factor is stored in the statement and written to the case file, which takes factors up
+    // to Row::kMaxReal; indices that give more are damaged.
+    if (!(std::fabs(factor) <= Row::kMaxReal)) {
+        throw CalculationError(
+            QStringLiteral("Fator de correção acima do máximo aceito entre os índices de %1 e %2.")
+                .arg(DateText(indexDate), DateText(updateDate)));
+    }
+    return factor;
 }
 
 Money StatementServices::inUnit(Money value, const QString& unit, int year, int month) {

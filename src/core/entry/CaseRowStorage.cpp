@@ -87,7 +87,8 @@ void CaseRowStorage::update(qint64 rowid, const Row& row, const std::vector<int>
     if (!query.exec()) {
         if (IsConstraintViolation(query.lastError()))
             throw DuplicateKeyError(QStringLiteral("Key violation."));
-        throw Error(query.lastError().databaseText());
+        throw Error(QStringLiteral("Erro no banco de dados: %1.")
+                        .arg(DatabaseErrorText(query.lastError())));
     }
 }
 

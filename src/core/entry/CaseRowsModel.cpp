@@ -2,6 +2,7 @@
 
 #include "base/BrazilianFormat.h"
 #include "base/Error.h"
+#include "base/TextHelpers.h"
 
 #include <algorithm>
 
@@ -366,10 +367,13 @@ std::optional<QString> CaseRowsModel::setTypedText(int section, const QString& t
         return QStringLiteral("%1 não pode ser alterado.").arg(column.title);
     Row changed = row(m_current);
     if (!SetTypedText(changed, section, text, column.format)) {
-        if (m_table.columns[static_cast<size_t>(section)].type == ColumnType::Date)
+        const ColumnType type = m_table.columns[static_cast<size_t>(section)].type;
+        if (type == ColumnType::Date)
             return InvalidDateMessage(text);
+        if (type == ColumnType::Money && IsBeyondMoneyRange(text.trimmed(), Grouping::Accept))
+            return AmountLimitMessage();
         return QStringLiteral("\"%1\" não é um valor válido para %2.")
-            .arg(text.trimmed(), column.title);
+            .arg(ShortText(text.trimmed()), column.title);
     }
     if (m_table.columns[static_cast<size_t>(section)].type == ColumnType::Money &&
         !changed.isNull(column.name) && !IsTypedAmountInRange(changed.money(column.name)))

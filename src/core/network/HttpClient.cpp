@@ -1,6 +1,7 @@
 #include "core/network/HttpClient.h"
 
 #include "base/Error.h"
+#include "base/FileErrorText.h"
 
 #include <QEventLoop>
 #include <QNetworkReply>
@@ -57,7 +58,7 @@ QNetworkRequest RequestFor(const QUrl& url, int timeoutSeconds) {
 
 [[noreturn]] void CannotWrite(const QSaveFile& file) {
     throw Error(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.")
-                    .arg(file.fileName(), file.errorString()));
+                    .arg(file.fileName(), FileErrorText(file)));
 }
 
 int StatusOf(const QNetworkReply& reply) {

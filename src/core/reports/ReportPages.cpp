@@ -5,6 +5,7 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
 #include <numeric>
 
@@ -58,6 +59,17 @@ void ForEachCell(const ReportSection& section, const ReportRow& row, Visit visit
         visit(cell, column, span);
         column += span;
     }
+}
+
+// Texts wider than their cell wrap at word boundaries; a word wider than the whole cell (a long
+// name typed without spaces) is broken where the line ends, so that nothing runs past the cell
+// and the margin.
+int WrapFlag(const QFontMetricsF& metrics, const QString& text, qreal width) {
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const bool wordTooWide = std::any_of(words.cbegin(), words.cend(), [&](const QString& word) {
+        return metrics.horizontalAdvance(word) > width;
+    });
+    return wordTooWide ? Qt::TextWrapAnywhere : Qt::TextWordWrap;
 }
 
 } // namespace
@@ -186,9 +198,10 @@ qreal ReportPages::rowHeight(const ReportSection& section, const ReportRow& row)
         const qreal width = right - left - 2 * kCellSidePadding * m_unitsPerPoint;
         qreal height = metrics.ascent() + metrics.descent();
         if (metrics.horizontalAdvance(cell.text) > width) {
-            height =
-                metrics.boundingRect(QRectF(0, 0, width, m_height), Qt::TextWordWrap, cell.text)
-                    .height();
+            height = metrics
+                         .boundingRect(QRectF(0, 0, width, m_height),
+                                       WrapFlag(metrics, cell.text, width), cell.text)
+                         .height();
         }
         text = std::max(text, height);
     });
@@ -234,7 +247,9 @@ void ReportPages::paintRow(QPainter& painter, const PlacedRow& placed) const {
         const qreal advance = cellFace.metrics.horizontalAdvance(cell.text);
         if (advance > width) {
             painter.drawText(QRectF(textLeft, top + padding, width, bottom - top - 2 * padding),
-                             HorizontalFlag(cell.style.alignment) | Qt::TextWordWrap, cell.text);
+                             HorizontalFlag(cell.style.alignment) |
+                                 WrapFlag(cellFace.metrics, cell.text, width),
+                             cell.text);
             return;
         }
         qreal x = textLeft;

@@ -204,10 +204,11 @@ void CaseSession::forgetCase() {
 
 bool CaseSession::importCaseFile(const QString& path, const QString& writeTo) {
     m_exportPending = false;
+    m_droppedRows = 0;
     const bool imported = act([&] {
         Transaction transaction(m_database);
         m_importing = true;
-        ImportCaseFileRows(m_database, path, m_prompts, m_view);
+        m_droppedRows = ImportCaseFileRows(m_database, path, m_prompts, m_view);
         m_rememberedPath = writeTo.isEmpty() ? path : writeTo;
         showRecord(*FirstCaseRecord(m_database));
         try {
@@ -223,6 +224,10 @@ bool CaseSession::importCaseFile(const QString& path, const QString& writeTo) {
         forgetCase();
         return false;
     }
+    // Rows the file held were dropped with a message: writing the case now would remove them
+    // from the file without the user's doing. The file is written at the user's next change.
+    if (m_droppedRows > 0)
+        return true;
     return !m_exportPending || act([&] { exportCurrentCase(); });
 }
 

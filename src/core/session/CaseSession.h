@@ -67,6 +67,9 @@ public:
     // case is written to writeTo (the file read when it is empty). After a failure no case is
     // shown and nothing is written.
     bool importCaseFile(const QString& path, const QString& writeTo = QString());
+    // The rows the last import dropped with a message (an unknown column, a row of another
+    // case); after such an import the case is not written back until the user changes it.
+    int lastImportDroppedRows() const { return m_droppedRows; }
     // The form of "Novo Processo" for a new case.
     NewCaseForm newCaseForm() const;
     // The new case the form stored becomes the case shown.
@@ -165,6 +168,7 @@ private:
     // While a file is read, the case file is written once at the end, and only on success.
     bool m_importing = false;
     bool m_exportPending = false;
+    int m_droppedRows = 0;
 };
 
 // Runs the body of an action: a refused post has shown its message already, any other error

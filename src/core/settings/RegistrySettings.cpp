@@ -30,7 +30,10 @@ double DaysOf(const QDateTime& dateTime) {
 }
 
 QDateTime DateTimeOfDays(double days) {
-    if (!std::isfinite(days) || std::fabs(days) > 3e6)
+    // Years 1 to 9999, which the texts of date-times write and read back.
+    static const double first = static_cast<double>(kDayZero.daysTo(QDate(1, 1, 1)));
+    static const double last = static_cast<double>(kDayZero.daysTo(QDate(9999, 12, 31)));
+    if (!std::isfinite(days) || days < first || days >= last + 1)
         return {};
     const double whole = std::trunc(days);
     const double fraction = std::fabs(days - whole);
@@ -170,7 +173,7 @@ std::optional<QVariant> ValueOfStored(const QVariant& stored, ValueType type) {
             }
         }
         if (type == ValueType::vtFloat)
-            return *real;
+            return std::isfinite(*real) ? std::optional<QVariant>(*real) : std::nullopt;
         const QDateTime dateTime = DateTimeOfDays(*real);
         return dateTime.isValid() ? std::optional<QVariant>(dateTime) : std::nullopt;
     }

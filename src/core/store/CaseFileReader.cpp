@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/Feedback.h"
+#include "base/FileErrorText.h"
 #include "base/TextHelpers.h"
 #include "base/UserPrompts.h"
 #include "base/Windows1252.h"
@@ -17,20 +18,61 @@ namespace quorra {
 
 namespace {
 
+// A case of 35 years writes about 1 MB; a file far beyond that is no case file, and reading it
+// whole would only exhaust the memory.
+constexpr qint64 kMaxCaseFileSize = 64 * 1024 * 1024;
+
 QByteArray ReadCaseFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw Error(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2")
-                        .arg(path, file.errorString()));
+        throw Error(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.")
+                        .arg(path, FileErrorText(file)));
     }
-    return file.readAll();
+    if (file.size() > kMaxCaseFileSize) {
+        throw Error(QStringLiteral("O arquivo \"%1\" tem %2 MB e não é um arquivo de processo "
+                                   "(o máximo é 64 MB).")
+                        .arg(path)
+                        .arg(file.size() / (1024 * 1024)));
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        throw Error(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.")
+                        .arg(path, FileErrorText(file)));
+    }
+    return bytes;
 }
+
+// The line of a position in the text, counted from 1. Rows are read in file order, so the count
+// goes on from the last position asked for instead of starting over.
+class LineCounter {
+public:
+    explicit LineCounter(QStringView text)
+        : m_text(text) {}
+    int lineOf(QStringView part) {
+        const qsizetype position = part.data() - m_text.data();
+        if (position < m_position) {
+            m_position = 0;
+            m_line = 1;
+        }
+        m_line += static_cast<int>(m_text.mid(m_position, position - m_position).count(u'\n'));
+        m_position = position;
+        return m_line;
+    }
+
+private:
+    QStringView m_text;
+    qsizetype m_position = 0;
+    int m_line = 1;
+};
 
 // The name of the encoding the bytes are plainly written in when it is not Windows-1252.
 QString ForeignEncoding(const QByteArray& bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QStringLiteral("UTF-8");
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.contains('\0'))
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return QStringLiteral("UTF-16");
+    // UTF-16 without a byte-order mark has a NUL in every other byte of its ASCII text.
+    if (const qsizetype nuls = bytes.count('\0'); nuls > 0 && nuls * 3 >= bytes.size())
         return QStringLiteral("UTF-16");
     const bool allAscii = std::all_of(bytes.begin(), bytes.end(),
                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -51,7 +93,7 @@ Element NextElement(QStringView text, const QString& path) {
     const Element element = ParseElement(text);
     if (!element.tag.isEmpty() && !element.closed) {
         throw Error(BrokenFile(
-            path, QStringLiteral("o elemento <%1> não foi fechado.").arg(element.tag.toString())));
+            path, QStringLiteral("o elemento <%1> não foi fechado.").arg(ShortText(element.tag))));
     }
     return element;
 }
@@ -72,8 +114,16 @@ CaseRowImporter::CaseRowImporter(Database& database, UserPrompts& prompts, QStri
     , m_prompts(prompts)
     , m_path(std::move(path)) {}
 
-void CaseRowImporter::importCaseRow(const TableDef& table, QStringView rowText) {
+void CaseRowImporter::importCaseRow(const TableDef& table, QStringView rowText, int line) {
     const bool isCaseRecord = table.name == QLatin1String("TAB_PROCESSO");
+    const bool isSalaryHistory = table.name == QLatin1String("TAB_VARIACAO_SALARIAL");
+    QStringList emptyColumns;
+    const auto where = [&] {
+        return QStringLiteral("Arquivo \"%1\", linha %2, tabela %3")
+            .arg(m_path)
+            .arg(line)
+            .arg(table.name);
+    };
     Row row(table);
     bool rejected = false;
     QStringView rest = rowText;
@@ -89,32 +139,92 @@ void CaseRowImporter::importCaseRow(const TableDef& table, QStringView rowText) 
         const int column = table.indexOf(tag);
         if (column < 0) {
             m_prompts.showMessage(QStringLiteral("Estrutura \"%1\" não prevista na tabela \"%2\".")
-                                      .arg(tag, table.name));
+                                      .arg(ShortText(tag), table.name));
             rejected = true;
             continue;
         }
         const QString value = UnescapeCaseFileValue(element.content);
         if (value.isEmpty()) {
             row.setValue(column, std::monostate{});
+            emptyColumns << table.columns[static_cast<size_t>(column)].name;
             continue;
         }
-        if (const auto refusal = row.setFromFileText(column, value)) {
-            throw Error(
-                QStringLiteral("Arquivo \"%1\", tabela %2: %3").arg(m_path, table.name, *refusal));
-        }
+        if (const auto refusal = row.setFromFileText(column, value))
+            throw Error(QStringLiteral("%1: %2").arg(where(), *refusal));
     }
     RequireNoMarkup(rest, m_path);
-    if (rejected)
+    if (rejected) {
+        ++m_dropped;
         return;
+    }
+    // Rows of another case (or of none) would be stored and then never read nor written back:
+    // they are dropped with a message, so that a run never loses them without a word.
+    const qint64 rowCase = row.isNull(u"PROCESSO_ID") ? -1 : row.integer(u"PROCESSO_ID");
+    if (isCaseRecord && !m_caseId)
+        m_caseId = rowCase;
+    if (m_caseId && rowCase != *m_caseId) {
+        m_prompts.showMessage(
+            QStringLiteral("%1: a linha pertence %2 e foi ignorada.")
+                .arg(where(), rowCase < 0 ? QStringLiteral("a nenhum processo (PROCESSO_ID vazio)")
+                                          : QStringLiteral("ao processo %1, não ao processo %2")
+                                                .arg(rowCase)
+                                                .arg(*m_caseId)));
+        ++m_dropped;
+        return;
+    }
+    // The writer never writes an empty element: an empty key column is damage, and a row
+    // without it would not be found by its item. A salary-history row also needs its year and
+    // month: the run would otherwise take the history for missing and build it again from the
+    // salary of the case.
+    for (const QString& key : table.key) {
+        // The case record without its identifier would be written as a file without a case.
+        const bool required = (isSalaryHistory && key != QLatin1String("PROCESSO_ID")) ||
+                              (isCaseRecord && key == QLatin1String("PROCESSO_ID"));
+        if (row.isNull(key) && (emptyColumns.contains(key, Qt::CaseInsensitive) || required)) {
+            throw Error(QStringLiteral("%1: a coluna %2 da chave está vazia ou ausente.")
+                            .arg(where(), key));
+        }
+    }
     auto inserter = m_inserters.find(&table);
     if (inserter == m_inserters.end())
         inserter = m_inserters.try_emplace(&table, m_database, table).first;
     try {
         inserter->second.insert(row);
     } catch (const DuplicateKeyError&) {
-        throw Error(QStringLiteral("Estrutura com informações repetidas :") + table.name);
+        throw Error(QStringLiteral("Estrutura com informações repetidas :%1 (arquivo \"%2\", "
+                                   "linha %3).")
+                        .arg(table.name, m_path)
+                        .arg(line));
     }
     ++m_stored[&table];
+}
+
+void CaseRowImporter::dropRowsOfOtherCases() {
+    if (!m_caseId)
+        return;
+    // Rows read before the case record could not be checked as they came.
+    for (const TableDef* table : CaseTableList()) {
+        if (table->name == QLatin1String("TAB_PROCESSO") || m_stored[table] == 0)
+            continue;
+        const int others = m_database
+                               .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PROCESSO_ID "
+                                                      "IS NULL OR PROCESSO_ID <> ?")
+                                           .arg(table->name),
+                                       {*m_caseId})
+                               .toInt();
+        if (others == 0)
+            continue;
+        m_database.execute(
+            QStringLiteral("DELETE FROM %1 WHERE PROCESSO_ID IS NULL OR PROCESSO_ID <> ?")
+                .arg(table->name),
+            {*m_caseId});
+        m_prompts.showMessage(QStringLiteral("Arquivo \"%1\", tabela %2: %3 linha(s) de outro "
+                                             "processo ou sem PROCESSO_ID foram ignoradas.")
+                                  .arg(m_path, table->name)
+                                  .arg(others));
+        m_dropped += others;
+        m_stored[table] -= others;
+    }
 }
 
 int CaseRowImporter::storedRows(const TableDef& table) const {
@@ -122,13 +232,18 @@ int CaseRowImporter::storedRows(const TableDef& table) const {
     return found == m_stored.end() ? 0 : found->second;
 }
 
-void ImportCaseFileRows(Database& database, const QString& path, UserPrompts& prompts,
-                        StatusSink& status) {
+int ImportCaseFileRows(Database& database, const QString& path, UserPrompts& prompts,
+                       StatusSink& status) {
     const QByteArray bytes = ReadCaseFile(path);
     if (const QString encoding = ForeignEncoding(bytes); !encoding.isEmpty()) {
         throw Error(QStringLiteral("O arquivo \"%1\" está gravado em %2; os arquivos de processo "
                                    "devem usar o código de página Windows-1252.")
                         .arg(path, encoding));
+    }
+    if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0) {
+        throw Error(BrokenFile(
+            path,
+            QStringLiteral("há um byte nulo na linha %1.").arg(bytes.left(nul).count('\n') + 1)));
     }
     const QString text = DecodeWindows1252(bytes);
     const Element root = ParseElement(text);
@@ -138,6 +253,7 @@ void ImportCaseFileRows(Database& database, const QString& path, UserPrompts& pr
     Transaction transaction(database);
     EmptyCaseTables(database, status);
     CaseRowImporter importer(database, prompts, path);
+    LineCounter lines(text);
     QStringView rest = root.content;
     for (;;) {
         const Element element = NextElement(rest, path);
@@ -145,17 +261,21 @@ void ImportCaseFileRows(Database& database, const QString& path, UserPrompts& pr
         if (tag.isEmpty())
             break;
         const TableDef* table = FindCaseTable(tag);
-        if (!table)
-            throw Error(QStringLiteral("Estrutura \"%1\" não prevista na aplicação.").arg(tag));
+        if (!table) {
+            throw Error(
+                QStringLiteral("Estrutura \"%1\" não prevista na aplicação.").arg(ShortText(tag)));
+        }
         status.showStatus(QStringLiteral("Importando %1.").arg(tag));
-        importer.importCaseRow(*table, element.content);
+        importer.importCaseRow(*table, element.content, lines.lineOf(element.content));
         rest = element.rest;
     }
     RequireNoMarkup(rest, path);
     if (importer.storedRows(CaseTable(u"TAB_PROCESSO")) == 0) {
         throw Error(QStringLiteral("O arquivo \"%1\" não contém os dados do processo.").arg(path));
     }
+    importer.dropRowsOfOtherCases();
     transaction.commit();
+    return importer.droppedRows();
 }
 
 } // namespace quorra

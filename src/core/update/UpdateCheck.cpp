@@ -3,6 +3,7 @@
 #include "base/Calendar.h"
 #include "base/Clock.h"
 #include "base/Error.h"
+#include "base/FileErrorText.h"
 #include "base/UserPrompts.h"
 #include "core/database/Database.h"
 #include "core/network/ProxySettings.h"
@@ -150,7 +151,7 @@ bool UpdateCheck::checkProgramVersion() {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw Error(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.")
-                        .arg(path, file.errorString()));
+                        .arg(path, FileErrorText(file)));
     }
     const bool newer = OwnVersionNumber() < PublishedVersionNumber(file.readLine());
     m_env.view.showStatus(newer ? QStringLiteral("Nova atualização encontrada!")

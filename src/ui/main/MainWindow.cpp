@@ -693,9 +693,10 @@ bool MainWindow::commitSalary() {
     m_typed.remove(m_fixedSalaryEdit);
     const auto value = ParseMoney(m_fixedSalaryEdit->text().trimmed(), Grouping::Accept);
     if (!value || !IsTypedAmountInRange(*value)) {
-        m_prompts.showError(
-            value ? AmountLimitMessage()
-                  : QStringLiteral("\"%1\" não é um valor válido.").arg(m_fixedSalaryEdit->text()));
+        const QString typed = m_fixedSalaryEdit->text().trimmed();
+        m_prompts.showError(value || IsBeyondMoneyRange(typed, Grouping::Accept)
+                                ? AmountLimitMessage()
+                                : QStringLiteral("\"%1\" não é um valor válido.").arg(typed));
         m_fixedSalaryEdit->setText(MoneyText(m_session.record(), QStringLiteral("SALARIO_FIXO")));
         m_fixedSalaryEdit->setFocus(Qt::OtherFocusReason);
         return false;

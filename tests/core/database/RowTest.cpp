@@ -1,10 +1,14 @@
+#include "base/Error.h"
 #include "base/Feedback.h"
 #include "core/database/RowStore.h"
 #include "core/database/Schema.h"
 #include "core/store/CaseTables.h"
 #include "support/TestFolders.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
+#include <random>
 
 namespace quorra {
 namespace {
@@ -128,6 +132,117 @@ TEST(Row, FileTextRoundTripsEveryType) {
         ASSERT_FALSE(month.setFromFileText(index, c.text)) << c.column;
         EXPECT_EQ(month.fileText(index), QString::fromUtf16(c.text)) << c.column;
     }
+}
+
+// Whatever a row can hold, the case file writes and reads back: the extremes of every column of
+// every case table, and random values between them.
+TEST(Row, EveryValueARowCanHoldReadsBackFromItsFileText) {
+    std::mt19937_64 random(20);
+    const auto power = [](int digits) {
+        qint64 p = 1;
+        for (int i = 0; i < digits; ++i)
+            p *= 10;
+        return p;
+    };
+    for (const TableDef* table : CaseTableList()) {
+        for (size_t i = 0; i < table->columns.size(); ++i) {
+            const ColumnDef& column = table->columns[i];
+            std::vector<FieldValue> values;
+            const auto integers = [&](qint64 largest) {
+                for (const qint64 v : {largest, -largest, qint64(0), qint64(1), qint64(-1)})
+                    values.emplace_back(v);
+                for (int k = 0; k < 20; ++k)
+                    values.emplace_back(static_cast<qint64>(random() % quint64(largest)) *
+                                        (k % 2 ? 1 : -1));
+            };
+            switch (column.type) {
+            case ColumnType::Identifier:
+                integers(power(18) - 1);
+                break;
+            case ColumnType::Integer:
+                integers(std::numeric_limits<qint32>::max());
+                values.emplace_back(qint64(std::numeric_limits<qint32>::min()));
+                break;
+            case ColumnType::SmallInt:
+                integers(std::numeric_limits<qint16>::max());
+                break;
+            case ColumnType::Money:
+                integers(Money::kMaxUnits);
+                break;
+            case ColumnType::Decimal:
+                integers(power(column.size) - 1);
+                break;
+            case ColumnType::Float:
+                for (const double v : {Row::kMaxReal, -Row::kMaxReal, 1e-300, 0.1, 1.238423845,
+                                       999999999999999.9, 4.9e-324, 123456789.123456})
+                    values.emplace_back(v);
+                break;
+            case ColumnType::Date:
+                for (const QDate& d : {QDate(1, 1, 1), QDate(9999, 12, 31), QDate(2000, 2, 29)})
+                    values.emplace_back(d);
+                break;
+            case ColumnType::Timestamp:
+                values.emplace_back(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
+                values.emplace_back(QDateTime(QDate(1, 1, 1), QTime(0, 0, 1)));
+                break;
+            case ColumnType::Char:
+            case ColumnType::Varchar:
+                values.emplace_back(QString(column.size, QChar(u'ÿ')));
+                if (column.size >= 7)
+                    values.emplace_back(QStringLiteral("<&amp;>"));
+                break;
+            }
+            for (const FieldValue& value : values) {
+                Row row(*table);
+                row.setValue(static_cast<int>(i), value);
+                const QString text = row.fileText(static_cast<int>(i));
+                Row back(*table);
+                const auto refusal = back.setFromFileText(static_cast<int>(i), text);
+                ASSERT_FALSE(refusal)
+                    << table->name.toStdString() << "." << column.name.toStdString() << " "
+                    << text.toStdString() << ": " << refusal->toStdString();
+                EXPECT_EQ(back.value(static_cast<int>(i)), value)
+                    << table->name.toStdString() << "." << column.name.toStdString() << " "
+                    << text.toStdString();
+            }
+        }
+    }
+}
+
+// A value beyond what a column holds is refused with the maximum, and never repeated whole.
+TEST(Row, ValuesBeyondTheColumnAreRefusedWithTheMaximumAndAShortText) {
+    Row record(CaseTable(u"TAB_PROCESSO"));
+    const int salary = Index(record, "SALARIO_FIXO");
+    EXPECT_FALSE(record.setFromFileText(salary, u"99999999999999,9999"));
+    for (const char16_t* text :
+         {u"100000000000000", u"1E300", u"-1E300", u"99999999999999999999"}) {
+        const auto refusal = record.setFromFileText(salary, text);
+        ASSERT_TRUE(refusal) << QString::fromUtf16(text).toStdString();
+        EXPECT_TRUE(refusal->contains(QStringLiteral("valor máximo 99.999.999.999.999,9999")))
+            << refusal->toStdString();
+    }
+    Row month(CaseTable(u"TAB_DEMONSTRATIVO_MENSAL"));
+    const auto factor = month.setFromFileText(Index(month, "INDICE_CM"), u"1E300");
+    ASSERT_TRUE(factor);
+    EXPECT_TRUE(factor->contains(QStringLiteral("valor máximo"))) << factor->toStdString();
+    const auto rate = month.setFromFileText(Index(month, "ALIQUOTA_INSS"), u"1000");
+    ASSERT_TRUE(rate);
+    EXPECT_TRUE(rate->contains(QStringLiteral("valor máximo 999,9999"))) << rate->toStdString();
+
+    const QString huge(10'000'000, u'7');
+    const auto refusal = record.setFromFileText(Index(record, "RECLAMANTE_PRINCIPAL"), huge);
+    ASSERT_TRUE(refusal);
+    EXPECT_LT(refusal->size(), 200);
+    const auto number = record.setFromFileText(salary, QString(huge).replace(5, 1, u'x'));
+    ASSERT_TRUE(number);
+    EXPECT_LT(number->size(), 200);
+
+    EXPECT_THROW(month.setDecimal(u"ALIQUOTA_INSS", 1000), Error);
+    EXPECT_THROW(month.setDecimal(u"ALIQUOTA_INSS", NAN), Error);
+    EXPECT_THROW(month.setReal(u"INDICE_CM", 1e300), Error);
+    EXPECT_THROW(month.setReal(u"INDICE_CM", NAN), Error);
+    month.setDecimal(u"ALIQUOTA_INSS", 999.9999L);
+    EXPECT_EQ(month.scaled(u"ALIQUOTA_INSS"), 9999999);
 }
 
 } // namespace

@@ -194,6 +194,11 @@ TEST_F(CachedRowsTest, TypedTextsAreReadTheBrazilianWay) {
     }
     EXPECT_EQ(rows.setTypedText(rows.section(u"VALOR"), QStringLiteral("0")),
               QStringLiteral("Valor deve estar entre 0,01 e 999.999.999,00."));
+    // An amount beyond the money range is refused by the typed limit, however long it is.
+    EXPECT_EQ(rows.setTypedText(rows.section(u"VALOR"), QStringLiteral("100.000.000.000.000")),
+              QStringLiteral("O valor máximo é 999.999.999,99."));
+    EXPECT_EQ(rows.setTypedText(rows.section(u"VALOR"), QString(500, u'9')),
+              QStringLiteral("O valor máximo é 999.999.999,99."));
     EXPECT_EQ(rows.setTypedText(rows.section(u"MES"), QStringLiteral("1,5")),
               QStringLiteral("\"1,5\" não é um valor válido para MES."));
     EXPECT_EQ(rows.setTypedText(rows.section(u"ANO"), QStringLiteral("40000")),

@@ -110,11 +110,6 @@ TEST_F(TableFiles, ReplaceEmptiesTheTableFirst) {
     EXPECT_EQ(ReferenceLookup(program.database()).minimumWage(2005, 3), 300.0);
 }
 
-TEST_F(TableFiles, AShortTailIsIgnored) {
-    import(TableFileKind::Valores, ValoresRecord(2005, 3, 300) + QByteArray(55, '\x7f'));
-    EXPECT_EQ(count("VALORES"), 1);
-}
-
 TEST_F(TableFiles, AnImpossibleRecordLeavesTheTableAsItWas) {
     program.insertMinimumWage(2005, 3, 300);
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -136,6 +131,102 @@ TEST_F(TableFiles, AnImpossibleRecordLeavesTheTableAsItWas) {
     }
     EXPECT_THROW(import(TableFileKind::Diario, DiarioRecord(1, QDate(2005, 3, 1), nan)), Error);
     EXPECT_EQ(count("DIARIO"), 0);
+}
+
+QByteArray BandsRecord(int size, int year, int month, std::initializer_list<double> reals) {
+    QByteArray record(size, '\0');
+    PutInt(record, 0, year);
+    PutInt(record, 4, month);
+    int offset = 8;
+    for (const double value : reals) {
+        PutReal(record, offset, value);
+        offset += 8;
+    }
+    return record;
+}
+
+// A table file is checked whole before anything is replaced: an empty, short, shifted or
+// implausible file leaves the table as it was and names the file and the record.
+TEST_F(TableFiles, ShortShiftedOrImplausibleFilesChangeNothingAndSayWhy) {
+    program.insertMinimumWage(2005, 3, 300);
+    program.insertIndex(QDate(2005, 3, 1), 1.25);
+    const QByteArray wages = ValoresRecord(2005, 4, 350) + ValoresRecord(2005, 5, 350);
+    const QByteArray index = DiarioRecord(1, QDate(2005, 3, 2), 1.5);
+    struct Case {
+        TableFileKind kind;
+        QByteArray bytes;
+        const char* message; // a part of the message
+    };
+    const Case cases[] = {
+        {TableFileKind::Valores, QByteArray(), "está vazio"},
+        {TableFileKind::Valores, wages.left(wages.size() - 1), "não formam registros inteiros"},
+        {TableFileKind::Valores, wages.mid(3) + QByteArray(3, '\0'), "registro 1"},
+        {TableFileKind::Valores, wages + ValoresRecord(2005, 4, 360),
+         "registro 3 (mês 4/2005 fora"},
+        {TableFileKind::Valores, ValoresRecord(2005, 4, 0), "registro 1 (SalMin = 0)"},
+        {TableFileKind::Valores, ValoresRecord(2005, 4, -1), "SalMin = -1 fora do intervalo"},
+        {TableFileKind::Valores, ValoresRecord(2005, 4, 1e300), "SalMin = 1e+300 fora"},
+        {TableFileKind::Valores, ValoresRecord(1899, 12, 1), "Ano = 1899"},
+        {TableFileKind::Diario, index + DiarioRecord(1, QDate(2005, 3, 3), 0),
+         "registro 2 (Indice = 0 fora"},
+        {TableFileKind::Diario, DiarioRecord(1, QDate(2005, 3, 3), 1e300), "Indice = 1e+300"},
+        {TableFileKind::Diario, DiarioRecord(0, QDate(2005, 3, 3), 1), "CodIndice = 0"},
+        {TableFileKind::Diario, index + index, "registro 2 (Data 02/03/2005 da série 1 fora"},
+        {TableFileKind::Diario, DiarioRecord(1, QDate(2005, 3, 3), 1.5).mid(1) + '\0',
+         "registro 1"},
+        // Series 7 only on first days: monthly rates, -50 to 100 percent.
+        {TableFileKind::Diario,
+         DiarioRecord(7, QDate(2005, 3, 1), -0.5) + DiarioRecord(7, QDate(2005, 4, 1), 150),
+         "registro 2 (Indice = 150 fora do intervalo de -50 a 100, série 7)"},
+        // Series 2 with other days: a daily index, positive.
+        {TableFileKind::Diario,
+         DiarioRecord(2, QDate(2005, 3, 1), -0.5) + DiarioRecord(2, QDate(2005, 3, 2), 739.5),
+         "registro 1 (Indice = -0,5 fora do intervalo de 1e-06 a 1e+09, série 2)"},
+        {TableFileKind::FaixasInss,
+         BandsRecord(96, 2005, 3, {0, 1000, 8, 900, 9, 0, 0, 0, 0, 0, 0}),
+         "Limite2 = 900 não é maior"},
+        {TableFileKind::FaixasInss,
+         BandsRecord(96, 2005, 3, {0, 1000, 8, 0, 9, 3000, 11, 0, 0, 0, 0}),
+         "Limite3 = 3000 não é maior"},
+        {TableFileKind::FaixasInss,
+         BandsRecord(96, 2005, 3, {0, 1000, 108, 0, 0, 0, 0, 0, 0, 0, 0}),
+         "Percentual1 = 108 fora do intervalo de 0 a 100"},
+        {TableFileKind::FaixasIr,
+         BandsRecord(120, 2005, 3, {900, 1800, 15, 135, 0, 0, 0, 0, 0, 0, 1e308, 315, 90, 0}),
+         "PercentualMaximo = 1e+308"},
+    };
+    for (const Case& c : cases) {
+        const TableFileFormat& format = TableFileFormatOf(c.kind);
+        const QString before = program.database()
+                                   .scalar(QStringLiteral("SELECT group_concat(%1) FROM %2")
+                                               .arg(format.reals.first(), format.tableName))
+                                   .toString();
+        for (const ImportMode mode : {ImportMode::Merge, ImportMode::Replace}) {
+            try {
+                import(c.kind, c.bytes, mode);
+                ADD_FAILURE() << "accepted: " << c.message;
+            } catch (const Error& error) {
+                EXPECT_TRUE(error.message().contains(program.folder() + format.fileName))
+                    << error.what();
+                EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.message)))
+                    << error.what() << " / " << c.message;
+                EXPECT_TRUE(error.message().endsWith(
+                    QStringLiteral("a tabela %1 não foi alterada.").arg(format.tableName)));
+            }
+            EXPECT_EQ(program.database()
+                          .scalar(QStringLiteral("SELECT group_concat(%1) FROM %2")
+                                      .arg(format.reals.first(), format.tableName))
+                          .toString(),
+                      before)
+                << c.message;
+        }
+    }
+    // Monthly rates may be negative (deflation); a daily series beside them stays an index.
+    import(TableFileKind::Diario,
+           DiarioRecord(2, QDate(2005, 3, 1), 739.5) + DiarioRecord(7, QDate(2005, 3, 1), -0.25) +
+               DiarioRecord(2, QDate(2005, 3, 2), 740.1) + DiarioRecord(7, QDate(2005, 4, 1), 0.5));
+    EXPECT_EQ(count("DIARIO"), 5);
+    EXPECT_EQ(ReferenceLookup(program.database()).dailyIndex(QDate(2005, 3, 1), 7), -0.25);
 }
 
 TEST_F(TableFiles, AMissingFileIsReportedByName) {

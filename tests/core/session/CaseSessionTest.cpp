@@ -546,6 +546,31 @@ TEST_F(CaseSessionTest, AFailedImportShowsNoCaseAndLeavesTheFileAlone) {
     EXPECT_EQ(file.readAll(), broken);
 }
 
+// The import's checks change the case (the interest box), but a row of another case was dropped
+// with a message: writing now would remove it from the file without the user's doing.
+TEST_F(CaseSessionTest, AnImportThatDroppedRowsLeavesTheFileAlone) {
+    program.database().execute(QStringLiteral("UPDATE TAB_PROCESSO SET CALCULA_JUROS = 'S'"));
+    const QString path = program.folder() + QStringLiteral("misto.QRA.XML");
+    ExportCaseFile(program.database(), path, kCase, program.folder());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray mixed = file.readAll();
+    file.close();
+    mixed.replace("</PROCESSO>", " <TAB_FGTS>\r\n  <PROCESSO_ID>999</PROCESSO_ID>\r\n"
+                                 " </TAB_FGTS>\r\n</PROCESSO>");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(mixed);
+    file.close();
+
+    ASSERT_TRUE(session.importCaseFile(path));
+    EXPECT_EQ(session.lastImportDroppedRows(), 1);
+    EXPECT_EQ(flag(Interest), QStringLiteral("N"));
+    EXPECT_EQ(prompts.messages.filter(QStringLiteral("ao processo 999")).size(), 1)
+        << prompts.messages.join(u'\n').toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), mixed);
+}
+
 TEST_F(CaseSessionTest, SaveAsRenumbersTheCaseAndWritesTheChosenFile) {
     open();
     dialogStoresItsRow(Fgts, true);

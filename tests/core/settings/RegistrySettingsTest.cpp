@@ -5,7 +5,11 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QtEndian>
+#include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace quorra {
 namespace {
@@ -201,6 +205,34 @@ TEST_F(RegistrySettingsTest, RealsAndDateTimesKeepTheirValueInTheSettings) {
     values.loadValues();
     EXPECT_DOUBLE_EQ(values.item(0).asFloat(), -1234.5678);
     EXPECT_EQ(values.item(1).asDateTime(), moment);
+}
+
+// A real that is not finite, or a date-time outside the years 1 to 9999, cannot be shown as a
+// text that reads back: such a stored value keeps the default.
+TEST_F(RegistrySettingsTest, RealsAndDateTimesThatCannotBeShownKeepTheirDefault) {
+    using Type = RegistryValue::ValueType;
+    const auto bytes = [](double value) {
+        QByteArray stored(8, '\0');
+        quint64 bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        qToLittleEndian(bits, stored.data());
+        return stored;
+    };
+    for (const double stored : {std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::infinity(), -700000.0, 3e6}) {
+        test::WriteRawSetting(QStringLiteral("Teste/Real"), bytes(stored));
+        test::WriteRawSetting(QStringLiteral("Teste/Quando"), bytes(stored));
+        RegistrySettings values(QStringLiteral("Meridel"), QStringLiteral("Pontis"));
+        values.add({QStringLiteral("Teste"), QStringLiteral("Real"), Type::vtFloat,
+                    QStringLiteral("2,5")});
+        values.add({QStringLiteral("Teste"), QStringLiteral("Quando"), Type::vtDateTime,
+                    QStringLiteral("01/01/2000")});
+        values.loadValues();
+        if (!std::isfinite(stored)) {
+            EXPECT_EQ(values.item(0).asFloat(), 2.5) << stored;
+        }
+        EXPECT_EQ(values.item(1).asDateTime(), QDateTime(QDate(2000, 1, 1), QTime(0, 0))) << stored;
+    }
 }
 
 TEST(CaseFolderTest, NormalizesTypedFolders) {

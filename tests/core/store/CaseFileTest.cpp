@@ -233,6 +233,43 @@ TEST_F(CaseFileTest, UnknownColumnDropsOnlyItsRow) {
     EXPECT_EQ(debits[0].text(u"DESCRICAO"), QStringLiteral("Uniforme"));
 }
 
+// Rows of another case, or of none, are dropped with a message naming the file, the line and
+// the table, also when they come before the case record; the import tells how many it dropped.
+TEST_F(CaseFileTest, RowsOfAnotherCaseAreDroppedWithAMessage) {
+    const QString file = path(QStringLiteral("c.QRA.XML"));
+    WriteBytes(
+        file, "<PROCESSO>\r\n"
+              " <TAB_FGTS><PROCESSO_ID>55</PROCESSO_ID></TAB_FGTS>\r\n"
+              " <TAB_PROCESSO><PROCESSO_ID>123</PROCESSO_ID><NUMERO>123</NUMERO></TAB_PROCESSO>\r\n"
+              " <TAB_JUROS><PROCESSO_ID>9</PROCESSO_ID></TAB_JUROS>\r\n"
+              " <TAB_JUROS></TAB_JUROS>\r\n"
+              " <TAB_PROCESSO><PROCESSO_ID>124</PROCESSO_ID><NUMERO>124</NUMERO></TAB_PROCESSO>\r\n"
+              " <TAB_INSS><PROCESSO_ID>123</PROCESSO_ID></TAB_INSS>\r\n"
+              "</PROCESSO>\r\n");
+    StatusSink silent;
+    EXPECT_EQ(ImportCaseFileRows(program.database(), file, prompts, silent), 4);
+    const QString quoted = QLatin1Char('"') + file + QLatin1Char('"');
+    EXPECT_EQ(prompts.messages,
+              (QStringList{QStringLiteral("Arquivo %1, linha 4, tabela TAB_JUROS: a linha pertence "
+                                          "ao processo 9, não ao processo 123 e foi ignorada.")
+                               .arg(quoted),
+                           QStringLiteral("Arquivo %1, linha 5, tabela TAB_JUROS: a linha pertence "
+                                          "a nenhum processo (PROCESSO_ID vazio) e foi ignorada.")
+                               .arg(quoted),
+                           QStringLiteral("Arquivo %1, linha 6, tabela TAB_PROCESSO: a linha "
+                                          "pertence ao processo 124, não ao processo 123 e foi "
+                                          "ignorada.")
+                               .arg(quoted),
+                           QStringLiteral("Arquivo %1, tabela TAB_FGTS: 1 linha(s) de outro "
+                                          "processo ou sem PROCESSO_ID foram ignoradas.")
+                               .arg(quoted)}));
+    const RowStore store(program.database());
+    EXPECT_TRUE(store.caseRows(CaseTable(u"TAB_FGTS"), 55).empty());
+    EXPECT_EQ(store.caseRows(CaseTable(u"TAB_INSS"), 123).size(), 1u);
+    EXPECT_EQ(
+        program.database().scalar(QStringLiteral("SELECT count(*) FROM TAB_PROCESSO")).toInt(), 1);
+}
+
 TEST_F(CaseFileTest, EntitiesAreDecodedAndABareAmpersandStays) {
     importBytes("<PROCESSO><TAB_PROCESSO><PROCESSO_ID>1</PROCESSO_ID>"
                 "<RECLAMANTE_PRINCIPAL>A &amp; B &lt;C&gt; &lt &amp;amp; D & E"
@@ -255,16 +292,18 @@ TEST_F(CaseFileTest, BadFilesAreRefusedAndChangeNothing) {
          QStringLiteral("Estrutura \"TAB_XPTO\" não prevista na aplicação.")},
         {SmallCase(" <TAB_FGTS><PROCESSO_ID>123</PROCESSO_ID></TAB_FGTS>\r\n"
                    " <TAB_FGTS><PROCESSO_ID>123</PROCESSO_ID></TAB_FGTS>\r\n"),
-         QStringLiteral("Estrutura com informações repetidas :TAB_FGTS")},
+         QStringLiteral("Estrutura com informações repetidas :TAB_FGTS (arquivo %1, linha 7).")
+             .arg(quoted)},
         {"<CALCULO>\r\n <TAB_PROCESSO>\r\n </TAB_PROCESSO>\r\n</CALCULO>\r\n",
          QStringLiteral("Arquivo %1 não respeita as regras definidas.").arg(quoted)},
         {SmallCase(" <TAB_SALARIO><PROCESSO_ID>123</PROCESSO_ID><ANO>1.5</ANO></TAB_SALARIO>\r\n"),
-         QStringLiteral("Arquivo %1, tabela TAB_SALARIO: Valor \"1.5\" inválido para a coluna ANO.")
+         QStringLiteral(
+             "Arquivo %1, linha 6, tabela TAB_SALARIO: valor \"1.5\" inválido para a coluna ANO.")
              .arg(quoted)},
         {SmallCase(" <TAB_JUROS><PROCESSO_ID>123</PROCESSO_ID>"
                    "<DATA_FIM_JUROS>2009-03-31</DATA_FIM_JUROS></TAB_JUROS>\r\n"),
-         QStringLiteral("Arquivo %1, tabela TAB_JUROS: Valor \"2009-03-31\" inválido para a "
-                        "coluna DATA_FIM_JUROS.")
+         QStringLiteral("Arquivo %1, linha 6, tabela TAB_JUROS: valor \"2009-03-31\" inválido "
+                        "para a coluna DATA_FIM_JUROS.")
              .arg(quoted)},
         {SmallCase(" <TAB_FGTS>\r\n  <PROCESSO_ID>123\r\n </TAB_FGTS>\r\n"),
          QStringLiteral("O arquivo %1 está danificado: o elemento <PROCESSO_ID> não foi fechado.")
@@ -283,6 +322,37 @@ TEST_F(CaseFileTest, BadFilesAreRefusedAndChangeNothing) {
          QStringLiteral("O arquivo %1 está gravado em UTF-8; os arquivos de processo devem usar o "
                         "código de página Windows-1252.")
              .arg(quoted)},
+        // A damaged salary-history row would make the run build the whole history again.
+        {SmallCase(" <TAB_VARIACAO_SALARIAL>\r\n  <PROCESSO_ID>123</PROCESSO_ID>\r\n"
+                   "  <ANO></ANO>\r\n  <MES>5</MES>\r\n </TAB_VARIACAO_SALARIAL>\r\n"),
+         QStringLiteral("Arquivo %1, linha 6, tabela TAB_VARIACAO_SALARIAL: a coluna ANO da "
+                        "chave está vazia ou ausente.")
+             .arg(quoted)},
+        {SmallCase(" <TAB_VARIACAO_SALARIAL><PROCESSO_ID>123</PROCESSO_ID><ANO>2005</ANO>"
+                   "<SALARIO_FIXO>1000</SALARIO_FIXO></TAB_VARIACAO_SALARIAL>\r\n"),
+         QStringLiteral("Arquivo %1, linha 6, tabela TAB_VARIACAO_SALARIAL: a coluna MES da "
+                        "chave está vazia ou ausente.")
+             .arg(quoted)},
+        {SmallCase(
+             " <TAB_FGTS>\r\n  <PROCESSO_ID>123</PROCESSO_ID>\r\n </TAB_FGTS>\r\n <TAB_SALARIO>"
+             "<PROCESSO_ID>123</PROCESSO_ID><BASE_CALCULO>1E300</BASE_CALCULO>"
+             "</TAB_SALARIO>\r\n"),
+         QStringLiteral("Arquivo %1, linha 9, tabela TAB_SALARIO: valor \"1E300\" acima do máximo "
+                        "aceito na coluna BASE_CALCULO (valor máximo 99.999.999.999.999,9999).")
+             .arg(quoted)},
+        // Long values and tags are cut short in the message.
+        {SmallCase(" <TAB_SALARIO><PROCESSO_ID>123</PROCESSO_ID><ANO>" + QByteArray(100000, '7') +
+                   "</ANO></TAB_SALARIO>\r\n"),
+         QStringLiteral("Arquivo %1, linha 6, tabela TAB_SALARIO: valor \"%2…\" inválido para a "
+                        "coluna ANO.")
+             .arg(quoted, QString(40, u'7'))},
+        {SmallCase(" <TAB_" + QByteArray(100000, 'X') + "></TAB_" + QByteArray(100000, 'X') +
+                   ">\r\n"),
+         QStringLiteral("Estrutura \"TAB_%1…\" não prevista na aplicação.").arg(QString(36, u'X'))},
+        // A NUL byte is damage, not another encoding.
+        {SmallCase(QByteArray(" <TAB_FGTS>\r\n  <PROCESSO_ID>12") + '\0' +
+                   "</PROCESSO_ID>\r\n </TAB_FGTS>\r\n"),
+         QStringLiteral("O arquivo %1 está danificado: há um byte nulo na linha 7.").arg(quoted)},
         {QByteArray("\xFF\xFE<\0P\0", 6),
          QStringLiteral("O arquivo %1 está gravado em UTF-16; os arquivos de processo devem usar o "
                         "código de página Windows-1252.")

@@ -57,8 +57,10 @@ QByteArray ValoresRecord(int year, int month, double minimumWage) {
     return Ints({year, month}) + Reals({minimumWage, 0, 0, 0, 0, 0});
 }
 
+// The exemption and the first band (table files without a first band are refused).
 QByteArray FaixasIrRecord(int year, int month, double exemption) {
-    return Ints({year, month}) + Reals({exemption, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    return Ints({year, month}) +
+           Reals({exemption, 2826.65, 7.5, 169.44, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
 }
 
 QByteArray DiarioRecord(const QDate& date, double index) {
@@ -411,11 +413,13 @@ TEST_F(UpdateCheckTest, BrokenTableFilesLeaveTheirTablesAsTheyWere) {
 }
 
 TEST_F(UpdateCheckTest, ATruncatedInssFileChangesNothing) {
+    // A file shorter than one record is a cut file, refused before the table is touched.
     server.serve(QStringLiteral("/tabelas/FaixasINSS.dat"), InssRecord(2024, 5, 1412.5).left(60));
-    EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Finished);
+    EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Failed);
     EXPECT_EQ(rows("FAIXASINSS"), 1);
-    EXPECT_TRUE(
-        user.messages.value(0).startsWith(QStringLiteral("Ainda não foram disponibilizados")));
+    ASSERT_EQ(user.errors.size(), 1);
+    EXPECT_TRUE(user.errors[0].contains(QStringLiteral("FaixasINSS.dat")));
+    EXPECT_TRUE(user.errors[0].contains(QStringLiteral("a tabela FAIXASINSS não foi alterada")));
 
     // A transfer cut before its announced length is no table file at all.
     QByteArray inss = InssRecord(2024, 4, 1412) + InssRecord(2024, 5, 1412.5);
