@@ -75,16 +75,33 @@ QString ResultLine(const Row& record) {
              FormatMoney(record.money(u"LIQUIDO_RECLAMANTE")));
 }
 
+// The criterion of --criterio.
+CorrectionCriterion CriterionOption(const QString& text) {
+    const QString name = text.trimmed().toLower();
+    if (name == QLatin1String("tr"))
+        return CorrectionCriterion::DailyIndex;
+    if (name == QLatin1String("adc58"))
+        return CorrectionCriterion::Adc58;
+    if (name == QLatin1String("lei14905"))
+        return CorrectionCriterion::Law14905;
+    throw UsageError{
+        QStringLiteral("Critério \"%1\" desconhecido: use tr, adc58 ou lei14905.").arg(text)};
+}
+
 } // namespace
 
 QString CalcUsage() {
-    return QStringLiteral(
-        "  quorra-cli calc [--home PASTA] PROCESSO.QRA.XML... [-o SAIDA.QRA.XML]");
+    return QStringLiteral("  quorra-cli calc [--home PASTA] [--criterio tr|adc58|lei14905] "
+                          "PROCESSO.QRA.XML... [-o SAIDA.QRA.XML]");
 }
 
 int RunCalcCommand(CommandLine& arguments) {
     const auto home = arguments.takeValue(QStringLiteral("--home"));
     const auto out = arguments.takeValue(QStringLiteral("-o"));
+    const auto criterionText = arguments.takeValue(QStringLiteral("--criterio"));
+    const bool otherCriterion = criterionText.has_value();
+    const CorrectionCriterion criterion =
+        otherCriterion ? CriterionOption(*criterionText) : CorrectionCriterion::DailyIndex;
     const QStringList files = arguments.positional();
     if (files.isEmpty())
         throw UsageError{QStringLiteral("Informe os arquivos de processo.")};
@@ -106,7 +123,11 @@ int RunCalcCommand(CommandLine& arguments) {
     int status = 0;
     for (const QString& file : files) {
         prompts.beginFile(file);
-        if (session.importCaseFile(file, out.value_or(QString())) && session.calculate()) {
+        // Another criterion keeps the case's filing date.
+        if (session.importCaseFile(file, out.value_or(QString())) &&
+            (!otherCriterion ||
+             session.setCriteria(criterion, session.record().date(u"DATA_AJUIZAMENTO"))) &&
+            session.calculate()) {
             prompts.flushInformation();
             PrintLine(ResultLine(session.record()));
         } else {

@@ -75,7 +75,6 @@ CaseRowImporter::CaseRowImporter(Database& database, UserPrompts& prompts, QStri
 void CaseRowImporter::importCaseRow(const TableDef& table, QStringView rowText) {
     const bool isCaseRecord = table.name == QLatin1String("TAB_PROCESSO");
     Row row(table);
-    bool rejected = false;
     QStringView rest = rowText;
     for (;;) {
         const Element element = NextElement(rest, m_path);
@@ -88,9 +87,8 @@ void CaseRowImporter::importCaseRow(const TableDef& table, QStringView rowText) 
             tag.truncate(tag.indexOf(QLatin1String("_UNICO")));
         const int column = table.indexOf(tag);
         if (column < 0) {
-            m_prompts.showMessage(QStringLiteral("Estrutura \"%1\" não prevista na tabela \"%2\".")
-                                      .arg(tag, table.name));
-            rejected = true;
+            // A column of a later version: the row keeps what this version knows.
+            skip(QStringLiteral("a coluna %1 da tabela %2").arg(tag, table.name));
             continue;
         }
         const QString value = UnescapeCaseFileValue(element.content);
@@ -104,8 +102,6 @@ void CaseRowImporter::importCaseRow(const TableDef& table, QStringView rowText) 
         }
     }
     RequireNoMarkup(rest, m_path);
-    if (rejected)
-        return;
     auto inserter = m_inserters.find(&table);
     if (inserter == m_inserters.end())
         inserter = m_inserters.try_emplace(&table, m_database, table).first;
@@ -115,6 +111,20 @@ void CaseRowImporter::importCaseRow(const TableDef& table, QStringView rowText) 
         throw Error(QStringLiteral("Estrutura com informações repetidas :") + table.name);
     }
     ++m_stored[&table];
+}
+
+void CaseRowImporter::skip(const QString& what) {
+    if (!m_skipped.contains(what))
+        m_skipped << what;
+}
+
+void CaseRowImporter::reportSkipped() {
+    if (m_skipped.isEmpty())
+        return;
+    m_prompts.showMessage(QStringLiteral("O arquivo \"%1\" contém dados que esta versão do "
+                                         "programa não conhece e que foram ignorados: %2.")
+                              .arg(m_path, m_skipped.join(QStringLiteral("; "))));
+    m_skipped.clear();
 }
 
 int CaseRowImporter::storedRows(const TableDef& table) const {
@@ -145,17 +155,21 @@ void ImportCaseFileRows(Database& database, const QString& path, UserPrompts& pr
         if (tag.isEmpty())
             break;
         const TableDef* table = FindCaseTable(tag);
-        if (!table)
-            throw Error(QStringLiteral("Estrutura \"%1\" não prevista na aplicação.").arg(tag));
+        rest = element.rest;
+        if (!table) {
+            // A table of a later version is skipped whole.
+            importer.skip(QStringLiteral("a tabela %1").arg(tag));
+            continue;
+        }
         status.showStatus(QStringLiteral("Importando %1.").arg(tag));
         importer.importCaseRow(*table, element.content);
-        rest = element.rest;
     }
     RequireNoMarkup(rest, path);
     if (importer.storedRows(CaseTable(u"TAB_PROCESSO")) == 0) {
         throw Error(QStringLiteral("O arquivo \"%1\" não contém os dados do processo.").arg(path));
     }
     transaction.commit();
+    importer.reportSkipped();
 }
 
 } // namespace quorra

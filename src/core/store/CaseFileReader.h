@@ -3,6 +3,7 @@
 #include "core/database/RowStore.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <map>
 
@@ -20,15 +21,20 @@ public:
     CaseRowImporter(Database& database, UserPrompts& prompts, QString path);
 
     // Stores the row described by the content of one table element. A column the table does
-    // not have is reported with a message and drops the row; the import goes on. Throws Error
-    // when a value does not fit its column or the key already exists.
+    // not have (written by a later version) is skipped and the row keeps the columns it knows.
+    // Throws Error when a value does not fit its column or the key already exists.
     void importCaseRow(const TableDef& table, QStringView rowText);
     int storedRows(const TableDef& table) const;
+    // Notes what was skipped ("a tabela TAB_X"), once.
+    void skip(const QString& what);
+    // One message naming everything skipped, if anything was.
+    void reportSkipped();
 
 private:
     Database& m_database;
     UserPrompts& m_prompts;
     QString m_path;
+    QStringList m_skipped;
     std::map<const TableDef*, RowInserter> m_inserters;
     std::map<const TableDef*, int> m_stored;
 };
