@@ -79,16 +79,33 @@ QString ResultLine(const Row& record) {
              FormatMoney(record.money(u"LIQUIDO_RECLAMANTE")));
 }
 
+// The criterion of --criterio.
+CorrectionCriterion CriterionOption(const QString& text) {
+    const QString name = text.trimmed().toLower();
+    if (name == QLatin1String("tr"))
+        return CorrectionCriterion::DailyIndex;
+    if (name == QLatin1String("adc58"))
+        return CorrectionCriterion::Adc58;
+    if (name == QLatin1String("lei14905"))
+        return CorrectionCriterion::Law14905;
+    throw UsageError{
+        QStringLiteral("Critério \"%1\" desconhecido: use tr, adc58 ou lei14905.").arg(text)};
+}
+
 } // namespace
 
 QString CalcUsage() {
-    return QStringLiteral(
-        "  quorra-cli calc [--home PASTA] PROCESSO.QRA.XML... [-o SAIDA.QRA.XML]");
+    return QStringLiteral("  quorra-cli calc [--home PASTA] [--criterio tr|adc58|lei14905] "
+                          "PROCESSO.QRA.XML... [-o SAIDA.QRA.XML]");
 }
 
 int RunCalcCommand(CommandLine& arguments) {
     const auto home = arguments.takeValue(QStringLiteral("--home"));
     const auto out = arguments.takeValue(QStringLiteral("-o"));
+    const auto criterionText = arguments.takeValue(QStringLiteral("--criterio"));
+    const bool otherCriterion = criterionText.has_value();
+    const CorrectionCriterion criterion =
+        otherCriterion ? CriterionOption(*criterionText) : CorrectionCriterion::DailyIndex;
     const QStringList files = arguments.positional();
     if (files.isEmpty())
         throw UsageError{QStringLiteral("Informe os arquivos de processo.")};
@@ -120,15 +137,19 @@ int RunCalcCommand(CommandLine& arguments) {
     for (const QString& file : files) {
         prompts.beginFile(file);
         const QString target = out.value_or(file);
-        if (!session.importCaseFile(file, scratchCase) || !session.calculate()) {
+        // Another criterion keeps the case's filing date.
+        if (!session.importCaseFile(file, scratchCase) ||
+            (otherCriterion &&
+             !session.setCriteria(criterion, session.record().date(u"DATA_AJUIZAMENTO"))) ||
+            !session.calculate()) {
             PrintError(QStringLiteral("%1: %2").arg(file, prompts.failure()));
             status = 1;
             continue;
         }
         prompts.flushInformation();
         if (!out && session.lastImportDroppedRows() > 0) {
-            // The rows dropped with a warning would be lost from the user's own file.
-            PrintError(QStringLiteral("%1: o arquivo não foi regravado porque linhas dele foram "
+            // What was dropped or skipped with a warning would be lost from the user's own file.
+            PrintError(QStringLiteral("%1: o arquivo não foi regravado porque partes dele foram "
                                       "ignoradas; grave o cálculo em outro arquivo com -o.")
                            .arg(file));
             status = 1;

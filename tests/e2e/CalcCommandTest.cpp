@@ -89,6 +89,43 @@ TEST_F(CalcCommandTest, CalculatesACaseAndWritesItToTheOutput) {
               WithoutCalculationTime(QString::fromLatin1(calculated)));
 }
 
+// --criterio recalculates under another criterion into -o and leaves the input as it was. The
+// salary of 03/2008 falls due in 04/2008, after the last month whose rates apply (02/2008): under
+// today's law its factor is 1, under the daily index 3 / 2.
+TEST_F(CalcCommandTest, RecalculatesUnderAnotherCriterion) {
+    QByteArray filed = kCase;
+    filed.replace("  <DATA_ATUALIZACAO>",
+                  "  <DATA_AJUIZAMENTO>10/03/2008</DATA_AJUIZAMENTO>\r\n  <DATA_ATUALIZACAO>");
+    const QString input = write(QStringLiteral("entrada.QRA.XML"), filed);
+    const QString output = program.folder() + QStringLiteral("saida.QRA.XML");
+
+    const ProgramResult law = calc({QStringLiteral("--criterio"), QStringLiteral("lei14905"), input,
+                                    QStringLiteral("-o"), output});
+    EXPECT_EQ(law.exitCode, 0) << law.err.toStdString();
+    EXPECT_EQ(law.out, QStringLiteral("00123.2008.001.10.00.4  Total Reclamado: 2.000,00  "
+                                      "Líquido Reclamante: 2.000,00\n"));
+    EXPECT_EQ(read(input), filed) << "the input stays as it was";
+    const QByteArray calculated = read(output);
+    for (const char* line : {"  <CRITERIO_ATUALIZACAO>LEI14905</CRITERIO_ATUALIZACAO>\r\n",
+                             "  <DATA_AJUIZAMENTO>10/03/2008</DATA_AJUIZAMENTO>\r\n",
+                             "  <INDICE_CM>1</INDICE_CM>\r\n"})
+        EXPECT_TRUE(calculated.contains(line)) << line;
+
+    // Back to the daily index, in place.
+    const ProgramResult old = calc({QStringLiteral("--criterio"), QStringLiteral("TR"), output});
+    EXPECT_EQ(old.exitCode, 0) << old.err.toStdString();
+    EXPECT_EQ(old.out, kResult);
+    EXPECT_TRUE(read(output).contains("  <CRITERIO_ATUALIZACAO>TR</CRITERIO_ATUALIZACAO>\r\n"));
+
+    const ProgramResult unknown =
+        calc({QStringLiteral("--criterio"), QStringLiteral("ipca"), input});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.err.startsWith(
+        QStringLiteral("Critério \"ipca\" desconhecido: use tr, adc58 ou lei14905.")))
+        << unknown.err.toStdString();
+    EXPECT_EQ(read(input), filed);
+}
+
 TEST_F(CalcCommandTest, OneFailureDoesNotStopTheOthers) {
     const QString good = write(QStringLiteral("bom.QRA.XML"), kCase);
     const QString broken = write(QStringLiteral("quebrado.QRA.XML"),
@@ -105,8 +142,9 @@ TEST_F(CalcCommandTest, OneFailureDoesNotStopTheOthers) {
     EXPECT_EQ(run.out, kResult);
     const QStringList errors = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(errors.size(), 3) << run.err.toStdString();
-    EXPECT_EQ(errors[0],
-              broken + QStringLiteral(": Estrutura \"TAB_XPTO\" não prevista na aplicação."));
+    EXPECT_EQ(errors[0], broken + QStringLiteral(": O arquivo \"%1\" não contém os dados do "
+                                                 "processo.")
+                                      .arg(broken));
     EXPECT_EQ(errors[1],
               refused + QStringLiteral(": Não existe índice de Correção Monetária para a "
                                        "data de atualização."));

@@ -21,6 +21,11 @@ echo "second start: $?"
 focus '^Quorra$'
 first="$QUORRA_HOME/Calculos/00123.2020.001.02.00.QRA.XML"
 new_case 00123 2020 001 02 00 10012020 15/06/2022 2500,00
+# A new case follows today's law, which splits its phases at the filing of the lawsuit.
+xdotool key alt+a
+focus 'Crit.*rios de Atualiza'
+xdotool key alt+j; xdotool type --delay 30 20/07/2022; xdotool key Return
+gone 'Crit.*rios de Atualiza'; focus '^Quorra$'
 calculate "$first"
 new_case 00124 2020 001 02 00 01/02/21 15/06/2022 3100,00
 before=$(md5sum < "$first")
@@ -52,6 +57,8 @@ TEST(GuiWindowTest, CreatesAndCalculatesACaseFromTheKeyboard) {
     ASSERT_FALSE(text.isEmpty());
     EXPECT_EQ(Element(text, "DATA_INICIO_PACTO"), QStringLiteral("10/01/2020"));
     EXPECT_EQ(Element(text, "DATA_FIM_PACTO"), QStringLiteral("15/06/2022"));
+    EXPECT_EQ(Element(text, "CRITERIO_ATUALIZACAO"), QStringLiteral("LEI14905"));
+    EXPECT_EQ(Element(text, "DATA_AJUIZAMENTO"), QStringLiteral("20/07/2022"));
     EXPECT_FALSE(Element(text, "DATA_CALCULO").isEmpty());
     // Nothing was ticked: the calculation ran the seven default items.
     for (const char* flag : {"CALCULA_AVISO_PREVIO", "CALCULA_SALARIO", "CALCULA_13_SALARIO",

@@ -138,6 +138,11 @@ focus 'Outros D'
 xdotool type --delay 30 'Adiantamento salarial'; xdotool key Tab
 xdotool type --delay 30 6; xdotool key Tab; xdotool type --delay 30 2023; xdotool key Tab
 xdotool type --delay 30 '200,00'; xdotool key alt+o; gone 'Outros D'; focus '^Quorra$'
+# Without an interest row the filing date comes from the criteria dialog.
+xdotool key alt+a
+focus 'Crit.*rios de Atualiza'
+xdotool key alt+j; xdotool type --delay 30 10/09/2023; xdotool key Return
+gone 'Crit.*rios de Atualiza'; focus '^Quorra$'
 calculate "$QUORRA_HOME/Calculos/00125.2021.002.02.00.QRA.XML"
 stop_calculator
 )walk";

@@ -12,10 +12,8 @@ TestProgram::TestProgram(Tables tables) {
     if (!m_dir.isValid())
         throw std::runtime_error("no temporary folder");
     m_database = std::make_unique<Database>(DataDirectory(folder()));
-    if (tables == Tables::Empty) {
-        for (const TableDef& table : ReferenceTableDefs())
-            m_database->execute(CreateTableStatement(table));
-    }
+    if (tables == Tables::Empty)
+        CreateEmptyReferenceTables(*m_database);
     EnsureReferenceTables(*m_database);
 }
 

@@ -112,7 +112,8 @@ std::vector<TableDef> BuildCaseTables() {
                 Cash("OUTROS_CREDITO"),
                 Cash("OUTROS_DEBITO"),
                 Cash("RSR"),
-                Cash("DIFERENCA_SALARIAL")}},
+                Cash("DIFERENCA_SALARIAL"),
+                Real("INDICE_JUROS")}},
               {"PROCESSO_ID", "ANO", "MES"}));
     t.push_back(Table("TAB_FERIAS", "Férias",
                       {{Id(), Day("PERIODO_INICIAL"), Day("PERIODO_FINAL")},
@@ -232,7 +233,8 @@ std::vector<TableDef> BuildCaseTables() {
           Cash("VALOR_JUROS"),         Cash("VALOR_HORAS_EXTRAS"),    Cash("VALOR_NOTURNO"),
           Cash("VALOR_INSALUBRIDADE"), Cash("VALOR_PERICULOSIDADE"),  Cash("VALOR_RSR"),
           Cash("VALOR_MULTAS"),        Cash("VALOR_OUTROS_CRED"),     Cash("VALOR_OUTROS_DEB"),
-          Cash("TOTAL_CALCULO"),       Cash("LIQUIDO_RECLAMANTE")}},
+          Cash("TOTAL_CALCULO"),       Cash("LIQUIDO_RECLAMANTE")},
+         {Text("CRITERIO_ATUALIZACAO", 10)}},
         {"PROCESSO_ID"}));
     t.push_back(Table("TAB_RSR", "Repouso Semanal Remunerado",
                       {{Id()},

@@ -6,6 +6,8 @@
 #include "core/database/Database.h"
 #include "core/engine/DataModules.h"
 #include "core/engine/ItemSupport.h"
+#include "core/engine/MonthlyCorrection.h"
+#include "core/engine/StatementServices.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -32,6 +34,22 @@ struct Step {
 };
 
 } // namespace
+
+void CalculationRun::checkRates(const Row& caseRecord) {
+    MonthlyCorrection* correction = m_modules.statementServices.monthlyCorrection();
+    const QDate start = caseRecord.date(u"DATA_INICIO_PACTO");
+    const QDate end = caseRecord.date(u"DATA_FIM_PACTO");
+    if (!correction || !start.isValid() || !end.isValid())
+        return;
+    // Every month of the contract needs the latest rates: a missing one stops the run here,
+    // before any item has written a result.
+    const bool taxed = IsYes(caseRecord.text(u"CALCULA_IR"));
+    for (QDate month(start.year(), start.month(), 1); month <= end; month = month.addMonths(1)) {
+        correction->factors(month.year(), month.month());
+        if (taxed)
+            correction->taxableIndex(month.year(), month.month());
+    }
+}
 
 void CalculationRun::runCalculation(Row& caseRecord, Feedback& feedback) {
     const qint64 caseId = caseRecord.integer(u"PROCESSO_ID");
@@ -89,6 +107,7 @@ void CalculationRun::runCalculation(Row& caseRecord, Feedback& feedback) {
         StatementSession session(m.statementServices, caseId, feedback);
         m.statementServices.setContractStart(start);
         m.statementServices.setContractEnd(end);
+        checkRates(caseRecord);
         const QDateTime now = m_clock.now();
         caseRecord.setTimestamp(u"DATA_CALCULO", now.addMSecs(-now.time().msec()));
 

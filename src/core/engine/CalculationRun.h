@@ -22,6 +22,11 @@ public:
     void runCalculation(Row& caseRecord, Feedback& feedback);
 
 private:
+    // Under a criterion of today's law, the factors of every month of the contract (and their
+    // taxable part when the income tax is ticked): a rate the tables lack stops the run before
+    // any item has written a result.
+    void checkRates(const Row& caseRecord);
+
     DataModules& m_modules;
     const Clock& m_clock;
 };

@@ -22,10 +22,10 @@ DataModules::DataModules(Database& db, const Clock& clock)
     , fgts(db, statementServices)
     , thirteenthSalary(m_reflexSources)
     , weeklyRest(db, statementServices)
-    , interest(db, totals)
+    , interest(db, totals, statementServices)
     , vacation(m_reflexSources)
     , otherEntries(db, statementServices)
     , notice(m_reflexSources, thirteenthSalary, vacation)
-    , incomeTax(db, totals) {}
+    , incomeTax(db, totals, statementServices) {}
 
 } // namespace quorra

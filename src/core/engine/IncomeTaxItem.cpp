@@ -4,8 +4,10 @@
 #include "base/Error.h"
 #include "core/database/RowStore.h"
 #include "core/engine/ChosenTotals.h"
+#include "core/engine/ItemMonthAmounts.h"
 #include "core/engine/ItemSupport.h"
 #include "core/engine/ItemTotals.h"
+#include "core/engine/StatementServices.h"
 
 #include <algorithm>
 
@@ -62,21 +64,35 @@ Money IncomeTaxItem::calculateIncomeTax(const Row& caseRecord) {
     // A missing row reads as empty: nothing is chosen, and there is no row to store into.
     Row incomeTax = CaseItemRow(m_database, QStringLiteral("TAB_IR"), caseId);
 
-    const Money total = ChosenTotals(m_totals, caseRecord, incomeTax,
-                                     {{ClaimItem::Notice, u"IND_AVISO_PREVIO"},
-                                      {ClaimItem::Salary, u"IND_SALARIO"},
-                                      {ClaimItem::Vacation, u"IND_FERIAS"},
-                                      {ClaimItem::Overtime, u"IND_HORA_EXTRA"},
-                                      {ClaimItem::NightPremium, u"IND_NOTURNO"},
-                                      {ClaimItem::UnhealthyPremium, u"IND_INSALUBRIDADE"},
-                                      {ClaimItem::HazardPremium, u"IND_PERICULOSIDADE"},
-                                      {ClaimItem::WeeklyRest, u"IND_RSR"}});
+    static constexpr ItemChoice kPrincipal[] = {{ClaimItem::Notice, u"IND_AVISO_PREVIO"},
+                                                {ClaimItem::Salary, u"IND_SALARIO"},
+                                                {ClaimItem::Vacation, u"IND_FERIAS"},
+                                                {ClaimItem::Overtime, u"IND_HORA_EXTRA"},
+                                                {ClaimItem::NightPremium, u"IND_NOTURNO"},
+                                                {ClaimItem::UnhealthyPremium, u"IND_INSALUBRIDADE"},
+                                                {ClaimItem::HazardPremium, u"IND_PERICULOSIDADE"},
+                                                {ClaimItem::WeeklyRest, u"IND_RSR"}};
+    MonthlyCorrection* const correction = m_services.monthlyCorrection();
+    // Under today's law the part of an amount that is interest inside the SELIC is not taxed.
+    const auto taxable = [&](const ItemChoice& choice) {
+        const Money chosen = ChosenTotal(m_totals, caseRecord, incomeTax, choice);
+        if (!correction)
+            return chosen;
+        return chosen - SumOverMonths(ItemMonthAmounts(m_services, choice.item, chosen, caseId),
+                                      [&](const StatementMonth& month) {
+                                          return month.correctionFactor.value_or(0) -
+                                                 correction->taxableIndex(month.year, month.month);
+                                      });
+    };
+    Money total;
+    for (const ItemChoice& choice : kPrincipal)
+        total += taxable(choice);
     // The 13th salary and the interest are taxed apart, each from the lowest band and without
-    // the INSS deduction.
-    const Money thirteenth =
-        ChosenTotal(m_totals, caseRecord, incomeTax, {ClaimItem::Thirteenth, u"IND_13_SALARIO"});
-    const Money interest =
-        ChosenTotal(m_totals, caseRecord, incomeTax, {ClaimItem::Interest, u"IND_JUROS"});
+    // the INSS deduction; under today's law the interest is not taxed.
+    const Money thirteenth = taxable({ClaimItem::Thirteenth, u"IND_13_SALARIO"});
+    const Money interest = correction ? Money()
+                                      : ChosenTotal(m_totals, caseRecord, incomeTax,
+                                                    {ClaimItem::Interest, u"IND_JUROS"});
 
     const Money base = total - inss;
     const BandTax principalTax = taxByBand(base, contractEnd);

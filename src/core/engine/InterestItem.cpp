@@ -5,7 +5,9 @@
 #include "base/Rounding.h"
 #include "core/database/RowStore.h"
 #include "core/engine/ChosenTotals.h"
+#include "core/engine/ItemMonthAmounts.h"
 #include "core/engine/ItemSupport.h"
+#include "core/engine/StatementServices.h"
 
 #include <algorithm>
 #include <array>
@@ -116,21 +118,37 @@ Money InterestItem::calculateInterest(const Row& caseRecord) {
     // Without a row the dates are empty, which the interest refuses with its own message.
     Row interest = CaseItemRow(m_database, QStringLiteral("TAB_JUROS"), caseId);
 
-    const Money base = ChosenTotals(m_totals, caseRecord, interest,
-                                    {{ClaimItem::Notice, u"IND_AVISO_PREVIO"},
-                                     {ClaimItem::Salary, u"IND_SALARIO"},
-                                     {ClaimItem::Thirteenth, u"IND_13_SALARIO"},
-                                     {ClaimItem::Vacation, u"IND_FERIAS"},
-                                     {ClaimItem::Fgts, u"IND_FGTS"},
-                                     {ClaimItem::Overtime, u"IND_HORA_EXTRA"},
-                                     {ClaimItem::NightPremium, u"IND_NOTURNO"},
-                                     {ClaimItem::UnhealthyPremium, u"IND_INSALUBRIDADE"},
-                                     {ClaimItem::HazardPremium, u"IND_PERICULOSIDADE"},
-                                     {ClaimItem::WeeklyRest, u"IND_RSR"},
-                                     {ClaimItem::Fines, u"IND_MULTAS"}});
-    const InterestResult result =
-        interestFactor(interest.text(u"METODO_JUROS"), interest.date(u"DATA_INICIO_JUROS"),
-                       interest.date(u"DATA_FIM_JUROS"), base);
+    static constexpr ItemChoice kChoices[] = {{ClaimItem::Notice, u"IND_AVISO_PREVIO"},
+                                              {ClaimItem::Salary, u"IND_SALARIO"},
+                                              {ClaimItem::Thirteenth, u"IND_13_SALARIO"},
+                                              {ClaimItem::Vacation, u"IND_FERIAS"},
+                                              {ClaimItem::Fgts, u"IND_FGTS"},
+                                              {ClaimItem::Overtime, u"IND_HORA_EXTRA"},
+                                              {ClaimItem::NightPremium, u"IND_NOTURNO"},
+                                              {ClaimItem::UnhealthyPremium, u"IND_INSALUBRIDADE"},
+                                              {ClaimItem::HazardPremium, u"IND_PERICULOSIDADE"},
+                                              {ClaimItem::WeeklyRest, u"IND_RSR"},
+                                              {ClaimItem::Fines, u"IND_MULTAS"}};
+    InterestResult result;
+    Money base;
+    if (m_services.monthlyCorrection()) {
+        for (const ItemChoice& choice : kChoices) {
+            const Money total = ChosenTotal(m_totals, caseRecord, interest, choice);
+            base += total;
+            result.interest += SumOverMonths(
+                ItemMonthAmounts(m_services, choice.item, total, caseId),
+                [](const StatementMonth& month) { return month.interestFactor.value_or(0); });
+        }
+        result.rate = base.isZero()
+                          ? 0
+                          : RoundDecimals(4, static_cast<long double>(result.interest.units()) /
+                                                 static_cast<long double>(base.units()));
+    } else {
+        for (const ItemChoice& choice : kChoices)
+            base += ChosenTotal(m_totals, caseRecord, interest, choice);
+        result = interestFactor(interest.text(u"METODO_JUROS"), interest.date(u"DATA_INICIO_JUROS"),
+                                interest.date(u"DATA_FIM_JUROS"), base);
+    }
 
     interest.setMoney(u"BASE_CALCULO", base);
     interest.setDecimal(u"ALIQUOTA", result.rate);

@@ -10,6 +10,7 @@ namespace quorra {
 class Database;
 class ItemTotals;
 class Row;
+class StatementServices;
 
 // The accumulated interest rate of an interval and the interest on a base.
 struct InterestResult {
@@ -20,12 +21,17 @@ struct InterestResult {
 // The late-payment interest item.
 class InterestItem {
 public:
-    InterestItem(Database& database, ItemTotals& totals)
+    InterestItem(Database& database, ItemTotals& totals, StatementServices& services)
         : m_database(database)
-        , m_totals(totals) {}
+        , m_totals(totals)
+        , m_services(services) {}
 
-    // The interest on the chosen totals from the row's start date to its end date; stores base,
-    // rate and interest in TAB_JUROS and returns the interest.
+    // The interest on the chosen totals; stores base, rate and interest in TAB_JUROS and returns
+    // the interest. Under the daily index: from the row's start date to its end date by the
+    // legal periods and the row's method. Under a criterion of today's law: for each chosen item
+    // the sum over its months of the nominal amount times the month's interest factor
+    // (INDICE_JUROS of the statement), rounded once per item; the rate stored is the interest
+    // over the base, to four places.
     Money calculateInterest(const Row& caseRecord);
     // The accumulated rate, rounded to four decimals, of the legal periods the interval crosses,
     // and the interest on base. method "P" (1 % a month from 24/08/2001) or any other ("M",
@@ -47,6 +53,7 @@ public:
 private:
     Database& m_database;
     ItemTotals& m_totals;
+    StatementServices& m_services;
 };
 
 } // namespace quorra

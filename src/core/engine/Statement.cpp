@@ -68,6 +68,7 @@ struct StatementColumns {
     int year;
     int month;
     int correctionFactor;
+    int interestFactor;
     std::vector<std::pair<int, FlagColumn>> flags;
     std::vector<std::pair<int, StatementColumn>> money;
     std::vector<std::pair<int, ScaledColumn>> scaled;
@@ -84,10 +85,10 @@ std::vector<std::pair<int, Member>> Resolve(const std::pair<const char16_t*, Mem
 const StatementColumns& Columns() {
     static const StatementColumns columns = [] {
         const TableDef& table = StatementTableDef();
-        return StatementColumns{table.indexOf(u"PROCESSO_ID"), table.indexOf(u"ANO"),
-                                table.indexOf(u"MES"),         table.indexOf(u"INDICE_CM"),
-                                Resolve(kFlagColumns),         Resolve(kMoneyColumns),
-                                Resolve(kScaledColumns)};
+        return StatementColumns{table.indexOf(u"PROCESSO_ID"),  table.indexOf(u"ANO"),
+                                table.indexOf(u"MES"),          table.indexOf(u"INDICE_CM"),
+                                table.indexOf(u"INDICE_JUROS"), Resolve(kFlagColumns),
+                                Resolve(kMoneyColumns),         Resolve(kScaledColumns)};
     }();
     return columns;
 }
@@ -174,6 +175,8 @@ StatementMonth StatementMonthFromRow(const Row& row) {
         month.*member = IntegerAt(row, index);
     if (const auto* factor = std::get_if<double>(&row.value(columns.correctionFactor)))
         month.correctionFactor = *factor;
+    if (const auto* factor = std::get_if<double>(&row.value(columns.interestFactor)))
+        month.interestFactor = *factor;
     return month;
 }
 
@@ -195,6 +198,8 @@ Row StatementMonthToRow(const StatementMonth& month, qint64 caseId) {
     }
     if (month.correctionFactor)
         row.setValue(columns.correctionFactor, *month.correctionFactor);
+    if (month.interestFactor)
+        row.setValue(columns.interestFactor, *month.interestFactor);
     return row;
 }
 

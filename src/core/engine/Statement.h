@@ -52,6 +52,8 @@ struct StatementMonth {
     Money otherDebits;
     Money weeklyRest;
     Money salaryDifference;
+    // Under the criteria of today's law: the month's interest per unit of its nominal amount.
+    std::optional<double> interestFactor;
 
     int key() const { return year * 12 + month; }
 };

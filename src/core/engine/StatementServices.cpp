@@ -146,16 +146,26 @@ Money StatementServices::ensureStatementMonth(const QDate& date, qint64 caseId) 
         difference = paradigm > fixed ? paradigm - fixed : Money();
     }
 
-    // A month that ends after the update date is not corrected: its factor is that of the
-    // update date against itself.
-    const QDate first(year, month, 1);
-    const QDate indexDate = m_updateDate >= LastDayOfMonth(first) ? first : m_updateDate;
-    const double factor = correctionFactor(1, indexDate, m_updateDate, fixed);
+    double factor = 0;
+    std::optional<double> interestFactor;
+    if (MonthlyCorrection* correction = monthlyCorrection()) {
+        // As under the daily index, a month without a fixed salary gets the factor 0.
+        const MonthFactors& factors = correction->factors(year, month);
+        factor = fixed.isZero() ? 0 : factors.index;
+        interestFactor = fixed.isZero() ? 0 : factors.interest;
+    } else {
+        // A month that ends after the update date is not corrected: its factor is that of the
+        // update date against itself.
+        const QDate first(year, month, 1);
+        const QDate indexDate = m_updateDate >= LastDayOfMonth(first) ? first : m_updateDate;
+        factor = correctionFactor(1, indexDate, m_updateDate, fixed);
+    }
 
     StatementMonth& row = existing ? *existing : m_statement.append(year, month);
     row.fixedSalary = fixed;
     row.variableSalary = pay.variableSalary;
     row.correctionFactor = factor;
+    row.interestFactor = interestFactor;
     row.salaryDifference = difference;
     return row.fixedSalary;
 }
@@ -253,14 +263,51 @@ void StatementServices::open(qint64 caseId, Feedback& feedback) {
                                row.text(u"UNIDADE_SALARIO_FIXO"), row.money(u"PARADIGMA"),
                                row.text(u"UNIDADE_PARADIGMA")};
     }
-    const QVariant updateDate = m_database.scalar(
-        QStringLiteral("SELECT DATA_ATUALIZACAO FROM TAB_PROCESSO WHERE PROCESSO_ID = ?"),
+    QSqlQuery record = m_database.execute(
+        QStringLiteral("SELECT P.DATA_ATUALIZACAO, P.CRITERIO_ATUALIZACAO, P.DATA_AJUIZAMENTO, "
+                       "J.DATA_INICIO_JUROS FROM TAB_PROCESSO P LEFT JOIN TAB_JUROS J ON "
+                       "J.PROCESSO_ID = P.PROCESSO_ID WHERE P.PROCESSO_ID = ?"),
         {QVariant::fromValue(caseId)});
-    m_updateDate = QDate::fromString(updateDate.toString(), QStringLiteral("yyyy-MM-dd"));
+    const bool found = record.next();
+    const auto dateAt = [&](int column) {
+        return found ? QDate::fromString(record.value(column).toString(), Qt::ISODate) : QDate();
+    };
+    m_updateDate = dateAt(0);
+    m_criterionCode = found ? record.value(1).toString() : QString();
+    // The filing date of the case; without one, the start of the interest, which the interest
+    // dialog calls the filing of the lawsuit.
+    m_filingDate = dateAt(2).isValid() ? dateAt(2) : dateAt(3);
+    record.finish();
+    m_criterion = CriterionFromCode(m_criterionCode).value_or(CorrectionCriterion::Law14905);
+    m_correction.reset();
     preloadReferenceValues();
     m_caseId = caseId;
     m_feedback = &feedback;
     m_open = true;
+}
+
+MonthlyCorrection* StatementServices::monthlyCorrection() {
+    if (m_criterion == CorrectionCriterion::DailyIndex)
+        return nullptr;
+    if (m_correction)
+        return &*m_correction;
+    if (!CriterionFromCode(m_criterionCode)) {
+        throw CalculationError(
+            QStringLiteral("Critério de atualização \"%1\" desconhecido: escolha o critério em "
+                           "Critérios de Atualização.")
+                .arg(m_criterionCode));
+    }
+    if (!m_filingDate.isValid()) {
+        throw CalculationError(
+            QStringLiteral("O critério %1 exige a data de ajuizamento da ação: informe-a em "
+                           "Critérios de Atualização.")
+                .arg(CriterionTitle(m_criterion)));
+    }
+    if (!m_updateDate.isValid())
+        throw CalculationError(QStringLiteral("Informe a data de atualização do processo."));
+    m_correction.emplace(m_criterion, m_filingDate, m_updateDate,
+                         MonthlyCorrection::ReadRates(m_database));
+    return &*m_correction;
 }
 
 void StatementServices::preloadReferenceValues() {
@@ -295,6 +342,7 @@ void StatementServices::writeBack() {
 
 void StatementServices::close() {
     m_open = false;
+    m_correction.reset();
     m_feedback = nullptr;
     m_statement.clear();
     m_salaryHistory.clear();

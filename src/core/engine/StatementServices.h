@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Money.h"
+#include "core/engine/MonthlyCorrection.h"
 #include "core/engine/Statement.h"
 #include "core/reference/ReferenceLookup.h"
 
@@ -8,6 +9,7 @@
 #include <QHash>
 #include <QString>
 #include <map>
+#include <optional>
 
 namespace quorra {
 
@@ -72,6 +74,12 @@ public:
     // not 1 to 12.
     static int daysInMonth(int month, int year);
 
+    // The criterion of the case of the open session and, under a criterion of today's law, its
+    // monthly arithmetic (nullptr under the daily index). The arithmetic is set up when first
+    // asked for: a case without its filing date stops there with a message.
+    CorrectionCriterion criterion() const { return m_criterion; }
+    MonthlyCorrection* monthlyCorrection();
+
     // The statement of the open session and its months by key.
     Statement& statement() { return m_statement; }
     StatementMonth* findStatementMonth(int year, int month) {
@@ -107,6 +115,10 @@ private:
 
     Database& m_database;
     ReferenceLookup m_lookup;
+    CorrectionCriterion m_criterion = CorrectionCriterion::DailyIndex;
+    QString m_criterionCode;
+    QDate m_filingDate;
+    std::optional<MonthlyCorrection> m_correction;
     QDate m_contractStart;
     QDate m_contractEnd;
 

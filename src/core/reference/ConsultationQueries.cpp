@@ -3,8 +3,11 @@
 #include "core/database/Database.h"
 #include "core/database/RowStore.h"
 #include "core/database/Schema.h"
+#include "core/reference/MonthlySeries.h"
 
+#include <QSqlQuery>
 #include <algorithm>
+#include <map>
 
 namespace quorra {
 
@@ -29,7 +32,55 @@ int MonthKey(const QString& month, const QString& year, int whenEmpty) {
     return FieldNumber(year) * 12 + FieldNumber(month);
 }
 
+const TableDef& MonthlySeriesTable() {
+    static const TableDef table{MonthlySeriesTableName(),
+                                QString(),
+                                {{QStringLiteral("Ano"), ColumnType::SmallInt},
+                                 {QStringLiteral("Mes"), ColumnType::SmallInt},
+                                 {QStringLiteral("IPCAE"), ColumnType::Float},
+                                 {QStringLiteral("IPCA"), ColumnType::Float},
+                                 {QStringLiteral("SELIC"), ColumnType::Float},
+                                 {QStringLiteral("TR"), ColumnType::Float},
+                                 {QStringLiteral("TAXA_LEGAL"), ColumnType::Float}},
+                                {QStringLiteral("Ano"), QStringLiteral("Mes")}};
+    return table;
+}
+
 } // namespace
+
+const QString& MonthlySeriesTableName() {
+    static const QString name = QStringLiteral("SERIES_MENSAIS");
+    return name;
+}
+
+std::vector<Row> MonthlySeriesRows(const Database& database, int fromKey, int toKey) {
+    const TableDef& table = MonthlySeriesTable();
+    std::map<int, Row> months; // by key, so that the latest comes last
+    QSqlQuery query = database.execute(
+        QStringLiteral("SELECT CodIndice, Data, Indice FROM DIARIO WHERE CodIndice BETWEEN ? AND ? "
+                       "AND substr(Data, 9, 2) = '01'"),
+        {static_cast<int>(MonthlySeries::IpcaE), static_cast<int>(MonthlySeries::LegalRate)});
+    while (query.next()) {
+        const QDate day = QDate::fromString(query.value(1).toString(), Qt::ISODate);
+        if (!day.isValid())
+            continue;
+        const int key = day.year() * 12 + day.month();
+        if (key < fromKey || key > toKey)
+            continue;
+        auto [month, added] = months.try_emplace(key, table);
+        if (added) {
+            month->second.setInteger(u"Ano", day.year());
+            month->second.setInteger(u"Mes", day.month());
+        }
+        // The columns after Ano and Mes follow the series codes in their order.
+        const int column = 2 + query.value(0).toInt() - static_cast<int>(MonthlySeries::IpcaE);
+        month->second.setValue(column, query.value(2).toDouble());
+    }
+    std::vector<Row> rows;
+    for (auto it = months.rbegin(); it != months.rend(); ++it)
+        rows.push_back(std::move(it->second));
+    return rows;
+}
 
 std::vector<Row> DailyIndexRows(const Database& database, const QDate& start, const QDate& end) {
     return LatestFirst(RowStore(database).select(
@@ -39,6 +90,8 @@ std::vector<Row> DailyIndexRows(const Database& database, const QDate& start, co
 
 std::vector<Row> MonthlyRows(const Database& database, const QString& table, int fromKey,
                              int toKey) {
+    if (table == MonthlySeriesTableName())
+        return MonthlySeriesRows(database, fromKey, toKey);
     return LatestFirst(RowStore(database).select(
         ReferenceTable(table), QStringLiteral("Ano * 12 + Mes >= ? AND Ano * 12 + Mes <= ?"),
         {fromKey, toKey}));

@@ -15,10 +15,17 @@ class Database;
 
 // Days of the monetary-correction index (series 1) from start to end, the latest first.
 std::vector<Row> DailyIndexRows(const Database& database, const QDate& start, const QDate& end);
-// Rows of a monthly reference table (FAIXASINSS, FAIXASIR, VALORES) whose year-month key
-// (year × 12 + month) lies between the two keys, the latest month first.
+// Rows of a monthly reference table (FAIXASINSS, FAIXASIR, VALORES, or the monthly series under
+// MonthlySeriesTableName) whose year-month key (year × 12 + month) lies between the two keys, the
+// latest month first.
 std::vector<Row> MonthlyRows(const Database& database, const QString& table, int fromKey,
                              int toKey);
+
+// The monthly series of the correction criteria side by side: one row per month (columns Ano,
+// Mes, IPCAE, IPCA, SELIC, TR, TAXA_LEGAL, rates in percent; a rate the tables lack is null).
+// It is no table of the database: MonthlyRows gives it under this name.
+const QString& MonthlySeriesTableName();
+std::vector<Row> MonthlySeriesRows(const Database& database, int fromKey, int toKey);
 
 struct IndexPeriod {
     QDate start;

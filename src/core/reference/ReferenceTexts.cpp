@@ -1,6 +1,7 @@
 #include "core/reference/ReferenceTexts.h"
 
 #include "base/BrazilianFormat.h"
+#include "core/database/Row.h"
 
 namespace quorra {
 
@@ -18,6 +19,12 @@ RowText GeneralText(const QString& column) {
 
 RowText FixedText(const QString& column, int decimals) {
     return RealText(column, [decimals](double value) { return FormatFixed(value, decimals); });
+}
+
+RowText RateText(const QString& column) {
+    return [column](const Row& row) {
+        return row.isNull(column) ? QString() : GeneralNumberText(row.real(column));
+    };
 }
 
 RowText AmountText(const QString& column) {

@@ -17,6 +17,8 @@ using RowText = std::function<QString(const Row&)>;
 RowText GeneralText(const QString& column);
 // A real field with a fixed number of decimals, not grouped ("0,07500000").
 RowText FixedText(const QString& column, int decimals);
+// A rate in its shortest form, as GeneralText; an empty text when the column is null.
+RowText RateText(const QString& column);
 // A real field as an amount, "#,##0.00" ("1.234,50").
 RowText AmountText(const QString& column);
 // The places of an index ("0,7990674984197"): as many as the shipped tables hold.

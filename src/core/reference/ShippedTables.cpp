@@ -5,6 +5,7 @@
 #include "core/database/Row.h"
 #include "core/database/RowStore.h"
 #include "core/database/Schema.h"
+#include "core/reference/MonthlySeries.h"
 
 #include <QFile>
 #include <QStringList>
@@ -18,6 +19,9 @@ static void RegisterShippedTables() {
 namespace quorra {
 
 namespace {
+
+// The bit of PRAGMA user_version that says the monthly series were given to the database.
+constexpr qint64 kSeriesShipped = 1;
 
 // The shipped file of each reference table.
 struct ShippedFile {
@@ -130,6 +134,15 @@ void Fill(const Database& database, const TableDef& table, const QString& resour
 
 } // namespace
 
+void CreateEmptyReferenceTables(Database& database) {
+    Transaction transaction(database);
+    for (const TableDef& table : ReferenceTableDefs())
+        database.execute(CreateTableStatement(table));
+    const qint64 version = database.scalar(QStringLiteral("PRAGMA user_version")).toLongLong();
+    database.execute(QStringLiteral("PRAGMA user_version = %1").arg(version | kSeriesShipped));
+    transaction.commit();
+}
+
 void EnsureReferenceTables(Database& database) {
     RegisterShippedTables();
     Transaction transaction(database);
@@ -139,6 +152,22 @@ void EnsureReferenceTables(Database& database) {
             continue;
         database.execute(CreateTableStatement(table));
         Fill(database, table, QString::fromLatin1(shipped.resource));
+    }
+    // The monthly series of the correction criteria share the daily index table. A database
+    // filled before they were shipped gets them once, when it has none; the database remembers
+    // that (bit 1 of user_version), so that a table replaced later by a server's "Diario.dat"
+    // without them stays as it was imported.
+    const qint64 version = database.scalar(QStringLiteral("PRAGMA user_version")).toLongLong();
+    if ((version & kSeriesShipped) == 0) {
+        if (database
+                .scalar(
+                    QStringLiteral("SELECT 1 FROM DIARIO WHERE CodIndice BETWEEN ? AND ? LIMIT 1"),
+                    {static_cast<int>(MonthlySeries::IpcaE),
+                     static_cast<int>(MonthlySeries::LegalRate)})
+                .isNull())
+            Fill(database, ReferenceTable(u"DIARIO"),
+                 QStringLiteral(":/reference/series_mensais.csv"));
+        database.execute(QStringLiteral("PRAGMA user_version = %1").arg(version | kSeriesShipped));
     }
     transaction.commit();
 }

@@ -11,8 +11,14 @@ CaseReportData ReadCaseReportData(const Database& database, qint64 caseId) {
     std::vector<Row> records = store.caseRows(CaseTable(u"TAB_PROCESSO"), caseId);
     if (records.empty())
         throw Error(QStringLiteral("Processo %1 não encontrado.").arg(caseId));
+    QDate filingDate = records.front().date(u"DATA_AJUIZAMENTO");
+    if (!filingDate.isValid()) {
+        const std::vector<Row> interest = store.caseRows(CaseTable(u"TAB_JUROS"), caseId);
+        if (!interest.empty())
+            filingDate = interest.front().date(u"DATA_INICIO_JUROS");
+    }
     return {std::move(records.front()),
-            store.caseRows(CaseTable(u"TAB_DEMONSTRATIVO_MENSAL"), caseId)};
+            store.caseRows(CaseTable(u"TAB_DEMONSTRATIVO_MENSAL"), caseId), filingDate};
 }
 
 } // namespace quorra

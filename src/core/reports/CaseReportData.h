@@ -13,6 +13,9 @@ class Database;
 struct CaseReportData {
     Row caseRecord;
     std::vector<Row> statement;
+    // The filing date the criteria of today's law split their phases by: DATA_AJUIZAMENTO, or
+    // else the start of the interest.
+    QDate filingDate;
 
     qint64 caseId() const { return caseRecord.integer(u"PROCESSO_ID"); }
 };

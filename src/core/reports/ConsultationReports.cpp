@@ -93,4 +93,15 @@ ReportDocument MinimumWageReport(const std::vector<Row>& rows) {
         {{"Mês/Ano", 12, MonthYearText}, {"Salário Mínimo", 28, AmountText(u"SalMin"_s)}}, rows);
 }
 
+ReportDocument MonthlySeriesReport(const std::vector<Row>& rows) {
+    return TableReport("Séries Mensais (% no mês)", 8,
+                       {{"Mês/Ano", 12, MonthYearText},
+                        {"IPCA-E", 14, RateText(u"IPCAE"_s)},
+                        {"IPCA", 14, RateText(u"IPCA"_s)},
+                        {"SELIC", 14, RateText(u"SELIC"_s)},
+                        {"TR", 14, RateText(u"TR"_s)},
+                        {"Taxa Legal", 14, RateText(u"TAXA_LEGAL"_s)}},
+                       rows);
+}
+
 } // namespace quorra

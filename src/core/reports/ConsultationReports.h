@@ -17,5 +17,7 @@ ReportDocument InssBandsReport(const std::vector<Row>& rows);
 ReportDocument IncomeTaxBandsReport(const std::vector<Row>& rows);
 // "Valores Mensais" over rows of VALORES.
 ReportDocument MinimumWageReport(const std::vector<Row>& rows);
+// The monthly series of the correction criteria, in percent.
+ReportDocument MonthlySeriesReport(const std::vector<Row>& rows);
 
 } // namespace quorra

@@ -2,6 +2,7 @@
 
 #include "base/BrazilianFormat.h"
 #include "base/Rounding.h"
+#include "core/reference/CorrectionCriterion.h"
 #include "core/reports/CaseReportData.h"
 #include "core/reports/ReportCells.h"
 
@@ -135,10 +136,61 @@ ReportSection PassSection(const CaseReportData& data, const Pass& pass) {
     return section;
 }
 
+// Under a criterion of today's law: each month's correction factor and interest factor, both
+// per unit of the month's nominal amount, as the calculation applied them.
+ReportSection FactorSection(const CaseReportData& data, CorrectionCriterion criterion) {
+    constexpr int kFactorColumns = 4;
+    ReportSection section;
+    section.title = Utf8("Índices e Juros do Mês");
+    section.columnWidths = {12, 20, 20, 20};
+    section.startsOnNewPage = true;
+    const Row& record = data.caseRecord;
+    const auto party = [](const char* caption, QString value) {
+        return ReportRow{{Cell(Utf8(caption), kCaption), Cell(std::move(value), kText, 3)}};
+    };
+    ReportRow headings{{Cell(Utf8("Ano/Mês"), kHeading), Cell(Utf8("Índice CM"), kHeading),
+                        Cell(Utf8("Juros (fator)"), kHeading),
+                        Cell(Utf8("Juros (% atualiz.)"), kHeading)}};
+    for (ReportCell& cell : headings.cells)
+        cell.borders = BottomBorder;
+    section.pageHeader = {
+        ReportRow{
+            {Cell(Utf8("Í N D I C E S   E   J U R O S   D O   M Ê S"), kTitle, kFactorColumns)}},
+        party("Processo:", QString::number(data.caseId())),
+        party("Critério:", CriterionTitle(criterion)),
+        std::move(headings),
+    };
+    for (const Row& month : data.statement) {
+        const double index = month.real(u"INDICE_CM");
+        const double interest = month.real(u"INDICE_JUROS");
+        // The interest as a percentage of the corrected amount of the month.
+        const QString percent =
+            index == 0 ? QString()
+                       : FormatFixed(RoundDecimals(4, static_cast<long double>(interest) * 100 /
+                                                          static_cast<long double>(index)),
+                                     4);
+        section.body.push_back(ReportRow{{
+            Cell(QStringLiteral("%1/%2").arg(month.integer(u"ANO")).arg(month.integer(u"MES")),
+                 kNumber),
+            Cell(IndexText(index, 9), kIndex),
+            Cell(IndexText(interest, 9), kIndex),
+            Cell(percent, kNumber),
+        }});
+    }
+    section.body.push_back(ReportRow{{Cell(DateTimeToMinuteText(record.timestamp(u"DATA_CALCULO")),
+                                           kCalculationDate, kFactorColumns)}});
+    return section;
+}
+
 } // namespace
 
 std::vector<ReportSection> StatementLayout(const CaseReportData& data) {
-    return {PassSection(data, kFirstPass), PassSection(data, kSecondPass)};
+    std::vector<ReportSection> sections{PassSection(data, kFirstPass),
+                                        PassSection(data, kSecondPass)};
+    const auto criterion = CriterionFromCode(data.caseRecord.text(u"CRITERIO_ATUALIZACAO"));
+    if (criterion && criterion != CorrectionCriterion::DailyIndex)
+        sections.push_back(FactorSection(data, *criterion));
+    return sections;
 }
 
 } // namespace quorra

@@ -1,6 +1,7 @@
 #include "core/reports/SummaryReport.h"
 
 #include "base/BrazilianFormat.h"
+#include "core/reference/CorrectionCriterion.h"
 #include "core/reports/CaseReportData.h"
 #include "core/reports/ReportCells.h"
 #include "core/store/CaseRecord.h"
@@ -91,6 +92,23 @@ void AddBox(std::vector<ReportRow>& body, const QString& title, std::vector<Repo
     }
 }
 
+// The criterion of a case of today's law and its phases; nothing under the daily index, whose
+// reports stay as they always were.
+std::vector<std::pair<QString, QString>> CriterionLines(const CaseReportData& data) {
+    const QString code = data.caseRecord.text(u"CRITERIO_ATUALIZACAO");
+    const auto criterion = CriterionFromCode(code);
+    if (criterion == CorrectionCriterion::DailyIndex)
+        return {};
+    std::vector<std::pair<QString, QString>> lines{
+        {Utf8("Critério:"), criterion ? CriterionTitle(*criterion) : code}};
+    if (criterion) {
+        for (auto& [caption, text] : CriterionPhaseTexts(*criterion, data.filingDate,
+                                                         data.caseRecord.date(u"DATA_ATUALIZACAO")))
+            lines.emplace_back(caption + QLatin1Char(':'), text);
+    }
+    return lines;
+}
+
 } // namespace
 
 ReportSection SummaryPrintLayout(const CaseReportData& data) {
@@ -116,6 +134,18 @@ ReportSection SummaryPrintLayout(const CaseReportData& data) {
            },
            kColumns);
     section.body.push_back(SpacerRow(kColumns, kValueLeft));
+
+    if (const auto criterion = CriterionLines(data); !criterion.empty()) {
+        std::vector<ReportRow> rows;
+        rows.reserve(criterion.size());
+        for (const auto& [caption, text] : criterion) {
+            rows.push_back(
+                ReportRow{{Cell(caption, kCaptionRight), Cell(text, kPlainCaption, kColumns - 1)}});
+        }
+        AddBox(section.body, Utf8("C R I T É R I O    D E    A T U A L I Z A Ç Ã O"),
+               std::move(rows), kColumns);
+        section.body.push_back(SpacerRow(kColumns, kValueLeft));
+    }
 
     std::vector<ReportRow> items;
     constexpr size_t kHalf = kItemLines.size() / 2;
@@ -177,6 +207,12 @@ ReportSection SummaryRtfLayout(const CaseReportData& data) {
     line("Data Início do Pacto:", DateText(record.date(u"DATA_INICIO_PACTO")));
     line("Data da Dispensa:", DateText(record.date(u"DATA_FIM_PACTO")));
     line("Data de Atualização:", DateText(record.date(u"DATA_ATUALIZACAO")));
+    if (const auto criterion = CriterionLines(data); !criterion.empty()) {
+        group("C R I T É R I O    D E    A T U A L I Z A Ç Ã O");
+        for (const auto& [caption, text] : criterion) {
+            body.push_back(ReportRow{{Cell(caption, kPlainCaption), Cell(text, kValueLeft)}});
+        }
+    }
 
     group("I T E N S    D E    C Á L C U L O");
     for (const MoneyLine& item : kItemLines)

@@ -168,6 +168,18 @@ bool CaseSession::setFixedSalary(Money value) {
     });
 }
 
+bool CaseSession::setCriteria(CorrectionCriterion criterion, const QDate& filingDate) {
+    return act([&] {
+        Row& record = edit();
+        record.setText(u"CRITERIO_ATUALIZACAO", CriterionCode(criterion));
+        if (filingDate.isValid())
+            record.setDate(u"DATA_AJUIZAMENTO", filingDate);
+        else
+            record.setValue(record.table().indexOf(u"DATA_AJUIZAMENTO"), std::monostate{});
+        clearCaseResults();
+    });
+}
+
 bool CaseSession::save() {
     if (!hasCase() || m_state != RecordState::Edit)
         return true;

@@ -5,6 +5,7 @@
 #include "base/UserPrompts.h"
 #include "core/database/Row.h"
 #include "core/entry/ItemDefaults.h"
+#include "core/reference/CorrectionCriterion.h"
 #include "core/store/CalculationItems.h"
 #include "core/store/CaseRecordStore.h"
 #include "core/store/NewCaseForm.h"
@@ -57,6 +58,10 @@ public:
     // differs from the former reference (values given by period) are replaced only when the
     // user agrees, and otherwise the former reference comes back.
     bool setFixedSalary(Money value);
+    // "Critérios de Atualização": sets the case's correction criterion and filing date (a null
+    // date leaves the column empty: the start of the interest stands for it); the results are
+    // cleared, as after any change of what the calculation reads.
+    bool setCriteria(CorrectionCriterion criterion, const QDate& filingDate);
     // "Salvar": posts a record in edit state and writes "Salvo.".
     bool save();
     // Posts the record when it is in edit state (before "Salvar Como" and the reports).

@@ -125,7 +125,6 @@ void CaseRowImporter::importCaseRow(const TableDef& table, QStringView rowText, 
             .arg(table.name);
     };
     Row row(table);
-    bool rejected = false;
     QStringView rest = rowText;
     for (;;) {
         const Element element = NextElement(rest, m_path);
@@ -138,9 +137,8 @@ void CaseRowImporter::importCaseRow(const TableDef& table, QStringView rowText, 
             tag.truncate(tag.indexOf(QLatin1String("_UNICO")));
         const int column = table.indexOf(tag);
         if (column < 0) {
-            m_prompts.showMessage(QStringLiteral("Estrutura \"%1\" não prevista na tabela \"%2\".")
-                                      .arg(ShortText(tag), table.name));
-            rejected = true;
+            // A column of a later version: the row keeps what this version knows.
+            skip(QStringLiteral("a coluna %1 da tabela %2").arg(ShortText(tag), table.name));
             continue;
         }
         const QString value = UnescapeCaseFileValue(element.content);
@@ -153,10 +151,6 @@ void CaseRowImporter::importCaseRow(const TableDef& table, QStringView rowText, 
             throw Error(QStringLiteral("%1: %2").arg(where(), *refusal));
     }
     RequireNoMarkup(rest, m_path);
-    if (rejected) {
-        ++m_dropped;
-        return;
-    }
     // Rows of another case (or of none) would be stored and then never read nor written back:
     // they are dropped with a message, so that a run never loses them without a word.
     const qint64 rowCase = row.isNull(u"PROCESSO_ID") ? -1 : row.integer(u"PROCESSO_ID");
@@ -227,6 +221,26 @@ void CaseRowImporter::dropRowsOfOtherCases() {
     }
 }
 
+void CaseRowImporter::skip(const QString& what) {
+    if (m_skipped.contains(what))
+        return;
+    ++m_skippedCount;
+    // A damaged file could name thousands of unknown columns: the message names the first few.
+    if (m_skipped.size() < kSkippedNamed)
+        m_skipped << what;
+}
+
+void CaseRowImporter::reportSkipped() const {
+    if (m_skippedCount == 0)
+        return;
+    QString named = m_skipped.join(QStringLiteral("; "));
+    if (m_skippedCount > m_skipped.size())
+        named += QStringLiteral(" e mais %1").arg(m_skippedCount - m_skipped.size());
+    m_prompts.showMessage(QStringLiteral("O arquivo \"%1\" contém dados que esta versão do "
+                                         "programa não conhece e que foram ignorados: %2.")
+                              .arg(m_path, named));
+}
+
 int CaseRowImporter::storedRows(const TableDef& table) const {
     const auto found = m_stored.find(&table);
     return found == m_stored.end() ? 0 : found->second;
@@ -261,13 +275,14 @@ int ImportCaseFileRows(Database& database, const QString& path, UserPrompts& pro
         if (tag.isEmpty())
             break;
         const TableDef* table = FindCaseTable(tag);
+        rest = element.rest;
         if (!table) {
-            throw Error(
-                QStringLiteral("Estrutura \"%1\" não prevista na aplicação.").arg(ShortText(tag)));
+            // A table of a later version is skipped whole.
+            importer.skip(QStringLiteral("a tabela %1").arg(ShortText(tag)));
+            continue;
         }
         status.showStatus(QStringLiteral("Importando %1.").arg(tag));
         importer.importCaseRow(*table, element.content, lines.lineOf(element.content));
-        rest = element.rest;
     }
     RequireNoMarkup(rest, path);
     if (importer.storedRows(CaseTable(u"TAB_PROCESSO")) == 0) {
@@ -275,7 +290,8 @@ int ImportCaseFileRows(Database& database, const QString& path, UserPrompts& pro
     }
     importer.dropRowsOfOtherCases();
     transaction.commit();
-    return importer.droppedRows();
+    importer.reportSkipped();
+    return importer.droppedRows() + importer.skippedCount();
 }
 
 } // namespace quorra

@@ -3,6 +3,7 @@
 #include "base/Calendar.h"
 #include "base/Error.h"
 #include "core/database/RowStore.h"
+#include "core/reference/CorrectionCriterion.h"
 #include "core/reference/ReferenceLookup.h"
 #include "core/store/NameValueFile.h"
 
@@ -44,6 +45,8 @@ NewCaseForm::NewCaseForm(Database& database, QString programFolder, QString case
     const auto latest = ReferenceLookup(database).latestIndexDate();
     m_record.setDate(u"DATA_ATUALIZACAO", latest && today > *latest ? *latest : today);
     m_record.setText(u"UNIDADE_SALARIO_FIXO", QStringLiteral("V"));
+    // A new case follows today's law; a case without the column keeps the daily index.
+    m_record.setText(u"CRITERIO_ATUALIZACAO", CriterionCode(CorrectionCriterion::Law14905));
 
     const NameValueFile remembered = NameValueFile::load(NewCaseFieldsPath(m_programFolder));
     if (const QString number = remembered.value(QStringLiteral("NUMERO")); !number.isEmpty())

@@ -10,6 +10,7 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -39,6 +40,15 @@ InterestDialog::InterestDialog(ItemDialogContext& context, QWidget* parent)
     dates->addRow(QStringLiteral("Data Final:"), interestEndEdit);
     static_cast<QVBoxLayout*>(parameters->layout())->addLayout(dates);
     parameters->layout()->addWidget(interestMethodGroup);
+    auto* criteriaNote = new QLabel(
+        QStringLiteral("O método e a Data Final valem só para o critério Tabela Única JT (TR). "
+                       "Nos critérios ADC 58/59 e Lei 14.905/2024 (botão Critérios de "
+                       "Atualização) os juros seguem as taxas de cada mês, e a Data Início vale "
+                       "como data de ajuizamento quando o processo não tiver outra."),
+        parameters);
+    criteriaNote->setObjectName(QStringLiteral("lblCriterioJuros"));
+    criteriaNote->setWordWrap(true);
+    parameters->layout()->addWidget(criteriaNote);
     fieldsLayout()->addWidget(parameters);
     fieldsLayout()->addStretch();
 

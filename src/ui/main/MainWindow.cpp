@@ -5,12 +5,14 @@
 #include "base/Error.h"
 #include "base/ProgramFolder.h"
 #include "base/UserPrompts.h"
+#include "core/database/RowStore.h"
 #include "core/session/ItemDialogs.h"
 #include "core/settings/CaseFolder.h"
 #include "core/store/CaseRecord.h"
 #include "core/update/ProgramVersion.h"
 #include "ui/cases/CaseFileDialogs.h"
 #include "ui/cases/CaseSearchWindow.h"
+#include "ui/cases/CriteriaDialog.h"
 #include "ui/cases/NewCaseDialog.h"
 #include "ui/cases/SaveCaseAsDialog.h"
 #include "ui/settings/ConnectionSettingsDialog.h"
@@ -107,6 +109,11 @@ MainWindow::MainWindow(MainWindowEnvironment env, QWidget* parent)
     panels->addWidget(createItems());
     panels->addWidget(createSummary());
     panels->addStretch(1);
+    // The criteria are reached with Alt+A, and by Tab after the last item, before "Calcular": the
+    // chain through the parties, the dates, the salary history and the items stays as users
+    // learnt it.
+    setTabOrder(m_itemControls[static_cast<size_t>(ItemsInWindowOrder().back())].button,
+                m_criteriaButton);
     layout->addWidget(m_casePanels);
     m_noCase =
         new QLabel(QStringLiteral("Nenhum cálculo aberto.\n\nUse \"Abrir outro Cálculo...\" "
@@ -176,6 +183,9 @@ void MainWindow::createToolbar() {
     inssBandsAction = add("btnFaixaINSS", "Pesquisar Faixa de INSS...", "system-users");
     incomeTaxBandsAction = add("btnFaixaIR", "Pesquisar Faixa de IR...", "accessories-calculator");
     minimumWagesAction = add("btnValores", "Pesquisar Salário Mínimo...", "x-office-spreadsheet");
+    monthlySeriesAction =
+        add("btnSeriesMensais", "Pesquisar Séries Mensais (IPCA-E, IPCA, SELIC, TR, Taxa Legal)...",
+            "series-chart");
     m_toolbar->addSeparator();
     untickAllAction = add("btnDesmarcar", "Desmarcar todos os Itens de Cálculo", "edit-clear-all");
     printAction = add("btnImprimir", "Imprimir ou Copiar...", "document-print");
@@ -260,6 +270,14 @@ QGroupBox* MainWindow::createBasicInformation() {
     m_fixedSalaryEdit->setFixedWidth(m_updateDatePicker->sizeHint().width());
     m_salaryHistoryButton = new QPushButton(QStringLiteral("Variação Salarial..."), group);
     m_salaryHistoryButton->setObjectName(QStringLiteral("btnVarSalarial"));
+    m_criteriaButton = new QPushButton(QStringLiteral("Critérios de &Atualização..."), group);
+    m_criteriaButton->setObjectName(QStringLiteral("btnCriterios"));
+    m_criteriaButton->setToolTip(
+        QStringLiteral("Escolher o critério de correção e juros (TR, ADC 58/59 ou Lei "
+                       "14.905/2024) e a data de ajuizamento da ação"));
+    m_criterionLabel = new QLabel(group);
+    m_criterionLabel->setObjectName(QStringLiteral("lblCriterio"));
+    connect(m_criteriaButton, &QPushButton::clicked, this, [this] { chooseCriteria(); });
 
     connect(m_claimantEdit, &QLineEdit::editingFinished, this,
             [this] { commitText(m_claimantEdit, QStringLiteral("RECLAMANTE_PRINCIPAL")); });
@@ -301,6 +319,8 @@ QGroupBox* MainWindow::createBasicInformation() {
     grid->addWidget(label("Dispensa", m_contractEndPicker), 2, 6);
     grid->addWidget(m_contractEndPicker, 2, 7);
     grid->addWidget(parcelaFixa, 3, 1);
+    grid->addWidget(m_criteriaButton, 3, 3);
+    grid->addWidget(m_criterionLabel, 3, 4, 1, 4);
     grid->addWidget(label("Salário Referência:", m_fixedSalaryEdit), 4, 0);
     grid->addWidget(m_fixedSalaryEdit, 4, 1);
     grid->addWidget(m_salaryHistoryButton, 4, 3);
@@ -747,6 +767,34 @@ void MainWindow::enableItemButton(CalculationItem item, bool enabled) {
     m_itemControls[static_cast<size_t>(item)].button->setEnabled(enabled);
 }
 
+void MainWindow::chooseCriteria() {
+    if (!m_session.hasCase() || !commitEdits())
+        return;
+    const Row& record = m_session.record();
+    CriteriaDialogInput input;
+    input.criterion = CriterionFromCode(record.text(u"CRITERIO_ATUALIZACAO"))
+                          .value_or(CorrectionCriterion::Law14905);
+    input.filingDate = record.date(u"DATA_AJUIZAMENTO");
+    input.contractStart = record.date(u"DATA_INICIO_PACTO");
+    input.updateDate = record.date(u"DATA_ATUALIZACAO");
+    try {
+        const std::vector<Row> interest =
+            RowStore(m_context.database).caseRows(CaseTable(u"TAB_JUROS"), m_session.caseId());
+        if (!interest.empty())
+            input.interestStart = interest.front().date(u"DATA_INICIO_JUROS");
+    } catch (const Error& error) {
+        m_prompts.showError(error.message());
+        return;
+    }
+    CriteriaDialog dialog(m_prompts, input, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (dialog.criterion() == input.criterion && dialog.filingDate() == input.filingDate &&
+        !record.isNull(u"CRITERIO_ATUALIZACAO"))
+        return; // nothing changed: the results stay
+    m_session.setCriteria(dialog.criterion(), dialog.filingDate());
+}
+
 void MainWindow::showRecord() {
     if (!m_session.hasCase())
         return;
@@ -767,6 +815,12 @@ void MainWindow::showRecord() {
             picker->setDate(record.date(column));
     }
     show(m_fixedSalaryEdit, MoneyText(record, QStringLiteral("SALARIO_FIXO")));
+    const QString criterionCode = record.text(u"CRITERIO_ATUALIZACAO");
+    const auto criterion = CriterionFromCode(criterionCode);
+    m_criterionLabel->setText(QStringLiteral("Critério: ") +
+                              (criterion
+                                   ? CriterionTitle(*criterion)
+                                   : QStringLiteral("\"%1\" (desconhecido)").arg(criterionCode)));
     for (CalculationItem item : ItemsInWindowOrder())
         m_itemControls[static_cast<size_t>(item)].total->setText(
             MoneyText(record, ItemInfo(item).totalColumn));

@@ -120,6 +120,7 @@ public:
     QAction* inssBandsAction;
     QAction* incomeTaxBandsAction;
     QAction* minimumWagesAction;
+    QAction* monthlySeriesAction;
     QAction* untickAllAction;
     QAction* printAction;
     QAction* backupAction;
@@ -199,6 +200,8 @@ private:
 
     // Typed values reach the case record when their control is left, and before every command.
     bool commitEdits();
+    // "Critérios de Atualização...": the criteria dialog over the case shown.
+    void chooseCriteria();
     bool commitText(QLineEdit* edit, const QString& column);
     bool commitDate(DatePicker* picker, const QString& column);
     bool commitSalary();
@@ -227,6 +230,8 @@ private:
     DatePicker* m_contractEndPicker;
     QLineEdit* m_fixedSalaryEdit;
     QPushButton* m_salaryHistoryButton;
+    QPushButton* m_criteriaButton;
+    QLabel* m_criterionLabel;
     QGroupBox* m_items;
     std::array<ItemControls, kCalculationItemCount> m_itemControls{};
     QGroupBox* m_summary;

@@ -6,6 +6,7 @@
 #include "ui/consultation/IndicesWindow.h"
 #include "ui/consultation/InssBandsWindow.h"
 #include "ui/consultation/MinimumWagesWindow.h"
+#include "ui/consultation/MonthlySeriesWindow.h"
 #include "ui/main/MainWindow.h"
 #include "ui/reports/ReportsWindow.h"
 
@@ -26,6 +27,8 @@ void MainWindow::connectToolWindows() {
             [this] { ShowIncomeTaxBandsConsultation(m_context, this); });
     connect(minimumWagesAction, &QAction::triggered, this,
             [this] { ShowMinimumWageConsultation(m_context, this); });
+    connect(monthlySeriesAction, &QAction::triggered, this,
+            [this] { ShowMonthlySeriesConsultation(m_context, this); });
 }
 
 void MainWindow::showReports() {

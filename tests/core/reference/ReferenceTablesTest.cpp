@@ -23,7 +23,7 @@ int Count(Database& database, const char* table) {
 TEST(ShippedTables, AFreshProgramFolderGetsEveryShippedRow) {
     test::TestProgram program(test::TestProgram::Tables::Shipped);
     Database& db = program.database();
-    EXPECT_EQ(Count(db, "DIARIO"), ShippedLines("diario.csv"));
+    EXPECT_EQ(Count(db, "DIARIO"), ShippedLines("diario.csv") + ShippedLines("series_mensais.csv"));
     EXPECT_EQ(Count(db, "VALORES"), ShippedLines("valores.csv"));
     EXPECT_EQ(Count(db, "FAIXASINSS"), ShippedLines("faixasinss.csv"));
     EXPECT_EQ(Count(db, "FAIXASIR"), ShippedLines("faixasir.csv"));
@@ -58,6 +58,34 @@ TEST(ShippedTables, ExistingTablesAreNeverRefilledOrDropped) {
     const int kept = Count(db, "VALORES");
     EnsureReferenceTables(db);
     EXPECT_EQ(Count(db, "VALORES"), kept);
+}
+
+// A database filled before the monthly series were shipped gets them once; a daily index table
+// replaced afterwards by a file without them keeps what it received.
+TEST(ShippedTables, TheMonthlySeriesAreAddedOnceToAnOlderDatabase) {
+    test::TestProgram program(test::TestProgram::Tables::Shipped);
+    Database& db = program.database();
+    const auto seriesRows = [&db] {
+        return db
+            .scalar(QStringLiteral("SELECT count(*) FROM DIARIO WHERE CodIndice BETWEEN 11 AND 15"))
+            .toInt();
+    };
+    EXPECT_EQ(seriesRows(), ShippedLines("series_mensais.csv"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Indice FROM DIARIO WHERE CodIndice = 15 AND "
+                                       "Data = '2024-09-01'"))
+                  .toDouble(),
+              0.676227);
+
+    db.execute(QStringLiteral("DELETE FROM DIARIO WHERE CodIndice <> 1"));
+    // The server's daily index of code 2 is no monthly series.
+    db.execute(QStringLiteral("INSERT INTO DIARIO VALUES (2, '2020-01-01', 5000)"));
+    db.execute(QStringLiteral("PRAGMA user_version = 0")); // as a database of an older version
+    EnsureReferenceTables(db);
+    EXPECT_EQ(seriesRows(), ShippedLines("series_mensais.csv"));
+
+    db.execute(QStringLiteral("DELETE FROM DIARIO WHERE CodIndice > 2")); // an import
+    EnsureReferenceTables(db);
+    EXPECT_EQ(seriesRows(), 0);
 }
 
 TEST(ReferenceLookup, EmptyTablesAnswerNothing) {

@@ -35,6 +35,9 @@ TEST(CaseLifecycle, ACaseKeepsItsTotalsAcrossItsFile) {
     form.record().setDate(u"DATA_INICIO_PACTO", QDate(2019, 4, 1));
     form.record().setDate(u"DATA_FIM_PACTO", QDate(2024, 3, 15));
     form.record().setMoney(u"SALARIO_FIXO", Money::fromUnits(42'000'000));
+    // A new case follows today's law, whose phases the filing splits.
+    EXPECT_EQ(form.record().text(u"CRITERIO_ATUALIZACAO"), QStringLiteral("LEI14905"));
+    form.record().setDate(u"DATA_AJUIZAMENTO", QDate(2024, 4, 10));
     ASSERT_EQ(form.post(), std::nullopt);
     ASSERT_TRUE(session.showNewCase(form.caseId()));
 

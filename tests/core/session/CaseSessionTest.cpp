@@ -537,8 +537,9 @@ TEST_F(CaseSessionTest, AFailedImportShowsNoCaseAndLeavesTheFileAlone) {
     file.close();
 
     EXPECT_FALSE(session.importCaseFile(path));
-    EXPECT_EQ(prompts.errors,
-              QStringList{QStringLiteral("Estrutura \"TAB_XPTO\" não prevista na aplicação.")});
+    EXPECT_EQ(
+        prompts.errors,
+        QStringList{QStringLiteral("O arquivo \"%1\" não contém os dados do processo.").arg(path)});
     EXPECT_FALSE(session.hasCase());
     EXPECT_FALSE(view.panelsVisible);
     EXPECT_FALSE(session.calculate());

@@ -208,29 +208,74 @@ TEST_F(CaseFileTest, NumeroUnicoIsReadAsNumeroOnlyInTheCaseRecord) {
     EXPECT_EQ(record->integer(u"NUMERO"), 7);
     EXPECT_EQ(record->integer(u"VARA"), 12);
     EXPECT_EQ(prompts.messages,
-              QStringList{QStringLiteral(
-                  "Estrutura \"NUMERO_UNICO\" não prevista na tabela \"TAB_FGTS\".")});
-    EXPECT_TRUE(RowStore(program.database()).caseRows(CaseTable(u"TAB_FGTS"), 7).empty());
+              QStringList{QStringLiteral("O arquivo \"%1\" contém dados que esta versão do "
+                                         "programa não conhece e que foram ignorados: a coluna "
+                                         "NUMERO_UNICO da tabela TAB_FGTS.")
+                              .arg(path(QStringLiteral("c.QRA.XML")))});
+    EXPECT_EQ(RowStore(program.database()).caseRows(CaseTable(u"TAB_FGTS"), 7).size(), 1u);
 }
 
-TEST_F(CaseFileTest, UnknownColumnDropsOnlyItsRow) {
-    importBytes(
-        SmallCase(" <TAB_OUTROS_DEBITO>\r\n  <PROCESSO_ID>123</PROCESSO_ID>\r\n"
-                  "  <DESCRICAO>Vale</DESCRICAO>\r\n  <VALOR_DEVIDO>10</VALOR_DEVIDO>\r\n"
-                  "  <Cor>azul</Cor>\r\n </TAB_OUTROS_DEBITO>\r\n"
-                  " <TAB_OUTROS_DEBITO>\r\n  <PROCESSO_ID>123</PROCESSO_ID>\r\n"
-                  "  <DESCRICAO>Uniforme</DESCRICAO>\r\n"
-                  "  <VALOR_DESCONTADO>10</VALOR_DESCONTADO>\r\n </TAB_OUTROS_DEBITO>\r\n"));
-    EXPECT_EQ(
-        prompts.messages,
-        (QStringList{
-            QStringLiteral(
-                "Estrutura \"VALOR_DEVIDO\" não prevista na tabela \"TAB_OUTROS_DEBITO\"."),
-            QStringLiteral("Estrutura \"COR\" não prevista na tabela \"TAB_OUTROS_DEBITO\".")}));
+// A file of a later version opens with what this one knows: unknown columns are left out of
+// their rows (of the case record too), unknown tables are skipped, and one message names them.
+TEST_F(CaseFileTest, UnknownColumnsAndTablesAreSkippedWithOneMessage) {
+    importBytes("<PROCESSO>\r\n <TAB_PROCESSO>\r\n  <PROCESSO_ID>123</PROCESSO_ID>\r\n"
+                "  <NUMERO>123</NUMERO>\r\n  <INDICE_NOVO>IPCA</INDICE_NOVO>\r\n"
+                " </TAB_PROCESSO>\r\n"
+                " <TAB_NOVA>\r\n  <PROCESSO_ID>123</PROCESSO_ID>\r\n  <COR>azul</COR>\r\n"
+                " </TAB_NOVA>\r\n"
+                " <TAB_OUTROS_DEBITO>\r\n  <PROCESSO_ID>123</PROCESSO_ID>\r\n"
+                "  <DESCRICAO>Vale</DESCRICAO>\r\n  <VALOR_DEVIDO>10</VALOR_DEVIDO>\r\n"
+                "  <Cor>azul</Cor>\r\n </TAB_OUTROS_DEBITO>\r\n"
+                " <TAB_OUTROS_DEBITO>\r\n  <PROCESSO_ID>123</PROCESSO_ID>\r\n"
+                "  <DESCRICAO>Uniforme</DESCRICAO>\r\n  <COR>verde</COR>\r\n"
+                "  <VALOR_DESCONTADO>10</VALOR_DESCONTADO>\r\n </TAB_OUTROS_DEBITO>\r\n"
+                " <TAB_NOVA><PROCESSO_ID>123</PROCESSO_ID></TAB_NOVA>\r\n"
+                "</PROCESSO>\r\n");
+    EXPECT_EQ(prompts.messages,
+              QStringList{QStringLiteral("O arquivo \"%1\" contém dados que esta versão do "
+                                         "programa não conhece e que foram ignorados: a coluna "
+                                         "INDICE_NOVO da tabela TAB_PROCESSO; a tabela TAB_NOVA; "
+                                         "a coluna VALOR_DEVIDO da tabela TAB_OUTROS_DEBITO; a "
+                                         "coluna COR da tabela TAB_OUTROS_DEBITO.")
+                              .arg(path(QStringLiteral("c.QRA.XML")))});
+    EXPECT_EQ(ReadCaseRecord(program.database(), kCase)->integer(u"NUMERO"), kCase);
     const auto debits =
         RowStore(program.database()).caseRows(CaseTable(u"TAB_OUTROS_DEBITO"), kCase);
-    ASSERT_EQ(debits.size(), 1u);
-    EXPECT_EQ(debits[0].text(u"DESCRICAO"), QStringLiteral("Uniforme"));
+    ASSERT_EQ(debits.size(), 2u);
+    QStringList kept;
+    for (const Row& debit : debits)
+        kept << RowTexts(debit)
+                    .filter(QRegularExpression(QStringLiteral("^(DESCRICAO|VALOR_DESCONTADO)=")))
+                    .join(u' ');
+    kept.sort();
+    EXPECT_EQ(kept, (QStringList{QStringLiteral("DESCRICAO=Uniforme VALOR_DESCONTADO=10"),
+                                 QStringLiteral("DESCRICAO=Vale VALOR_DESCONTADO=null")}));
+}
+
+// The criterion and the filing date travel in the case record; a record without them (every
+// file written before they existed) reads them as null, the old criterion.
+TEST_F(CaseFileTest, CriterionAndFilingDateAreWrittenAndReadBack) {
+    Row record(CaseTable(u"TAB_PROCESSO"));
+    record.setInteger(u"PROCESSO_ID", kCase);
+    record.setInteger(u"NUMERO", kCase);
+    record.setDate(u"DATA_AJUIZAMENTO", QDate(2022, 11, 10));
+    record.setText(u"CRITERIO_ATUALIZACAO", QStringLiteral("LEI14905"));
+    InsertRows(program.database(), {record});
+    const QByteArray bytes = CaseFileBytes(program.database(), kCase);
+    EXPECT_TRUE(bytes.contains("  <DATA_AJUIZAMENTO>10/11/2022</DATA_AJUIZAMENTO>\r\n"));
+    EXPECT_TRUE(bytes.contains("  <CRITERIO_ATUALIZACAO>LEI14905</CRITERIO_ATUALIZACAO>\r\n"));
+
+    importBytes(bytes);
+    const auto reread = ReadCaseRecord(program.database(), kCase);
+    EXPECT_EQ(reread->date(u"DATA_AJUIZAMENTO"), QDate(2022, 11, 10));
+    EXPECT_EQ(reread->text(u"CRITERIO_ATUALIZACAO"), QStringLiteral("LEI14905"));
+
+    importBytes(SmallCase(""));
+    const auto older = ReadCaseRecord(program.database(), kCase);
+    EXPECT_TRUE(older->isNull(u"CRITERIO_ATUALIZACAO"));
+    EXPECT_TRUE(older->isNull(u"DATA_AJUIZAMENTO"));
+    EXPECT_FALSE(CaseFileBytes(program.database(), kCase).contains("CRITERIO"));
+    EXPECT_TRUE(prompts.messages.isEmpty());
 }
 
 // Rows of another case, or of none, are dropped with a message naming the file, the line and
@@ -288,8 +333,9 @@ TEST_F(CaseFileTest, BadFilesAreRefusedAndChangeNothing) {
         QString message;
     };
     const Case cases[] = {
-        {SmallCase(" <TAB_XPTO>\r\n  <PROCESSO_ID>123</PROCESSO_ID>\r\n </TAB_XPTO>\r\n"),
-         QStringLiteral("Estrutura \"TAB_XPTO\" não prevista na aplicação.")},
+        {"<PROCESSO>\r\n <TAB_XPTO>\r\n  <PROCESSO_ID>123</PROCESSO_ID>\r\n </TAB_XPTO>\r\n"
+         "</PROCESSO>\r\n",
+         QStringLiteral("O arquivo %1 não contém os dados do processo.").arg(quoted)},
         {SmallCase(" <TAB_FGTS><PROCESSO_ID>123</PROCESSO_ID></TAB_FGTS>\r\n"
                    " <TAB_FGTS><PROCESSO_ID>123</PROCESSO_ID></TAB_FGTS>\r\n"),
          QStringLiteral("Estrutura com informações repetidas :TAB_FGTS (arquivo %1, linha 7).")

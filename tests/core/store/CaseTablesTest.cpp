@@ -57,8 +57,11 @@ TEST(CaseTables, ColumnNamesFitTwentyFiveCharactersAndMatchWithoutCase) {
     EXPECT_EQ(CaseTable(u"TAB_MULTAS").columns.back().name,
               QStringLiteral("SOBRE_477_DIFERENCA_SALAR"));
     EXPECT_EQ(CaseTable(u"TAB_JT_NOTURNO").columns.size(), 14u);
-    EXPECT_EQ(CaseTable(u"TAB_PROCESSO").columns.size(), 54u);
-    EXPECT_EQ(CaseTable(u"TAB_DEMONSTRATIVO_MENSAL").columns.size(), 38u);
+    // The product's columns, and the criterion of the case and the statement's interest factor.
+    EXPECT_EQ(CaseTable(u"TAB_PROCESSO").columns.size(), 55u);
+    EXPECT_EQ(CaseTable(u"TAB_PROCESSO").columns.back().name,
+              QStringLiteral("CRITERIO_ATUALIZACAO"));
+    EXPECT_EQ(CaseTable(u"TAB_DEMONSTRATIVO_MENSAL").columns.size(), 39u);
 }
 
 TEST(CaseTables, CreationOnAnEmptyDatabaseWritesEveryStatusInOrder) {

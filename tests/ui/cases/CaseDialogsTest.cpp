@@ -6,6 +6,7 @@
 #include "core/store/CaseTables.h"
 #include "support/RecordingPrompts.h"
 #include "support/TestFolders.h"
+#include "ui/cases/CriteriaDialog.h"
 #include "ui/cases/FakeFileDialogs.h"
 #include "ui/cases/NewCaseDialog.h"
 #include "ui/cases/SaveCaseAsDialog.h"
@@ -17,6 +18,7 @@
 #include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -385,6 +387,90 @@ private slots:
         QVERIFY(windows.files.asked.isEmpty());
         QCOMPARE(windows.session.caseId(), 123);
         QCOMPARE(windows.session.record().integer(u"VARA"), 1);
+    }
+
+    // A case of the old criterion moved to today's law from the keyboard: the phases follow what
+    // is chosen, OK gives the choice, and the session stores it and clears the results.
+    void criteriaAreChosenByTheKeyboard() {
+        CaseWindows windows;
+        windows.showCase();
+        CriteriaDialogInput input;
+        input.criterion = CorrectionCriterion::DailyIndex;
+        input.contractStart = kStart;
+        input.updateDate = kLatestIndex;
+        CriteriaDialog dialog(windows.prompts, input);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(dialog.criterionButtons[0]->isChecked());
+        dialog.criterionButtons[0]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QVERIFY(dialog.criterionButtons[2]->isChecked());
+        QCOMPARE(dialog.criterion(), CorrectionCriterion::Law14905);
+        Type(dialog.filingDatePicker, QStringLiteral("15/03/2006"));
+        QCOMPARE(dialog.phasesLabel->text(),
+                 QStringLiteral("Ajuizamento da ação: 15/03/2006\n"
+                                "Pré-judicial: IPCA-E + juros TR: meses até 02/2006\n"
+                                "Judicial: SELIC (correção e juros): 03/2006 a 02/2009\n"
+                                "Lei 14.905/2024: IPCA + taxa legal: não se aplica\n"
+                                "Observação: Cálculo em meses inteiros: cada parcela vence no "
+                                "mês seguinte ao da competência; o mês do ajuizamento e "
+                                "agosto/2024 contam inteiros na fase judicial, embora as fontes "
+                                "dividam por dia (diferença de poucos décimos de ponto "
+                                "percentual)."));
+        QTest::keyClick(dialog.filingDatePicker, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(windows.prompts.infos.isEmpty());
+        QCOMPARE(dialog.filingDate(), QDate(2006, 3, 15));
+
+        windows.engine.calls.clear();
+        QVERIFY(windows.session.setCriteria(dialog.criterion(), dialog.filingDate()));
+        QCOMPARE(windows.session.record().text(u"CRITERIO_ATUALIZACAO"),
+                 QStringLiteral("LEI14905"));
+        QCOMPARE(windows.session.record().date(u"DATA_AJUIZAMENTO"), QDate(2006, 3, 15));
+        QVERIFY2(windows.engine.calls.join(u'\n').contains(u"tab_demonstrativo_mensal"),
+                 qPrintable(windows.engine.calls.join(u'\n')));
+    }
+
+    void criteriaRefuseWhatCannotSplitThePhases_data() {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("no filing date")
+            << 1 << ""
+            << "O critério \"ADC 58/59 (IPCA-E + SELIC)\" divide o cálculo na data de "
+               "ajuizamento da ação: informe-a (ou a Data Início do diálogo de Juros)."
+            << "";
+        QTest::newRow("not a date") << 2 << "31/02/2006"
+                                    << ""
+                                    << "\"31/02/2006\" não é uma data válida para a data de "
+                                       "ajuizamento (use dd/mm/aaaa).";
+        QTest::newRow("before the contract")
+            << 2 << "09/01/2005"
+            << "A data de ajuizamento (09/01/2005) não pode ser anterior ao início do pacto "
+               "(10/01/2005)."
+            << "";
+    }
+    void criteriaRefuseWhatCannotSplitThePhases() {
+        QFETCH(int, choice);
+        QFETCH(QString, typed);
+        QFETCH(QString, info);
+        QFETCH(QString, error);
+        RecordingPrompts prompts;
+        CriteriaDialogInput input;
+        input.contractStart = kStart;
+        input.updateDate = kLatestIndex;
+        CriteriaDialog dialog(prompts, input);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.criterionButtons[static_cast<size_t>(choice)]->click();
+        dialog.filingDatePicker->setText(typed);
+        dialog.accept();
+        QCOMPARE(prompts.infos, info.isEmpty() ? QStringList() : QStringList{info});
+        QCOMPARE(prompts.errors, error.isEmpty() ? QStringList() : QStringList{error});
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(QApplication::focusWidget(), dialog.filingDatePicker);
     }
 };
 

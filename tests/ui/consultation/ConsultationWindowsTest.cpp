@@ -8,6 +8,7 @@
 #include "ui/consultation/IndicesWindow.h"
 #include "ui/consultation/InssBandsWindow.h"
 #include "ui/consultation/MinimumWagesWindow.h"
+#include "ui/consultation/MonthlySeriesWindow.h"
 #include "ui/reports/ReportDevices.h"
 #include "ui/widgets/DatePicker.h"
 #include "ui/widgets/MonthComboBox.h"
@@ -165,6 +166,23 @@ private slots:
         QCOMPARE(Headings(*window->grid), headings);
         QCOMPARE(window->grid->model()->rowCount(), 3);
         QCOMPARE(GridRow(*window->grid, 0), march);
+    }
+
+    // The five monthly series side by side; a month a series does not have yet shows nothing.
+    void theMonthlySeriesWindowShowsEverySeriesOfAMonth() {
+        MonthlySeriesWindow window(context, devices, clock);
+        QCOMPARE(window.windowTitle(), u"Consulta de Séries Mensais"_s);
+        TypeRange(window, u"10"_s, u"2026"_s, u"11"_s, u"2026"_s);
+        window.queryButton->click();
+        QCOMPARE(Headings(*window.grid),
+                 (QStringList{u"Mês"_s, u"Ano"_s, u"IPCA-E %"_s, u"IPCA %"_s, u"SELIC %"_s,
+                              u"TR %"_s, u"Taxa Legal %"_s}));
+        QCOMPARE(window.grid->model()->rowCount(), 2);
+        QCOMPARE(GridRow(*window.grid, 0), (QStringList{u"11"_s, u"2026"_s, QString(), QString(),
+                                                        QString(), QString(), u"0,7476"_s}));
+        QCOMPARE(GridRow(*window.grid, 1), (QStringList{u"10"_s, u"2026"_s, u"0,32"_s, u"0,14"_s,
+                                                        u"1,07"_s, u"0,1616"_s, u"0,37902"_s}));
+        QVERIFY(prompts.infos.isEmpty() && prompts.errors.isEmpty());
     }
 
     void aFinalMonthBeforeTheInitialIsRefused() {

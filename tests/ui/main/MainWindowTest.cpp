@@ -18,6 +18,7 @@
 #include "support/TestFolders.h"
 #include "support/TestHttpServer.h"
 #include "support/TestSettings.h"
+#include "ui/cases/CriteriaDialog.h"
 #include "ui/widgets/DatePicker.h"
 #include "ui/widgets/PieGauge.h"
 
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -344,6 +346,18 @@ private slots:
 
     void calculatingWithNothingTickedRunsTheSevenDefaultItems() {
         QVERIFY(h->startWithNewCase());
+        // A new case follows today's law: its filing date comes from "Critérios de Atualização".
+        QCOMPARE(h->find<QLabel>("lblCriterio")->text(),
+                 QStringLiteral("Critério: ADC 58 + Lei 14.905/2024 (TST)"));
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<CriteriaDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QVERIFY(dialog->criterionButtons[2]->isChecked());
+            dialog->filingDatePicker->setText(QStringLiteral("20/07/2022"));
+            dialog->accept();
+        });
+        QTest::mouseClick(h->find<QPushButton>("btnCriterios"), Qt::LeftButton);
+        QCOMPARE(h->window->session().record().date(u"DATA_AJUIZAMENTO"), QDate(2022, 7, 20));
         // Seen from inside the run, when it first lets the window repaint.
         bool enabledDuringRun = true;
         bool panelDuringRun = false;
