@@ -221,7 +221,7 @@ TEST_F(CalcCommandTest, RowsOfAnotherCaseAreNamedAndTheFileIsNotRewritten) {
     EXPECT_EQ(inPlace.exitCode, 1);
     EXPECT_EQ(inPlace.out, QString());
     EXPECT_EQ(inPlace.err, warnings + input +
-                               QStringLiteral(": o arquivo não foi regravado porque linhas dele "
+                               QStringLiteral(": o arquivo não foi regravado porque partes dele "
                                               "foram ignoradas; grave o cálculo em outro arquivo "
                                               "com -o.\n"));
     EXPECT_EQ(read(input), mixed);

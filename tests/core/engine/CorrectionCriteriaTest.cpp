@@ -66,8 +66,8 @@ std::array<MonthlyRates, 5> Rates(std::initializer_list<std::pair<MonthlySeries,
         const qint64 fraction = parts.value(1).leftJustified(6, QLatin1Char('0')).toLongLong();
         const qint64 millionths =
             whole * 1'000'000 + (rate.startsWith(QLatin1Char('-')) ? -fraction : fraction);
-        rates[static_cast<size_t>(series) - 2][YearMonthKey(month.year(), month.month())] =
-            millionths;
+        rates[static_cast<size_t>(series) - static_cast<size_t>(MonthlySeries::IpcaE)]
+             [YearMonthKey(month.year(), month.month())] = millionths;
     });
     return rates;
 }

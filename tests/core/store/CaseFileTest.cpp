@@ -198,6 +198,27 @@ TEST_F(CaseFileTest, OneLineAndLowerCaseFilesReadLikeTheProgramsOwn) {
     EXPECT_EQ(storedTexts(), before);
 }
 
+// A damaged file can name huge or countless unknown tables and columns: the message cuts each
+// name short and names the first ten.
+TEST_F(CaseFileTest, WhatIsSkippedIsNamedInShort) {
+    QByteArray columns;
+    for (int i = 1; i <= 12; ++i)
+        columns += "<C" + QByteArray::number(i) + ">1</C" + QByteArray::number(i) + ">";
+    const QByteArray longTag = "TAB_" + QByteArray(100000, 'X');
+    const QString file = path(QStringLiteral("c.QRA.XML"));
+    WriteBytes(file,
+               SmallCase(" <" + longTag + "></" + longTag + ">\r\n <TAB_FGTS><PROCESSO_ID>123" +
+                         "</PROCESSO_ID>" + columns + "</TAB_FGTS>\r\n"));
+    EXPECT_EQ(ImportCaseFileRows(program.database(), file, prompts, silent), 13);
+    QStringList named{QStringLiteral("a tabela TAB_%1…").arg(QString(36, u'X'))};
+    for (int i = 1; i <= 9; ++i)
+        named << QStringLiteral("a coluna C%1 da tabela TAB_FGTS").arg(i);
+    EXPECT_EQ(prompts.messages,
+              QStringList{QStringLiteral("O arquivo \"%1\" contém dados que esta versão do "
+                                         "programa não conhece e que foram ignorados: %2 e mais 3.")
+                              .arg(file, named.join(QStringLiteral("; ")))});
+}
+
 TEST_F(CaseFileTest, NumeroUnicoIsReadAsNumeroOnlyInTheCaseRecord) {
     importBytes("<PROCESSO>\r\n <TAB_PROCESSO>\r\n  <PROCESSO_ID>7</PROCESSO_ID>\r\n"
                 "  <NUMERO_UNICO>7</NUMERO_UNICO>\r\n  <VARA_UNICO>12</VARA_UNICO>\r\n"
@@ -392,9 +413,6 @@ TEST_F(CaseFileTest, BadFilesAreRefusedAndChangeNothing) {
          QStringLiteral("Arquivo %1, linha 6, tabela TAB_SALARIO: valor \"%2…\" inválido para a "
                         "coluna ANO.")
              .arg(quoted, QString(40, u'7'))},
-        {SmallCase(" <TAB_" + QByteArray(100000, 'X') + "></TAB_" + QByteArray(100000, 'X') +
-                   ">\r\n"),
-         QStringLiteral("Estrutura \"TAB_%1…\" não prevista na aplicação.").arg(QString(36, u'X'))},
         // A NUL byte is damage, not another encoding.
         {SmallCase(QByteArray(" <TAB_FGTS>\r\n  <PROCESSO_ID>12") + '\0' +
                    "</PROCESSO_ID>\r\n </TAB_FGTS>\r\n"),
