@@ -37,6 +37,29 @@ void WriteTextLines(const QString& path, const QStringList& lines) {
     WriteFileAtomically(path, *bytes);
 }
 
+QByteArray ReadFileWhole(const QString& path, qint64 maxBytes, const QString& kindOfFile) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw Error(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.")
+                        .arg(path, FileErrorText(file)));
+    }
+    constexpr qint64 kMegabyte = 1024 * 1024;
+    if (file.size() > maxBytes) {
+        throw Error(QStringLiteral("O arquivo \"%1\" tem %2 MB e não é um %3 (o máximo é %4 MB).")
+                        .arg(path)
+                        .arg(file.size() / kMegabyte)
+                        .arg(kindOfFile)
+                        .arg(maxBytes / kMegabyte));
+    }
+    // Read after the size check: a read bounded by the limit would reserve the whole limit.
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        throw Error(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.")
+                        .arg(path, FileErrorText(file)));
+    }
+    return bytes;
+}
+
 void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     // Unbuffered, so that a short write (a full disk) shows in the count written: a buffered

@@ -3,9 +3,9 @@
 #include "base/Error.h"
 #include "base/Feedback.h"
 #include "base/FileErrorText.h"
+#include "base/TextFile.h"
 #include "core/database/Database.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlQuery>
@@ -50,23 +50,7 @@ QString UpsertStatement(const TableFileFormat& format) {
 }
 
 QByteArray ReadTableFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw Error(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.")
-                        .arg(path, FileErrorText(file)));
-    }
-    if (file.size() > kMaxTableFileSize) {
-        throw Error(QStringLiteral("O arquivo \"%1\" tem %2 MB e não é um arquivo de tabela "
-                                   "(o máximo é 64 MB).")
-                        .arg(path)
-                        .arg(file.size() / (1024 * 1024)));
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        throw Error(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.")
-                        .arg(path, FileErrorText(file)));
-    }
-    return bytes;
+    return ReadFileWhole(path, kMaxTableFileSize, QStringLiteral("arquivo de tabela"));
 }
 
 } // namespace

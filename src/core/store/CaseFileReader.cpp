@@ -2,7 +2,7 @@
 
 #include "base/Error.h"
 #include "base/Feedback.h"
-#include "base/FileErrorText.h"
+#include "base/TextFile.h"
 #include "base/TextHelpers.h"
 #include "base/UserPrompts.h"
 #include "base/Windows1252.h"
@@ -11,7 +11,6 @@
 #include "core/store/CaseFileText.h"
 #include "core/store/CaseTables.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 namespace quorra {
@@ -23,23 +22,7 @@ namespace {
 constexpr qint64 kMaxCaseFileSize = 64 * 1024 * 1024;
 
 QByteArray ReadCaseFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw Error(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.")
-                        .arg(path, FileErrorText(file)));
-    }
-    if (file.size() > kMaxCaseFileSize) {
-        throw Error(QStringLiteral("O arquivo \"%1\" tem %2 MB e não é um arquivo de processo "
-                                   "(o máximo é 64 MB).")
-                        .arg(path)
-                        .arg(file.size() / (1024 * 1024)));
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        throw Error(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.")
-                        .arg(path, FileErrorText(file)));
-    }
-    return bytes;
+    return ReadFileWhole(path, kMaxCaseFileSize, QStringLiteral("arquivo de processo"));
 }
 
 // The line of a position in the text, counted from 1. Rows are read in file order, so the count
