@@ -23,12 +23,27 @@ ReportDocument CaseReports(const CaseReportData& data, CaseReportChoice choice,
     return document;
 }
 
+namespace {
+
+QString FileKind(ReportDestination destination) {
+    return destination == ReportDestination::RtfFile ? QStringLiteral("RTF")
+                                                     : QStringLiteral("PDF");
+}
+
+} // namespace
+
 ReportFileDialog ReportFileDialogFor(ReportDestination destination, const QString& displayKey,
                                      const QString& programFolder) {
-    const QString kind =
-        destination == ReportDestination::RtfFile ? QStringLiteral("RTF") : QStringLiteral("PDF");
+    return ReportSaveDialog(
+        destination,
+        QDir(programFolder)
+            .filePath(QStringLiteral("Calculos/%1.%2").arg(displayKey, FileKind(destination))));
+}
+
+ReportFileDialog ReportSaveDialog(ReportDestination destination, const QString& proposedPath) {
+    const QString kind = FileKind(destination);
     return {QStringLiteral("Gerar Arquivo ") + kind, QStringLiteral("Arquivos %1(*.%1)").arg(kind),
-            QDir(programFolder).filePath(QStringLiteral("Calculos/%1.%2").arg(displayKey, kind))};
+            proposedPath};
 }
 
 } // namespace quorra

@@ -33,5 +33,7 @@ struct ReportFileDialog {
 // Only for ReportDestination::PdfFile and ReportDestination::RtfFile.
 ReportFileDialog ReportFileDialogFor(ReportDestination destination, const QString& displayKey,
                                      const QString& programFolder);
+// The same dialog proposing the given file (none when it is empty).
+ReportFileDialog ReportSaveDialog(ReportDestination destination, const QString& proposedPath);
 
 } // namespace quorra

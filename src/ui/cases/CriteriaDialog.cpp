@@ -17,6 +17,11 @@ namespace quorra {
 
 namespace {
 
+// The lines of a criterion's hint at the dialog's narrowest.
+constexpr int kHintLines = 2;
+// The lines of the longest phases: three phases, the filing date and a note of three lines.
+constexpr int kPhasesLines = 7;
+
 constexpr std::array kCriteria{CorrectionCriterion::DailyIndex, CorrectionCriterion::Adc58,
                                CorrectionCriterion::Law14905};
 
@@ -63,6 +68,7 @@ CriteriaDialog::CriteriaDialog(UserPrompts& prompts, const CriteriaDialogInput& 
         hint->setWordWrap(true);
         hint->setIndent(20);
         hint->setEnabled(false); // drawn as a secondary text
+        hint->setMinimumHeight(kHintLines * hint->fontMetrics().lineSpacing());
         choicesLayout->addWidget(button);
         choicesLayout->addWidget(hint);
         group->addButton(button);
@@ -111,8 +117,11 @@ CriteriaDialog::CriteriaDialog(UserPrompts& prompts, const CriteriaDialogInput& 
     connect(buttons, &QDialogButtonBox::accepted, this, &CriteriaDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CriteriaDialog::reject);
     layout->addWidget(buttons);
-    // Wrapped texts make a poor size hint: room for every line of the hints and the phases.
-    setMinimumSize(660, 640);
+    // Wrapped texts make a poor size hint: a width that keeps the hints to two lines, room for
+    // them, and room for the longest phases, so that the dialog keeps its size while the date
+    // is typed.
+    setMinimumWidth(660);
+    phasesLabel->setMinimumHeight(kPhasesLines * phasesLabel->fontMetrics().lineSpacing());
     showPhases();
 }
 

@@ -19,6 +19,7 @@
 #include "ui/settings/DefaultFolderDialog.h"
 #include "ui/widgets/AmountDisplay.h"
 #include "ui/widgets/DatePicker.h"
+#include "ui/widgets/FormScrollArea.h"
 #include "ui/widgets/PieGauge.h"
 
 #include <QAction>
@@ -33,6 +34,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -58,6 +60,8 @@ constexpr const char* kItemControlNames[kCalculationItemCount] = {
 
 constexpr int kItemsPerColumn = kCalculationItemCount / 2;
 const QColor kDeductionColour(0xC6, 0x28, 0x28);
+// What a window manager's title bar and borders usually take from the screen.
+constexpr QSize kWindowFrameAllowance(16, 48);
 
 QIcon Icon(const char* name) {
     RegisterIcons();
@@ -104,9 +108,19 @@ MainWindow::MainWindow(MainWindowEnvironment env, QWidget* parent)
     auto* panels = new QVBoxLayout(m_casePanels);
     panels->setContentsMargins(0, 0, 0, 0);
     panels->setSpacing(10);
-    panels->addWidget(createCaseBar());
-    panels->addWidget(createBasicInformation());
-    panels->addWidget(createItems());
+    // On a small screen the case's data scrolls, while the summary with the net amount and
+    // "Calcular" stays in sight below it.
+    m_caseData = new FormScrollArea(m_casePanels);
+    m_caseData->setObjectName(QStringLiteral("scrDados"));
+    auto* caseData = new QWidget(m_caseData);
+    auto* form = new QVBoxLayout(caseData);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->setSpacing(10);
+    form->addWidget(createCaseBar());
+    form->addWidget(createBasicInformation());
+    form->addWidget(createItems());
+    m_caseData->setWidget(caseData);
+    panels->addWidget(m_caseData);
     panels->addWidget(createSummary());
     panels->addStretch(1);
     // The criteria are reached with Alt+A, and by Tab after the last item, before "Calcular": the
@@ -114,7 +128,7 @@ MainWindow::MainWindow(MainWindowEnvironment env, QWidget* parent)
     // learnt it.
     setTabOrder(m_itemControls[static_cast<size_t>(ItemsInWindowOrder().back())].button,
                 m_criteriaButton);
-    layout->addWidget(m_casePanels);
+    layout->addWidget(m_casePanels, 1);
     m_noCase =
         new QLabel(QStringLiteral("Nenhum cálculo aberto.\n\nUse \"Abrir outro Cálculo...\" "
                                   "ou \"Criar um Novo Cálculo...\" na barra de ferramentas."),
@@ -129,6 +143,8 @@ MainWindow::MainWindow(MainWindowEnvironment env, QWidget* parent)
     m_progressPanel = createProgressPanel(central);
     central->installEventFilter(this);
     m_items->installEventFilter(this);
+    // Scrolling moves the items without moving them inside their own panel.
+    caseData->installEventFilter(this);
 
     m_statusLabel = new QLabel(this);
     m_statusLabel->setObjectName(QStringLiteral("lblStatus"));
@@ -137,7 +153,18 @@ MainWindow::MainWindow(MainWindowEnvironment env, QWidget* parent)
 
     showStatus(QString());
     showCasePanels(false);
-    resize(1000, 690);
+    openAtUsualSize();
+}
+
+void MainWindow::openAtUsualSize() {
+    // A screen too small for the usual size gets the window maximised, and a size within the
+    // screen, frame included, should the user restore it.
+    const QSize usual(1000, 690);
+    const QSize room =
+        screen() == nullptr ? usual : screen()->availableGeometry().size() - kWindowFrameAllowance;
+    resize(usual.boundedTo(room));
+    if (usual.width() > room.width() || usual.height() > room.height())
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 MainWindow::~MainWindow() {
@@ -267,7 +294,7 @@ QGroupBox* MainWindow::createBasicInformation() {
     m_fixedSalaryEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_fixedSalaryEdit->setToolTip(
         QStringLiteral("Entre com o salário de referência ou o último salário (parcela fixa)"));
-    m_fixedSalaryEdit->setFixedWidth(m_updateDatePicker->sizeHint().width());
+    m_fixedSalaryEdit->setFixedWidth(m_updateDatePicker->minimumWidth());
     m_salaryHistoryButton = new QPushButton(QStringLiteral("Variação Salarial..."), group);
     m_salaryHistoryButton->setObjectName(QStringLiteral("btnVarSalarial"));
     m_criteriaButton = new QPushButton(QStringLiteral("Critérios de &Atualização..."), group);
@@ -301,31 +328,37 @@ QGroupBox* MainWindow::createBasicInformation() {
             m_session.pressSalaryHistory();
     });
 
-    auto* parcelaFixa = new QLabel(QStringLiteral("Parcela Fixa"), group);
-    QFont small = parcelaFixa->font();
-    small.setPointSizeF(small.pointSizeF() * 0.9);
-    parcelaFixa->setFont(small);
+    // Small captions over the edits they name keep the group narrow enough for an 800-pixel
+    // screen.
+    const auto caption = [group](const char* text, QWidget* buddy) {
+        auto* above = new QLabel(QString::fromUtf8(text), group);
+        QFont small = above->font();
+        small.setPointSizeF(small.pointSizeF() * 0.9);
+        above->setFont(small);
+        above->setBuddy(buddy);
+        return above;
+    };
 
     grid->addWidget(label("Reclamante:", m_claimantEdit), 0, 0);
     // The names take the whole width of a wide window.
-    grid->addWidget(m_claimantEdit, 0, 1, 1, 8);
+    grid->addWidget(m_claimantEdit, 0, 1, 1, -1);
     grid->addWidget(label("Reclamado:", m_respondentEdit), 1, 0);
-    grid->addWidget(m_respondentEdit, 1, 1, 1, 8);
-    grid->addWidget(label("Atualização:", m_updateDatePicker), 2, 0);
-    grid->addWidget(m_updateDatePicker, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Período do Pacto:"), group), 2, 3);
-    grid->addWidget(label("Início", m_contractStartPicker), 2, 4);
-    grid->addWidget(m_contractStartPicker, 2, 5);
-    grid->addWidget(label("Dispensa", m_contractEndPicker), 2, 6);
-    grid->addWidget(m_contractEndPicker, 2, 7);
-    grid->addWidget(parcelaFixa, 3, 1);
-    grid->addWidget(m_criteriaButton, 3, 3);
-    grid->addWidget(m_criterionLabel, 3, 4, 1, 4);
-    grid->addWidget(label("Salário Referência:", m_fixedSalaryEdit), 4, 0);
-    grid->addWidget(m_fixedSalaryEdit, 4, 1);
-    grid->addWidget(m_salaryHistoryButton, 4, 3);
-    grid->setColumnMinimumWidth(2, 24);
-    grid->setColumnStretch(8, 1);
+    grid->addWidget(m_respondentEdit, 1, 1, 1, -1);
+    grid->addWidget(caption("Início", m_contractStartPicker), 2, 4);
+    grid->addWidget(caption("Dispensa", m_contractEndPicker), 2, 5);
+    grid->addWidget(label("Atualização:", m_updateDatePicker), 3, 0);
+    grid->addWidget(m_updateDatePicker, 3, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Período do Pacto:"), group), 3, 3);
+    grid->addWidget(m_contractStartPicker, 3, 4);
+    grid->addWidget(m_contractEndPicker, 3, 5);
+    grid->addWidget(caption("Parcela Fixa", m_fixedSalaryEdit), 4, 1);
+    grid->addWidget(m_criteriaButton, 4, 3);
+    grid->addWidget(m_criterionLabel, 4, 4, 1, -1);
+    grid->addWidget(label("Salário Referência:", m_fixedSalaryEdit), 5, 0);
+    grid->addWidget(m_fixedSalaryEdit, 5, 1);
+    grid->addWidget(m_salaryHistoryButton, 5, 3);
+    grid->setColumnMinimumWidth(2, 16);
+    grid->setColumnStretch(6, 1);
     grid->setVerticalSpacing(4);
     return group;
 }
@@ -386,7 +419,7 @@ QGroupBox* MainWindow::createItems() {
         grid->addWidget(controls.total, row, column + 2);
         ++position;
     }
-    grid->setColumnMinimumWidth(3, 28);
+    grid->setColumnMinimumWidth(3, 16);
     // A wider window widens the totals too, not only the gaps after the captions.
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(2, 1);
@@ -399,7 +432,7 @@ QGroupBox* MainWindow::createSummary() {
     auto* group = new QGroupBox(QStringLiteral("Resumo"), m_casePanels);
     m_summary = group;
     auto* grid = new QGridLayout(group);
-    grid->setHorizontalSpacing(6);
+    grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
     m_totalEdit = AmountField(group, "edtTotalCalculo");
     m_respondentInssEdit = AmountField(group, "edtInss");
@@ -436,7 +469,7 @@ QGroupBox* MainWindow::createSummary() {
     m_calculateButton = new QPushButton(QStringLiteral("&Calcular "), group);
     m_calculateButton->setObjectName(QStringLiteral("btnCalcular"));
     m_calculateButton->setDefault(true);
-    m_calculateButton->setMinimumWidth(120);
+    m_calculateButton->setMinimumWidth(100);
     m_calculateButton->setMinimumHeight(32);
     connect(m_calculateButton, &QPushButton::clicked, this, &MainWindow::calculate);
     grid->setColumnMinimumWidth(column - 1, 16);
@@ -472,7 +505,11 @@ QFrame* MainWindow::createProgressPanel(QWidget* parent) {
 void MainWindow::placeProgressPanel() {
     QWidget* central = centralWidget();
     if (m_items->isVisible()) {
-        m_progressPanel->setGeometry(QRect(m_items->mapTo(central, QPoint(0, 0)), m_items->size()));
+        // Over the items, within the part of them in sight.
+        const QRect items(m_items->mapTo(central, QPoint(0, 0)), m_items->size());
+        const QRect inSight(m_caseData->viewport()->mapTo(central, QPoint(0, 0)),
+                            m_caseData->viewport()->size());
+        m_progressPanel->setGeometry(items.intersected(inSight));
         return;
     }
     const QSize size = m_progressPanel->sizeHint().expandedTo(QSize(360, 260));

@@ -21,6 +21,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QToolBar;
 class QToolButton;
 
@@ -173,6 +174,7 @@ private:
     };
 
     void createToolbar();
+    void openAtUsualSize();
     QWidget* createCaseBar();
     template <typename Edit> Edit* createBound(QWidget* parent, const char* name);
     QGroupBox* createBasicInformation();
@@ -219,6 +221,7 @@ private:
 
     QToolBar* m_toolbar;
     QWidget* m_casePanels;
+    QScrollArea* m_caseData;
     QWidget* m_caseBar;
     QLabel* m_caseKeyLabel;
     QLabel* m_calculationDateLabel;

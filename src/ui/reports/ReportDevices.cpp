@@ -18,7 +18,7 @@ std::unique_ptr<QPrinter> ReportDevices::printer() {
 }
 
 void ReportDevices::preview(ReportDocument report, const QString& pdfPath, QWidget* parent) {
-    ReportPreviewDialog dialog(std::move(report), pdfPath, parent);
+    ReportPreviewDialog dialog(std::move(report), *this, pdfPath, parent);
     dialog.exec();
 }
 

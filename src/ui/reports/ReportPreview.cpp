@@ -1,14 +1,15 @@
 #include "ui/reports/ReportPreview.h"
 
 #include "base/Error.h"
+#include "core/reports/CaseReports.h"
 #include "core/reports/PdfReport.h"
 #include "core/reports/ReportPages.h"
+#include "ui/reports/ReportDevices.h"
 #include "ui/reports/ReportOutput.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -38,9 +39,11 @@ QAction* AddAction(QToolBar* bar, const char* icon, const QString& text,
 
 } // namespace
 
-ReportPreview::ReportPreview(ReportDocument report, QString pdfPath, QWidget* parent)
+ReportPreview::ReportPreview(ReportDocument report, ReportDevices& devices, QString pdfPath,
+                             QWidget* parent)
     : QWidget(parent)
     , m_report(std::move(report))
+    , m_devices(devices)
     , m_pdfPath(std::move(pdfPath))
     , m_printer(QPrinter::HighResolution)
     , m_pages(new QPrintPreviewWidget(&m_printer, this))
@@ -152,8 +155,7 @@ void ReportPreview::print() {
 
 void ReportPreview::saveAsPdf() {
     const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Gerar Arquivo PDF"), m_pdfPath,
-                                     QStringLiteral("Arquivos PDF(*.PDF)"));
+        m_devices.chooseSaveFile(ReportSaveDialog(ReportDestination::PdfFile, m_pdfPath), this);
     if (path.isEmpty())
         return;
     try {
@@ -169,10 +171,11 @@ QString ReportPreview::statusText() const {
     return m_statusBar->currentMessage();
 }
 
-ReportPreviewDialog::ReportPreviewDialog(ReportDocument report, QString pdfPath, QWidget* parent)
+ReportPreviewDialog::ReportPreviewDialog(ReportDocument report, ReportDevices& devices,
+                                         QString pdfPath, QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(report.title());
-    m_preview = new ReportPreview(std::move(report), std::move(pdfPath), this);
+    m_preview = new ReportPreview(std::move(report), devices, std::move(pdfPath), this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Fechar"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

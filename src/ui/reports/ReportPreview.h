@@ -12,14 +12,17 @@ class QPrintPreviewWidget;
 
 namespace quorra {
 
+class ReportDevices;
+
 // The pages of a report on screen as they will be printed, with zoom, page navigation,
 // printing (with the printer dialog) and saving as PDF.
 class ReportPreview : public QWidget {
     Q_OBJECT
 
 public:
-    // pdfPath is the file proposed by "Salvar como PDF...".
-    explicit ReportPreview(ReportDocument report, QString pdfPath = {}, QWidget* parent = nullptr);
+    // "Salvar como PDF..." asks for the file through devices, proposing pdfPath.
+    ReportPreview(ReportDocument report, ReportDevices& devices, QString pdfPath = {},
+                  QWidget* parent = nullptr);
 
     int pageCount() const;
     int currentPage() const;
@@ -41,6 +44,7 @@ private:
     void paintPages(QPrinter* printer);
 
     ReportDocument m_report;
+    ReportDevices& m_devices;
     QString m_pdfPath;
     QPrinter m_printer;
     QPrintPreviewWidget* m_pages;
@@ -53,7 +57,8 @@ class ReportPreviewDialog : public QDialog {
     Q_OBJECT
 
 public:
-    ReportPreviewDialog(ReportDocument report, QString pdfPath, QWidget* parent = nullptr);
+    ReportPreviewDialog(ReportDocument report, ReportDevices& devices, QString pdfPath,
+                        QWidget* parent = nullptr);
     ReportPreview& preview() { return *m_preview; }
 
 private:

@@ -32,6 +32,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -460,6 +462,30 @@ private slots:
         QCOMPARE(total->toolTip(), total->text());
         QVERIFY(total->width() >= usual);
         QCOMPARE(total->cursorPosition(), 0);
+    }
+
+    // On an 800×600 screen a case is within reach: nothing is wider than the window, the case's
+    // data scrolls to the control Tab reaches, and the summary with the net amount and
+    // "Calcular" stays in sight.
+    void aCaseFitsAnEightHundredPixelScreen() {
+        QVERIFY(h->startWithNewCase());
+        MainWindow& window = *h->window;
+        QVERIFY2(window.minimumSizeHint().width() <= 800,
+                 qPrintable(QString::number(window.minimumSizeHint().width())));
+        window.resize(800, 540);
+        QVERIFY(QTest::qWaitFor([&] { return window.size() == QSize(800, 540); }));
+        auto* caseData = h->find<QScrollArea>("scrDados");
+        QTRY_VERIFY(!caseData->horizontalScrollBar()->isVisible());
+        QVERIFY(caseData->verticalScrollBar()->isVisible());
+        const auto inSight = [](QWidget* widget, QWidget* area) {
+            return area->rect().contains(QRect(widget->mapTo(area, QPoint(0, 0)), widget->size()));
+        };
+        h->box("chkOutrosCred")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), h->box("chkOutrosDeb"));
+        QVERIFY(inSight(h->box("chkOutrosDeb"), caseData->viewport()));
+        for (const char* name : {"edtLiquido", "btnCalcular"})
+            QVERIFY2(inSight(h->find<QWidget>(name), &window), name);
     }
 
     void aNewDefaultFolderTakesTheNextCaseFiles() {

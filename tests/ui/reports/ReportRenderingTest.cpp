@@ -4,6 +4,7 @@
 #include "core/reports/PlainTextReport.h"
 #include "core/reports/ReportPages.h"
 #include "core/reports/RtfReport.h"
+#include "ui/reports/ReportDevices.h"
 #include "ui/reports/ReportOutput.h"
 #include "ui/reports/ReportPreview.h"
 
@@ -54,7 +55,8 @@ private slots:
     }
 
     void previewShowsThePagesAndNavigates() {
-        ReportPreview preview(LongReport(420));
+        ReportDevices devices;
+        ReportPreview preview(LongReport(420), devices);
         preview.resize(800, 900);
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));

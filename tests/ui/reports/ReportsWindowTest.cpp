@@ -199,6 +199,40 @@ private slots:
         QCOMPARE(window->result(), int(QDialog::Accepted));
     }
 
+    // "Salvar como PDF..." of the preview asks through the same save dialog, proposes the
+    // case's file and says on the preview's status line where the PDF went; a cancelled
+    // dialog writes nothing and says nothing.
+    void thePreviewSavesAPdfAndSaysWhere() {
+        for (const bool cancelled : {false, true}) {
+            devices.reset();
+            const auto window = openWindow();
+            devices.showPreview = true;
+            devices.answer = cancelled ? QString() : outputPath(u"previa.PDF"_s);
+            QString status;
+            QTimer::singleShot(0, this, [&status] {
+                if (auto* preview =
+                        qobject_cast<ReportPreviewDialog*>(QApplication::activeModalWidget())) {
+                    preview->preview().saveAsPdf();
+                    status = preview->preview().statusText();
+                    preview->reject();
+                }
+            });
+            window->okButton->click();
+            QCOMPARE(devices.dialogs.size(), size_t(1));
+            QCOMPARE(devices.dialogs.front().title, u"Gerar Arquivo PDF"_s);
+            QCOMPARE(devices.dialogs.front().proposedPath,
+                     program.folder() + u"Calculos/"_s + kDisplayKey + u".PDF"_s);
+            if (cancelled) {
+                QCOMPARE(status, QString());
+                continue;
+            }
+            QCOMPARE(status, u"PDF salvo em "_s + QDir::toNativeSeparators(devices.answer));
+            QFile file(devices.answer);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.readAll().startsWith("%PDF-"));
+        }
+    }
+
     void aPdfFileHoldsThePrintedReports() {
         const auto window = openWindow();
         window->statementBox->setChecked(true);
