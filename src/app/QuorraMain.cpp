@@ -32,7 +32,8 @@ int main(int argc, char* argv[]) {
     quorra::SingleInstance instance(quorra::SingleInstance::defaultServerName());
     if (instance.notifyRunning(caseFile))
         return 0;
-    instance.listen();
+    // Without its channel the program still runs; only a later start cannot reach it.
+    const bool listening = instance.listen();
 
     quorra::MessageBoxPrompts prompts;
     try {
@@ -63,6 +64,8 @@ int main(int argc, char* argv[]) {
                          &quorra::MainWindow::openCaseFile);
         if (!caseFile.isEmpty())
             window.openCaseFile(caseFile);
+        if (!listening)
+            window.showUnreachable(instance.listenError());
         window.show();
         window.activateWindow();
         const int status = QApplication::exec();

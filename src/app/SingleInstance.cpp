@@ -1,10 +1,15 @@
 #include "app/SingleInstance.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QUrl>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 namespace quorra {
 
@@ -17,12 +22,16 @@ constexpr int kWaitMs = 2000;
 // A line longer than any path is not a request of ours.
 constexpr qint64 kLongestRequest = 64 * 1024;
 
+#ifdef Q_OS_WIN
 QString UserName() {
-    QString name = qEnvironmentVariable("USER");
-    if (name.isEmpty())
-        name = qEnvironmentVariable("USERNAME");
-    return name;
+    return qEnvironmentVariable("USERNAME");
 }
+#else
+constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+constexpr QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                       QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+#endif
 
 } // namespace
 
@@ -34,10 +43,33 @@ QString SingleInstance::defaultServerName() {
 #ifdef Q_OS_WIN
     return QStringLiteral("quorra-") + UserName();
 #else
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty())
-        return runtime + QStringLiteral("/quorra.socket");
-    return QDir::tempPath() + QStringLiteral("/quorra-") + UserName() + QStringLiteral(".socket");
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = privateFolder(QDir::tempPath());
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/quorra.socket");
+#endif
+}
+
+QString SingleInstance::privateFolder(const QString& parent) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(parent);
+    return {};
+#else
+    const uint user = ::getuid();
+    const QString folder = parent + QStringLiteral("/quorra-") + QString::number(user);
+    // Created closed to others; when it exists already, what it is decides.
+    QDir().mkdir(folder, kOwnerOnly);
+    QFileInfo info(folder);
+    if (info.isSymLink() || !info.isDir() || info.ownerId() != user)
+        return {};
+    if ((info.permissions() & kOthers) != 0) {
+        if (!QFile::setPermissions(folder, kOwnerOnly))
+            return {};
+        info.refresh();
+        if ((info.permissions() & kOthers) != 0)
+            return {};
+    }
+    return folder;
 #endif
 }
 
@@ -71,6 +103,12 @@ void SingleInstance::readRequests(QLocalSocket* socket) {
 }
 
 bool SingleInstance::listen() {
+    m_listenError.clear();
+    if (m_serverName.isEmpty()) {
+        m_listenError = QStringLiteral("Não há uma pasta só do usuário na pasta temporária para "
+                                       "o canal entre as cópias do programa.");
+        return false;
+    }
     if (!m_server) {
         m_server = new QLocalServer(this);
         m_server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -84,10 +122,15 @@ bool SingleInstance::listen() {
     }
     if (m_server->listen(m_serverName))
         return true;
-    if (m_server->serverError() != QAbstractSocket::AddressInUseError || notifyRunning())
-        return false;
-    QLocalServer::removeServer(m_serverName);
-    return m_server->listen(m_serverName);
+    if (m_server->serverError() == QAbstractSocket::AddressInUseError && !notifyRunning()) {
+        QLocalServer::removeServer(m_serverName);
+        if (m_server->listen(m_serverName))
+            return true;
+    }
+    m_listenError = QStringLiteral("O canal entre as cópias do programa, %1, não pôde ser "
+                                   "aberto (%2).")
+                        .arg(QDir::toNativeSeparators(m_serverName), m_server->errorString());
+    return false;
 }
 
 } // namespace quorra

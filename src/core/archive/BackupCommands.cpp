@@ -43,10 +43,11 @@ std::optional<QString> DestinationProblem(const QString& folder) {
     if (!volume.isValid() || !volume.isReady())
         return QStringLiteral("Unidade de disco não está pronta.");
 #else
-    // Without drive letters the check goes to the folder's own volume: the folder must be there
-    // and take files.
+    // Without drive letters a folder that is there and takes files is ready: a volume's own
+    // state cannot be read in a container or a chroot, and a real failure is found when writing
+    // and reported with its cause.
     const QFileInfo info(NormalizedFolder(folder));
-    if (!info.isDir() || !info.isWritable() || !QStorageInfo(info.absoluteFilePath()).isReady())
+    if (!info.isDir() || !info.isWritable())
         return QStringLiteral("Unidade de disco não está pronta.");
 #endif
     return std::nullopt;
@@ -111,10 +112,9 @@ bool Restaurar(const QString& archivePath, const QString& destinationFolder, Use
         if (!existing.isEmpty() && prompts.confirm(ReplaceQuestion(existing.size())))
             existing.clear();
         ExtractArchive(archivePath, destination.path(), existing, progress);
-    } catch (const Error&) {
+    } catch (const Error& error) {
         progress.finished();
-        prompts.showError(
-            QStringLiteral("Problemas ao restaurar backup\nVerifique se tem espaço no HD."));
+        prompts.showError(QStringLiteral("Problemas ao restaurar backup.\n") + error.message());
         return false;
     }
     progress.finished();

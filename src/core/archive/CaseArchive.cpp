@@ -2,11 +2,13 @@
 
 #include "base/Error.h"
 #include "base/FileErrorText.h"
+#include "core/store/CaseFileReader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <algorithm>
 #include <quazip.h>
 #include <quazipfile.h>
@@ -19,8 +21,14 @@ namespace {
 constexpr int kCompressionLevel = 5;
 constexpr qint64 kChunk = 64 * 1024;
 
-[[noreturn]] void Fail(const QString& archivePath, const QString& what) {
-    throw Error(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(archivePath), what));
+[[noreturn]] void Fail(const QString& path, const QString& what) {
+    throw Error(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), what));
+}
+
+// Bytes as megabytes with one decimal, as a user reads them ("0,3").
+QString MegabytesText(qint64 bytes) {
+    return QString::number(static_cast<double>(bytes) / (1024.0 * 1024.0), 'f', 1)
+        .replace(u'.', u',');
 }
 
 // Copies from one device to the other in chunks, telling each chunk to report. False when a
@@ -157,13 +165,28 @@ void ExtractArchive(const QString& archivePath, const QString& folder, const QSe
     for (const ArchiveEntry& entry : entries) {
         if (!IsPlainFileName(entry.name))
             Fail(archivePath, QStringLiteral("a entrada %1 inclui uma pasta.").arg(entry.name));
-        if (!skip.contains(entry.name)) {
-            totalBytes += entry.size;
-            ++count;
-        }
+        if (skip.contains(entry.name))
+            continue;
+        if (entry.size < 0 || entry.size > kMaxCaseFileBytes)
+            Fail(archivePath,
+                 QStringLiteral("a entrada %1 diz ter %2 MB, mais do que um arquivo "
+                                "de processo pode ter (%3 MB); nada foi restaurado.")
+                     .arg(entry.name, MegabytesText(entry.size), MegabytesText(kMaxCaseFileBytes)));
+        // A copy written over a link would land wherever the link points.
+        if (QFileInfo(QDir(folder).filePath(entry.name)).isSymLink())
+            Fail(QDir(folder).filePath(entry.name),
+                 QStringLiteral("é um link para outro lugar; o backup não é restaurado através "
+                                "dele e nada foi restaurado."));
+        totalBytes += entry.size;
+        ++count;
     }
     if (!QDir().mkpath(folder))
         Fail(folder, QStringLiteral("a pasta não pôde ser criada."));
+    const QStorageInfo volume(folder);
+    if (volume.isValid() && volume.isReady() && totalBytes > volume.bytesAvailable())
+        Fail(folder, QStringLiteral("o disco está cheio: o backup precisa de %1 MB e há %2 MB "
+                                    "livres; nada foi restaurado.")
+                         .arg(MegabytesText(totalBytes), MegabytesText(volume.bytesAvailable())));
 
     QuaZip zip;
     OpenForReading(zip, archivePath);
@@ -177,14 +200,22 @@ void ExtractArchive(const QString& archivePath, const QString& folder, const QSe
         const QString target = QDir(folder).filePath(info.name);
         QuaZipFile in(&zip);
         QSaveFile out(target);
-        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) ||
-            !Copy(in, out, static_cast<qint64>(info.uncompressedSize),
+        if (!out.open(QIODevice::WriteOnly))
+            Fail(target, FileErrorText(out));
+        if (!in.open(QIODevice::ReadOnly))
+            Fail(archivePath, QStringLiteral("a entrada %1 está danificada.").arg(info.name));
+        if (!Copy(in, out, static_cast<qint64>(info.uncompressedSize),
                   [&](qint64 bytes) { progress.bytesProcessed(bytes); }))
-            Fail(archivePath, QStringLiteral("%1 não pôde ser extraído.").arg(info.name));
+            Fail(out.error() != QFileDevice::NoError ? target : archivePath,
+                 out.error() != QFileDevice::NoError
+                     ? FileErrorText(out)
+                     : QStringLiteral("a entrada %1 está danificada.").arg(info.name));
         // Closing the entry checks its CRC: a damaged entry never replaces a file.
         in.close();
-        if (in.getZipError() != UNZ_OK || !out.commit())
-            Fail(archivePath, QStringLiteral("%1 está danificado.").arg(info.name));
+        if (in.getZipError() != UNZ_OK)
+            Fail(archivePath, QStringLiteral("a entrada %1 está danificada.").arg(info.name));
+        if (!out.commit())
+            Fail(target, FileErrorText(out));
         QFile written(target);
         if (written.open(QIODevice::Append))
             written.setFileTime(info.dateTime, QFileDevice::FileModificationTime);

@@ -43,8 +43,10 @@ QList<ArchiveEntry> ReadArchiveEntries(const QString& archivePath);
 
 // Extracts every entry except those named in skip into folder (created when missing), each file
 // written whole with the entry's time: a file is replaced only by a complete, checked copy.
-// Error, before anything is written, when an entry's name is not a plain file name; Error when
-// an entry cannot be read (the files written before it stay).
+// Error, before anything is written, when an entry's name is not a plain file name, an entry is
+// larger than a case file can be, a file it would replace is a link (which would be written
+// through), or the folder's volume has less room than the entries take; Error, naming the cause,
+// when an entry cannot be read or written (the files written before it stay).
 void ExtractArchive(const QString& archivePath, const QString& folder, const QSet<QString>& skip,
                     ArchiveProgress& progress);
 

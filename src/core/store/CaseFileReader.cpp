@@ -17,12 +17,8 @@ namespace quorra {
 
 namespace {
 
-// A case of 35 years writes about 1 MB; a file far beyond that is no case file, and reading it
-// whole would only exhaust the memory.
-constexpr qint64 kMaxCaseFileSize = 64 * 1024 * 1024;
-
 QByteArray ReadCaseFile(const QString& path) {
-    return ReadFileWhole(path, kMaxCaseFileSize, QStringLiteral("arquivo de processo"));
+    return ReadFileWhole(path, kMaxCaseFileBytes, QStringLiteral("arquivo de processo"));
 }
 
 // The line of a position in the text, counted from 1. Rows are read in file order, so the count

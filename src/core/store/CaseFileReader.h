@@ -10,6 +10,10 @@
 
 namespace quorra {
 
+// A case of 35 years writes about 1 MB; a file far beyond that is no case file, and reading it
+// whole would only exhaust the memory.
+inline constexpr qint64 kMaxCaseFileBytes = 64 * 1024 * 1024;
+
 class Database;
 class StatusSink;
 class UserPrompts;

@@ -600,6 +600,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void MainWindow::showUnreachable(const QString& reason) {
+    auto* note = new QLabel(QStringLiteral("Casos abertos pela área de trabalho abrirão outra "
+                                           "cópia do programa"),
+                            this);
+    note->setObjectName(QStringLiteral("lblSemCanal"));
+    note->setToolTip(reason);
+    statusBar()->addPermanentWidget(note);
+}
+
 void MainWindow::bringToFront() {
     if (isMinimized())
         showNormal();

@@ -136,6 +136,9 @@ public:
     // the desktop): at once when the window is free, else once the modal window or the work
     // under way has ended. What is typed in the case shown is posted first.
     void openCaseFile(const QString& path);
+    // Later starts of the program cannot reach this one (its channel could not be opened): a
+    // lasting note in the status bar, with the reason in its tooltip.
+    void showUnreachable(const QString& reason);
 
     // CaseView and UpdateView.
     void showStatus(const QString& text) override;

@@ -247,13 +247,15 @@ TEST_F(BackupTest, ADamagedArchiveIsReportedAndReplacesNothing) {
     QByteArray corrupted = whole;
     // The first entry's data, after its 30-byte header and name, changed: its CRC no longer fits.
     corrupted[30 + 28 + 2] = static_cast<char>(corrupted[30 + 28 + 2] ^ 0x55);
-    const std::vector<std::pair<const char*, QByteArray>> archives{
-        {"truncated", whole.left(whole.size() / 2)},
-        {"not a zip", "PK but nothing else"},
-        {"empty", {}},
-        {"damaged entry", corrupted},
+    const QString unreadable = QStringLiteral("não é um arquivo zip que possa ser lido.");
+    const std::vector<std::tuple<const char*, QByteArray, QString>> archives{
+        {"truncated", whole.left(whole.size() / 2), unreadable},
+        {"not a zip", "PK but nothing else", unreadable},
+        {"empty", {}, unreadable},
+        {"damaged entry", corrupted,
+         QStringLiteral("a entrada 00321.2024.005.02.00.QRA.XML está danificada.")},
     };
-    for (const auto& [what, bytes] : archives) {
+    for (const auto& [what, bytes, cause] : archives) {
         SCOPED_TRACE(what);
         const QString path = root.filePath(QStringLiteral("danificado.zip"));
         WriteFile(path, bytes);
@@ -263,12 +265,56 @@ TEST_F(BackupTest, ADamagedArchiveIsReportedAndReplacesNothing) {
         prompts.answers = {true};
 
         EXPECT_FALSE(restore(path));
+        // The cause, not a guess about the disk.
         EXPECT_EQ(prompts.errors,
-                  QStringList{QStringLiteral(
-                      "Problemas ao restaurar backup\nVerifique se tem espaço no HD.")});
+                  QStringList{QStringLiteral("Problemas ao restaurar backup.\n%1: %2")
+                                  .arg(QDir::toNativeSeparators(path), cause)});
         EXPECT_EQ(ReadFile(restored() + QStringLiteral("00321.2024.005.02.00.QRA.XML")), "mine");
         EXPECT_EQ(restoredFiles(), QStringList{QStringLiteral("00321.2024.005.02.00.QRA.XML")});
     }
+}
+
+// A file of the destination that is a link is never written through, even when the user
+// agrees to replace it: the whole restore is refused before anything is written.
+TEST_F(BackupTest, ARestoreNeverWritesThroughALink) {
+    ASSERT_TRUE(backUp());
+    const QString outside = root.filePath(QStringLiteral("fora.txt"));
+    WriteFile(outside, "outside");
+    const QString planted = restored() + QStringLiteral("outro.qra.xml");
+    ASSERT_TRUE(QFile::link(outside, planted));
+    prompts.answers = {true};
+
+    EXPECT_FALSE(restore(archive()));
+    EXPECT_EQ(prompts.errors, QStringList{QStringLiteral("Problemas ao restaurar backup.\n%1: é "
+                                                         "um link para outro lugar; o backup não "
+                                                         "é restaurado através dele e nada foi "
+                                                         "restaurado.")
+                                              .arg(QDir::toNativeSeparators(planted))});
+    EXPECT_EQ(ReadFile(outside), "outside");
+    EXPECT_TRUE(QFileInfo(planted).isSymLink());
+    EXPECT_EQ(restoredFiles(), QStringList{QStringLiteral("outro.qra.xml")});
+}
+
+// An entry that says it is larger than any case file is refused before anything is written: a
+// small archive cannot fill the disk.
+TEST_F(BackupTest, AnEntryLargerThanACaseFileIsRefused) {
+    ASSERT_TRUE(backUp());
+    QByteArray bytes = ReadFile(archive());
+    // The uncompressed size of the first entry in the central directory, 24 bytes into its
+    // record, made 4 GB.
+    const qsizetype record = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+    ASSERT_GE(record, 0);
+    for (int i = 0; i < 4; ++i)
+        bytes[record + 24 + i] = static_cast<char>(0xFF);
+    const QString path = root.filePath(QStringLiteral("grande.zip"));
+    WriteFile(path, bytes);
+
+    EXPECT_FALSE(restore(path));
+    ASSERT_EQ(prompts.errors.size(), 1);
+    EXPECT_TRUE(prompts.errors.front().contains(
+        QStringLiteral("mais do que um arquivo de processo pode ter (64,0 MB)")))
+        << prompts.errors.front().toStdString();
+    EXPECT_TRUE(restoredFiles().isEmpty());
 }
 
 // The checks before the extraction, in their order.
