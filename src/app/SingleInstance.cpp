@@ -56,7 +56,7 @@ QString SingleInstance::privateFolder(const QString& parent) {
     return {};
 #else
     const uint user = ::getuid();
-    const QString folder = parent + QStringLiteral("/quorra-") + QString::number(user);
+    QString folder = parent + QStringLiteral("/quorra-") + QString::number(user);
     // Created closed to others; when it exists already, what it is decides.
     QDir().mkdir(folder, kOwnerOnly);
     QFileInfo info(folder);

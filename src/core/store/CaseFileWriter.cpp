@@ -5,6 +5,7 @@
 #include "base/Windows1252.h"
 #include "core/database/RowStore.h"
 #include "core/store/CaseFileText.h"
+#include "core/store/CaseVersions.h"
 #include "core/store/RecentFiles.h"
 
 #include <map>
@@ -87,7 +88,9 @@ QByteArray CaseFileBytes(const Database& database, qint64 caseId) {
 }
 
 void WriteCaseFile(const Database& database, const QString& path, qint64 caseId) {
-    WriteFileAtomically(path, CaseFileBytes(database, caseId));
+    const QByteArray bytes = CaseFileBytes(database, caseId);
+    KeepCaseVersion(path, bytes);
+    WriteFileAtomically(path, bytes);
 }
 
 void ExportCaseFile(const Database& database, const QString& path, qint64 caseId,

@@ -198,6 +198,8 @@ void MainWindow::createToolbar() {
     saveAsAction = add("btnSalvarComo",
                        "Salvar o Cálculo Atual em outro diretório ou com outro Número Único...",
                        "document-save-as");
+    versionsAction =
+        add("btnVersoes", "Versões anteriores do Cálculo Atual...", "document-open-recent");
     caseFileFolderAction = add("btnDiretorio", "Opções Avançadas", "folder");
     emailAction = add("btnEnviarEmail", "Enviar este processo por email", "mail-send");
     m_toolbar->addSeparator();
@@ -797,7 +799,8 @@ void MainWindow::showCasePanels(bool visible) {
 }
 
 void MainWindow::enableCaseButtons(bool enabled) {
-    for (QAction* action : {saveAction, saveAsAction, printAction, emailAction, untickAllAction})
+    for (QAction* action :
+         {saveAction, saveAsAction, versionsAction, printAction, emailAction, untickAllAction})
         action->setEnabled(enabled);
 }
 

@@ -113,6 +113,7 @@ public:
     QAction* openCaseAction;
     QAction* saveAction;
     QAction* saveAsAction;
+    QAction* versionsAction;
     QAction* caseFileFolderAction;
     QAction* emailAction;
     QAction* connectionAction;
@@ -200,6 +201,7 @@ private:
     // The buttons that open the windows of the reports, the tables, the e-mail and the backup.
     void connectToolWindows();
     void showReports();
+    void showCaseVersions();
     void sendByEmail();
     void focusCalculate();
 

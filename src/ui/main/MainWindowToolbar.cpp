@@ -1,7 +1,11 @@
 // The toolbar buttons of the main window that open the other windows of the program.
+#include "base/Error.h"
+#include "base/UserPrompts.h"
 #include "core/mail/CaseMail.h"
 #include "core/store/CaseRecord.h"
+#include "core/store/CaseVersions.h"
 #include "ui/archive/BackupRestoreWindow.h"
+#include "ui/cases/CaseVersionsDialog.h"
 #include "ui/consultation/IncomeTaxBandsWindow.h"
 #include "ui/consultation/IndicesWindow.h"
 #include "ui/consultation/InssBandsWindow.h"
@@ -11,11 +15,13 @@
 #include "ui/reports/ReportsWindow.h"
 
 #include <QAction>
+#include <QFileInfo>
 
 namespace quorra {
 
 void MainWindow::connectToolWindows() {
     connect(printAction, &QAction::triggered, this, &MainWindow::showReports);
+    connect(versionsAction, &QAction::triggered, this, &MainWindow::showCaseVersions);
     connect(emailAction, &QAction::triggered, this, &MainWindow::sendByEmail);
     connect(backupAction, &QAction::triggered, this,
             [this] { ShowBackupRestore(m_session.caseFileFolder(), this); });
@@ -39,6 +45,28 @@ void MainWindow::showReports() {
                     m_session.caseId(), this);
     if (!done.isEmpty())
         showStatus(done);
+}
+
+void MainWindow::showCaseVersions() {
+    // What was typed is saved first, so that it is among the versions too.
+    if (!m_session.hasCase() || !commitEdits() || !m_session.postIfEditing())
+        return;
+    const QString path = m_session.caseFilePath();
+    CaseVersionsDialog dialog(CaseVersions(path), this);
+    if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().isEmpty())
+        return;
+    const QString savedAt =
+        QFileInfo(dialog.chosenPath()).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    try {
+        RestoreCaseVersion(path, dialog.chosenPath());
+    } catch (const Error& error) {
+        m_prompts.showError(error.message());
+        return;
+    }
+    m_session.importCaseFile(path);
+    showStatus(QStringLiteral("Versão de %1 restaurada; a anterior ficou guardada em Versões "
+                              "anteriores.")
+                   .arg(savedAt));
 }
 
 void MainWindow::sendByEmail() {

@@ -4,8 +4,10 @@
 #include "core/session/CaseSession.h"
 #include "core/session/SessionFakes.h"
 #include "core/store/CaseTables.h"
+#include "core/store/CaseVersions.h"
 #include "support/RecordingPrompts.h"
 #include "support/TestFolders.h"
+#include "ui/cases/CaseVersionsDialog.h"
 #include "ui/cases/CriteriaDialog.h"
 #include "ui/cases/FakeFileDialogs.h"
 #include "ui/cases/NewCaseDialog.h"
@@ -23,6 +25,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -471,6 +475,35 @@ private slots:
         QCOMPARE(prompts.errors, error.isEmpty() ? QStringList() : QStringList{error});
         QVERIFY(dialog.isVisible());
         QCOMPARE(QApplication::focusWidget(), dialog.filingDatePicker);
+    }
+
+    // The versions of a case, the newest first and chosen, so that "Restaurar" takes it at once;
+    // a case without versions offers nothing to restore.
+    void theVersionsDialogOffersTheNewestFirst() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("00123.2020.001.02.00.QRA.XML"));
+        const QDateTime start(QDate(2026, 12, 1), QTime(9, 0));
+        for (int hour = 0; hour < 3; ++hour) {
+            const QByteArray text = "<PROCESSO>\r\n<TAB_PROCESSO>\r\n<TOTAL_CALCULO>" +
+                                    QByteArray::number(1000 * (hour + 1)) +
+                                    "</TOTAL_CALCULO>\r\n</TAB_PROCESSO>\r\n</PROCESSO>\r\n";
+            KeepCaseVersion(path, text, start.addSecs(hour * 3600));
+            WriteFileAtomically(path, text);
+        }
+        const QList<CaseVersion> versions = CaseVersions(path);
+        QCOMPARE(versions.size(), 2);
+        CaseVersionsDialog dialog(versions);
+        QCOMPARE(dialog.table()->rowCount(), 2);
+        QCOMPARE(dialog.table()->item(0, 2)->text(), QStringLiteral("2.000,00"));
+        QCOMPARE(dialog.table()->item(0, 1)->text(), QStringLiteral("—"));
+        QCOMPARE(dialog.chosenPath(), versions.front().path);
+        QVERIFY(dialog.restoreButton()->isEnabled());
+        dialog.table()->selectRow(1);
+        QCOMPARE(dialog.chosenPath(), versions.back().path);
+
+        CaseVersionsDialog none({});
+        QVERIFY(!none.restoreButton()->isEnabled());
+        QCOMPARE(none.chosenPath(), QString());
     }
 };
 

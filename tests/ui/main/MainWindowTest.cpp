@@ -179,8 +179,8 @@ struct Harness {
     std::unique_ptr<MainWindow> window;
 };
 
-const char* const kCaseButtons[] = {"btnSalvar", "btnSalvarComo", "btnImprimir", "btnEnviarEmail",
-                                    "btnDesmarcar"};
+const char* const kCaseButtons[] = {"btnSalvar",   "btnSalvarComo",  "btnVersoes",
+                                    "btnImprimir", "btnEnviarEmail", "btnDesmarcar"};
 
 } // namespace
 
