@@ -11,6 +11,7 @@
 #include "core/session/ItemDialogs.h"
 #include "core/session/ModulesEngine.h"
 #include "core/store/CaseFileWriter.h"
+#include "core/store/CaseLock.h"
 #include "core/store/CaseRecord.h"
 #include "core/store/CaseTables.h"
 #include "core/store/ProgramDatabase.h"
@@ -137,6 +138,15 @@ int RunCalcCommand(CommandLine& arguments) {
     for (const QString& file : files) {
         prompts.beginFile(file);
         const QString target = out.value_or(file);
+        // Another copy has the case open: its next save would undo this run, or this run its work.
+        const std::optional<CaseLock> lock = CaseLock::acquire(target);
+        if (const std::optional<CaseLockOwner> holder =
+                lock ? std::nullopt : CaseLockHolder(target)) {
+            PrintError(QStringLiteral("%1: não foi calculado: o arquivo %2 está %3.")
+                           .arg(file, target, LockOwnerText(*holder)));
+            status = 1;
+            continue;
+        }
         // Another criterion keeps the case's filing date.
         if (!session.importCaseFile(file, scratchCase) ||
             (otherCriterion &&

@@ -1,9 +1,11 @@
 #include "CaseFileText.h"
 #include "ProgramRun.h"
+#include "core/store/CaseLock.h"
 #include "support/QtPrinters.h"
 #include "support/TestFolders.h"
 
 #include <QFile>
+#include <QSysInfo>
 #include <gtest/gtest.h>
 
 namespace quorra::test {
@@ -195,6 +197,28 @@ TEST_F(CalcCommandTest, AFailedRunLeavesTheInputAsItWasAndWritesNoOutput) {
 
 // Rows of another case, or of none, are dropped with a message naming them; the user's own file
 // is then not rewritten (its rows would be lost), and -o writes the case without them.
+// A case open in a calculator (its lock names a running process) is neither calculated nor
+// written: the calculator's next save would undo the run, or the run the user's work.
+TEST_F(CalcCommandTest, ACaseOpenInTheCalculatorIsLeftAlone) {
+    const QString input = write(QStringLiteral("aberto.QRA.XML"), kCase);
+    const QString lockText = QStringLiteral("usuario=joana\nmaquina=%1\nprocesso=1\ndesde="
+                                            "2026-12-16T09:30:00\n")
+                                 .arg(QSysInfo::machineHostName());
+    QFile lock(CaseLockPath(input));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(lockText.toUtf8());
+    lock.close();
+
+    const ProgramResult run = calc({input});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err,
+              QStringLiteral("%1: não foi calculado: o arquivo %1 está aberto por joana em "
+                             "%2 desde 16/12/2026 09:30.\n")
+                  .arg(input, QSysInfo::machineHostName()));
+    EXPECT_EQ(read(input), kCase);
+    EXPECT_EQ(read(CaseLockPath(input)), lockText.toUtf8());
+}
+
 TEST_F(CalcCommandTest, RowsOfAnotherCaseAreNamedAndTheFileIsNotRewritten) {
     QByteArray mixed = kCase;
     mixed.replace(" </TAB_PROCESSO>\r\n", " </TAB_PROCESSO>\r\n"

@@ -7,7 +7,9 @@
 #include "core/session/CaseView.h"
 #include "core/store/CaseFileReader.h"
 #include "core/store/CaseFileWriter.h"
+#include "core/store/CaseLock.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace quorra {
@@ -114,6 +116,12 @@ void CaseSession::exportCurrentCase() {
         m_exportPending = true;
         return;
     }
+    if (!m_readOnlyPath.isEmpty() && caseFilePath() == m_readOnlyPath) {
+        m_view.showStatus(QStringLiteral("Aberto somente para leitura: as alterações não foram "
+                                         "gravadas no arquivo; use \"Salvar Como\"."));
+        return;
+    }
+    lockForWriting(caseFilePath());
     if (m_settings.recordRecentFiles)
         ExportCaseFile(m_database, caseFilePath(), caseId(), m_settings.programFolder);
     else
@@ -185,8 +193,45 @@ bool CaseSession::save() {
         return true;
     return act([&] {
         post();
-        m_view.showStatus(QStringLiteral("Salvo."));
+        if (caseFilePath() != m_readOnlyPath)
+            m_view.showStatus(QStringLiteral("Salvo."));
     });
+}
+
+bool CaseSession::lockForOpening(const QString& path) {
+    if (m_lock && m_lock->caseFilePath() == path)
+        return true;
+    std::optional<CaseLock> lock = CaseLock::acquire(path);
+    QString readOnlyPath;
+    if (!lock) {
+        // A folder that takes no lock file takes no case file either: the save will say why.
+        if (const std::optional<CaseLockOwner> holder = CaseLockHolder(path)) {
+            if (!m_prompts.confirm(
+                    QStringLiteral("O cálculo %1 está %2.\nAbri-lo somente para leitura? As "
+                                   "alterações só poderão ser gravadas com \"Salvar Como\", em "
+                                   "outro arquivo.")
+                        .arg(QFileInfo(path).fileName(), LockOwnerText(*holder))))
+                return false;
+            readOnlyPath = path;
+        }
+    }
+    m_lock = std::move(lock);
+    m_readOnlyPath = readOnlyPath;
+    return true;
+}
+
+void CaseSession::lockForWriting(const QString& path) {
+    if (m_lock && m_lock->caseFilePath() == path)
+        return;
+    std::optional<CaseLock> lock = CaseLock::acquire(path);
+    if (!lock) {
+        if (const std::optional<CaseLockOwner> holder = CaseLockHolder(path))
+            throw Error(QStringLiteral("O arquivo %1 está %2 e não foi gravado; use \"Salvar "
+                                       "Como\" com outro nome.")
+                            .arg(QDir::toNativeSeparators(path), LockOwnerText(*holder)));
+    }
+    m_lock = std::move(lock);
+    m_readOnlyPath.clear();
 }
 
 bool CaseSession::postIfEditing() {
@@ -210,11 +255,15 @@ void CaseSession::forgetCase() {
     m_record.reset();
     m_state = RecordState::Browse;
     m_rememberedPath.clear();
+    m_lock.reset();
+    m_readOnlyPath.clear();
     clearBoxes();
     m_view.showCasePanels(false);
 }
 
 bool CaseSession::importCaseFile(const QString& path, const QString& writeTo) {
+    if (!lockForOpening(writeTo.isEmpty() ? path : writeTo))
+        return false;
     m_exportPending = false;
     m_droppedRows = 0;
     const bool imported = act([&] {

@@ -7,6 +7,7 @@
 #include "core/entry/ItemDefaults.h"
 #include "core/reference/CorrectionCriterion.h"
 #include "core/store/CalculationItems.h"
+#include "core/store/CaseLock.h"
 #include "core/store/CaseRecordStore.h"
 #include "core/store/NewCaseForm.h"
 
@@ -148,6 +149,12 @@ private:
     void runDefaultItems();
     void validateCaseTables();
     void clearBoxes();
+    // Takes the lock of the file a case is read from and written to. When another copy holds
+    // it, asks whether to open the case for reading only; false when the user declines.
+    bool lockForOpening(const QString& path);
+    // Before the case file is written: the lock of its path (a new name after "Salvar Como" or
+    // a new number). Throws Error when another copy holds it.
+    void lockForWriting(const QString& path);
     // What changing the contract dates would discard, asked before it is.
     QString contractChangeQuestion() const;
 
@@ -166,6 +173,10 @@ private:
     QDate m_rememberedEnd;
     QDate m_rememberedUpdate;
     QString m_rememberedPath;
+    // The lock of the case file while the case is open; m_readOnlyPath is the file another copy
+    // held when the user chose to open the case for reading only: it is never written.
+    std::optional<CaseLock> m_lock;
+    QString m_readOnlyPath;
 
     std::array<bool, kCalculationItemCount> m_ticked{};
     std::array<bool, kCalculationItemCount> m_detached{};
