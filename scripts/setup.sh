@@ -10,7 +10,7 @@ packages=(
     qt6-translations-l10n
     libsqlite3-dev libquazip1-qt6-dev qtkeychain-qt6-dev libsodium-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool imagemagick poppler-utils
+    xvfb xauth xdotool imagemagick poppler-utils strace
     dbus dbus-x11 gnome-keyring libsecret-tools
     python3 unzip zip
 )

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
+#include <QTemporaryFile>
 
 #ifndef Q_OS_WIN
 #include <cerrno>
@@ -90,11 +91,13 @@ std::optional<CaseLockOwner> CaseLockHolder(const QString& caseFilePath, const Q
     if (!QFileInfo::exists(lockPath))
         return std::nullopt;
     std::optional<CaseLockOwner> owner = ReadLock(lockPath);
-    // A file that is no lock of ours is obeyed for a day from its time, like a lock.
+    // A file that is no lock of ours is obeyed for a day from its time, like a lock; an empty
+    // one holds nobody.
     if (!owner) {
-        if (QFileInfo(lockPath).lastModified().secsTo(now) <= kStaleCaseLockSeconds)
+        const QFileInfo file(lockPath);
+        if (file.size() > 0 && file.lastModified().secsTo(now) <= kStaleCaseLockSeconds)
             return CaseLockOwner{QStringLiteral("(desconhecido)"), QStringLiteral("(desconhecida)"),
-                                 0, QFileInfo(lockPath).lastModified()};
+                                 0, file.lastModified()};
         QFile::remove(lockPath);
         return std::nullopt;
     }
@@ -112,11 +115,16 @@ std::optional<CaseLock> CaseLock::acquire(const QString& caseFilePath, const QDa
         return std::nullopt;
     const QString lockPath = CaseLockPath(caseFilePath);
     QFile::remove(lockPath); // this process's own, or nothing
-    QFile file(lockPath);
-    // NewOnly: of two copies taking the lock at the same moment, one fails here.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
-        file.write(LockText(CurrentLockOwner(now))) < 0 || !file.flush())
+    // Written whole under another name and renamed into place, which fails when the lock is
+    // there already: a copy killed while writing leaves no half lock, and of two copies taking
+    // the lock at the same moment one fails.
+    QTemporaryFile written(lockPath + QStringLiteral(".XXXXXX"));
+    if (!written.open() || written.write(LockText(CurrentLockOwner(now))) < 0 || !written.flush())
         return std::nullopt;
+    written.close();
+    if (!QFile::rename(written.fileName(), lockPath))
+        return std::nullopt;
+    written.setAutoRemove(false);
     return CaseLock(caseFilePath);
 }
 
