@@ -1,7 +1,9 @@
 // pontis as its user meets it: the real program in a folder of its own, started by the
 // calculator's hand-over, against a download server on 127.0.0.1.
+#include "core/settings/ProgramSettings.h"
 #include "core/update/ProgramFiles.h"
 #include "core/update/UpdaterFixture.h"
+#include "support/TestSettings.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -49,23 +51,20 @@ protected:
     test::UpdaterFixture files;
 };
 
-TEST_F(PontisProgramTest, InstallsTheSignedCalculatorAndStartsIt) {
-    EXPECT_EQ(runPontis(), 0);
-    EXPECT_EQ(files.content(CalculatorExecutableName()), files.newCalculator);
-    ASSERT_EQ(previousExecutables().size(), 1);
-    EXPECT_EQ(files.content(previousExecutables().first()), files.oldCalculator);
-    EXPECT_EQ(files.waitForStartedVersion(), QByteArray("nova"));
-    EXPECT_TRUE(files.content(QStringLiteral("log.txt"))
-                    .contains("Atualização dos Arquivos efetuada com sucesso..."));
-}
-
-TEST_F(PontisProgramTest, RefusesATamperedCalculatorAndStartsTheOldOne) {
-    files.publish(test::UpdaterFixture::calculator("adulterada"), files.newCalculator);
+// The installation itself is tested with a key handed to the update (self_update_tests): the
+// program trusts only the key it was built with, and a test build has none. A key planted in the
+// user's settings is not taken for it: nothing is installed and the old calculator starts.
+TEST_F(PontisProgramTest, AKeyInTheSettingsIsNotThePublishers) {
+    if (!BuiltInReleasePublicKey().isEmpty())
+        GTEST_SKIP() << "built with a publisher's key";
+    test::WriteRawSetting(QStringLiteral("Configuracoes FTP/ChavePublica"),
+                          QString::fromLatin1(files.keys.publicKey));
     EXPECT_EQ(runPontis(), 0);
     EXPECT_EQ(files.content(CalculatorExecutableName()), files.oldCalculator);
     EXPECT_TRUE(previousExecutables().isEmpty());
     EXPECT_EQ(files.waitForStartedVersion(), QByteArray("antiga"));
-    EXPECT_TRUE(files.content(QStringLiteral("log.txt")).contains("não confere"));
+    EXPECT_TRUE(files.content(QStringLiteral("log.txt"))
+                    .contains("construído sem a chave pública do publicador"));
 }
 
 } // namespace

@@ -42,12 +42,11 @@ RegistrySettings CalculatorSettings() {
 }
 
 RegistrySettings UpdaterSettings() {
-    RegistrySettings values = SharedSettings();
-    RegistryValue& key =
-        values.add({kConnection, QStringLiteral("ChavePublica"), ValueType::vtString,
-                    QStringLiteral(QUORRA_RELEASE_PUBLIC_KEY)});
-    key.setAutoStore(false);
-    return values;
+    return SharedSettings();
+}
+
+QByteArray BuiltInReleasePublicKey() {
+    return QByteArrayLiteral(QUORRA_RELEASE_PUBLIC_KEY);
 }
 
 } // namespace quorra

@@ -7,8 +7,7 @@
 // the sub key "Configuracoes FTP", the case-file folder in "Diretorio".
 namespace quorra {
 
-// Positions in the lists. The calculator's list holds all nine; the updater's the first seven
-// followed by UpdaterPublicKey.
+// Positions in the lists. The calculator's list holds all nine; the updater's the first seven.
 namespace setting {
 enum : int {
     ProxyUsar,
@@ -20,18 +19,19 @@ enum : int {
     LinkExe,
     LinkTabelas,
     Diretorio,
-    UpdaterPublicKey = LinkTabelas,
 };
 } // namespace setting
 
 // The calculator's settings ("RegHTTP" of its main window).
 RegistrySettings CalculatorSettings();
 
-// The self-updater's settings: the proxy, LinkExe, and the publisher's public key for release
-// signatures ("ChavePublica", read only; its default is the key the program was built with).
+// The self-updater's settings: the proxy and LinkExe.
 RegistrySettings UpdaterSettings();
 
 // The location of the program files when LinkExe is empty.
 QString BuiltInLinkExe();
+// The publisher's public key for release signatures, as the program was built (empty when it
+// was built without one). It is never read from the settings.
+QByteArray BuiltInReleasePublicKey();
 
 } // namespace quorra

@@ -115,11 +115,10 @@ TransferResult SelfUpdate::fetch(const QString& url, const QString& name,
 }
 
 bool SelfUpdate::signatureVerifies(const QString& url) {
-    const QByteArray publicKey =
-        m_env.settings.item(setting::UpdaterPublicKey).asString().toLatin1();
+    const QByteArray& publicKey = m_env.releasePublicKey;
     if (publicKey.isEmpty()) {
-        log(QStringLiteral("Nenhuma chave pública do publicador foi configurada; a atualização "
-                           "não foi instalada."));
+        log(QStringLiteral("Este programa foi construído sem a chave pública do publicador; a "
+                           "atualização não foi instalada."));
         return false;
     }
     const QString signatureName = SignatureNameOf(CalculatorExecutableName());

@@ -46,6 +46,9 @@ public:
         UserPrompts& prompts;
         const Clock& clock;
         ProcessLauncher& launcher;
+        // The publisher's key the program was built with: no setting may replace it, or whoever
+        // can write the user's settings would have their own signed program installed.
+        QByteArray releasePublicKey;
         int timeoutSeconds = HttpClient::kDefaultTimeoutSeconds;
     };
 

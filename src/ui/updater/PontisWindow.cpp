@@ -1,5 +1,6 @@
 #include "ui/updater/PontisWindow.h"
 
+#include "core/settings/ProgramSettings.h"
 #include "core/settings/RegistrySettings.h"
 #include "ui/updater/PontisIcons.h"
 
@@ -34,7 +35,7 @@ QPushButton* Button(const QString& caption, QWidget* parent) {
 PontisWindow::PontisWindow(RegistrySettings& settings, const QString& folder, QWidget* parent)
     : QWidget(parent)
     , m_settings(settings)
-    , m_update({settings, folder, *this, *this, m_clock, m_launcher})
+    , m_update({settings, folder, *this, *this, m_clock, m_launcher, BuiltInReleasePublicKey()})
     , m_log(new QPlainTextEdit(this))
     , m_gauge(new QProgressBar(this))
     , m_updateButton(Button(QStringLiteral("Atualizar"), this))

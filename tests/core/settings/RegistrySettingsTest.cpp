@@ -36,11 +36,11 @@ TEST_F(RegistrySettingsTest, ListsTheNineValuesInTheirOrder) {
     for (int i = 0; i < calculator.count(); ++i)
         EXPECT_EQ(calculator.item(i).valueName(), expected[i]);
 
+    // The updater has no setting of the publisher's key: it comes from the build only.
     const RegistrySettings updater = UpdaterSettings();
+    ASSERT_EQ(updater.count(), setting::LinkTabelas);
     for (int i = 0; i < setting::LinkTabelas; ++i)
         EXPECT_EQ(updater.item(i).valueName(), expected[i]);
-    EXPECT_EQ(updater.item(setting::UpdaterPublicKey).valueName(), QStringLiteral("ChavePublica"));
-    EXPECT_FALSE(updater.item(setting::UpdaterPublicKey).autoStore());
 }
 
 TEST_F(RegistrySettingsTest, FirstRunReadsTheDefaultsAndTheFirstSaveWritesEveryValue) {

@@ -5,6 +5,7 @@
 #include "core/update/ProgramFiles.h"
 #include "core/update/UpdaterFixture.h"
 #include "support/FixedClock.h"
+#include "support/TestSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,7 +59,8 @@ protected:
         if (!m_update) {
             m_update = std::make_unique<SelfUpdate>(SelfUpdate::Environment{
                 settings, files.folder(), window, window, clock,
-                realLauncher ? static_cast<ProcessLauncher&>(detached) : launcher, 2});
+                realLauncher ? static_cast<ProcessLauncher&>(detached) : launcher,
+                files.keys.publicKey, 2});
         }
         return *m_update;
     }
@@ -120,10 +122,18 @@ TEST_F(SelfUpdateTest, RefusesWhatTheSignatureDoesNotCoverAndStartsTheOldCalcula
          [&](test::UpdaterFixture& f) { f.publish(tampered, f.newCalculator); },
          QStringLiteral("A assinatura do arquivo recebido não confere com a do publicador; a "
                         "atualização não foi instalada.")},
-        {"signed by another key",
+        {"signed by another key", [&](test::UpdaterFixture& f) { f.keys = GenerateReleaseKeys(); },
+         QStringLiteral("A assinatura do arquivo recebido não confere com a do publicador; a "
+                        "atualização não foi instalada.")},
+        // A key planted in the user's settings is not the publisher's.
+        {"signed by a key of the settings",
          [&](test::UpdaterFixture& f) {
-             f.storeSettings(f.server.url(QStringLiteral("/programa/")),
-                             GenerateReleaseKeys().publicKey);
+             const ReleaseKeyPair planted = GenerateReleaseKeys();
+             test::WriteRawSetting(QStringLiteral("Configuracoes FTP/ChavePublica"),
+                                   QString::fromLatin1(planted.publicKey));
+             f.server.serve(QStringLiteral("/programa/") + SignatureNameOf(executable()),
+                            SignRelease(tampered, planted.secretKey) + "\n");
+             f.server.serve(QStringLiteral("/programa/") + executable(), tampered);
          },
          QStringLiteral("A assinatura do arquivo recebido não confere com a do publicador; a "
                         "atualização não foi instalada.")},
@@ -140,12 +150,10 @@ TEST_F(SelfUpdateTest, RefusesWhatTheSignatureDoesNotCoverAndStartsTheOldCalcula
          },
          QStringLiteral("Não foi possível obter a assinatura da atualização (Falha : 404 Not "
                         "Found); a atualização não foi instalada.")},
-        {"no publisher key",
-         [&](test::UpdaterFixture& f) {
-             f.storeSettings(f.server.url(QStringLiteral("/programa/")), QByteArray());
-         },
-         QStringLiteral("Nenhuma chave pública do publicador foi configurada; a atualização não "
-                        "foi instalada.")},
+        {"a build without the publisher's key",
+         [&](test::UpdaterFixture& f) { f.keys.publicKey.clear(); },
+         QStringLiteral("Este programa foi construído sem a chave pública do publicador; a "
+                        "atualização não foi instalada.")},
     };
     for (const Case& c : cases) {
         test::UpdaterFixture fixture;
@@ -153,7 +161,8 @@ TEST_F(SelfUpdateTest, RefusesWhatTheSignatureDoesNotCoverAndStartsTheOldCalcula
         RegistrySettings updaterSettings = UpdaterSettings();
         RecordingWindow view;
         RecordingLauncher starter;
-        SelfUpdate selfUpdate({updaterSettings, fixture.folder(), view, view, clock, starter, 2});
+        SelfUpdate selfUpdate({updaterSettings, fixture.folder(), view, view, clock, starter,
+                               fixture.keys.publicKey, 2});
         EXPECT_EQ(selfUpdate.runSelfUpdate(), SelfUpdate::Outcome::Finished) << c.what;
         EXPECT_EQ(fixture.content(executable()), fixture.oldCalculator) << c.what;
         EXPECT_FALSE(QFile::exists(fixture.path(kDatedName))) << c.what;
@@ -200,7 +209,7 @@ TEST_F(SelfUpdateTest, ACutDownloadIsNotInstalledAndTheOldCalculatorStarted) {
 
 TEST_F(SelfUpdateTest, AServerErrorIsLoggedAndTheOldCalculatorStarted) {
     // LinkExe without its final "/" glues the file name to the last folder.
-    files.storeSettings(files.server.url(QStringLiteral("/programa")), files.keys.publicKey);
+    files.storeSettings(files.server.url(QStringLiteral("/programa")));
     EXPECT_EQ(update().runSelfUpdate(), SelfUpdate::Outcome::Finished);
     EXPECT_EQ(files.server.requests().value(0).target, "/programa" + executable().toUtf8());
     EXPECT_EQ(window.lines.value(2), QStringLiteral("Falha : 404 Not Found"));
@@ -234,7 +243,8 @@ TEST_F(SelfUpdateTest, AMissingCalculatorIsReplacedByTheSpareCopy) {
     // With neither, nothing is started.
     QFile::remove(files.path(executable()));
     realLauncher = false;
-    SelfUpdate second({settings, files.folder(), window, window, clock, launcher, 2});
+    SelfUpdate second(
+        {settings, files.folder(), window, window, clock, launcher, files.keys.publicKey, 2});
     EXPECT_FALSE(second.startCalculator());
     EXPECT_EQ(window.messages,
               QStringList{QStringLiteral("Não foi possível encontrar nenhum arquivo do Quorra, é "
@@ -255,8 +265,7 @@ TEST_F(SelfUpdateTest, AnUnreachableServerLeavesTheWindowOpenAndStartsNothing) {
         TestHttpServer gone;
         closedPort = static_cast<quint16>(QUrl(gone.url(QStringLiteral("/"))).port());
     }
-    files.storeSettings(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort),
-                        files.keys.publicKey);
+    files.storeSettings(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort));
     EXPECT_EQ(update().runSelfUpdate(), SelfUpdate::Outcome::ConnectionFailed);
     EXPECT_EQ(window.errors, QStringList{QStringLiteral("Falha : o servidor recusou a conexão")});
     EXPECT_EQ(files.content(executable()), files.oldCalculator);
@@ -265,9 +274,10 @@ TEST_F(SelfUpdateTest, AnUnreachableServerLeavesTheWindowOpenAndStartsNothing) {
 
     files.server.serve(QStringLiteral("/programa/") + executable(),
                        {200, "OK", "x", TestHttpServer::Response::Behaviour::Hang, 0});
-    files.storeSettings(files.server.url(QStringLiteral("/programa/")), files.keys.publicKey);
+    files.storeSettings(files.server.url(QStringLiteral("/programa/")));
     window.errors.clear();
-    SelfUpdate second({settings, files.folder(), window, window, clock, launcher, 1});
+    SelfUpdate second(
+        {settings, files.folder(), window, window, clock, launcher, files.keys.publicKey, 1});
     EXPECT_EQ(second.runSelfUpdate(), SelfUpdate::Outcome::ConnectionFailed);
     EXPECT_EQ(window.errors,
               QStringList{QStringLiteral("Falha : o servidor não respondeu em 1 segundos")});

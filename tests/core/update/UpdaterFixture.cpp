@@ -20,7 +20,7 @@ UpdaterFixture::UpdaterFixture()
     ClearProgramSettings();
     write(CalculatorExecutableName(), oldCalculator, true);
     publish(newCalculator, newCalculator);
-    storeSettings(server.url(QStringLiteral("/programa/")), keys.publicKey);
+    storeSettings(server.url(QStringLiteral("/programa/")));
 }
 
 QByteArray UpdaterFixture::calculator(const QByteArray& version) {
@@ -60,13 +60,11 @@ void UpdaterFixture::publish(const QByteArray& bytes, const QByteArray& signedCo
                  SignRelease(signedContent, keys.secretKey) + "\n");
 }
 
-void UpdaterFixture::storeSettings(const QString& linkExe, const QByteArray& publicKey) const {
+void UpdaterFixture::storeSettings(const QString& linkExe) const {
     RegistrySettings settings = UpdaterSettings();
     settings.loadValues();
     settings.item(setting::LinkExe).setString(linkExe);
     settings.saveValues();
-    WriteRawSetting(QStringLiteral("Configuracoes FTP/ChavePublica"),
-                    QString::fromLatin1(publicKey));
 }
 
 } // namespace quorra::test

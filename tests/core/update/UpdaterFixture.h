@@ -28,8 +28,8 @@ public:
 
     // Publishes bytes as the newer calculator, signed with signedContent.
     void publish(const QByteArray& bytes, const QByteArray& signedContent);
-    // Stores LinkExe and the publisher's key where pontis reads them.
-    void storeSettings(const QString& linkExe, const QByteArray& publicKey) const;
+    // Stores LinkExe where pontis reads it.
+    void storeSettings(const QString& linkExe) const;
 
     TestHttpServer server;
     ReleaseKeyPair keys;
