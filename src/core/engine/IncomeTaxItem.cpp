@@ -222,16 +222,31 @@ Money IncomeTaxItem::calculateAccumulated(const Row& caseRecord, Row& incomeTax)
     const auto add = [&](const ItemChoice& choice, bool thirteenth) {
         const Money chosen = ChosenTotal(m_totals, caseRecord, incomeTax, choice);
         const auto amounts = ItemMonthAmounts(m_services, choice.item, chosen, caseId);
-        const Money earlierPart = SumOverMonths(amounts, [&](const StatementMonth& month) {
-            return earlier(month) ? taxedFactor(month) : 0.0;
-        });
-        const Money currentPart = SumOverMonths(amounts, [&](const StatementMonth& month) {
-            return earlier(month) ? 0.0 : taxedFactor(month);
-        });
+        // The taxed amount is the item's total less the interest inside it, as under the
+        // month's table; the earlier years take their months' share and the payment year the
+        // rest, which holds the rounding of the stored total and any amount without a month.
+        const Money interest =
+            correction ? SumOverMonths(amounts,
+                                       [&](const StatementMonth& month) {
+                                           return month.correctionFactor.value_or(0) -
+                                                  correction->taxableIndex(month.year, month.month);
+                                       })
+                       : Money();
+        const Money taxed = chosen - interest;
+        const bool anyEarlier = std::ranges::any_of(
+            amounts, [&](const MonthAmount& amount) { return earlier(*amount.month); });
+        const bool anyCurrent = std::ranges::any_of(
+            amounts, [&](const MonthAmount& amount) { return !earlier(*amount.month); });
+        Money earlierPart;
+        if (anyEarlier && !anyCurrent)
+            earlierPart = taxed;
+        else if (anyEarlier)
+            earlierPart = SumOverMonths(amounts, [&](const StatementMonth& month) {
+                return earlier(month) ? taxedFactor(month) : 0.0;
+            });
         before.earnings += earlierPart;
-        current.earnings += currentPart;
-        if (correction)
-            untaxedInterest += std::max(chosen - earlierPart - currentPart, Money());
+        current.earnings += taxed - earlierPart;
+        untaxedInterest += std::max(interest, Money());
         for (const MonthAmount& amount : amounts) {
             if (amount.units == 0 || !earlier(*amount.month))
                 continue;
