@@ -102,6 +102,17 @@ TEST_F(IncomeTaxRun, TaxesThePrincipalLessTheInssAndTheOthersApart) {
     EXPECT_EQ(tax, Amount("319.42") + Amount("158.55"));
 }
 
+TEST_F(IncomeTaxRun, AnyChoiceButAccumulatedIncomeIsTheMonthsTable) {
+    storeTotals("3000", "2115", "1000", "300");
+    for (const char* choice : {"M", "X", ""}) {
+        Row row = storedIr();
+        row.setText(u"TIPO_TRIBUTACAO", QString::fromLatin1(choice));
+        RowStore(database).update(row);
+        EXPECT_EQ(calculate(), Amount("319.42") + Amount("158.55")) << choice;
+        EXPECT_TRUE(storedIr().isNull(u"NUMERO_MESES")) << choice;
+    }
+}
+
 TEST_F(IncomeTaxRun, ThreeBasesUnderTheLimitPayNothingTogether) {
     storeTotals("1000", "1000", "1000", "0");
     EXPECT_EQ(calculate(), Money());
