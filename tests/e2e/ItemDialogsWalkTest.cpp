@@ -238,8 +238,13 @@ TEST_F(ItemDialogsWalkTest, ChargesEnteredThroughTheirDialogsAreCalculatedAsTheC
     EXPECT_EQ(Element(OnlyRow(text, "TAB_JUROS"), "DATA_INICIO_JUROS"),
               QStringLiteral("20/07/2022"));
     ExpectItemsCalculated(text, {"VALOR_AVISO_PREVIO", "VALOR_SALARIO", "VALOR_13_SALARIO",
-                                 "VALOR_FERIAS", "VALOR_FGTS", "VALOR_INSS_TOTAL", "VALOR_IR",
-                                 "VALOR_JUROS", "TOTAL_CALCULO"});
+                                 "VALOR_FERIAS", "VALOR_FGTS", "VALOR_INSS_TOTAL", "VALOR_JUROS",
+                                 "TOTAL_CALCULO"});
+    // A new case taxes its earnings of earlier years as accumulated income, which over these
+    // months of 3,000.00 may well owe nothing: the months counted show it was calculated.
+    const QString incomeTax = OnlyRow(text, "TAB_IR");
+    EXPECT_EQ(Element(incomeTax, "TIPO_TRIBUTACAO"), QStringLiteral("R"));
+    ExpectItemsCalculated(incomeTax, {"NUMERO_MESES", "TOTAL_CALCULO"});
 
     EXPECT_EQ(WithoutCalculationTime(recalculated()), WithoutCalculationTime(text));
 }

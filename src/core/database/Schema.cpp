@@ -166,7 +166,15 @@ std::vector<TableDef> BuildCaseTables() {
                {Cash("TOTAL_CALCULO"), Cash("INSS_EMPREGADO"), Cash("BASE_CALCULO"),
                 Dec("ALIQUOTA_PRINCIPAL", 7, 4), Cash("DEDUCAO_PRINCIPAL"), Cash("IR_PRINCIPAL"),
                 Dec("ALIQUOTA_13_SALARIO", 7, 4), Cash("DEDUCAO_13_SALARIO"), Cash("IR_13_SALARIO"),
-                Dec("ALIQUOTA_JUROS", 7, 4), Cash("DEDUCAO_JUROS"), Cash("IR_JUROS"), Cash("IR")}},
+                Dec("ALIQUOTA_JUROS", 7, 4), Cash("DEDUCAO_JUROS"), Cash("IR_JUROS"), Cash("IR")},
+               // Accumulated income (art. 12-A of Lei 7.713/88): the choice and its inputs, then
+               // the results of the earlier years' part (beside the principal's columns) and of
+               // the payment year's part.
+               {Flag("TIPO_TRIBUTACAO"), Small("NUMERO_DEPENDENTES"), Cash("DESPESAS_JUDICIAIS"),
+                Small("NUMERO_MESES"), Text("TABELA_RRA", 250), Cash("DESPESAS_RRA"),
+                Cash("REDUCAO_RRA"), Cash("TOTAL_ANO"), Cash("INSS_ANO"), Cash("DESPESAS_ANO"),
+                Cash("DEPENDENTES_ANO"), Cash("BASE_ANO"), Dec("ALIQUOTA_ANO", 7, 4),
+                Cash("DEDUCAO_ANO"), Cash("REDUCAO_ANO"), Cash("IR_ANO")}},
               {"PROCESSO_ID"}));
     const std::vector<ColumnDef> weekDays =
         Flags({"IND_SEGUNDA", "IND_TERCA", "IND_QUARTA", "IND_QUINTA", "IND_SEXTA", "IND_SABADO",

@@ -65,6 +65,13 @@ constexpr Default kOvertimeSchedule[] = {{"ENTRADA_NOTURNO", "2200"},
 constexpr Default kNightSchedule[] = {
     {"ENTRADA_NOTURNO", "2200"}, {"SAIDA_NOTURNO", "500"}, {"IND_REDUCAO_HORA", "S"}};
 
+// A new income-tax row of a case of today's law (one with a correction criterion: every case made
+// since) taxes the earnings of earlier years as accumulated income. A row without the column
+// (every case file written before, and a row made for a case without a criterion) keeps the
+// month's table.
+constexpr Default kIncomeTax[] = {
+    {"TIPO_TRIBUTACAO", "R"}, {"NUMERO_DEPENDENTES", "0"}, {"DESPESAS_JUDICIAIS", "0"}};
+
 // How a single-row dialog builds its new row.
 struct SingleRowItem {
     CalculationItem item;
@@ -132,6 +139,12 @@ Row ItemDefaults::newItemRow(CalculationItem item, qint64 caseId) const {
     if (single.contractPeriod)
         SetContractPeriod(row, caseRecord);
     Apply(row, single.defaults);
+    if (item == IncomeTax) {
+        if (caseRecord && !caseRecord->isNull(u"CRITERIO_ATUALIZACAO"))
+            Apply(row, kIncomeTax);
+        else
+            row.setNull(u"TIPO_TRIBUTACAO"); // not the "S" of the flags
+    }
     if (item == Interest && caseRecord) {
         // The interest runs to the update date unless the contract starts after it.
         const QDate update = caseRecord->date(u"DATA_ATUALIZACAO");

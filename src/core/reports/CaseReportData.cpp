@@ -17,8 +17,13 @@ CaseReportData ReadCaseReportData(const Database& database, qint64 caseId) {
         if (!interest.empty())
             filingDate = interest.front().date(u"DATA_INICIO_JUROS");
     }
-    return {std::move(records.front()),
-            store.caseRows(CaseTable(u"TAB_DEMONSTRATIVO_MENSAL"), caseId), filingDate};
+    CaseReportData data{std::move(records.front()),
+                        store.caseRows(CaseTable(u"TAB_DEMONSTRATIVO_MENSAL"), caseId), filingDate,
+                        std::nullopt};
+    if (std::vector<Row> incomeTax = store.caseRows(CaseTable(u"TAB_IR"), caseId);
+        !incomeTax.empty())
+        data.incomeTax = std::move(incomeTax.front());
+    return data;
 }
 
 } // namespace quorra

@@ -2,6 +2,7 @@
 
 #include "core/database/Row.h"
 
+#include <optional>
 #include <vector>
 
 namespace quorra {
@@ -16,6 +17,8 @@ struct CaseReportData {
     // The filing date the criteria of today's law split their phases by: DATA_AJUIZAMENTO, or
     // else the start of the interest.
     QDate filingDate;
+    // The income-tax row (TAB_IR) when the case has one.
+    std::optional<Row> incomeTax;
 
     qint64 caseId() const { return caseRecord.integer(u"PROCESSO_ID"); }
 };

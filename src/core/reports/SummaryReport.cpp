@@ -109,6 +109,56 @@ std::vector<std::pair<QString, QString>> CriterionLines(const CaseReportData& da
     return lines;
 }
 
+QString PercentText(long double rate) {
+    return FormatFixed(rate, 2) + QStringLiteral(" %");
+}
+
+// The parts of the income tax on accumulated income with their inputs; nothing under the
+// month's table, whose reports stay as they always were.
+std::vector<std::pair<QString, QString>> IncomeTaxLines(const CaseReportData& data) {
+    if (!data.incomeTax || data.incomeTax->text(u"TIPO_TRIBUTACAO") != QLatin1String("R") ||
+        data.caseRecord.text(u"CALCULA_IR") != QLatin1String("S") ||
+        data.incomeTax->isNull(u"NUMERO_MESES"))
+        return {};
+    const Row& tax = *data.incomeTax;
+    const int months = static_cast<int>(tax.integer(u"NUMERO_MESES"));
+    const qint64 dependants = tax.integer(u"NUMERO_DEPENDENTES");
+    const int year = data.caseRecord.date(u"DATA_ATUALIZACAO").year();
+    const auto money = [&](const char16_t* column) { return FormatMoney(tax.money(column)); };
+    const auto rate = [&](const char16_t* rateColumn, const char16_t* deductionColumn) {
+        return PercentText(tax.decimal(rateColumn)) + QStringLiteral(" - ") +
+               money(deductionColumn);
+    };
+    std::vector<std::pair<QString, QString>> lines{
+        {Utf8("Tributação:"),
+         Utf8("Rendimentos recebidos acumuladamente (art. 12-A da Lei 7.713/88); juros não "
+              "tributáveis")},
+        {QStringLiteral("Anos anteriores a %1:").arg(year), money(u"TOTAL_CALCULO")},
+        {Utf8("Número de meses (13º: 1 por ano):"), QString::number(months)},
+        {Utf8("(-) INSS do Reclamante:"), money(u"INSS_EMPREGADO")},
+        {Utf8("(-) Despesas judiciais:"), money(u"DESPESAS_RRA")},
+        {Utf8("Base de cálculo:"), money(u"BASE_CALCULO")},
+    };
+    if (!tax.text(u"TABELA_RRA").isEmpty())
+        lines.emplace_back(QStringLiteral("Tabela do mês × %1:").arg(months),
+                           tax.text(u"TABELA_RRA"));
+    lines.emplace_back(Utf8("Alíquota - dedução:"),
+                       rate(u"ALIQUOTA_PRINCIPAL", u"DEDUCAO_PRINCIPAL"));
+    lines.emplace_back(Utf8("(-) Redução (Lei 15.270/2025):"), money(u"REDUCAO_RRA"));
+    lines.emplace_back(Utf8("Imposto dos anos anteriores:"), money(u"IR_PRINCIPAL"));
+    lines.emplace_back(QStringLiteral("Ano de %1 (tabela do mês):").arg(year), money(u"TOTAL_ANO"));
+    lines.emplace_back(Utf8("(-) INSS do Reclamante:"), money(u"INSS_ANO"));
+    lines.emplace_back(Utf8("(-) Despesas judiciais:"), money(u"DESPESAS_ANO"));
+    lines.emplace_back(QStringLiteral("(-) Dependentes (%1):").arg(dependants),
+                       money(u"DEPENDENTES_ANO"));
+    lines.emplace_back(Utf8("Base de cálculo:"), money(u"BASE_ANO"));
+    lines.emplace_back(Utf8("Alíquota - dedução:"), rate(u"ALIQUOTA_ANO", u"DEDUCAO_ANO"));
+    lines.emplace_back(Utf8("(-) Redução (Lei 15.270/2025):"), money(u"REDUCAO_ANO"));
+    lines.emplace_back(QStringLiteral("Imposto do ano de %1:").arg(year), money(u"IR_ANO"));
+    lines.emplace_back(Utf8("Imposto de Renda:"), money(u"IR"));
+    return lines;
+}
+
 } // namespace
 
 ReportSection SummaryPrintLayout(const CaseReportData& data) {
@@ -181,6 +231,16 @@ ReportSection SummaryPrintLayout(const CaseReportData& data) {
                  "Líquido do Reclamante:", MoneyOf(record, "LIQUIDO_RECLAMANTE"), kBoldValueRight),
         },
         kColumns);
+    if (const auto incomeTax = IncomeTaxLines(data); !incomeTax.empty()) {
+        section.body.push_back(SpacerRow(kColumns, kValueLeft));
+        std::vector<ReportRow> rows;
+        rows.reserve(incomeTax.size());
+        for (const auto& [caption, text] : incomeTax) {
+            rows.push_back(
+                ReportRow{{Cell(caption, kCaptionRight), Cell(text, kPlainCaption, kColumns - 1)}});
+        }
+        AddBox(section.body, Utf8("I M P O S T O    D E    R E N D A"), std::move(rows), kColumns);
+    }
     return section;
 }
 
@@ -225,6 +285,11 @@ ReportSection SummaryRtfLayout(const CaseReportData& data) {
     line("Imposto de Renda:", MoneyOf(record, "VALOR_IR"));
     line("Líquido do Reclamante:", MoneyOf(record, "LIQUIDO_RECLAMANTE"), true);
     line("Data do Cálculo:", DateTimeToMinuteText(record.timestamp(u"DATA_CALCULO")));
+    if (const auto incomeTax = IncomeTaxLines(data); !incomeTax.empty()) {
+        group("I M P O S T O    D E    R E N D A");
+        for (const auto& [caption, text] : incomeTax)
+            body.push_back(ReportRow{{Cell(caption, kPlainCaption), Cell(text, kValueLeft)}});
+    }
     return section;
 }
 

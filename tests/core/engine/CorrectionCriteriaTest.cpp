@@ -225,6 +225,28 @@ TEST_F(CriteriaRunTest, Law14905CorrectsChargesInterestMonthByMonthAndDoesNotTax
     EXPECT_EQ(Nine(*month(2022, 6).interestFactor), QStringLiteral("0.254018376"));
 }
 
+TEST_F(CriteriaRunTest, AccumulatedIncomeLeavesTheSelicInterestOutOfTheEarningsAndTheCosts) {
+    Row incomeTax = stored(QStringLiteral("TAB_IR"));
+    incomeTax.setText(u"TIPO_TRIBUTACAO", QStringLiteral("R"));
+    incomeTax.setMoney(u"DESPESAS_JUDICIAIS", Amount("100"));
+    RowStore(database).update(incomeTax);
+    insertIncomeTaxBands(2026, 11, 1000, {5000, 6000, 7000}, {7.5, 15, 22.5}, {75, 0, 0}, 27.5, 0);
+    run(QStringLiteral("LEI14905"));
+    incomeTax = stored(QStringLiteral("TAB_IR"));
+    // 06/2022 is one month of an earlier year, taxed at 1,192.9189 as under the month's table.
+    // The costs deduct in the earnings' share of what is received, the interest inside the
+    // SELIC (138.5111) and the interest item (254.0184) included: 100.00 × 1,192.9189 ÷
+    // 1,585.4484 = 75.2417. Base 1,117.6772 × 7.5 % − 75.00 = 8.83, which the reduction of
+    // 2026 takes away (1,117.6772 of income is below 5,000.00).
+    EXPECT_EQ(incomeTax.integer(u"NUMERO_MESES"), 1);
+    EXPECT_EQ(incomeTax.money(u"TOTAL_CALCULO"), Amount("1192.9189"));
+    EXPECT_EQ(incomeTax.money(u"DESPESAS_RRA"), Amount("75.2417"));
+    EXPECT_EQ(incomeTax.money(u"BASE_CALCULO"), Amount("1117.6772"));
+    EXPECT_EQ(incomeTax.money(u"REDUCAO_RRA"), Amount("8.83"));
+    EXPECT_EQ(incomeTax.money(u"IR"), Money());
+    EXPECT_EQ(incomeTax.money(u"TOTAL_ANO"), Money());
+}
+
 TEST_F(CriteriaRunTest, Adc58HasOnlyThePreJudicialInterestBesidesTheSelic) {
     const Row record = run(QStringLiteral("ADC58"));
     EXPECT_EQ(record.money(u"VALOR_SALARIO"), Amount("1481.99"));

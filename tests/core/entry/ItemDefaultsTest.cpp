@@ -118,6 +118,17 @@ TEST_F(ItemDefaultsTest, SingleRowDialogsStartFromTheirDefaults) {
                            QStringLiteral("IND_APENAS_REFLEXO=N")}));
 }
 
+// A case of today's law (with a correction criterion: every case made since) taxes accumulated
+// income; a case without one (a file written before) keeps the month's table, as above.
+TEST_F(ItemDefaultsTest, AnIncomeTaxRowOfACaseOfTodaysLawTaxesAccumulatedIncome) {
+    program.database().execute(
+        QStringLiteral("UPDATE TAB_PROCESSO SET CRITERIO_ATUALIZACAO = 'LEI14905'"));
+    const QStringList filled = Filled(defaults.newItemRow(IncomeTax, kCase));
+    EXPECT_EQ(filled.mid(filled.size() - 3), QStringList({QStringLiteral("TIPO_TRIBUTACAO=R"),
+                                                          QStringLiteral("NUMERO_DEPENDENTES=0"),
+                                                          QStringLiteral("DESPESAS_JUDICIAIS=0")}));
+}
+
 TEST_F(ItemDefaultsTest, InterestEndsEmptyWhenTheContractStartsAfterTheUpdateDate) {
     program.database().execute(
         QStringLiteral("UPDATE TAB_PROCESSO SET DATA_INICIO_PACTO = '2009-06-01'"));

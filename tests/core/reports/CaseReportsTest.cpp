@@ -311,6 +311,55 @@ TEST_F(SmallCase, WithoutStatementTheHeadersZeroSumsAndRecordTotalsRemain) {
     EXPECT_EQ(passes()[1].body[1].cells[1].text, u"1.234.567,89"_s);
 }
 
+// Under accumulated income the summary closes with the income-tax box in both layouts; under
+// the month's table (the sample, and any row without the choice) there is none.
+TEST_F(SmallCase, AccumulatedIncomeShowsItsPartsInBothSummaries) {
+    const auto summaries = [&] {
+        const CaseReportData data = ReadCaseReportData(program.database(), 123);
+        return std::pair{SummaryPrintLayout(data), SummaryRtfLayout(data)};
+    };
+    Row record = RowStore(program.database()).caseRows(CaseTable(u"TAB_PROCESSO"), 123).front();
+    record.setText(u"CALCULA_IR", u"S"_s);
+    record.setDate(u"DATA_ATUALIZACAO", QDate(2026, 6, 30));
+    record.setMoney(u"VALOR_IR", Money::fromUnits(58'394'400));
+    RowStore(program.database()).update(record);
+    Row tax(CaseTable(u"TAB_IR"));
+    tax.setInteger(u"PROCESSO_ID", 123);
+    tax.setText(u"TIPO_TRIBUTACAO", u"M"_s);
+    RowStore(program.database()).insert(tax);
+    for (const ReportSection& summary : {summaries().first, summaries().second})
+        EXPECT_FALSE(CellAfter(summary, u"Tributação:"_s));
+
+    tax.setText(u"TIPO_TRIBUTACAO", u"R"_s);
+    tax.setInteger(u"NUMERO_DEPENDENTES", 2);
+    tax.setInteger(u"NUMERO_MESES", 4);
+    tax.setText(u"TABELA_RRA", u"até 9.715,20 isento; acima: 27,50 % - 3.634,92"_s);
+    tax.setMoney(u"TOTAL_CALCULO", Money::fromUnits(400'000'000));
+    tax.setMoney(u"DESPESAS_RRA", Money::fromUnits(25'477'707));
+    tax.setDecimal(u"ALIQUOTA_PRINCIPAL", 27.5);
+    tax.setMoney(u"DEDUCAO_PRINCIPAL", Money::fromUnits(36'349'200));
+    tax.setMoney(u"IR_PRINCIPAL", Money::fromUnits(58'394'400));
+    tax.setMoney(u"DEPENDENTES_ANO", Money::fromUnits(3'791'800));
+    tax.setMoney(u"REDUCAO_ANO", Money::fromUnits(1'800'400));
+    tax.setMoney(u"IR", Money::fromUnits(58'394'400));
+    RowStore(program.database()).update(tax);
+    const auto [print, rtf] = summaries();
+    for (const ReportSection* summary : {&print, &rtf}) {
+        const auto after = [&](const char* caption) {
+            const ReportCell* cell = CellAfter(*summary, Utf8(caption));
+            return cell ? cell->text : u"(sem a linha)"_s;
+        };
+        EXPECT_EQ(after("Anos anteriores a 2026:"), u"40.000,00"_s);
+        EXPECT_EQ(after("Número de meses (13º: 1 por ano):"), u"4"_s);
+        EXPECT_EQ(after("Tabela do mês × 4:"), u"até 9.715,20 isento; acima: 27,50 % - 3.634,92"_s);
+        EXPECT_EQ(after("Alíquota - dedução:"), u"27,50 % - 3.634,92"_s);
+        EXPECT_EQ(after("Imposto dos anos anteriores:"), u"5.839,44"_s);
+        EXPECT_EQ(after("(-) Dependentes (2):"), u"379,18"_s);
+        EXPECT_EQ(after("Imposto do ano de 2026:"), u"0,00"_s);
+        EXPECT_EQ(after("Imposto de Renda:"), u"5.839,44"_s);
+    }
+}
+
 TEST(CaseReportData, AMissingCaseIsReported) {
     test::TestProgram program;
     Feedback silent;

@@ -299,6 +299,35 @@ TEST_F(CaseFileTest, CriterionAndFilingDateAreWrittenAndReadBack) {
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
 
+// The accumulated-income columns of TAB_IR travel with the row; a row without them reads them
+// as null, which the calculation takes for the month's table.
+TEST_F(CaseFileTest, AccumulatedIncomeColumnsAreWrittenAndReadBack) {
+    Row record(CaseTable(u"TAB_PROCESSO"));
+    record.setInteger(u"PROCESSO_ID", kCase);
+    record.setInteger(u"NUMERO", kCase);
+    Row tax(CaseTable(u"TAB_IR"));
+    tax.setInteger(u"PROCESSO_ID", kCase);
+    tax.setText(u"TIPO_TRIBUTACAO", QStringLiteral("R"));
+    tax.setInteger(u"NUMERO_DEPENDENTES", 3);
+    tax.setMoney(u"DESPESAS_JUDICIAIS", Money::fromUnits(12'345'678));
+    tax.setInteger(u"NUMERO_MESES", 27);
+    tax.setMoney(u"IR_ANO", Money::fromUnits(12'557'500));
+    InsertRows(program.database(), {record, tax});
+    const QByteArray bytes = CaseFileBytes(program.database(), kCase);
+    EXPECT_TRUE(bytes.contains("  <TIPO_TRIBUTACAO>R</TIPO_TRIBUTACAO>\r\n"));
+    EXPECT_TRUE(bytes.contains("  <DESPESAS_JUDICIAIS>1234,5678</DESPESAS_JUDICIAIS>\r\n"));
+
+    importBytes(bytes);
+    const Row reread = RowStore(program.database()).caseRows(CaseTable(u"TAB_IR"), kCase).front();
+    EXPECT_EQ(reread.text(u"TIPO_TRIBUTACAO"), QStringLiteral("R"));
+    EXPECT_EQ(reread.integer(u"NUMERO_DEPENDENTES"), 3);
+    EXPECT_EQ(reread.money(u"DESPESAS_JUDICIAIS"), Money::fromUnits(12'345'678));
+    EXPECT_EQ(reread.integer(u"NUMERO_MESES"), 27);
+    EXPECT_EQ(reread.money(u"IR_ANO"), Money::fromUnits(12'557'500));
+    EXPECT_EQ(CaseFileBytes(program.database(), kCase), bytes);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
 // Rows of another case, or of none, are dropped with a message naming the file, the line and
 // the table, also when they come before the case record; the import tells how many it dropped.
 TEST_F(CaseFileTest, RowsOfAnotherCaseAreDroppedWithAMessage) {

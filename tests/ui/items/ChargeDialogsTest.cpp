@@ -52,6 +52,8 @@ private slots:
     void inssLooksUpTheEmployerRates();
     void inssEnablesEachPartByItsSwitch();
     void incomeTaxStoresItsBoxes();
+    void incomeTaxOffersAccumulatedIncome();
+    void incomeTaxOfAnOlderRowShowsTheMonthsTable();
     void interestStartsAtTheUpdateDate_data();
     void interestStartsAtTheUpdateDate();
     void interestChecksItsDates_data();
@@ -172,6 +174,7 @@ void ChargeDialogsTest::incomeTaxStoresItsBoxes() {
     IncomeTaxDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Apuração de Imposto de Renda"));
+    dialog.taxationGroup->button(QStringLiteral("M"))->click();
     QCOMPARE(dialog.thirteenthSalaryBox->text(), QStringLiteral("13º Salário (em separado)"));
     dialog.interestBox->click();
     QTest::keyClick(dialog.vacationBox, Qt::Key_Return);
@@ -181,6 +184,68 @@ void ChargeDialogsTest::incomeTaxStoresItsBoxes() {
                      "IND_PERICULOSIDADE"}),
              QStringList{QStringLiteral("IND_SALARIO=S IND_13_SALARIO=S IND_AVISO_PREVIO=S "
                                         "IND_FERIAS=S IND_JUROS=N IND_PERICULOSIDADE=S")});
+}
+
+void ChargeDialogsTest::incomeTaxOffersAccumulatedIncome() {
+    Harness harness;
+    // A case of today's law, as every new case.
+    harness.fixture.database().execute(
+        QStringLiteral("UPDATE TAB_PROCESSO SET CRITERIO_ATUALIZACAO = 'LEI14905'"));
+    IncomeTaxDialog dialog(harness.context);
+    QVERIFY(OpenAndShow(dialog));
+    QCOMPARE(dialog.taxationGroup->value(), QStringLiteral("R"));
+    QCOMPARE(dialog.taxationGroup->button(QStringLiteral("R"))->text(),
+             QStringLiteral("Rendimentos recebidos acumuladamente (art. 12-A)"));
+    QCOMPARE(dialog.taxationGroup->button(QStringLiteral("M"))->text(),
+             QStringLiteral("Tabela do mês (como antes)"));
+    QVERIFY(dialog.dependantsEdit->isEnabled());
+    QVERIFY(!dialog.interestBox->isEnabled());
+    dialog.dependantsEdit->setFocus();
+    dialog.dependantsEdit->selectAll();
+    QTest::keyClicks(dialog.dependantsEdit, QStringLiteral("2"));
+    QTest::keyClick(dialog.dependantsEdit, Qt::Key_Tab);
+    // An amount beyond the typed limit is refused and keeps the dialog open.
+    dialog.costsEdit->selectAll();
+    QTest::keyClicks(dialog.costsEdit, QStringLiteral("1.000.000.000,00"));
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!harness.prompts.errors.isEmpty());
+    dialog.costsEdit->setFocus();
+    dialog.costsEdit->selectAll();
+    QTest::keyClicks(dialog.costsEdit, QStringLiteral("1.500,25"));
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(
+        Stored(harness, "TAB_IR", {"TIPO_TRIBUTACAO", "NUMERO_DEPENDENTES", "DESPESAS_JUDICIAIS"}),
+        QStringList{
+            QStringLiteral("TIPO_TRIBUTACAO=R NUMERO_DEPENDENTES=2 DESPESAS_JUDICIAIS=1500,25")});
+}
+
+void ChargeDialogsTest::incomeTaxOfAnOlderRowShowsTheMonthsTable() {
+    Harness harness;
+    harness.fixture.database().execute(
+        QStringLiteral("INSERT INTO TAB_IR (PROCESSO_ID, IND_SALARIO) VALUES (?, 'S')"), {kCase});
+    {
+        IncomeTaxDialog dialog(harness.context);
+        QVERIFY(OpenAndShow(dialog));
+        QCOMPARE(dialog.taxationGroup->button(QStringLiteral("M"))->isChecked(), true);
+        QVERIFY(!dialog.dependantsEdit->isEnabled());
+        QVERIFY(dialog.interestBox->isEnabled());
+        QCOMPARE(dialog.thirteenthSalaryBox->text(), QStringLiteral("13º Salário (em separado)"));
+        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    // Confirmed as shown: the row calculates as every older file does.
+    QCOMPARE(Stored(harness, "TAB_IR", {"TIPO_TRIBUTACAO"}),
+             QStringList{QStringLiteral("TIPO_TRIBUTACAO=M")});
+    IncomeTaxDialog again(harness.context);
+    QVERIFY(OpenAndShow(again));
+    again.taxationGroup->button(QStringLiteral("R"))->click();
+    QVERIFY(again.dependantsEdit->isEnabled());
+    QVERIFY(!again.interestBox->isEnabled());
+    QTest::mouseClick(again.okButton, Qt::LeftButton);
+    QCOMPARE(Stored(harness, "TAB_IR", {"TIPO_TRIBUTACAO"}),
+             QStringList{QStringLiteral("TIPO_TRIBUTACAO=R")});
 }
 
 void ChargeDialogsTest::interestStartsAtTheUpdateDate_data() {
