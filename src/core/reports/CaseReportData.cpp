@@ -18,7 +18,8 @@ CaseReportData ReadCaseReportData(const Database& database, qint64 caseId) {
             filingDate = interest.front().date(u"DATA_INICIO_JUROS");
     }
     return {std::move(records.front()),
-            store.caseRows(CaseTable(u"TAB_DEMONSTRATIVO_MENSAL"), caseId), filingDate};
+            store.caseRows(CaseTable(u"TAB_DEMONSTRATIVO_MENSAL"), caseId), filingDate,
+            store.caseRows(CaseTable(u"TAB_RSR"), caseId)};
 }
 
 } // namespace quorra

@@ -16,6 +16,8 @@ struct CaseReportData {
     // The filing date the criteria of today's law split their phases by: DATA_AJUIZAMENTO, or
     // else the start of the interest.
     QDate filingDate;
+    // The weekly-rest row (TAB_RSR), when the case has one: the summary names its calendar.
+    std::vector<Row> weeklyRest;
 
     qint64 caseId() const { return caseRecord.integer(u"PROCESSO_ID"); }
 };

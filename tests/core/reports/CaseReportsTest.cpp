@@ -139,6 +139,30 @@ TEST_F(SampleCaseReports, TheRtfSummaryIsOneColumnWithoutTheRatAndTerceirosParts
     EXPECT_EQ(CellAfter(summary, Utf8("Juros:"))->style.alignment, Alignment::Right);
 }
 
+// The sample's weekly rest is one sixth and its summary has no box of it; by the calendar both
+// summaries name the rule and the local holidays.
+TEST_F(SampleCaseReports, TheSummaryNamesTheWeeklyRestByTheCalendar) {
+    ASSERT_EQ(data->weeklyRest.size(), 1U);
+    const auto restLines = [&] {
+        QStringList lines;
+        for (const ReportSection& summary : {SummaryPrintLayout(*data), SummaryRtfLayout(*data)}) {
+            for (const ReportRow& row : summary.body) {
+                const QString text = CellTexts(row).join(QLatin1Char('|'));
+                if (text.contains(u"R E P O U S O"_s) || text.contains(u"Feriados locais"_s))
+                    lines << text;
+            }
+        }
+        return lines;
+    };
+    EXPECT_TRUE(restLines().isEmpty());
+    data->weeklyRest.front().setText(u"TIPO_CALCULO", u"C"_s);
+    data->weeklyRest.front().setText(u"FERIADOS_LOCAIS", u"20/01/2020;13/06/2020"_s);
+    const QStringList lines = restLines();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[1].endsWith(u"|20/01/2020, 13/06/2020"_s)) << lines[1].toStdString();
+    EXPECT_EQ(lines[3], Utf8("Feriados locais:|20/01/2020, 13/06/2020"));
+}
+
 TEST_F(SampleCaseReports, TheStatementHasTwoPassesOfEveryMonthWithTheirTotals) {
     const std::vector<ReportSection> passes = StatementLayout(*data);
     ASSERT_EQ(passes.size(), 2u);
