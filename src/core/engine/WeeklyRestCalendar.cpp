@@ -25,8 +25,15 @@ WeeklyRestCalendar::WeeklyRestCalendar(std::vector<QDate> localHolidays, const Q
 
 std::optional<WeeklyRestCalendar>
 WeeklyRestCalendar::ofRow(const Row& rest, const QDate& contractStart, const QDate& contractEnd) {
-    if (rest.text(u"TIPO_CALCULO").trimmed() != QLatin1String("C"))
+    const QString method = rest.text(u"TIPO_CALCULO").trimmed();
+    if (method.isEmpty() || method == QLatin1String("S"))
         return std::nullopt;
+    // A choice this version does not know is never read as one sixth.
+    if (method != QLatin1String("C")) {
+        throw CalculationError(
+            QStringLiteral("Repouso Semanal Remunerado: tipo de cálculo desconhecido (\"%1\").")
+                .arg(method));
+    }
     std::optional<std::vector<QDate>> holidays = parseDates(rest.text(u"FERIADOS_LOCAIS"));
     if (!holidays) {
         throw CalculationError(

@@ -25,8 +25,9 @@ public:
     WeeklyRestCalendar(std::vector<QDate> localHolidays, const QDate& contractStart,
                        const QDate& contractEnd);
 
-    // The calendar of a TAB_RSR row whose TIPO_CALCULO is "C"; std::nullopt for one sixth (an
-    // empty value included). A local holiday that is not a date throws CalculationError.
+    // The calendar of a TAB_RSR row whose TIPO_CALCULO is "C"; std::nullopt for one sixth ("S"
+    // or empty). Any other choice, or a local holiday that is not a date, throws
+    // CalculationError.
     static std::optional<WeeklyRestCalendar> ofRow(const Row& rest, const QDate& contractStart,
                                                    const QDate& contractEnd);
     // FERIADOS_LOCAIS: "dd/mm/yyyy" dates separated by ";", blanks ignored. std::nullopt when a

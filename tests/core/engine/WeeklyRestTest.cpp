@@ -112,6 +112,13 @@ TEST_F(WeeklyRestTest, AnEmptyOrOneSixthChoiceKeepsTheSixth) {
     EXPECT_EQ(calculate(), Amount("25"));
 }
 
+TEST_F(WeeklyRestTest, AnUnknownChoiceStopsTheRun) {
+    insertRest({u"SOBRE_HORA_EXTRA"}, QStringLiteral("N"), QStringLiteral("X"));
+    openStatement();
+    EXPECT_EQ(CalculationMessage([&] { calculate(); }),
+              QStringLiteral("Repouso Semanal Remunerado: tipo de cálculo desconhecido (\"X\")."));
+}
+
 TEST_F(WeeklyRestTest, ALocalHolidayThatIsNoDateStopsTheRun) {
     insertRest({u"SOBRE_HORA_EXTRA"}, QStringLiteral("N"), QStringLiteral("C"),
                QStringLiteral("05/05/2005;31/02/2005"));
