@@ -85,4 +85,18 @@ Money Fraction::rounded() const {
     return Money::fromUnits(static_cast<qint64>(quotient));
 }
 
+Money Fraction::roundedToCents() const {
+    // A cent is 100 ten-thousandths: count whole cents, then move a remainder of half a cent or
+    // more away from zero.
+    const Integer cents = Multiplied(m_denominator, 100);
+    const Integer magnitude = m_numerator < 0 ? -m_numerator : m_numerator;
+    Integer count = magnitude / cents;
+    if (2 * (magnitude % cents) >= cents)
+        ++count;
+    const Integer units = Multiplied(count, 100);
+    if (units > Money::kMaxUnits)
+        ThrowMoneyOutOfRange();
+    return Money::fromUnits(static_cast<qint64>(m_numerator < 0 ? -units : units));
+}
+
 } // namespace quorra

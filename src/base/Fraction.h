@@ -26,6 +26,8 @@ public:
 
     // The amount of this many ten-thousandths, to the nearest one, ties to even.
     Money rounded() const;
+    // The amount of this many ten-thousandths to whole cents, halves away from zero.
+    Money roundedToCents() const;
 
 private:
     Integer m_numerator;

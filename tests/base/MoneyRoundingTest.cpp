@@ -127,5 +127,24 @@ TEST(Fraction, ProductsBeyondOneHundredAndTwentyEightBitsAreRefused) {
     EXPECT_EQ(Fraction(Fraction::Integer(Money::kMaxUnits)).rounded().units(), Money::kMaxUnits);
 }
 
+TEST(Fraction, RoundsToCentsWithHalvesAwayFromZero) {
+    // In ten-thousandths: 348.949 is 3,489,490; half a cent is 50.
+    const struct {
+        Fraction value;
+        qint64 units;
+    } cases[] = {
+        {Fraction(3'489'490), 3'489'500},
+        {Fraction(3'489'449), 3'489'400},
+        {Fraction(3'489'450), 3'489'500},
+        {Fraction(-3'489'450), -3'489'500},
+        {Fraction(34'894'499, 10), 3'489'400},
+        {Fraction(7'130'974), 7'131'000},
+        {Fraction(0), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.value.roundedToCents().units(), c.units);
+    EXPECT_THROW(Fraction(Fraction::Integer(Money::kMaxUnits)).roundedToCents(), Error);
+}
+
 } // namespace
 } // namespace quorra

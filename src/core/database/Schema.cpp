@@ -249,7 +249,10 @@ std::vector<TableDef> BuildCaseTables() {
                        Flags({"SOBRE_SALARIO_FIXO", "SOBRE_SALARIO_VARIAVEL", "SOBRE_HORA_EXTRA",
                               "SOBRE_NOTURNO", "SOBRE_INSALUBRIDADE", "SOBRE_PERICULOSIDADE",
                               "IND_APENAS_REFLEXO", "SOBRE_DIFERENCA_SALARIAL"}),
-                       {Cash("VALOR_DEVIDO")}},
+                       {Cash("VALOR_DEVIDO")},
+                       // "C" by the calendar, "S" (or empty) one sixth; the local holidays as
+                       // "dd/mm/yyyy" texts separated by ";".
+                       {Text("TIPO_CALCULO", 1), Text("FERIADOS_LOCAIS", 4000)}},
                       {"PROCESSO_ID"}));
     t.push_back(Table("TAB_SALARIO", "Salário",
                       {{Id(), Small("ANO"), Small("MES")},

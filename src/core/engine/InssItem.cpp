@@ -9,6 +9,7 @@
 #include "core/engine/ItemSupport.h"
 #include "core/engine/StatementServices.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorra {
@@ -60,6 +61,34 @@ double BandRate(Money base, const InssBands& bands) {
     return bands.rates[4];
 }
 
+// From the competence month 03/2020 the employee's contribution is progressive: each band's rate
+// taxes only the part of the base inside that band.
+bool ProgressiveMonth(const QDate& monthStart) {
+    return monthStart.year() * 100 + monthStart.month() >= 202003;
+}
+
+// The sum over bands 1 to the top band of (the part of the base inside the band × its rate),
+// exact, rounded once to cents. A base above the top limit pays the top limit's contribution.
+Money ProgressiveContribution(Money base, const InssBands& bands, size_t top) {
+    Fraction sum(0);
+    Money lower;
+    for (size_t band = 0; band <= top; ++band) {
+        const Money upper = Money::fromReal(bands.limits[band]);
+        const Money slice = std::min(base, upper) - lower;
+        if (slice > Money())
+            sum = sum +
+                  Fraction::of(slice) * Fraction::decimal(RateColumn(bands.rates[band]), 4) / 100;
+        lower = std::max(lower, upper);
+    }
+    return sum.roundedToCents();
+}
+
+// The contribution as a percentage of the base, in ten-thousandths of a percent, ties to even.
+double EffectiveRate(Money contribution, Money base) {
+    const Money rate = (Fraction::of(contribution) * Fraction(1'000'000) / base.units()).rounded();
+    return static_cast<double>(rate.units()) / 10000.0;
+}
+
 } // namespace
 
 EmployeeInss InssItem::employeeInssForMonth(Money base, const QDate& monthStart,
@@ -82,6 +111,11 @@ EmployeeInss InssItem::employeeInssForMonth(Money base, const QDate& monthStart,
     if (selfEmployed) {
         result.rate = static_cast<double>(kSelfEmployedRate);
         result.ceiling = Money::roundedToCents(topLimit * kSelfEmployedRate / 100);
+    } else if (ProgressiveMonth(monthStart)) {
+        result.ceiling = ProgressiveContribution(Money::fromReal(topLimit), *bands, top);
+        result.contribution = ProgressiveContribution(base, *bands, top);
+        result.rate = EffectiveRate(result.contribution, base);
+        return result;
     } else {
         result.rate = BandRate(base, *bands);
         result.ceiling = Money::roundedToCents(topLimit * bands->rates[top] / 100);

@@ -47,7 +47,7 @@ ItemBase::ItemBase(const ReflexSources& sources, const Row& caseRecord, bool ite
     , m_computesHazard(IsYes(caseRecord.text(u"CALCULA_PERICULOSIDADE"))) {
     RequireContractDates(item, m_contractStart, m_contractEnd);
     m_sources.weeklyRest.openRestReflex(IsYes(caseRecord.text(u"CALCULA_RSR")), itemAsksForRest,
-                                        m_caseId);
+                                        m_caseId, m_contractStart, m_contractEnd);
 }
 
 bool ItemBase::restAddOn(const char* column) const {

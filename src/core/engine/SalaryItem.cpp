@@ -94,7 +94,10 @@ void SalaryItem::createSalaryDefaults(const QDate& contractEnd, const QDate& con
     const QDate first = FirstOfMonth(contractStart);
     const QDate last = FirstOfMonth(contractEnd);
     if (first == last) {
-        append(first, contractEnd.day() - contractStart.day() + 1, true);
+        // A whole calendar month is a whole 30-day month of a monthly salary.
+        const bool wholeMonth =
+            contractStart.day() == 1 && contractEnd.day() == contractEnd.daysInMonth();
+        append(first, wholeMonth ? kMonthDays : contractEnd.day() - contractStart.day() + 1, true);
     } else {
         append(first, std::max(0, kMonthDays - contractStart.day() + 1), false);
         for (QDate month = first.addMonths(1); month < last; month = month.addMonths(1))

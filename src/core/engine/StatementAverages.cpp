@@ -42,6 +42,11 @@ Money StatementAverages::statementAverage(qint64 caseId, const QDate& start, con
     qint64 nonZeroMonths = 0;
     Money amounts;
     qint64 hours = 0;
+    // By the calendar the add-on of the weekly rest is each month's own ratio: it is summed
+    // month by month (in ten-thousandths of an amount or of an hour), exactly.
+    const WeeklyRestCalendar* calendar = parts.oneSixth ? m_services.restCalendar() : nullptr;
+    Fraction restOnAmounts(0);
+    Fraction restOnHours(0);
     const auto addHours = [&hours](const std::optional<qint64>& column) {
         hours += WholeHours(column.value_or(0));
     };
@@ -53,6 +58,8 @@ Money StatementAverages::statementAverage(qint64 caseId, const QDate& start, con
     };
     for (const StatementMonth* row : m_services.statement().monthsBetween(
              YearMonthKey(start.year(), start.month()), YearMonthKey(end.year(), end.month()))) {
+        const Money amountsBefore = amounts;
+        const qint64 hoursBefore = hours;
         ++months;
         if (parts.fixedSalary)
             amounts += row->fixedSalary;
@@ -76,21 +83,36 @@ Money StatementAverages::statementAverage(qint64 caseId, const QDate& start, con
             addHourValue(row->nightOvertimeHourValue);
         if (parts.nightHourPremium)
             addHourValue(row->nightHourPremium);
+        if (calendar) {
+            const Fraction ratio = calendar->ratio(row->year, row->month);
+            const Money monthAmounts = amounts - amountsBefore;
+            const auto monthHours = static_cast<Fraction::Integer>(hours - hoursBefore) * 10000;
+            restOnAmounts = restOnAmounts + Fraction::of(monthAmounts) * ratio;
+            restOnHours = restOnHours + Fraction(monthHours) * ratio;
+        }
         m_services.processPendingEvents();
     }
 
     // A range without months has nothing to average: its average is 0.
     Fraction average(0);
+    Fraction averageAddOn(0);
     if (AnyHours(parts)) {
-        if (months > 0)
+        if (months > 0) {
             average = Fraction(static_cast<Fraction::Integer>(hours) * 10000, months);
+            averageAddOn = restOnHours / months;
+        }
     } else if (!AnyHourValue(parts)) {
-        if (months > 0)
+        if (months > 0) {
             average = Fraction(amounts.units(), months);
+            averageAddOn = restOnAmounts / months;
+        }
     } else if (nonZeroMonths > 0) {
         average = Fraction(amounts.units(), nonZeroMonths);
+        averageAddOn = restOnAmounts / nonZeroMonths;
     }
-    if (parts.oneSixth)
+    if (calendar)
+        average = average + averageAddOn;
+    else if (parts.oneSixth)
         average = average + average / 6;
     return average.rounded();
 }

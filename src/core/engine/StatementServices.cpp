@@ -4,6 +4,7 @@
 #include "base/Calendar.h"
 #include "base/Error.h"
 #include "base/Feedback.h"
+#include "base/Fraction.h"
 #include "base/Rounding.h"
 #include "core/database/Database.h"
 #include "core/database/Row.h"
@@ -190,7 +191,10 @@ Money StatementServices::monthBase(qint64 caseId, const QDate& date, const Month
     if (!row)
         return {};
     Money sum = SumOfParts(*row, parts);
-    if (parts.oneSixth) {
+    if (parts.oneSixth && m_restCalendar) {
+        const Fraction ratio = m_restCalendar->ratio(row->year, row->month);
+        sum = (Fraction::of(sum) + Fraction::of(sum) * ratio).rounded();
+    } else if (parts.oneSixth) {
         const auto units = static_cast<long double>(sum.units());
         sum = Money::fromCount(units + units / 6.0L);
     }

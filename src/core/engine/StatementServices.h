@@ -3,6 +3,7 @@
 #include "base/Money.h"
 #include "core/engine/MonthlyCorrection.h"
 #include "core/engine/Statement.h"
+#include "core/engine/WeeklyRestCalendar.h"
 #include "core/reference/ReferenceLookup.h"
 
 #include <QDate>
@@ -18,7 +19,8 @@ class Feedback;
 class StatusSink;
 
 // The statement columns that make up the base of a month (monthBase). Each part counts when set;
-// oneSixth adds the one-sixth add-on of the weekly paid rest to the whole sum.
+// oneSixth adds the add-on of the weekly paid rest to the whole sum: one sixth, or the month's
+// ratio of rest to working days when a rest calendar is set (setRestCalendar).
 struct MonthBaseParts {
     bool fixedSalary = false;
     bool salaryDifference = false;
@@ -45,6 +47,15 @@ public:
     QDate contractEnd() const { return m_contractEnd; }
     void setContractStart(const QDate& date) { m_contractStart = date; }
     void setContractEnd(const QDate& date) { m_contractEnd = date; }
+
+    // The weekly-rest add-on of the reflex bases: by this calendar's monthly ratio, or one sixth
+    // without one (std::nullopt).
+    void setRestCalendar(std::optional<WeeklyRestCalendar> calendar) {
+        m_restCalendar = std::move(calendar);
+    }
+    const WeeklyRestCalendar* restCalendar() const {
+        return m_restCalendar ? &*m_restCalendar : nullptr;
+    }
 
     // Deletes every row of one case table (named in any letter case) for the case.
     void deleteCaseRows(const QString& table, qint64 caseId);
@@ -121,6 +132,7 @@ private:
     std::optional<MonthlyCorrection> m_correction;
     QDate m_contractStart;
     QDate m_contractEnd;
+    std::optional<WeeklyRestCalendar> m_restCalendar;
 
     bool m_open = false;
     qint64 m_caseId = 0;

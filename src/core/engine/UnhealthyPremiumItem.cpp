@@ -4,6 +4,7 @@
 #include "core/database/Row.h"
 #include "core/engine/ItemSupport.h"
 #include "core/engine/StatementServices.h"
+#include "core/engine/WeeklyRestCalendar.h"
 
 namespace quorra {
 
@@ -65,7 +66,10 @@ Money UnhealthyPremiumItem::unhealthyReflex(bool caseComputesUnhealthy, bool row
         return {};
     const Row premium = CaseItemRow(m_database, kTable, caseId);
     Fraction rate = GradeRate(premium);
-    if (oneSixth)
+    const WeeklyRestCalendar* calendar = m_services.restCalendar();
+    if (oneSixth && calendar && date.isValid())
+        rate = rate + rate * calendar->ratio(date.year(), date.month());
+    else if (oneSixth)
         rate = rate + rate / 6;
     MonthBaseParts fixedSalary;
     fixedSalary.fixedSalary = true;

@@ -4,6 +4,7 @@
 #include "base/TextHelpers.h"
 #include "core/engine/ItemSupport.h"
 #include "core/engine/StatementServices.h"
+#include "core/engine/WeeklyRestCalendar.h"
 
 namespace quorra {
 
@@ -26,6 +27,8 @@ Money WeeklyRestItem::calculateWeeklyRest(qint64 caseId, const QDate& contractSt
     parts.unhealthy = covers(u"SOBRE_INSALUBRIDADE");
     parts.hazard = covers(u"SOBRE_PERICULOSIDADE");
     const QString onlyReflexes = rest.text(u"IND_APENAS_REFLEXO");
+    const std::optional<WeeklyRestCalendar> calendar =
+        WeeklyRestCalendar::ofRow(rest, contractStart, contractEnd);
 
     // The salary columns cover the whole contract: every contract month needs its row.
     if ((parts.fixedSalary || parts.variableSalary || parts.salaryDifference) &&
@@ -44,22 +47,30 @@ Money WeeklyRestItem::calculateWeeklyRest(qint64 caseId, const QDate& contractSt
             if (row->key() < startKey)
                 continue;
             const Money sum = SumOfParts(*row, parts);
-            row->weeklyRest = Money::fromCount(static_cast<long double>(sum.units()) / 6.0L);
+            row->weeklyRest =
+                calendar ? (Fraction::of(sum) * calendar->ratio(row->year, row->month)).rounded()
+                         : Money::fromCount(static_cast<long double>(sum.units()) / 6.0L);
             row->onlyReflexWeeklyRest = FlagValue(onlyReflexes);
             m_services.processPendingEvents();
         }
     }
 
     m_reflexRow.reset();
+    m_services.setRestCalendar(std::nullopt);
     return StoreCorrectedTotal(m_services, m_database, onlyReflexes == QLatin1String("N"),
                                &StatementMonth::weeklyRest, kTable, QStringLiteral("VALOR_DEVIDO"),
                                caseId);
 }
 
-void WeeklyRestItem::openRestReflex(bool caseComputesRest, bool rowAsksForRest, qint64 caseId) {
+void WeeklyRestItem::openRestReflex(bool caseComputesRest, bool rowAsksForRest, qint64 caseId,
+                                    const QDate& contractStart, const QDate& contractEnd) {
     m_reflexRow.reset();
-    if (caseComputesRest && rowAsksForRest)
+    m_services.setRestCalendar(std::nullopt);
+    if (caseComputesRest && rowAsksForRest) {
         m_reflexRow = CaseItemRow(m_database, kTable, caseId);
+        m_services.setRestCalendar(
+            WeeklyRestCalendar::ofRow(*m_reflexRow, contractStart, contractEnd));
+    }
 }
 
 QString WeeklyRestItem::restReflexFlag(const QString& column) const {

@@ -19,7 +19,7 @@ CaseReportData ReadCaseReportData(const Database& database, qint64 caseId) {
     }
     CaseReportData data{std::move(records.front()),
                         store.caseRows(CaseTable(u"TAB_DEMONSTRATIVO_MENSAL"), caseId), filingDate,
-                        std::nullopt};
+                        std::nullopt, store.caseRows(CaseTable(u"TAB_RSR"), caseId)};
     if (std::vector<Row> incomeTax = store.caseRows(CaseTable(u"TAB_IR"), caseId);
         !incomeTax.empty())
         data.incomeTax = std::move(incomeTax.front());

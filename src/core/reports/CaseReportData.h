@@ -19,6 +19,8 @@ struct CaseReportData {
     QDate filingDate;
     // The income-tax row (TAB_IR) when the case has one.
     std::optional<Row> incomeTax;
+    // The weekly-rest row (TAB_RSR), when the case has one: the summary names its calendar.
+    std::vector<Row> weeklyRest;
 
     qint64 caseId() const { return caseRecord.integer(u"PROCESSO_ID"); }
 };

@@ -159,6 +159,23 @@ std::vector<std::pair<QString, QString>> IncomeTaxLines(const CaseReportData& da
     return lines;
 }
 
+// The weekly rest by the calendar and its local holidays; nothing under one sixth, whose
+// reports stay as they always were.
+std::vector<std::pair<QString, QString>> WeeklyRestLines(const CaseReportData& data) {
+    if (data.caseRecord.text(u"CALCULA_RSR") != QLatin1String("S") || data.weeklyRest.empty())
+        return {};
+    const Row& rest = data.weeklyRest.front();
+    if (rest.text(u"TIPO_CALCULO").trimmed() != QLatin1String("C"))
+        return {};
+    QString holidays = rest.text(u"FERIADOS_LOCAIS");
+    holidays.replace(QLatin1Char(';'), QStringLiteral(", "));
+    return {{Utf8("Cálculo:"), Utf8("Pelo calendário do mês: verbas × (domingos e feriados) ÷ "
+                                    "dias úteis")},
+            {Utf8("Feriados locais:"), holidays.isEmpty() ? Utf8("nenhum") : holidays}};
+}
+
+const char* const kWeeklyRestTitle = "R E P O U S O    S E M A N A L    R E M U N E R A D O";
+
 } // namespace
 
 ReportSection SummaryPrintLayout(const CaseReportData& data) {
@@ -194,6 +211,16 @@ ReportSection SummaryPrintLayout(const CaseReportData& data) {
         }
         AddBox(section.body, Utf8("C R I T É R I O    D E    A T U A L I Z A Ç Ã O"),
                std::move(rows), kColumns);
+        section.body.push_back(SpacerRow(kColumns, kValueLeft));
+    }
+    if (const auto rest = WeeklyRestLines(data); !rest.empty()) {
+        std::vector<ReportRow> rows;
+        rows.reserve(rest.size());
+        for (const auto& [caption, text] : rest) {
+            rows.push_back(
+                ReportRow{{Cell(caption, kCaptionRight), Cell(text, kPlainCaption, kColumns - 1)}});
+        }
+        AddBox(section.body, Utf8(kWeeklyRestTitle), std::move(rows), kColumns);
         section.body.push_back(SpacerRow(kColumns, kValueLeft));
     }
 
@@ -272,6 +299,11 @@ ReportSection SummaryRtfLayout(const CaseReportData& data) {
         for (const auto& [caption, text] : criterion) {
             body.push_back(ReportRow{{Cell(caption, kPlainCaption), Cell(text, kValueLeft)}});
         }
+    }
+    if (const auto rest = WeeklyRestLines(data); !rest.empty()) {
+        group(kWeeklyRestTitle);
+        for (const auto& [caption, text] : rest)
+            body.push_back(ReportRow{{Cell(caption, kPlainCaption), Cell(text, kValueLeft)}});
     }
 
     group("I T E N S    D E    C Á L C U L O");

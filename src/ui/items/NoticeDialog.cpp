@@ -9,6 +9,8 @@
 #include "core/engine/PeriodChoices.h"
 #include "core/engine/Twelfths.h"
 #include "core/entry/CaseRowsModel.h"
+#include "core/entry/ItemDefaults.h"
+#include "core/entry/NoticeDays.h"
 #include "core/session/CaseEngine.h"
 #include "ui/widgets/CaseOptionBoxes.h"
 #include "ui/widgets/DataCheckBox.h"
@@ -25,10 +27,18 @@ namespace quorra {
 
 NoticeDialog::NoticeDialog(ItemDialogContext& context, QWidget* parent)
     : SingleRowItemDialog(context, CalculationItem::Notice, parent)
-    , daysEdit(new QLineEdit(fieldsPanel)) {
+    , daysEdit(new QLineEdit(fieldsPanel))
+    , proportionalDaysLabel(new QLabel(fieldsPanel)) {
     setWindowTitle(QStringLiteral("Apuração de Aviso Prévio"));
     rows().setTitle(u"QUANTIDADE_DIAS", QStringLiteral("Número de Dias do Aviso"));
     rows().setRange(u"QUANTIDADE_DIAS", 0, 9999);
+    // A new row proposes the days of the proportional notice; the calculation's default items
+    // keep 30, so that a case file calculates as it always did.
+    rows().setNewRowInitializer([this](Row& row) {
+        row = ItemDefaults(this->context().database).newItemRow(CalculationItem::Notice, caseId());
+        row.setInteger(u"QUANTIDADE_DIAS",
+                       ProportionalNoticeDays(m_contract.start, m_contract.end));
+    });
 
     QVBoxLayout* fields = fieldsLayout();
     auto* period = new QGroupBox(QStringLiteral("Período"), fieldsPanel);
@@ -42,6 +52,7 @@ NoticeDialog::NoticeDialog(ItemDialogContext& context, QWidget* parent)
                             12);
     periodLayout->addWidget(daysLabel);
     periodLayout->addWidget(daysEdit);
+    periodLayout->addWidget(proportionalDaysLabel);
     periodLayout->addStretch();
     fields->addWidget(period);
 
@@ -98,6 +109,9 @@ bool NoticeDialog::executeForCase(qint64 caseId, const Row& caseRecord) {
     m_contract = ContractDatesOf(caseRecord);
     m_calculatesThirteenth = IsYes(caseRecord.text(u"CALCULA_13_SALARIO"));
     m_calculatesVacation = IsYes(caseRecord.text(u"CALCULA_FERIAS"));
+    proportionalDaysLabel->setText(
+        QStringLiteral("(Lei 12.506/2011, dispensa sem justa causa: %1 dias)")
+            .arg(ProportionalNoticeDays(m_contract.start, m_contract.end)));
     for (const QString& column : ReflexColumns())
         binder().control(column)->setEnabled(CalculatesReflexItem(caseRecord, column));
     // A case without a notice row projects nothing yet.

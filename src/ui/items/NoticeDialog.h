@@ -3,6 +3,7 @@
 #include "core/entry/PeriodChecks.h"
 #include "ui/dialogs/SingleRowItemDialog.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace quorra {
@@ -12,7 +13,9 @@ namespace quorra {
 // the 13th salary and vacation: when OK changes those months or a projection flag of an item the
 // case calculates, the dialog says so ("Devido a incidência do aviso prévio sobre ...") and
 // regenerates that item's rows; the periods that remain keep the user's choices, and the message
-// names the periods that are gone.
+// names the periods that are gone. A new row proposes the days of Lei 12.506/2011 (30, plus 3 for
+// each full year of service when the contract ended on 13/10/2011 or later, at most 90); the user
+// may change them.
 class NoticeDialog : public SingleRowItemDialog {
     Q_OBJECT
 public:
@@ -22,6 +25,8 @@ public:
     bool executeForCase(qint64 caseId, const Row& caseRecord) override;
 
     QLineEdit* daysEdit;
+    // The days of Lei 12.506/2011 for the case's contract, beside the editor.
+    QLabel* proportionalDaysLabel;
     DataCheckBox* salaryDifferenceBox;
     DataCheckBox* hazardPremiumBox;
     DataCheckBox* thirteenthProjectionBox;

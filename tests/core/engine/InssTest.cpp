@@ -61,6 +61,51 @@ INSTANTIATE_TEST_SUITE_P(
         EmployeeCase{"self-employed, capped", 5, "3000", true, 20, "501.74", "501.74"},
         EmployeeCase{"self-employed, five bands", 7, "1000", true, 20, "80", "80"}));
 
+// From 03/2020 each band's rate taxes only the part of the base inside it. The bands of
+// 04/2020 and 05/2020 (as shipped) and of 12/2019, worked by hand:
+// 1,045.00 × 7.5 % + 1,044.60 × 9 % + 1,044.80 × 12 % = 78.375 + 94.014 + 125.376.
+class ProgressiveInss : public InssFixture {
+protected:
+    ProgressiveInss() {
+        for (int month = 4; month <= 5; ++month)
+            insertInssBands(2020, month, {1045, 2089.60, 3134.40, 6101.06, 0}, {7.5, 9, 12, 14, 0});
+        insertInssBands(2019, 12, {1751.81, 2919.72, 5839.45, 0, 0}, {8, 9, 11, 0, 0});
+    }
+};
+
+TEST_F(ProgressiveInss, TaxesEachSliceAtItsBandsRateAndRoundsOnce) {
+    const struct {
+        const char* what;
+        QDate month;
+        const char* base;
+        const char* contribution;
+        double rate;
+    } cases[] = {
+        {"first band", QDate(2020, 4, 1), "1000", "75", 7.5},
+        {"the first limit: 78.375 rounds up", QDate(2020, 4, 1), "1045", "78.38", 7.5005},
+        {"second band: 78.375 + 85.95", QDate(2020, 4, 1), "2000", "164.33", 8.2165},
+        {"third band: 172.389 + 109.248", QDate(2020, 4, 1), "3000", "281.64", 9.388},
+        {"fourth band: 297.765 + 51.184", QDate(2020, 4, 1), "3500", "348.95", 9.97},
+        {"the ceiling: 297.765 + 415.3324", QDate(2020, 5, 1), "6101.06", "713.10", 11.6881},
+        {"above the ceiling", QDate(2020, 4, 1), "8000", "713.10", 8.9138},
+        {"12/2019: the whole base at 11 %", QDate(2019, 12, 1), "3000", "330", 11},
+        {"12/2019: capped at 5,839.45 × 11 %", QDate(2019, 12, 1), "8000", "642.34", 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const EmployeeInss result = inss.employeeInssForMonth(Amount(c.base), c.month, false);
+        EXPECT_EQ(result.contribution, Amount(c.contribution));
+        EXPECT_EQ(result.rate, c.rate);
+    }
+    EXPECT_EQ(inss.employeeInssForMonth(Amount("100"), QDate(2020, 4, 1), false).ceiling,
+              Amount("713.10"));
+    // The self-employed still pay 20 %, capped at 20 % of the top limit.
+    const EmployeeInss selfEmployed =
+        inss.employeeInssForMonth(Amount("8000"), QDate(2020, 4, 1), true);
+    EXPECT_EQ(selfEmployed.contribution, Amount("1220.21"));
+    EXPECT_EQ(selfEmployed.rate, 20);
+}
+
 TEST_F(InssFixture, RefusesABaseOfZeroAndAMonthWithoutBands) {
     EXPECT_EQ(CalculationMessage([&] { inss.employeeInssForMonth({}, QDate(2004, 5, 1), false); }),
               QStringLiteral("A base de cálculo do INSS para alguma parcela informada é nula."));

@@ -52,8 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
     Contracts, SalaryDefaultsTest,
     ::testing::Values(
         DefaultsCase{QDate(2005, 1, 10), QDate(2005, 1, 20), {{2005, 1, 11, S}}},
-        // The same-month rule has no 30-day cap.
-        DefaultsCase{QDate(2005, 1, 1), QDate(2005, 1, 31), {{2005, 1, 31, S}}},
+        // A whole calendar month inside the contract is a whole 30-day month; a part of one
+        // counts its calendar days.
+        DefaultsCase{QDate(2005, 1, 1), QDate(2005, 1, 31), {{2005, 1, 30, S}}},
+        DefaultsCase{QDate(2005, 2, 1), QDate(2005, 2, 28), {{2005, 2, 30, S}}},
+        DefaultsCase{QDate(2004, 2, 1), QDate(2004, 2, 29), {{2004, 2, 30, S}}},
+        DefaultsCase{QDate(2004, 2, 1), QDate(2004, 2, 28), {{2004, 2, 28, S}}},
+        DefaultsCase{QDate(2005, 7, 2), QDate(2005, 7, 31), {{2005, 7, 30, S}}},
         DefaultsCase{QDate(2005, 1, 10),
                      QDate(2005, 3, 15),
                      {{2005, 1, 21, N}, {2005, 2, 30, N}, {2005, 3, 15, S}}},

@@ -210,6 +210,30 @@ TEST_F(ThirteenthTest, WeeklyRestAddsOneSixthToTheFixedSalary) {
     EXPECT_EQ(calculate13(), Amount("933.33")); // 1,400.00 × 8 ÷ 12
 }
 
+// By the calendar the add-on is the ratio of each month whose earnings enter the base. August
+// 2005 up to the dismissal on the 20th: Sundays 7 and 14 and the local holiday of Monday 15,
+// 3 rest days to 17 working days. February 2005: 4 Sundays to 24 working days (Carnival is no
+// holiday by law).
+TEST_F(ThirteenthTest, WeeklyRestByTheCalendarAddsEachMonthsRatio) {
+    createCase(kStart, kDismissal, kDismissal);
+    setVariableSalary(2005, 2, Amount("400"));
+    setVariableSalary(2005, 8, Amount("400"));
+    record.setText(u"CALCULA_RSR", QStringLiteral("S"));
+    Row rest = newRow(QStringLiteral("TAB_RSR"));
+    rest.setText(u"SOBRE_SALARIO_FIXO", QStringLiteral("S"));
+    rest.setText(u"SOBRE_SALARIO_VARIAVEL", QStringLiteral("S"));
+    rest.setText(u"TIPO_CALCULO", QStringLiteral("C"));
+    rest.setText(u"FERIADOS_LOCAIS", QStringLiteral("15/08/2005"));
+    store(rest);
+    createDefaults();
+    database.execute(
+        QStringLiteral("UPDATE TAB_13_SALARIO SET SOBRE_RSR = 'S', SOBRE_SALARIO_VARIAVEL = 'S'"));
+
+    // Fixed: 1,200.00 × (1 + 3/17) = 1,411.7647. Variable: (800 + 400 × 1/6 + 400 × 3/17) ÷ 8
+    // = 117.1569. (1,411.7647 + 117.1569) × 8 ÷ 12 = 1,019.2811.
+    EXPECT_EQ(calculate13(), Amount("1019.28"));
+}
+
 TEST_F(ThirteenthTest, YearRowWithoutAYearStopsTheRun) {
     createCase(kStart, kDismissal, kDismissal);
     createDefaults();

@@ -3,6 +3,7 @@
 #include "base/Feedback.h"
 #include "core/database/RowStore.h"
 #include "core/database/Schema.h"
+#include "core/entry/NoticeDays.h"
 #include "core/store/CaseTables.h"
 #include "support/QtPrinters.h"
 #include "support/TestFolders.h"
@@ -48,6 +49,30 @@ protected:
     TestProgram program;
     ItemDefaults defaults{program.database()};
 };
+
+TEST(NoticeDays, ThirtyPlusThreeForEachFullYearFrom13October2011UpToNinety) {
+    const struct {
+        QDate start;
+        QDate end;
+        int days;
+    } cases[] = {
+        {QDate(2020, 3, 1), QDate(2021, 1, 31), 30},    // 11 months
+        {QDate(2020, 3, 1), QDate(2021, 2, 27), 30},    // a day short of a year
+        {QDate(2020, 3, 1), QDate(2021, 2, 28), 33},    // 1 year
+        {QDate(2015, 6, 10), QDate(2020, 6, 9), 45},    // 5 years
+        {QDate(1990, 1, 2), QDate(2020, 1, 1), 90},     // 30 years: 120, capped
+        {QDate(2000, 1, 1), QDate(2019, 12, 31), 90},   // 20 years
+        {QDate(2000, 1, 2), QDate(2019, 12, 31), 87},   // a day short of 20: 19
+        {QDate(2000, 10, 13), QDate(2011, 10, 12), 30}, // ended before the law
+        {QDate(2000, 10, 13), QDate(2011, 10, 13), 63}, // 11 years, ended on its first day
+        {QDate(), QDate(2020, 1, 1), 30},
+        {QDate(2021, 1, 1), QDate(2020, 1, 1), 30},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProportionalNoticeDays(c.start, c.end), c.days)
+            << c.start.toString(Qt::ISODate).toStdString() << " to "
+            << c.end.toString(Qt::ISODate).toStdString();
+}
 
 TEST_F(ItemDefaultsTest, SingleRowDialogsStartFromTheirDefaults) {
     const auto flags = [](const char* prefix, std::initializer_list<const char*> names) {

@@ -54,9 +54,9 @@ TEST_F(SampleCaseReports, ThePrintedSummaryShowsEveryTotalBesideItsCaption) {
         {"Salário:", "9.916,32"},
         {"13 Salário:", "6.610,88"},
         {"Férias:", "3.305,44"},
-        {"INSS:", "36.520,26"},
+        {"INSS:", "36.407,70"},
         {"FGTS:", "9.025,52"},
-        {"Imposto de Renda:", "30.718,03"},
+        {"Imposto de Renda:", "30.748,99"},
         {"Juros:", "0,00"},
         {"Horas Extras:", "29.797,04"},
         {"Adicional Noturno:", "15.679,55"},
@@ -69,10 +69,10 @@ TEST_F(SampleCaseReports, ThePrintedSummaryShowsEveryTotalBesideItsCaption) {
         {"Total Reclamado:", "167.906,80", true},
         {"Data do Cálculo:", "15/12/2026 04:27"},
         {"INSS Empregador:", "25.838,02"},
-        {"INSS Reclamante:", "3.654,29"},
+        {"INSS Reclamante:", "3.541,74"},
         {"INSS Rat:", "1.033,52"},
         {"INSS Terceiros:", "5.994,42"},
-        {"Líquido do Reclamante:", "100.668,52", true},
+        {"Líquido do Reclamante:", "100.750,11", true},
     };
     for (const Line& line : lines) {
         const ReportCell* value = CellAfter(summary, Utf8(line.caption));
@@ -114,9 +114,9 @@ TEST_F(SampleCaseReports, TheRtfSummaryIsOneColumnWithoutTheRatAndTerceirosParts
                                  Utf8("Salário:|9.916,32"),
                                  Utf8("13 Salário:|6.610,88"),
                                  Utf8("Férias:|3.305,44"),
-                                 Utf8("INSS:|36.520,26"),
+                                 Utf8("INSS:|36.407,70"),
                                  Utf8("FGTS:|9.025,52"),
-                                 Utf8("Imposto de Renda:|30.718,03"),
+                                 Utf8("Imposto de Renda:|30.748,99"),
                                  Utf8("Juros:|0,00"),
                                  Utf8("Horas Extras:|29.797,04"),
                                  Utf8("Adicional Noturno:|15.679,55"),
@@ -129,14 +129,38 @@ TEST_F(SampleCaseReports, TheRtfSummaryIsOneColumnWithoutTheRatAndTerceirosParts
                                  Utf8("R E S U M O"),
                                  Utf8("Total Reclamado:|167.906,80"),
                                  Utf8("INSS Reclamado:|25.838,02"),
-                                 Utf8("INSS Reclamante:|3.654,29"),
-                                 Utf8("Imposto de Renda:|30.718,03"),
-                                 Utf8("Líquido do Reclamante:|100.668,52"),
+                                 Utf8("INSS Reclamante:|3.541,74"),
+                                 Utf8("Imposto de Renda:|30.748,99"),
+                                 Utf8("Líquido do Reclamante:|100.750,11"),
                                  Utf8("Data do Cálculo:|15/12/2026 04:27")}));
     EXPECT_TRUE(CellAfter(summary, Utf8("Total Reclamado:"))->style.bold);
     EXPECT_TRUE(CellAfter(summary, Utf8("Líquido do Reclamante:"))->style.bold);
     EXPECT_FALSE(CellAfter(summary, Utf8("INSS Reclamado:"))->style.bold);
     EXPECT_EQ(CellAfter(summary, Utf8("Juros:"))->style.alignment, Alignment::Right);
+}
+
+// The sample's weekly rest is one sixth and its summary has no box of it; by the calendar both
+// summaries name the rule and the local holidays.
+TEST_F(SampleCaseReports, TheSummaryNamesTheWeeklyRestByTheCalendar) {
+    ASSERT_EQ(data->weeklyRest.size(), 1U);
+    const auto restLines = [&] {
+        QStringList lines;
+        for (const ReportSection& summary : {SummaryPrintLayout(*data), SummaryRtfLayout(*data)}) {
+            for (const ReportRow& row : summary.body) {
+                const QString text = CellTexts(row).join(QLatin1Char('|'));
+                if (text.contains(u"R E P O U S O"_s) || text.contains(u"Feriados locais"_s))
+                    lines << text;
+            }
+        }
+        return lines;
+    };
+    EXPECT_TRUE(restLines().isEmpty());
+    data->weeklyRest.front().setText(u"TIPO_CALCULO", u"C"_s);
+    data->weeklyRest.front().setText(u"FERIADOS_LOCAIS", u"20/01/2020;13/06/2020"_s);
+    const QStringList lines = restLines();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[1].endsWith(u"|20/01/2020, 13/06/2020"_s)) << lines[1].toStdString();
+    EXPECT_EQ(lines[3], Utf8("Feriados locais:|20/01/2020, 13/06/2020"));
 }
 
 TEST_F(SampleCaseReports, TheStatementHasTwoPassesOfEveryMonthWithTheirTotals) {
@@ -152,20 +176,20 @@ TEST_F(SampleCaseReports, TheStatementHasTwoPassesOfEveryMonthWithTheirTotals) {
     const QStringList months[] = {
         // 2020/7: notice, salary, 13th and vacation of the dismissal month.
         {u"2020/7"_s, u"5.314,27"_s, u"1,865979895"_s, u"5.314,27"_s, u"5.314,27"_s, u"3.542,85"_s,
-         u"1.328,57"_s, u"0,00"_s, u"106,80"_s},
+         u"1.328,57"_s, u"0,00"_s, u"96,61"_s},
         // 2019/10: the overtime without grouping, the index with eight decimals.
         {u"2019/10"_s, u"4.289,37"_s, u"2,14013538"_s, u"1326,04"_s, u"480,14"_s, u"0,00"_s,
          u"1.286,81"_s, u"1.532,52"_s, u"0,00"_s},
     };
     const QStringList epoch[] = {
         {Utf8("Total Época:"), u"5.314,27"_s, u"5.314,27"_s, u"3.542,85"_s, u"1.328,57"_s,
-         u"4.391,10"_s, u"1.751,52"_s},
+         u"4.391,10"_s, u"1.693,21"_s},
         {Utf8("Total Época:"), u"14.430,83"_s, u"7.584,58"_s, u"0,00"_s, u"15.282,31"_s,
          u"4.517,46"_s, u"2.684,60"_s},
     };
     const QStringList corrected[] = {
         {u"Total Atualizado:"_s, u"9.916,32"_s, u"9.916,32"_s, u"6.610,88"_s, u"3.305,44"_s,
-         u"9.025,52"_s, u"3.654,29"_s},
+         u"9.025,52"_s, u"3.541,74"_s},
         {u"Total Atualizado:"_s, u"29.797,04"_s, u"15.679,55"_s, u"0,00"_s, u"31.184,67"_s,
          u"9.751,76"_s, u"6.210,65"_s},
     };

@@ -328,6 +328,32 @@ TEST_F(CaseFileTest, AccumulatedIncomeColumnsAreWrittenAndReadBack) {
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
 
+// The weekly rest's choice and local holidays travel in TAB_RSR; a row without them (every file
+// written before they existed) reads them as null, one sixth.
+TEST_F(CaseFileTest, WeeklyRestCalendarAndLocalHolidaysAreWrittenAndReadBack) {
+    Row record(CaseTable(u"TAB_PROCESSO"));
+    record.setInteger(u"PROCESSO_ID", kCase);
+    record.setInteger(u"NUMERO", kCase);
+    Row rest(CaseTable(u"TAB_RSR"));
+    rest.setInteger(u"PROCESSO_ID", kCase);
+    rest.setText(u"SOBRE_HORA_EXTRA", QStringLiteral("S"));
+    rest.setText(u"TIPO_CALCULO", QStringLiteral("C"));
+    rest.setText(u"FERIADOS_LOCAIS", QStringLiteral("20/01/2024;13/06/2024"));
+    InsertRows(program.database(), {record, rest});
+    const QByteArray bytes = CaseFileBytes(program.database(), kCase);
+    EXPECT_TRUE(bytes.contains("  <TIPO_CALCULO>C</TIPO_CALCULO>\r\n"));
+    EXPECT_TRUE(bytes.contains("  <FERIADOS_LOCAIS>20/01/2024;13/06/2024</FERIADOS_LOCAIS>\r\n"));
+
+    importBytes(bytes);
+    const std::vector<Row> reread =
+        RowStore(program.database()).caseRows(CaseTable(u"TAB_RSR"), kCase);
+    ASSERT_EQ(reread.size(), 1U);
+    EXPECT_EQ(reread.front().text(u"TIPO_CALCULO"), QStringLiteral("C"));
+    EXPECT_EQ(reread.front().text(u"FERIADOS_LOCAIS"), QStringLiteral("20/01/2024;13/06/2024"));
+    EXPECT_EQ(CaseFileBytes(program.database(), kCase), bytes);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
 // Rows of another case, or of none, are dropped with a message naming the file, the line and
 // the table, also when they come before the case record; the import tells how many it dropped.
 TEST_F(CaseFileTest, RowsOfAnotherCaseAreDroppedWithAMessage) {

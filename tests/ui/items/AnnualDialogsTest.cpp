@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -242,7 +243,10 @@ void AnnualDialogsTest::noticeStoresItsDefaultRowAtOnce() {
     OnceShown(dialog, [&] {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Apuração de Aviso Prévio"));
         QCOMPARE(QApplication::focusWidget(), dialog.daysEdit);
-        QCOMPARE(dialog.daysEdit->text(), QStringLiteral("30"));
+        // One full year of service from 15/03/2018 to 20/12/2019: 33 days.
+        QCOMPARE(dialog.daysEdit->text(), QStringLiteral("33"));
+        QCOMPARE(dialog.proportionalDaysLabel->text(),
+                 QStringLiteral("(Lei 12.506/2011, dispensa sem justa causa: 33 dias)"));
         QVERIFY(dialog.overtimeBox->isEnabled());
         QCOMPARE(dialog.overtimeBox->text(), QStringLiteral("Horas Extras (média 12 meses)"));
         QVERIFY(!dialog.nightPremiumBox->isEnabled());
@@ -256,7 +260,7 @@ void AnnualDialogsTest::noticeStoresItsDefaultRowAtOnce() {
                                 "SOBRE_SALARIO_FIXO", "SOBRE_SALARIO_VARIAVEL",
                                 "SOBRE_DIFERENCA_SALARIAL", "SOBRE_HORA_EXTRA", "SOBRE_RSR"}),
         QStringList{QStringLiteral(
-            "QUANTIDADE_DIAS=30 IND_REFLEXO_13_SALARIO=S IND_REFLEXO_FERIAS=S "
+            "QUANTIDADE_DIAS=33 IND_REFLEXO_13_SALARIO=S IND_REFLEXO_FERIAS=S "
             "SOBRE_SALARIO_FIXO=S SOBRE_SALARIO_VARIAVEL=N SOBRE_DIFERENCA_SALARIAL=N "
             "SOBRE_HORA_EXTRA=N SOBRE_RSR=N")});
 }

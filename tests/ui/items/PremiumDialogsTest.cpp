@@ -6,11 +6,13 @@
 #include "ui/items/WeeklyRestDialog.h"
 #include "ui/widgets/DataCheckBox.h"
 #include "ui/widgets/DataRadioGroup.h"
+#include "ui/widgets/DatePicker.h"
 #include "ui/widgets/MonthComboBox.h"
 #include "ui/widgets/PeriodEditor.h"
 #include "ui/widgets/YearEdit.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -24,6 +26,8 @@ private slots:
     void hazardStartsAtThirtyPercent();
     void aPeriodBeforeTheContractIsRefusedOnTheInitialMonth();
     void weeklyRestStartsWithItsReflexesTicked();
+    void weeklyRestChoosesTheCalendarAndKeepsTheLocalHolidays();
+    void anEarlierWeeklyRestRowShowsOneSixth();
 };
 
 void PremiumDialogsTest::unhealthyWorkStartsOnTheMinimumWageOverTheContract() {
@@ -121,6 +125,51 @@ void PremiumDialogsTest::weeklyRestStartsWithItsReflexesTicked() {
                                                 "SOBRE_HORA_EXTRA", "IND_APENAS_REFLEXO"}),
              QStringList{QStringLiteral("SOBRE_SALARIO_FIXO=S SOBRE_PERICULOSIDADE=N "
                                         "SOBRE_HORA_EXTRA=S IND_APENAS_REFLEXO=N")});
+}
+
+void PremiumDialogsTest::weeklyRestChoosesTheCalendarAndKeepsTheLocalHolidays() {
+    Harness harness;
+    WeeklyRestDialog dialog(harness.context);
+    QVERIFY(OpenAndShow(dialog));
+    QCOMPARE(dialog.methodGroup->value(), QStringLiteral("C"));
+    QCOMPARE(dialog.methodGroup->button(QStringLiteral("C"))->text(),
+             QStringLiteral("Pelo calendário do mês"));
+    QCOMPARE(dialog.methodGroup->button(QStringLiteral("S"))->text(),
+             QStringLiteral("1/6 (como antes)"));
+    // Typed without slashes, in any order, once each; then one removed.
+    for (const char* typed : {"13062024", "20/1/24", "13/06/2024", "02/07/2024"}) {
+        dialog.holidayEdit->setFocus();
+        QTest::keyClicks(dialog.holidayEdit, QString::fromLatin1(typed));
+        QTest::mouseClick(dialog.addHolidayButton, Qt::LeftButton);
+    }
+    QCOMPARE(dialog.holidayList->count(), 3);
+    dialog.holidayList->setCurrentRow(2);
+    QTest::mouseClick(dialog.removeHolidayButton, Qt::LeftButton);
+    // No date, or no line chosen: a message, nothing changed.
+    QTest::mouseClick(dialog.addHolidayButton, Qt::LeftButton);
+    dialog.holidayList->setCurrentRow(-1);
+    QTest::mouseClick(dialog.removeHolidayButton, Qt::LeftButton);
+    QCOMPARE(harness.prompts.errors,
+             (QStringList{QStringLiteral("Informe a data do feriado (dd/mm/aaaa)."),
+                          QStringLiteral("Selecione na lista o feriado a excluir.")}));
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+    QCOMPARE(harness.fixture.stored("TAB_RSR", {"TIPO_CALCULO", "FERIADOS_LOCAIS"}),
+             QStringList{QStringLiteral("TIPO_CALCULO=C FERIADOS_LOCAIS=20/01/2024;13/06/2024")});
+}
+
+void PremiumDialogsTest::anEarlierWeeklyRestRowShowsOneSixth() {
+    Harness harness;
+    harness.fixture.database().execute(
+        QStringLiteral("INSERT INTO TAB_RSR (PROCESSO_ID, SOBRE_HORA_EXTRA) VALUES (42, 'S')"));
+    WeeklyRestDialog dialog(harness.context);
+    QVERIFY(OpenAndShow(dialog));
+    QCOMPARE(dialog.methodGroup->value(), QStringLiteral("S"));
+    QVERIFY(!dialog.holidayList->parentWidget()->isEnabled());
+    dialog.methodGroup->button(QStringLiteral("C"))->click();
+    QVERIFY(dialog.holidayList->parentWidget()->isEnabled());
+    QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+    QCOMPARE(harness.fixture.stored("TAB_RSR", {"TIPO_CALCULO"}),
+             QStringList{QStringLiteral("TIPO_CALCULO=")});
 }
 
 } // namespace quorra::test
