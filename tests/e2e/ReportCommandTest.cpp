@@ -65,13 +65,15 @@ TEST(ReportCommand, PdfPagesCarryTheTextWithTheHeaderOnEveryPage) {
 
     const QString summaryTitle = u"R E S U M O D E C Á L C U L O"_s;
     const QString statementTitle = u"D E M ON S T R A T I VO D E C Á L C U L O"_s;
+    const QString inssTitle = u"I N S S D O R E C L A M A N T E P O R F A I X A S"_s;
     QStringList joined;
     QStringList lastHeader;
     for (int page = 1; page <= pages; ++page) {
         const QStringList lines = Words(PdfText(pdf, page));
         ASSERT_FALSE(lines.isEmpty()) << page;
         const bool statement = lines.front() == statementTitle;
-        ASSERT_TRUE(statement || lines.front() == summaryTitle) << page;
+        ASSERT_TRUE(statement || lines.front() == summaryTitle || lines.front() == inssTitle)
+            << page;
         const QStringList header = lines.mid(0, statement ? 5 : 4);
         if (statement) {
             EXPECT_TRUE(header.back().startsWith(u"Ano/Mês Remunera. Índice CM"_s)) << page;

@@ -7,6 +7,7 @@
 #include "core/reports/ReportCells.h"
 
 #include <array>
+#include <optional>
 
 namespace quorra {
 
@@ -136,30 +137,51 @@ ReportSection PassSection(const CaseReportData& data, const Pass& pass) {
     return section;
 }
 
+// A section of one row per month on pages of its own: its spaced title, the case, a line of
+// context and the column headings on every page.
+ReportSection MonthlySection(const CaseReportData& data, const char* spacedTitle, const char* title,
+                             std::vector<int> columnWidths, std::pair<const char*, QString> context,
+                             const std::vector<const char*>& headings) {
+    const int columns = static_cast<int>(columnWidths.size());
+    ReportSection section;
+    section.title = Utf8(title);
+    section.columnWidths = std::move(columnWidths);
+    section.startsOnNewPage = true;
+    const auto party = [columns](const char* caption, QString value) {
+        return ReportRow{
+            {Cell(Utf8(caption), kCaption), Cell(std::move(value), kText, columns - 1)}};
+    };
+    ReportRow headingRow;
+    for (const char* heading : headings)
+        headingRow.cells.push_back(Cell(Utf8(heading), kHeading));
+    for (ReportCell& cell : headingRow.cells)
+        cell.borders = BottomBorder;
+    section.pageHeader = {
+        ReportRow{{Cell(Utf8(spacedTitle), kTitle, columns)}},
+        party("Processo:", QString::number(data.caseId())),
+        party(context.first, std::move(context.second)),
+        std::move(headingRow),
+    };
+    return section;
+}
+
+void AddCalculationDate(ReportSection& section, const CaseReportData& data) {
+    section.body.push_back(
+        ReportRow{{Cell(DateTimeToMinuteText(data.caseRecord.timestamp(u"DATA_CALCULO")),
+                        kCalculationDate, static_cast<int>(section.columnWidths.size()))}});
+}
+
+QString MonthText(const Row& month) {
+    return QStringLiteral("%1/%2").arg(month.integer(u"ANO")).arg(month.integer(u"MES"));
+}
+
 // Under a criterion of today's law: each month's correction factor and interest factor, both
 // per unit of the month's nominal amount, as the calculation applied them.
 ReportSection FactorSection(const CaseReportData& data, CorrectionCriterion criterion) {
-    constexpr int kFactorColumns = 4;
-    ReportSection section;
-    section.title = Utf8("Índices e Juros do Mês");
-    section.columnWidths = {12, 20, 20, 20};
-    section.startsOnNewPage = true;
-    const Row& record = data.caseRecord;
-    const auto party = [](const char* caption, QString value) {
-        return ReportRow{{Cell(Utf8(caption), kCaption), Cell(std::move(value), kText, 3)}};
-    };
-    ReportRow headings{{Cell(Utf8("Ano/Mês"), kHeading), Cell(Utf8("Índice CM"), kHeading),
-                        Cell(Utf8("Juros (fator)"), kHeading),
-                        Cell(Utf8("Juros (% atualiz.)"), kHeading)}};
-    for (ReportCell& cell : headings.cells)
-        cell.borders = BottomBorder;
-    section.pageHeader = {
-        ReportRow{
-            {Cell(Utf8("Í N D I C E S   E   J U R O S   D O   M Ê S"), kTitle, kFactorColumns)}},
-        party("Processo:", QString::number(data.caseId())),
-        party("Critério:", CriterionTitle(criterion)),
-        std::move(headings),
-    };
+    ReportSection section = MonthlySection(
+        data, "Í N D I C E S   E   J U R O S   D O   M Ê S", "Índices e Juros do Mês",
+        {12, 20, 20, 20}, {"Critério:", CriterionTitle(criterion)},
+        {"Ano/Mês", "Índice CM", "Juros (fator)", "Juros (% atualiz.)"});
     for (const Row& month : data.statement) {
         const double index = month.real(u"INDICE_CM");
         const double interest = month.real(u"INDICE_JUROS");
@@ -170,15 +192,42 @@ ReportSection FactorSection(const CaseReportData& data, CorrectionCriterion crit
                                                           static_cast<long double>(index)),
                                      4);
         section.body.push_back(ReportRow{{
-            Cell(QStringLiteral("%1/%2").arg(month.integer(u"ANO")).arg(month.integer(u"MES")),
-                 kNumber),
+            Cell(MonthText(month), kNumber),
             Cell(IndexText(index, 9), kIndex),
             Cell(IndexText(interest, 9), kIndex),
             Cell(percent, kNumber),
         }});
     }
-    section.body.push_back(ReportRow{{Cell(DateTimeToMinuteText(record.timestamp(u"DATA_CALCULO")),
-                                           kCalculationDate, kFactorColumns)}});
+    AddCalculationDate(section, data);
+    return section;
+}
+
+// The claimant's INSS of the months from 03/2020, taxed by slices: each month's effective rate
+// (the contribution over the base) and contribution. Nothing for a case without such months.
+std::optional<ReportSection> InssSlicesSection(const CaseReportData& data) {
+    constexpr qint64 kFirstSlicedMonth = 2020 * 12 + 3;
+    std::vector<const Row*> months;
+    for (const Row& month : data.statement) {
+        if (month.integer(u"ANO") * 12 + month.integer(u"MES") >= kFirstSlicedMonth &&
+            !month.money(u"INSS").isZero())
+            months.push_back(&month);
+    }
+    if (months.empty())
+        return std::nullopt;
+    ReportSection section = MonthlySection(
+        data, "I N S S   D O   R E C L A M A N T E   P O R   F A I X A S",
+        "INSS do Reclamante por Faixas", {20, 40, 40},
+        {"Regra:", Utf8("EC 103/2019, art. 28: cada alíquota incide só sobre a parte da base na "
+                        "sua faixa")},
+        {"Ano/Mês", "Alíquota efetiva", "INSS do mês"});
+    for (const Row* month : months) {
+        section.body.push_back(ReportRow{{
+            Cell(MonthText(*month), kNumber),
+            Cell(FormatFixed(month->decimal(u"ALIQUOTA_INSS"), 4) + QStringLiteral(" %"), kNumber),
+            Cell(FormatMoney(month->money(u"INSS")), kNumber),
+        }});
+    }
+    AddCalculationDate(section, data);
     return section;
 }
 
@@ -190,6 +239,8 @@ std::vector<ReportSection> StatementLayout(const CaseReportData& data) {
     const auto criterion = CriterionFromCode(data.caseRecord.text(u"CRITERIO_ATUALIZACAO"));
     if (criterion && criterion != CorrectionCriterion::DailyIndex)
         sections.push_back(FactorSection(data, *criterion));
+    if (std::optional<ReportSection> inss = InssSlicesSection(data))
+        sections.push_back(std::move(*inss));
     return sections;
 }
 

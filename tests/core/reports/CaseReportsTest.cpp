@@ -165,7 +165,8 @@ TEST_F(SampleCaseReports, TheSummaryNamesTheWeeklyRestByTheCalendar) {
 
 TEST_F(SampleCaseReports, TheStatementHasTwoPassesOfEveryMonthWithTheirTotals) {
     const std::vector<ReportSection> passes = StatementLayout(*data);
-    ASSERT_EQ(passes.size(), 2u);
+    // The two passes, then the INSS of the months taxed by slices.
+    ASSERT_EQ(passes.size(), 3u);
     const QStringList headings[] = {
         {Utf8("Ano/Mês"), Utf8("Remunera."), Utf8("Índice CM"), Utf8("Aviso Prév."),
          Utf8("Salário"), Utf8("13º Salario"), Utf8("Férias"), Utf8("FGTS"), Utf8("INSS Recl.")},
@@ -227,6 +228,25 @@ TEST_F(SampleCaseReports, TheStatementHasTwoPassesOfEveryMonthWithTheirTotals) {
     }
 }
 
+// From 03/2020 the claimant's INSS is taxed by slices: the statement lists those months with
+// their effective rate (the contribution over the base) and contribution; the months before
+// keep the band's rate and are not listed.
+TEST_F(SampleCaseReports, TheStatementShowsTheInssOfTheMonthsTaxedBySlices) {
+    const std::vector<ReportSection> sections = StatementLayout(*data);
+    ASSERT_EQ(sections.size(), 3u);
+    const ReportSection& inss = sections.back();
+    EXPECT_TRUE(inss.startsOnNewPage);
+    EXPECT_EQ(inss.pageHeader.front().cells.front().text,
+              Utf8("I N S S   D O   R E C L A M A N T E   P O R   F A I X A S"));
+    EXPECT_EQ(CellTexts(inss.pageHeader.back()),
+              QStringList({Utf8("Ano/Mês"), Utf8("Alíquota efetiva"), Utf8("INSS do mês")}));
+    // 03/2020 to 07/2020, then the date of the calculation.
+    ASSERT_EQ(inss.body.size(), 6u);
+    EXPECT_EQ(CellTexts(inss.body.front()), QStringList({u"2020/3"_s, u"2,6368 %"_s, u"105,39"_s}));
+    EXPECT_EQ(CellTexts(inss.body[4]), QStringList({u"2020/7"_s, u"0,9319 %"_s, u"96,61"_s}));
+    EXPECT_EQ(inss.body.back().cells.front().text, u"15/12/2026 04:27"_s);
+}
+
 TEST_F(SampleCaseReports, TheDestinationChoosesTheSummaryLayoutAndTheSummaryComesFirst) {
     const auto titles = [&](CaseReportChoice choice, ReportDestination destination) {
         QStringList texts;
@@ -236,10 +256,11 @@ TEST_F(SampleCaseReports, TheDestinationChoosesTheSummaryLayoutAndTheSummaryCome
     };
     const QString print = u"R E S U M"_s;
     const QString statement = u"D E M ON "_s;
+    const QString inss = u"I N S S  "_s;
     for (const ReportDestination destination :
          {ReportDestination::Screen, ReportDestination::Printer, ReportDestination::PdfFile}) {
         EXPECT_EQ(titles({true, true}, destination),
-                  QStringList({print, statement, statement}).join(QLatin1Char('|')));
+                  QStringList({print, statement, statement, inss}).join(QLatin1Char('|')));
         EXPECT_EQ(CaseReports(*data, {true, false}, destination).sections[0].columnCount(), 4);
     }
     for (const ReportDestination destination :
@@ -247,7 +268,7 @@ TEST_F(SampleCaseReports, TheDestinationChoosesTheSummaryLayoutAndTheSummaryCome
         EXPECT_EQ(CaseReports(*data, {true, true}, destination).sections[0].columnCount(), 2);
     }
     EXPECT_EQ(titles({false, true}, ReportDestination::RtfFile),
-              QStringList({statement, statement}).join(QLatin1Char('|')));
+              QStringList({statement, statement, inss}).join(QLatin1Char('|')));
     EXPECT_TRUE(CaseReports(*data, {false, false}, ReportDestination::Screen).sections.empty());
 
     for (const ReportDestination destination :

@@ -96,7 +96,7 @@ TEST(RtfReport, IsValidRtfHoldingEveryCellOfTheDocument) {
     }
     EXPECT_EQ(content.rows, rows);
     EXPECT_EQ(content.headerRows, headerRows);
-    EXPECT_EQ(content.pageBreaks, 2); // the two passes of the statement
+    EXPECT_EQ(content.pageBreaks, 3); // the two passes of the statement and the INSS by slices
 }
 
 TEST(RtfReport, WritesAFileCompletelyOrReportsWhyNot) {

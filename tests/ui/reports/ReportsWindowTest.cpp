@@ -149,9 +149,10 @@ private slots:
         QTest::addColumn<QStringList>("sections");
         const QString summary = u"Resumo de Cálculo"_s;
         const QString statement = u"Demonstrativo Mensal"_s;
+        const QString inss = u"INSS do Reclamante por Faixas"_s;
         QTest::newRow("resumo") << true << false << QStringList{summary};
-        QTest::newRow("demonstrativo") << false << true << QStringList{statement, statement};
-        QTest::newRow("ambos") << true << true << QStringList{summary, statement, statement};
+        QTest::newRow("demonstrativo") << false << true << QStringList{statement, statement, inss};
+        QTest::newRow("ambos") << true << true << QStringList{summary, statement, statement, inss};
     }
     void theTickedReportsGoOutAsOneDocumentSummaryFirst() {
         QFETCH(bool, summary);
@@ -280,10 +281,11 @@ private slots:
                 return !row.isEmpty() && row.front() == first;
             });
         };
-        // The RTF layout of the summary ("INSS Reclamado:") and the totals of both passes.
+        // The RTF layout of the summary ("INSS Reclamado:") and the totals of both passes; the
+        // INSS by slices on a page of its own.
         QVERIFY(hasRow(u"INSS Reclamado:"_s));
         QVERIFY(!hasRow(u"INSS Rat:"_s));
-        QCOMPARE(rtf.pageBreaks, 2);
+        QCOMPARE(rtf.pageBreaks, 3);
     }
 
     void cancellingTheSaveDialogWritesNothing() {
