@@ -83,6 +83,7 @@ QString TransferResult::failureText() const {
     case Outcome::Incomplete:
     case Outcome::TimedOut:
     case Outcome::ConnectionFailure:
+    case Outcome::TooLarge:
         return QStringLiteral("Falha : ") + reason;
     }
     return {};
@@ -100,7 +101,7 @@ void HttpClient::abort() {
     m_reply->abort();
 }
 
-TransferResult HttpClient::download(const QUrl& url, const QString& path,
+TransferResult HttpClient::download(const QUrl& url, const QString& path, qint64 maxBytes,
                                     const Progress& progress) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -110,11 +111,26 @@ TransferResult HttpClient::download(const QUrl& url, const QString& path,
     QNetworkReply* reply = m_manager.get(RequestFor(url, m_timeoutSeconds));
     m_reply = reply;
     bool writeFailed = false;
+    bool tooLarge = false;
     qint64 received = 0;
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
+        bool announced = false;
+        const qint64 length =
+            reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
+        if (announced && length > maxBytes && StatusOf(*reply) < 400) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
         const QByteArray chunk = reply->readAll();
-        if (StatusOf(*reply) >= 400)
+        if (StatusOf(*reply) >= 400 || tooLarge)
             return; // the body of an error page is not the file
+        if (received + chunk.size() > maxBytes) {
+            tooLarge = true;
+            reply->abort();
+            return;
+        }
         received += chunk.size();
         if (file.write(chunk) != chunk.size()) {
             writeFailed = true;
@@ -144,7 +160,12 @@ TransferResult HttpClient::download(const QUrl& url, const QString& path,
     result.bytes = received;
     result.statusCode = StatusOf(*reply);
     const QNetworkReply::NetworkError error = reply->error();
-    if (m_abortRequested) {
+    if (tooLarge) {
+        result.outcome = TransferResult::Outcome::TooLarge;
+        result.reason = QStringLiteral("o arquivo passa de %1 bytes, o máximo que se aceita "
+                                       "para ele; nada foi gravado")
+                            .arg(maxBytes);
+    } else if (m_abortRequested) {
         result.outcome = TransferResult::Outcome::Aborted;
     } else if (error == QNetworkReply::OperationCanceledError) {
         result.outcome = TransferResult::Outcome::TimedOut;

@@ -20,6 +20,7 @@ struct TransferResult {
         Incomplete,        // the body ended before the announced length
         TimedOut,          // no data for the client's timeout
         ConnectionFailure, // no answer in HTTP: refused, unknown host, bad address...
+        TooLarge,          // the body went beyond the largest size the caller accepts
     };
     Outcome outcome = Outcome::Completed;
     int statusCode = 0;
@@ -53,10 +54,12 @@ public:
     void setProxy(const QNetworkProxy& proxy) { m_manager.setProxy(proxy); }
     QNetworkProxy proxy() const { return m_manager.proxy(); }
 
-    // Receives url into path. The body goes to a temporary file beside path, which replaces path
-    // only when the transfer completed; otherwise path stays as it was. Throws Error when the
-    // file cannot be written.
-    TransferResult download(const QUrl& url, const QString& path, const Progress& progress = {});
+    // Receives url into path, at most maxBytes of it: a larger body (announced or received) is
+    // cut off and reported TooLarge. The body goes to a temporary file beside path, which
+    // replaces path only when the transfer completed; otherwise path stays as it was. Throws
+    // Error when the file cannot be written.
+    TransferResult download(const QUrl& url, const QString& path, qint64 maxBytes,
+                            const Progress& progress = {});
 
     bool transferring() const { return !m_reply.isNull(); }
     // Ends the transfer in progress, which then reports Aborted. No effect when idle.

@@ -20,6 +20,9 @@ const QString kSpareName = QStringLiteral("quorra.bkp");
 const QString kLogName = QStringLiteral("log.txt");
 // A detached signature is one line of base64; anything much longer is not one.
 constexpr qint64 kLargestSignature = 1024;
+// The calculator is a few tens of megabytes: a download far beyond it is no calculator, and
+// would only fill the disk.
+constexpr qint64 kLargestProgram = 512LL * 1024 * 1024;
 
 QByteArray ContentOf(const QString& path, qint64 largest = -1) {
     QFile file(path);
@@ -67,14 +70,15 @@ SelfUpdate::Outcome SelfUpdate::runSelfUpdate() {
 
     m_env.view.setTransferring(true);
     bool receiving = false;
-    const TransferResult result = fetch(url, kDownloadName, [&](qint64 received, qint64 total) {
-        if (!receiving) {
-            receiving = true;
-            m_env.view.setReceiving(true);
-        }
-        if (total > 0)
-            m_env.view.setGaugePosition(static_cast<int>(received * 100 / total));
-    });
+    const TransferResult result =
+        fetch(url, kDownloadName, kLargestProgram, [&](qint64 received, qint64 total) {
+            if (!receiving) {
+                receiving = true;
+                m_env.view.setReceiving(true);
+            }
+            if (total > 0)
+                m_env.view.setGaugePosition(static_cast<int>(received * 100 / total));
+        });
     m_env.view.setReceiving(false);
     m_env.view.setGaugeVisible(false);
     m_env.view.setTransferring(false);
@@ -101,10 +105,10 @@ SelfUpdate::Outcome SelfUpdate::runSelfUpdate() {
     return Outcome::Finished;
 }
 
-TransferResult SelfUpdate::fetch(const QString& url, const QString& name,
+TransferResult SelfUpdate::fetch(const QString& url, const QString& name, qint64 maxBytes,
                                  const HttpClient::Progress& progress) {
     try {
-        return m_http.download(QUrl(url), path(name), progress);
+        return m_http.download(QUrl(url), path(name), maxBytes, progress);
     } catch (const Error& error) {
         // The file could not be written here: as good as no answer.
         TransferResult result;
@@ -122,7 +126,7 @@ bool SelfUpdate::signatureVerifies(const QString& url) {
         return false;
     }
     const QString signatureName = SignatureNameOf(CalculatorExecutableName());
-    const TransferResult result = fetch(SignatureNameOf(url), signatureName);
+    const TransferResult result = fetch(SignatureNameOf(url), signatureName, kLargestSignature);
     if (!result.completed()) {
         log(QStringLiteral("Não foi possível obter a assinatura da atualização (%1); a "
                            "atualização não foi instalada.")

@@ -69,9 +69,9 @@ private:
     QString path(const QString& name) const { return m_env.folder + name; }
     void log(const QString& line);
     void saveLog();
-    // Downloads url into the file name of the folder; a file that cannot be written there
-    // counts as a connection failure.
-    TransferResult fetch(const QString& url, const QString& name,
+    // Downloads url, at most maxBytes of it, into the file name of the folder; a file that
+    // cannot be written there counts as a connection failure.
+    TransferResult fetch(const QString& url, const QString& name, qint64 maxBytes,
                          const HttpClient::Progress& progress = {});
     bool signatureVerifies(const QString& url);
     void install();

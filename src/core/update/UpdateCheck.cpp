@@ -8,6 +8,7 @@
 #include "core/database/Database.h"
 #include "core/network/ProxySettings.h"
 #include "core/reference/ReferenceLookup.h"
+#include "core/reference/TableFileFormat.h"
 #include "core/reference/TableFiles.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/update/ProgramFiles.h"
@@ -172,7 +173,7 @@ void UpdateCheck::abort() {
 
 void UpdateCheck::transfer(const QString& url, const QString& path) {
     const TransferResult result =
-        m_http.download(QUrl(url), path, [this](qint64 received, qint64 total) {
+        m_http.download(QUrl(url), path, kMaxTableFileSize, [this](qint64 received, qint64 total) {
             if (total > 0)
                 m_env.view.setProgress(static_cast<int>(received * 100 / total));
         });

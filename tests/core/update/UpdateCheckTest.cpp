@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/UserPrompts.h"
+#include "core/network/HttpClient.h"
 #include "core/network/ProxySettings.h"
 #include "core/reference/ReferenceLookup.h"
 #include "core/settings/ProgramSettings.h"
@@ -13,6 +14,8 @@
 #include "support/TestSettings.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
 #include <cstring>
@@ -529,6 +532,36 @@ TEST_F(ProxyTest, ReadsThePortAsANumberOr80) {
     }
     stored.item(setting::ProxyUsar).setBoolean(false);
     EXPECT_EQ(ProxyOfSettings(stored).type(), QNetworkProxy::NoProxy);
+}
+
+// A download beyond the size its caller accepts is cut off and stores nothing: a hostile or
+// broken server cannot fill the disk. A body of exactly that size is taken.
+TEST(HttpClientLimit, ABodyBeyondTheLimitIsRefusedAndStoresNothing) {
+    test::TestHttpServer server;
+    server.serve(QStringLiteral("/grande.dat"), QByteArray(5000, 'x'));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("grande.dat"));
+    {
+        QFile before(path);
+        ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+        before.write("anterior");
+    }
+    HttpClient http(5);
+    const TransferResult refused =
+        http.download(QUrl(server.url(QStringLiteral("/grande.dat"))), path, 4999);
+    EXPECT_EQ(refused.outcome, TransferResult::Outcome::TooLarge);
+    EXPECT_EQ(refused.failureText(), QStringLiteral("Falha : o arquivo passa de 4999 bytes, o "
+                                                    "máximo que se aceita para ele; nada foi "
+                                                    "gravado"));
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), QByteArray("anterior"));
+    after.close();
+
+    const TransferResult taken =
+        http.download(QUrl(server.url(QStringLiteral("/grande.dat"))), path, 5000);
+    EXPECT_TRUE(taken.completed()) << taken.failureText().toStdString();
+    EXPECT_EQ(QFileInfo(path).size(), 5000);
 }
 
 } // namespace
