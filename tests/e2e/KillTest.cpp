@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -20,6 +21,17 @@ const QString kWritingCalls = QStringLiteral(
     "write,pwrite64,writev,fsync,fdatasync,ftruncate,rename,renameat,renameat2,unlink,unlinkat");
 // Kill points tried at most per kind of call: the first and last ones and a spread between.
 constexpr int kMaxKillPoints = 12;
+
+// The environment of a program run under strace: the leak check of a sanitizer build cannot
+// work under ptrace and would fail every run.
+QProcessEnvironment TracedEnvironment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString options = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       options.isEmpty() ? QStringLiteral("detect_leaks=0")
+                                         : options + QStringLiteral(":detect_leaks=0"));
+    return environment;
+}
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -43,11 +55,12 @@ protected:
     // How many calls of each writing kind a whole run of quorra-cli makes.
     QMap<QString, int> countWritingCalls(const QStringList& arguments) {
         const QString counts = work.filePath(QStringLiteral("counts.txt"));
-        const ProgramResult run =
-            RunProgram(strace, QStringList{QStringLiteral("-f"), QStringLiteral("-c"),
-                                           QStringLiteral("-o"), counts, QStringLiteral("-e"),
-                                           QStringLiteral("trace=") + kWritingCalls, CliPath()} +
-                                   arguments);
+        const ProgramResult run = RunProgram(
+            strace,
+            QStringList{QStringLiteral("-f"), QStringLiteral("-c"), QStringLiteral("-o"), counts,
+                        QStringLiteral("-e"), QStringLiteral("trace=") + kWritingCalls, CliPath()} +
+                arguments,
+            TracedEnvironment());
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         QMap<QString, int> calls;
         const QStringList kinds = kWritingCalls.split(u',');
@@ -68,7 +81,8 @@ protected:
                                QStringLiteral("trace=") + kind, QStringLiteral("-e"),
                                QStringLiteral("inject=%1:signal=KILL:when=%2").arg(kind).arg(call),
                                CliPath()} +
-                       arguments);
+                       arguments,
+                   TracedEnvironment());
     }
 
     // Every call of a kind, or a spread of them from the first to the last.
