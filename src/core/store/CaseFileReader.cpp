@@ -15,11 +15,11 @@
 
 namespace quorra {
 
-namespace {
-
-QByteArray ReadCaseFile(const QString& path) {
+QByteArray ReadCaseFileBytes(const QString& path) {
     return ReadFileWhole(path, kMaxCaseFileBytes, QStringLiteral("arquivo de processo"));
 }
+
+namespace {
 
 // The line of a position in the text, counted from 1. Rows are read in file order, so the count
 // goes on from the last position asked for instead of starting over.
@@ -227,7 +227,7 @@ int CaseRowImporter::storedRows(const TableDef& table) const {
 
 int ImportCaseFileRows(Database& database, const QString& path, UserPrompts& prompts,
                        StatusSink& status) {
-    const QByteArray bytes = ReadCaseFile(path);
+    const QByteArray bytes = ReadCaseFileBytes(path);
     if (const QString encoding = ForeignEncoding(bytes); !encoding.isEmpty()) {
         throw Error(QStringLiteral("O arquivo \"%1\" está gravado em %2; os arquivos de processo "
                                    "devem usar o código de página Windows-1252.")

@@ -2,6 +2,7 @@
 
 #include "core/database/RowStore.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -13,6 +14,9 @@ namespace quorra {
 // A case of 35 years writes about 1 MB; a file far beyond that is no case file, and reading it
 // whole would only exhaust the memory.
 inline constexpr qint64 kMaxCaseFileBytes = 64 * 1024 * 1024;
+
+// The bytes of a case file, at most kMaxCaseFileBytes; throws Error naming the file otherwise.
+QByteArray ReadCaseFileBytes(const QString& path);
 
 class Database;
 class StatusSink;

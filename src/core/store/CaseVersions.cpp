@@ -67,8 +67,7 @@ std::optional<QString> RecordText(const QString& text, const QString& column) {
 }
 
 void ReadTotals(CaseVersion& version) {
-    const QString text = DecodeWindows1252(
-        ReadFileWhole(version.path, kMaxCaseFileBytes, QStringLiteral("arquivo de processo")));
+    const QString text = DecodeWindows1252(ReadCaseFileBytes(version.path));
     Row record(CaseTable(u"TAB_PROCESSO"));
     const auto read = [&](const QString& column) {
         const int index = record.table().indexOf(column);
@@ -98,8 +97,7 @@ void KeepCaseVersion(const QString& caseFilePath, const QByteArray& replacement,
     const QStringList names = VersionNames(CaseVersionFolder(caseFilePath));
     if (!names.isEmpty() && KeptAt(names.back()).secsTo(now) < kCaseVersionBurstSeconds)
         return;
-    const QByteArray current =
-        ReadFileWhole(caseFilePath, kMaxCaseFileBytes, QStringLiteral("arquivo de processo"));
+    const QByteArray current = ReadCaseFileBytes(caseFilePath);
     if (current != replacement)
         Keep(caseFilePath, current, now);
 }
@@ -124,11 +122,9 @@ QList<CaseVersion> CaseVersions(const QString& caseFilePath) {
 
 void RestoreCaseVersion(const QString& caseFilePath, const QString& versionPath,
                         const QDateTime& now) {
-    const QByteArray version =
-        ReadFileWhole(versionPath, kMaxCaseFileBytes, QStringLiteral("arquivo de processo"));
+    const QByteArray version = ReadCaseFileBytes(versionPath);
     if (QFileInfo(caseFilePath).isFile()) {
-        const QByteArray current =
-            ReadFileWhole(caseFilePath, kMaxCaseFileBytes, QStringLiteral("arquivo de processo"));
+        const QByteArray current = ReadCaseFileBytes(caseFilePath);
         if (current != version)
             Keep(caseFilePath, current, now);
     }
