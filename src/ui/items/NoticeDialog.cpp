@@ -16,6 +16,7 @@
 #include "ui/widgets/DataCheckBox.h"
 #include "ui/widgets/FieldBinder.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,7 +43,7 @@ NoticeDialog::NoticeDialog(ItemDialogContext& context, QWidget* parent)
 
     QVBoxLayout* fields = fieldsLayout();
     auto* period = new QGroupBox(QStringLiteral("Período"), fieldsPanel);
-    auto* periodLayout = new QHBoxLayout(period);
+    auto* periodLayout = new QGridLayout(period);
     auto* daysLabel = new QLabel(QStringLiteral("Número de Dias do Aviso:"), period);
     daysLabel->setBuddy(daysEdit);
     daysEdit->setValidator(
@@ -50,10 +51,12 @@ NoticeDialog::NoticeDialog(ItemDialogContext& context, QWidget* parent)
     daysEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     daysEdit->setFixedWidth(daysEdit->fontMetrics().horizontalAdvance(QStringLiteral("000000")) +
                             12);
-    periodLayout->addWidget(daysLabel);
-    periodLayout->addWidget(daysEdit);
-    periodLayout->addWidget(proportionalDaysLabel);
-    periodLayout->addStretch();
+    periodLayout->addWidget(daysLabel, 0, 0);
+    periodLayout->addWidget(daysEdit, 0, 1);
+    periodLayout->setColumnStretch(2, 1);
+    // The proposal of the law under the days, so that the dialog fits an 800-pixel screen.
+    proportionalDaysLabel->setWordWrap(true);
+    periodLayout->addWidget(proportionalDaysLabel, 1, 0, 1, 3);
     fields->addWidget(period);
 
     QGroupBox* projection = NewOptionGroup(QStringLiteral("Incidência/Projeção"), fieldsPanel);
