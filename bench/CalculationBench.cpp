@@ -3,6 +3,9 @@
 // in minimum wages in others, a 13th salary for every year and every vacation period claimed.
 #include "base/Clock.h"
 #include "base/Feedback.h"
+#include "core/comparison/CalculatedCase.h"
+#include "core/comparison/CaseComparison.h"
+#include "core/comparison/ComparisonReport.h"
 #include "core/database/Database.h"
 #include "core/database/RowStore.h"
 #include "core/database/Schema.h"
@@ -228,6 +231,47 @@ void FullCalculation35Years(benchmark::State& state) {
 BENCHMARK(FullCalculation35Years)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+// The comparison of two calculated 35-year cases whose salary history differs in every month, so
+// that every month of the statement differs: the differences with their reasons, laid out as
+// the report.
+void Compare35Years(benchmark::State& state) {
+    QTemporaryDir folder;
+    Database database(folder.path());
+    FillReferenceTables(database);
+    StatusSink quiet;
+    CreateCaseTables(database, quiet);
+    SystemClock clock;
+    DataModules modules(database, clock);
+    const Row record = CreateCase(database, modules);
+    Feedback feedback;
+    const RowStore store(database);
+    // What "Calcular" keeps of a run: the totals and the time of the calculation.
+    const auto calculate = [&] {
+        Row calculated = record;
+        modules.run.runCalculation(calculated, feedback);
+        calculated.setTimestamp(u"DATA_CALCULO", QDateTime(kUpdate, QTime(12, 0)));
+        store.update(calculated);
+    };
+    calculate();
+    const CalculatedCase first = ReadCalculatedCase(database, kCase, QStringLiteral("A"));
+    database.execute(QStringLiteral("UPDATE TAB_VARIACAO_SALARIAL SET SALARIO_FIXO = "
+                                    "SALARIO_FIXO + 1000000"));
+    calculate();
+    const CalculatedCase second = ReadCalculatedCase(database, kCase, QStringLiteral("B"));
+    for (auto _ : state) {
+        const ReportDocument report = ComparisonReport(CompareCases(first, second));
+        benchmark::DoNotOptimize(report.sections.size());
+    }
+    state.counters["months_differing"] =
+        static_cast<double>(CompareCases(first, second).months.size());
+}
+BENCHMARK(Compare35Years)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Repetitions(9)
     ->ReportAggregatesOnly();
 
 } // namespace

@@ -9,7 +9,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-set(core_order database reference store settings network update engine entry session reports
+set(core_order database reference store settings network update engine entry session reports comparison
                mail archive)
 set(ui_order widgets dialogs items reports consultation cases settings archive updater main)
 # The layers each layer may include besides itself.

@@ -2,6 +2,7 @@
 #include "base/Error.h"
 #include "cli/CalcCommand.h"
 #include "cli/CommandLine.h"
+#include "cli/CompareCommand.h"
 #include "cli/Console.h"
 #include "cli/ReleaseCommand.h"
 #include "cli/ReportCommand.h"
@@ -18,11 +19,14 @@ namespace {
 
 QString Usage() {
     return QStringLiteral("Uso:\n") + TablesUsage() + QLatin1Char('\n') + CalcUsage() +
-           QLatin1Char('\n') + ReportUsage() + QLatin1Char('\n') + ReleaseUsage();
+           QLatin1Char('\n') + ReportUsage() + QLatin1Char('\n') + CompareUsage() +
+           QLatin1Char('\n') + ReleaseUsage();
 }
 
+// The commands that draw reports: "report", and "compare" for its PDF.
 bool IsReportCommand(const QStringList& words) {
-    return !words.isEmpty() && words[0] == QLatin1String("report");
+    return !words.isEmpty() &&
+           (words[0] == QLatin1String("report") || words[0] == QLatin1String("compare"));
 }
 
 // Reports are drawn with fonts and need a GUI application; it runs on the offscreen platform so
@@ -38,6 +42,10 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[]) {
 }
 
 int Dispatch(const QStringList& words) {
+    if (!words.isEmpty() && words[0] == QLatin1String("compare")) {
+        CommandLine arguments(words.mid(1));
+        return RunCompareCommand(arguments);
+    }
     if (IsReportCommand(words)) {
         CommandLine arguments(words.mid(1));
         return RunReportCommand(arguments);

@@ -179,6 +179,26 @@ TEST_P(GoldenCases, CalculateAndReportAsExpected) {
     compareReport(rtf, u"expected.rtf"_s);
 }
 
+// A case with two calculated files compare_a.QRA.XML and compare_b.QRA.XML (the case, and the
+// case with one change) has their comparison in expected_compare.txt, as "compare --text"
+// writes it.
+TEST_P(GoldenCases, CompareAsExpected) {
+    if (!QFile::exists(path(u"compare_a.QRA.XML"_s)))
+        GTEST_SKIP() << "no comparison in this case";
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QString text = out.filePath(u"compare.txt"_s);
+    const ProgramResult run =
+        RunProgram(CliPath(), {u"compare"_s, path(u"compare_a.QRA.XML"_s),
+                               path(u"compare_b.QRA.XML"_s), u"--text"_s, text});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    if (Updating()) {
+        update(u"expected_compare.txt"_s, ReadAll(text));
+        return;
+    }
+    compareReport(text, u"expected_compare.txt"_s);
+}
+
 // The folders are found when the program starts: adding a case is adding a folder.
 QStringList GoldenCaseFolders() {
     return QDir(QStringLiteral(QUORRA_GOLDEN_DIR))

@@ -1,0 +1,88 @@
+#include "cli/CompareCommand.h"
+
+#include "base/Error.h"
+#include "base/ProgramFolder.h"
+#include "base/TextFile.h"
+#include "base/UserPrompts.h"
+#include "cli/Console.h"
+#include "core/comparison/CalculatedCase.h"
+#include "core/comparison/CaseComparison.h"
+#include "core/comparison/ComparisonReport.h"
+#include "core/database/Database.h"
+#include "core/reports/PdfReport.h"
+#include "core/reports/PlainTextReport.h"
+
+#include <QTemporaryDir>
+
+namespace quorra::cli {
+
+namespace {
+
+// Messages of the import, on the error output with the file's name.
+class ImportWarnings : public UserPrompts {
+public:
+    explicit ImportWarnings(QString file)
+        : m_file(std::move(file)) {}
+    void showInfo(const QString& message) override { warn(message); }
+    void showMessage(const QString& message) override { warn(message); }
+    bool confirm(const QString& message) override {
+        warn(message);
+        return false;
+    }
+    void showError(const QString& message) override { warn(message); }
+
+private:
+    void warn(const QString& message) const {
+        PrintError(QStringLiteral("%1: %2").arg(m_file, message));
+    }
+    QString m_file;
+};
+
+CalculatedCase ReadFile(Database& database, const QString& path) {
+    ImportWarnings warnings(path);
+    return ReadCalculatedCaseFile(database, path, warnings);
+}
+
+} // namespace
+
+QString CompareUsage() {
+    return QStringLiteral(
+        "  quorra-cli compare A.QRA.XML B.QRA.XML [--pdf SAIDA.pdf] [--text SAIDA.txt]\n"
+        "      (compara dois processos calculados; sem --pdf nem --text, mostra o texto)");
+}
+
+int RunCompareCommand(CommandLine& arguments) {
+    const auto pdf = arguments.takeValue(QStringLiteral("--pdf"));
+    const auto text = arguments.takeValue(QStringLiteral("--text"));
+    const QStringList files = arguments.positional();
+    if (files.size() != 2)
+        throw UsageError{QStringLiteral("Informe os dois arquivos de processo a comparar.")};
+
+    // The cases are read into a database of their own, one after the other, so that a
+    // calculator working on the program folder keeps its case tables.
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        throw Error(QStringLiteral("Não foi possível criar uma pasta temporária."));
+    Database database(DataDirectory(folder.path() + QLatin1Char('/')));
+    const CalculatedCase first = ReadFile(database, files[0]);
+    const CalculatedCase second = ReadFile(database, files[1]);
+    const ReportDocument report = ComparisonReport(CompareCases(first, second));
+
+    if (pdf) {
+        WritePdfReport(report, *pdf);
+        PrintLine(*pdf);
+    }
+    if (text) {
+        WriteFileAtomically(*text, PlainTextReport(report).toUtf8());
+        PrintLine(*text);
+    }
+    if (!pdf && !text) {
+        QString whole = PlainTextReport(report);
+        if (whole.endsWith(QLatin1Char('\n')))
+            whole.chop(1);
+        PrintLine(whole);
+    }
+    return 0;
+}
+
+} // namespace quorra::cli
