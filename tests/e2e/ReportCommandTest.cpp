@@ -66,11 +66,19 @@ TEST(ReportCommand, PdfPagesCarryTheTextWithTheHeaderOnEveryPage) {
     const QString summaryTitle = u"R E S U M O D E C Á L C U L O"_s;
     const QString statementTitle = u"D E M ON S T R A T I VO D E C Á L C U L O"_s;
     const QString inssTitle = u"I N S S D O R E C L A M A N T E P O R F A I X A S"_s;
+    // The page of charts shows pictures where the text has their tables: it is left out of
+    // both (SummaryCharts checks it).
+    const QString chartsTitle = u"G R Á F I C O S D O C Á L C U L O"_s;
     QStringList joined;
     QStringList lastHeader;
+    int chartPages = 0;
     for (int page = 1; page <= pages; ++page) {
         const QStringList lines = Words(PdfText(pdf, page));
         ASSERT_FALSE(lines.isEmpty()) << page;
+        if (lines.front() == chartsTitle) {
+            ++chartPages;
+            continue;
+        }
         const bool statement = lines.front() == statementTitle;
         ASSERT_TRUE(statement || lines.front() == summaryTitle || lines.front() == inssTitle)
             << page;
@@ -82,7 +90,13 @@ TEST(ReportCommand, PdfPagesCarryTheTextWithTheHeaderOnEveryPage) {
         joined << (header == lastHeader ? lines.mid(header.size()) : lines);
         lastHeader = header;
     }
-    const QStringList expected = Words(QString::fromUtf8(ReadAll(text)));
+    EXPECT_EQ(chartPages, 1);
+    QStringList expected = Words(QString::fromUtf8(ReadAll(text)));
+    const qsizetype chartsStart = expected.indexOf(chartsTitle);
+    const qsizetype chartsEnd = expected.indexOf(statementTitle, chartsStart);
+    ASSERT_GE(chartsStart, 0);
+    ASSERT_GT(chartsEnd, chartsStart);
+    expected.remove(chartsStart, chartsEnd - chartsStart);
     for (qsizetype i = 0; i < std::min(joined.size(), expected.size()); ++i)
         ASSERT_EQ(joined[i], expected[i]) << "line " << i;
     EXPECT_EQ(joined.size(), expected.size());

@@ -18,11 +18,19 @@ CaseReportData ReadCaseReportData(const Database& database, qint64 caseId) {
             filingDate = interest.front().date(u"DATA_INICIO_JUROS");
     }
     CaseReportData data{std::move(records.front()),
-                        store.caseRows(CaseTable(u"TAB_DEMONSTRATIVO_MENSAL"), caseId), filingDate,
-                        std::nullopt, store.caseRows(CaseTable(u"TAB_RSR"), caseId)};
+                        store.caseRows(CaseTable(u"TAB_DEMONSTRATIVO_MENSAL"), caseId),
+                        filingDate,
+                        std::nullopt,
+                        store.caseRows(CaseTable(u"TAB_RSR"), caseId),
+                        std::nullopt,
+                        {}};
     if (std::vector<Row> incomeTax = store.caseRows(CaseTable(u"TAB_IR"), caseId);
         !incomeTax.empty())
         data.incomeTax = std::move(incomeTax.front());
+    if (std::vector<Row> interest = store.caseRows(CaseTable(u"TAB_JUROS"), caseId);
+        !interest.empty())
+        data.interest = std::move(interest.front());
+    data.vacations = store.caseRows(CaseTable(u"TAB_FERIAS"), caseId);
     return data;
 }
 

@@ -21,6 +21,10 @@ struct CaseReportData {
     std::optional<Row> incomeTax;
     // The weekly-rest row (TAB_RSR), when the case has one: the summary names its calendar.
     std::vector<Row> weeklyRest;
+    // The interest row (TAB_JUROS), when the case has one, and the vacation periods
+    // (TAB_FERIAS): the charts spread their amounts over the years.
+    std::optional<Row> interest;
+    std::vector<Row> vacations;
 
     qint64 caseId() const { return caseRecord.integer(u"PROCESSO_ID"); }
 };

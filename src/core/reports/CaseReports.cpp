@@ -2,6 +2,7 @@
 
 #include "core/reports/CaseReportData.h"
 #include "core/reports/StatementReport.h"
+#include "core/reports/SummaryCharts.h"
 #include "core/reports/SummaryReport.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@ ReportDocument CaseReports(const CaseReportData& data, CaseReportChoice choice,
         const bool rtfLayout = destination == ReportDestination::RtfFile ||
                                destination == ReportDestination::Clipboard;
         document.sections.push_back(rtfLayout ? SummaryRtfLayout(data) : SummaryPrintLayout(data));
+        if (std::optional<ReportSection> charts = SummaryChartsLayout(data))
+            document.sections.push_back(std::move(*charts));
     }
     if (choice.statement) {
         for (ReportSection& section : StatementLayout(data))

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 // A report as content, before any rendering: sections of rows on a grid of columns, each cell
 // with its text, typeface, emphasis, alignment and rules. The renderers (plain text, RTF,
 // QTextDocument for the printer, the preview and PDF) all draw the same document.
 namespace quorra {
+
+class ReportPicture;
 
 enum class Typeface {
     Arial,      // proportional, for titles and captions
@@ -56,6 +59,9 @@ struct ReportSection {
     std::vector<ReportRow> pageHeader;
     std::vector<ReportRow> body;
     bool startsOnNewPage = false;
+    // Pictures (charts) one below the other: paper, the preview, PDF and RTF show them in place
+    // of the body, which then says the same in words for the plain text and HTML.
+    std::vector<std::shared_ptr<const ReportPicture>> pictures;
 
     int columnCount() const { return static_cast<int>(columnWidths.size()); }
 };

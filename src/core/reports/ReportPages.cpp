@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "core/reports/ReportPage.h"
+#include "core/reports/ReportPicture.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -94,9 +95,11 @@ ReportPages::ReportPages(const ReportDocument& report, const QPaintDevice& devic
         y = 0;
     };
     const auto place = [&](const ReportSection& section, const ReportRow& row, qreal height) {
-        page.push_back({&section, &row, y, height});
+        page.push_back({&section, &row, y, height, nullptr});
         y += height;
     };
+    // Space above each picture, in points.
+    constexpr qreal kPictureGap = 10;
 
     for (const ReportSection& section : report.sections) {
         m_edges.push_back({&section, columnEdges(section)});
@@ -113,6 +116,21 @@ ReportPages::ReportPages(const ReportDocument& report, const QPaintDevice& devic
             newPage();
         placeHeader();
         bool rowOnPage = false; // a body row of the section is on the current page
+        // Pictures take the place of the body; each one keeps whole on a page.
+        for (const auto& picture : section.pictures) {
+            const qreal height =
+                (kPictureGap + picture->heightFor(m_width / m_unitsPerPoint)) * m_unitsPerPoint;
+            if (rowOnPage && y + height > m_height) {
+                newPage();
+                placeHeader();
+            }
+            page.push_back({&section, nullptr, y + kPictureGap * m_unitsPerPoint,
+                            height - kPictureGap * m_unitsPerPoint, picture.get()});
+            y += height;
+            rowOnPage = true;
+        }
+        if (!section.pictures.empty())
+            continue;
         for (const ReportRow& row : section.body) {
             const qreal height = rowHeight(section, row);
             // A row taller than what a page leaves below the header goes alone on its page.
@@ -262,8 +280,13 @@ void ReportPages::paintRow(QPainter& painter, const PlacedRow& placed) const {
 }
 
 void ReportPages::paintPage(QPainter& painter, int page) const {
-    for (const PlacedRow& placed : m_pages.at(static_cast<size_t>(page)))
-        paintRow(painter, placed);
+    for (const PlacedRow& placed : m_pages.at(static_cast<size_t>(page))) {
+        if (placed.picture)
+            placed.picture->paint(painter, QRectF(0, placed.top, m_width, placed.height),
+                                  m_unitsPerPoint);
+        else
+            paintRow(painter, placed);
+    }
 }
 
 void PaintReport(const ReportDocument& report, QPagedPaintDevice& device) {

@@ -29,11 +29,13 @@ public:
     void paintPage(QPainter& painter, int page) const;
 
 private:
+    // A row of cells, or a picture of the section.
     struct PlacedRow {
         const ReportSection* section;
         const ReportRow* row;
         qreal top;
         qreal height;
+        const ReportPicture* picture;
     };
     using Page = std::vector<PlacedRow>;
 

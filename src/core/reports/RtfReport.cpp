@@ -3,8 +3,13 @@
 #include "base/TextFile.h"
 #include "core/reports/ReportDocument.h"
 #include "core/reports/ReportPage.h"
+#include "core/reports/ReportPicture.h"
 #include "core/reports/RtfWriter.h"
 
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <cmath>
 
 namespace quorra {
@@ -121,6 +126,45 @@ void WriteHeader(RtfWriter& rtf, const ReportDocument& document) {
     rtf.lineBreak();
 }
 
+// Pixels of the embedded image per point: twice the screen's, sharp enough on paper.
+constexpr int kPicturePixelsPerPoint = 2;
+
+// A picture as a PNG image over the width of the text, centred in its own paragraph.
+void WritePicture(RtfWriter& rtf, const ReportPicture& picture) {
+    const double widthPoints =
+        (kPageWidthMm - kPageMarginLeftMm - kPageMarginRightMm) * 72.0 / 25.4;
+    const double heightPoints = picture.heightFor(widthPoints);
+    QImage image(static_cast<int>(std::lround(widthPoints * kPicturePixelsPerPoint)),
+                 static_cast<int>(std::lround(heightPoints * kPicturePixelsPerPoint)),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        picture.paint(painter, QRectF(0, 0, image.width(), image.height()), kPicturePixelsPerPoint);
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+
+    rtf.controlWord("pard");
+    rtf.controlWord("plain");
+    rtf.controlWord("qc");
+    rtf.controlWord("sb", 200);
+    rtf.beginGroup();
+    rtf.controlWord("pict");
+    rtf.controlWord("pngblip");
+    rtf.controlWord("picw", image.width());
+    rtf.controlWord("pich", image.height());
+    rtf.controlWord("picwgoal", static_cast<int>(std::lround(widthPoints * 20)));
+    rtf.controlWord("pichgoal", static_cast<int>(std::lround(heightPoints * 20)));
+    rtf.hexData(png);
+    rtf.endGroup();
+    rtf.controlWord("par");
+    rtf.lineBreak();
+}
+
 // The paragraph that closes a table: small, so that it takes no room of its own.
 void WriteEndOfTable(RtfWriter& rtf) {
     rtf.controlWord("pard");
@@ -146,9 +190,18 @@ QByteArray RtfReport(const ReportDocument& document) {
         rtf.lineBreak();
         for (const ReportRow& row : section.pageHeader)
             WriteRow(rtf, section, row, true);
-        for (const ReportRow& row : section.body)
-            WriteRow(rtf, section, row, false);
+        // Pictures need the fonts of a GUI application; without one their words stand in.
+        const bool pictures = !section.pictures.empty() &&
+                              qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+        if (!pictures) {
+            for (const ReportRow& row : section.body)
+                WriteRow(rtf, section, row, false);
+        }
         WriteEndOfTable(rtf);
+        for (const auto& picture : section.pictures) {
+            if (pictures)
+                WritePicture(rtf, *picture);
+        }
     }
     rtf.endGroup();
     rtf.lineBreak();

@@ -25,6 +25,15 @@ void RtfWriter::controlWord(const char* name, int parameter) {
     m_data += QByteArray::number(parameter);
 }
 
+void RtfWriter::hexData(const QByteArray& bytes) {
+    const QByteArray hex = bytes.toHex();
+    for (qsizetype at = 0; at < hex.size(); at += 128) {
+        lineBreak();
+        m_data += hex.mid(at, 128);
+    }
+    lineBreak();
+}
+
 void RtfWriter::lineBreak() {
     m_data += "\r\n"; // also ends a control word before it
     m_afterControlWord = false;

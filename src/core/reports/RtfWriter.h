@@ -20,6 +20,8 @@ public:
     void lineBreak();
     // Text after a control word is set apart from it by the space that ends the word.
     void text(QStringView text);
+    // Binary data of a picture as hexadecimal digits, in lines of 128.
+    void hexData(const QByteArray& bytes);
 
     // The stream written so far.
     const QByteArray& data() const { return m_data; }

@@ -257,10 +257,11 @@ TEST_F(SampleCaseReports, TheDestinationChoosesTheSummaryLayoutAndTheSummaryCome
     const QString print = u"R E S U M"_s;
     const QString statement = u"D E M ON "_s;
     const QString inss = u"I N S S  "_s;
+    const QString charts = u"G R Á F I"_s;
     for (const ReportDestination destination :
          {ReportDestination::Screen, ReportDestination::Printer, ReportDestination::PdfFile}) {
         EXPECT_EQ(titles({true, true}, destination),
-                  QStringList({print, statement, statement, inss}).join(QLatin1Char('|')));
+                  QStringList({print, charts, statement, statement, inss}).join(QLatin1Char('|')));
         EXPECT_EQ(CaseReports(*data, {true, false}, destination).sections[0].columnCount(), 4);
     }
     for (const ReportDestination destination :

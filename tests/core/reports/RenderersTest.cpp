@@ -96,7 +96,9 @@ TEST(RtfReport, IsValidRtfHoldingEveryCellOfTheDocument) {
     }
     EXPECT_EQ(content.rows, rows);
     EXPECT_EQ(content.headerRows, headerRows);
-    EXPECT_EQ(content.pageBreaks, 3); // the two passes of the statement and the INSS by slices
+    // The charts, the two passes of the statement and the INSS by slices; without a GUI
+    // application the charts are written in words.
+    EXPECT_EQ(content.pageBreaks, 4);
 }
 
 TEST(RtfReport, WritesAFileCompletelyOrReportsWhyNot) {

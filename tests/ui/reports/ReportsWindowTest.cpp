@@ -150,9 +150,11 @@ private slots:
         const QString summary = u"Resumo de Cálculo"_s;
         const QString statement = u"Demonstrativo Mensal"_s;
         const QString inss = u"INSS do Reclamante por Faixas"_s;
-        QTest::newRow("resumo") << true << false << QStringList{summary};
+        const QString charts = u"Gráficos do Cálculo"_s;
+        QTest::newRow("resumo") << true << false << QStringList{summary, charts};
         QTest::newRow("demonstrativo") << false << true << QStringList{statement, statement, inss};
-        QTest::newRow("ambos") << true << true << QStringList{summary, statement, statement, inss};
+        QTest::newRow("ambos") << true << true
+                               << QStringList{summary, charts, statement, statement, inss};
     }
     void theTickedReportsGoOutAsOneDocumentSummaryFirst() {
         QFETCH(bool, summary);
@@ -196,7 +198,7 @@ private slots:
             }
         });
         window->okButton->click();
-        QCOMPARE(pages, 1);
+        QCOMPARE(pages, 2); // the summary and its charts
         QCOMPARE(window->result(), int(QDialog::Accepted));
     }
 
@@ -282,10 +284,12 @@ private slots:
             });
         };
         // The RTF layout of the summary ("INSS Reclamado:") and the totals of both passes; the
-        // INSS by slices on a page of its own.
+        // INSS by slices on a page of its own; the charts on theirs, as pictures.
         QVERIFY(hasRow(u"INSS Reclamado:"_s));
         QVERIFY(!hasRow(u"INSS Rat:"_s));
-        QCOMPARE(rtf.pageBreaks, 3);
+        QCOMPARE(rtf.pageBreaks, 4);
+        QVERIFY(file.seek(0));
+        QCOMPARE(file.readAll().count("{\\pict\\pngblip"), 2);
     }
 
     void cancellingTheSaveDialogWritesNothing() {
