@@ -7,6 +7,7 @@ packages=(
     build-essential cmake ninja-build ccache lld pkg-config clang-format clang-tidy
     clang libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6svg6 qt6-qpa-plugins
+    qt6-charts-dev libqt6opengl6-dev
     qt6-translations-l10n
     libsqlite3-dev libquazip1-qt6-dev qtkeychain-qt6-dev libsodium-dev
     libgtest-dev libgmock-dev libbenchmark-dev

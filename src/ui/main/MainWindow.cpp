@@ -218,6 +218,9 @@ void MainWindow::createToolbar() {
     m_toolbar->addSeparator();
     untickAllAction = add("btnDesmarcar", "Desmarcar todos os Itens de Cálculo", "edit-clear-all");
     printAction = add("btnImprimir", "Imprimir ou Copiar...", "document-print");
+    compareAction =
+        add("btnComparar", "Comparar com outro Cálculo... (Ctrl+Shift+C)", "compare-columns");
+    compareAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     m_toolbar->addSeparator();
     backupAction = add("btnBackup", "Backup", "drive-harddisk");
     quitAction = add("btnSair", "Sair", "application-exit");
@@ -478,7 +481,20 @@ QGroupBox* MainWindow::createSummary() {
     // A wider window widens the amounts, not the gap before the button.
     for (int field = 0; field < column - 1; field += 2)
         grid->setColumnStretch(field, 1);
-    grid->addWidget(m_calculateButton, 0, column, 2, 1, Qt::AlignBottom);
+    grid->addWidget(m_calculateButton, 1, column, Qt::AlignBottom);
+    // Above "Calcular", in the row of the captions: the summary keeps its width.
+    m_chartsButton = new QPushButton(QStringLiteral("Gráficos..."), group);
+    m_chartsButton->setObjectName(QStringLiteral("btnGraficos"));
+    m_chartsButton->setToolTip(
+        QStringLiteral("Gráficos do cálculo: composição por item e valores por ano (Ctrl+G)"));
+    m_chartsButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    m_chartsButton->setAutoDefault(false);
+    // Out of the Tab chain, which users know by heart (after "Calcular" comes the claimant):
+    // the keyboard reaches the charts with Ctrl+G, which the tooltip names.
+    m_chartsButton->setFocusPolicy(Qt::ClickFocus);
+    m_chartsButton->setMinimumWidth(100);
+    connect(m_chartsButton, &QPushButton::clicked, this, &MainWindow::showCharts);
+    grid->addWidget(m_chartsButton, 0, column);
     return group;
 }
 
@@ -799,8 +815,8 @@ void MainWindow::showCasePanels(bool visible) {
 }
 
 void MainWindow::enableCaseButtons(bool enabled) {
-    for (QAction* action :
-         {saveAction, saveAsAction, versionsAction, printAction, emailAction, untickAllAction})
+    for (QAction* action : {saveAction, saveAsAction, versionsAction, printAction, compareAction,
+                            emailAction, untickAllAction})
         action->setEnabled(enabled);
 }
 

@@ -125,6 +125,7 @@ public:
     QAction* monthlySeriesAction;
     QAction* untickAllAction;
     QAction* printAction;
+    QAction* compareAction;
     QAction* backupAction;
     QAction* quitAction;
 
@@ -201,6 +202,10 @@ private:
     // The buttons that open the windows of the reports, the tables, the e-mail and the backup.
     void connectToolWindows();
     void showReports();
+    // "Gráficos...": the charts of the open case.
+    void showCharts();
+    // "Comparar com outro Cálculo...": the open case against a calculated case file.
+    void compareWithCaseFile();
     void showCaseVersions();
     void sendByEmail();
     void focusCalculate();
@@ -249,6 +254,7 @@ private:
     QLineEdit* m_incomeTaxEdit;
     QLineEdit* m_claimantNetEdit;
     QPushButton* m_calculateButton;
+    QPushButton* m_chartsButton;
     QLabel* m_noCase;
     QLabel* m_statusLabel;
     QFrame* m_progressPanel;

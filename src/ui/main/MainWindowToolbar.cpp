@@ -1,7 +1,14 @@
 // The toolbar buttons of the main window that open the other windows of the program.
 #include "base/Error.h"
+#include "base/ProgramFolder.h"
 #include "base/UserPrompts.h"
+#include "core/comparison/CalculatedCase.h"
+#include "core/comparison/CaseComparison.h"
+#include "core/comparison/ComparisonReport.h"
+#include "core/database/Database.h"
 #include "core/mail/CaseMail.h"
+#include "core/reports/CaseReportData.h"
+#include "core/reports/ClaimChartData.h"
 #include "core/store/CaseRecord.h"
 #include "core/store/CaseVersions.h"
 #include "ui/archive/BackupRestoreWindow.h"
@@ -12,15 +19,21 @@
 #include "ui/consultation/MinimumWagesWindow.h"
 #include "ui/consultation/MonthlySeriesWindow.h"
 #include "ui/main/MainWindow.h"
+#include "ui/reports/ChartsWindow.h"
+#include "ui/reports/ReportDevices.h"
 #include "ui/reports/ReportsWindow.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace quorra {
 
 void MainWindow::connectToolWindows() {
     connect(printAction, &QAction::triggered, this, &MainWindow::showReports);
+    connect(compareAction, &QAction::triggered, this, &MainWindow::compareWithCaseFile);
     connect(versionsAction, &QAction::triggered, this, &MainWindow::showCaseVersions);
     connect(emailAction, &QAction::triggered, this, &MainWindow::sendByEmail);
     connect(backupAction, &QAction::triggered, this,
@@ -45,6 +58,49 @@ void MainWindow::showReports() {
                     m_session.caseId(), this);
     if (!done.isEmpty())
         showStatus(done);
+}
+
+void MainWindow::showCharts() {
+    if (!m_session.hasCase())
+        return;
+    try {
+        ShowCharts(BuildClaimChartData(ReadCaseReportData(m_context.database, m_session.caseId())),
+                   DisplayKey(m_session.record()), this);
+    } catch (const Error& error) {
+        m_prompts.showError(error.message());
+    }
+}
+
+void MainWindow::compareWithCaseFile() {
+    // What was typed is saved first, so that the comparison reads the case as it is.
+    if (!m_session.hasCase() || !commitEdits() || !m_session.postIfEditing())
+        return;
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Comparar com outro Cálculo"), m_session.caseFileFolder(),
+        QStringLiteral("Cálculos (*.QRA.XML *.qra.xml);;Todos os arquivos (*)"));
+    if (path.isEmpty())
+        return;
+    try {
+        const CalculatedCase open = ReadCalculatedCase(
+            m_context.database, m_session.caseId(), QFileInfo(m_session.caseFilePath()).fileName());
+        // The other case is read into a database of its own: the open case stays as it is.
+        QTemporaryDir folder;
+        if (!folder.isValid())
+            throw Error(QStringLiteral("Não foi possível criar uma pasta temporária."));
+        std::optional<CalculatedCase> other;
+        {
+            Database database(DataDirectory(folder.path() + QLatin1Char('/')));
+            other.emplace(ReadCalculatedCaseFile(database, path, m_prompts));
+        }
+        ReportDevices devices;
+        devices.preview(ComparisonReport(CompareCases(open, *other)),
+                        QDir(m_session.caseFileFolder())
+                            .filePath(DisplayKeyWithoutCheckDigit(m_session.record()) +
+                                      QStringLiteral("-comparacao.PDF")),
+                        this);
+    } catch (const Error& error) {
+        m_prompts.showError(error.message());
+    }
 }
 
 void MainWindow::showCaseVersions() {

@@ -179,8 +179,8 @@ struct Harness {
     std::unique_ptr<MainWindow> window;
 };
 
-const char* const kCaseButtons[] = {"btnSalvar",   "btnSalvarComo",  "btnVersoes",
-                                    "btnImprimir", "btnEnviarEmail", "btnDesmarcar"};
+const char* const kCaseButtons[] = {"btnSalvar",   "btnSalvarComo",  "btnVersoes",  "btnImprimir",
+                                    "btnComparar", "btnEnviarEmail", "btnDesmarcar"};
 
 } // namespace
 
@@ -484,7 +484,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), h->box("chkOutrosDeb"));
         QVERIFY(inSight(h->box("chkOutrosDeb"), caseData->viewport()));
-        for (const char* name : {"edtLiquido", "btnCalcular"})
+        for (const char* name : {"edtLiquido", "btnCalcular", "btnGraficos"})
             QVERIFY2(inSight(h->find<QWidget>(name), &window), name);
     }
 
