@@ -1,10 +1,12 @@
 // The toolbar buttons of the main window that open the other windows of the program.
+#include "base/Clock.h"
 #include "base/Error.h"
 #include "base/ProgramFolder.h"
 #include "base/UserPrompts.h"
 #include "core/comparison/CalculatedCase.h"
 #include "core/comparison/CaseComparison.h"
 #include "core/comparison/ComparisonReport.h"
+#include "core/comparison/CriterionRecalculation.h"
 #include "core/database/Database.h"
 #include "core/mail/CaseMail.h"
 #include "core/reports/CaseReportData.h"
@@ -27,6 +29,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace quorra {
@@ -75,21 +80,72 @@ void MainWindow::compareWithCaseFile() {
     // What was typed is saved first, so that the comparison reads the case as it is.
     if (!m_session.hasCase() || !commitEdits() || !m_session.postIfEditing())
         return;
-    const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Comparar com outro Cálculo"), m_session.caseFileFolder(),
-        QStringLiteral("Cálculos (*.QRA.XML *.qra.xml);;Todos os arquivos (*)"));
-    if (path.isEmpty())
+    QMessageBox choice(QMessageBox::Question, QStringLiteral("Comparar com outro Cálculo"),
+                       QStringLiteral("Comparar o cálculo aberto com:"), QMessageBox::Cancel, this);
+    QPushButton* fileButton =
+        choice.addButton(QStringLiteral("Outro &arquivo de cálculo..."), QMessageBox::AcceptRole);
+    QPushButton* criterionButton = choice.addButton(
+        QStringLiteral("Este cálculo por outro &critério..."), QMessageBox::AcceptRole);
+    choice.setDefaultButton(fileButton);
+    choice.exec();
+    std::optional<CorrectionCriterion> criterion;
+    QString path;
+    if (choice.clickedButton() == criterionButton) {
+        const auto current = CriterionFromCode(m_session.record().text(u"CRITERIO_ATUALIZACAO"));
+        std::vector<CorrectionCriterion> others;
+        QStringList titles;
+        for (const CorrectionCriterion other :
+             {CorrectionCriterion::DailyIndex, CorrectionCriterion::Adc58,
+              CorrectionCriterion::Law14905}) {
+            if (other != current) {
+                others.push_back(other);
+                titles << CriterionTitle(other);
+            }
+        }
+        bool chosen = false;
+        const QString title =
+            QInputDialog::getItem(this, QStringLiteral("Comparar com outro critério"),
+                                  QStringLiteral("Calcular uma cópia do processo pelo critério:"),
+                                  titles, 0, false, &chosen);
+        if (!chosen)
+            return;
+        criterion = others[static_cast<size_t>(titles.indexOf(title))];
+    } else if (choice.clickedButton() == fileButton) {
+        path = QFileDialog::getOpenFileName(
+            this, QStringLiteral("Comparar com outro Cálculo"), m_session.caseFileFolder(),
+            QStringLiteral("Cálculos (*.QRA.XML *.qra.xml);;Todos os arquivos (*)"));
+        if (path.isEmpty())
+            return;
+    } else {
         return;
+    }
     try {
         const CalculatedCase open = ReadCalculatedCase(
             m_context.database, m_session.caseId(), QFileInfo(m_session.caseFilePath()).fileName());
-        // The other case is read into a database of its own: the open case stays as it is.
+        // The other case is read, or calculated, in a database of its own: the open case and its
+        // file stay as they are.
         QTemporaryDir folder;
         if (!folder.isValid())
             throw Error(QStringLiteral("Não foi possível criar uma pasta temporária."));
+        const QString scratch = folder.path() + QLatin1Char('/');
         std::optional<CalculatedCase> other;
-        {
-            Database database(DataDirectory(folder.path() + QLatin1Char('/')));
+        if (criterion) {
+            setBusyCursor(true);
+            showStatus(QStringLiteral("Calculando uma cópia pelo critério %1...")
+                           .arg(CriterionTitle(*criterion)));
+            const SystemClock clock;
+            try {
+                other.emplace(RecalculateUnderCriterion(m_session.caseFilePath(), *criterion,
+                                                        m_programFolder, scratch, clock));
+            } catch (...) {
+                setBusyCursor(false);
+                showStatus(QString());
+                throw;
+            }
+            setBusyCursor(false);
+            showStatus(QString());
+        } else {
+            Database database(DataDirectory(scratch));
             other.emplace(ReadCalculatedCaseFile(database, path, m_prompts));
         }
         ReportDevices devices;
