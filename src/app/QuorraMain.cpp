@@ -10,6 +10,7 @@
 #include "core/store/CaseTables.h"
 #include "core/store/ProgramDatabase.h"
 #include "core/update/ProgramFiles.h"
+#include "core/update/ProgramInstall.h"
 #include "ui/dialogs/ItemDialogContext.h"
 #include "ui/items/ItemDialogWindows.h"
 #include "ui/main/MainWindow.h"
@@ -68,6 +69,9 @@ int main(int argc, char* argv[]) {
             window.showUnreachable(instance.listenError());
         window.show();
         window.activateWindow();
+        // Up to here a new calculator that pontis just installed has started: its previous copy
+        // is no longer needed to recover.
+        quorra::ProgramInstall(QApplication::applicationDirPath() + u'/').confirmStart();
         const int status = QApplication::exec();
         try {
             settings.saveValues(quorra::RegistrySettings::Secrets::Skip);

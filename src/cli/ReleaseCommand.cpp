@@ -4,9 +4,12 @@
 #include "cli/Console.h"
 #include "core/update/ProgramFiles.h"
 #include "core/update/ProgramVersion.h"
+#include "core/update/ReleaseManifest.h"
 #include "core/update/ReleaseSignature.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace quorra::cli {
@@ -49,23 +52,54 @@ QByteArray ReadFile(const QString& path) {
     return file.readAll();
 }
 
-// Writes the detached signature of each executable beside it, named after it plus ".sig".
+void WriteWhole(const QString& path, const QByteArray& content) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
+        !file.commit()) {
+        throw Error(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.")
+                        .arg(path, file.errorString()));
+    }
+    PrintLine(path);
+}
+
+ProgramVersion ReleaseVersion(CommandLine& arguments) {
+    const auto text = arguments.takeValue(QStringLiteral("--version"));
+    ProgramVersion version = OwnVersion();
+    if (text && !ParseVersionText(text->toLatin1(), version))
+        throw UsageError{QStringLiteral("--version espera uma versão como 1.0.5.3.")};
+    return version;
+}
+
+// Writes the detached signature of each file beside it (named after it plus ".sig", which
+// earlier programs check), then the release manifest listing every file with its size and
+// SHA-256, its signature and "calcinfo.txt" (read by earlier programs) in the output folder.
 int Sign(CommandLine& arguments) {
     const QByteArray secretKey = ReadFile(SecretKeyPath(arguments));
-    const QStringList executables = arguments.positional();
-    if (executables.isEmpty())
-        throw UsageError{QStringLiteral("Informe o executável a assinar.")};
-    for (const QString& executable : executables) {
-        const QString signaturePath = SignatureNameOf(executable);
-        const QByteArray signature = SignRelease(ReadFile(executable), secretKey) + '\n';
-        QSaveFile file(signaturePath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(signature) != signature.size() ||
-            !file.commit()) {
-            throw Error(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.")
-                            .arg(signaturePath, file.errorString()));
-        }
-        PrintLine(signaturePath);
+    const ProgramVersion version = ReleaseVersion(arguments);
+    const auto out = arguments.takeValue(QStringLiteral("--out"));
+    const QStringList files = arguments.positional();
+    if (files.isEmpty())
+        throw UsageError{QStringLiteral("Informe os arquivos a publicar.")};
+    ReleaseManifest manifest;
+    manifest.version = version;
+    for (const QString& path : files) {
+        const QString name = QFileInfo(path).fileName();
+        if (manifest.file(name))
+            throw Error(QStringLiteral("O arquivo \"%1\" foi informado duas vezes.").arg(name));
+        manifest.files.push_back(DescribeReleaseFile(path, name));
     }
+    const QByteArray text = WriteReleaseManifest(manifest);
+    ParseReleaseManifest(text); // a name the manifest cannot hold is refused before any write
+    for (const QString& path : files)
+        WriteWhole(SignatureNameOf(path), SignRelease(ReadFile(path), secretKey) + '\n');
+    const QDir folder(out.value_or(QFileInfo(files.first()).absolutePath()));
+    if (!folder.exists() && !QDir().mkpath(folder.path()))
+        throw Error(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(folder.path()));
+    WriteWhole(folder.filePath(ManifestName()), text);
+    WriteWhole(folder.filePath(SignatureNameOf(ManifestName())),
+               SignRelease(text, secretKey) + '\n');
+    WriteWhole(folder.filePath(QStringLiteral("calcinfo.txt")),
+               QByteArray::number(VersionNumber(version)) + '\n');
     return 0;
 }
 
@@ -80,9 +114,11 @@ int Version(CommandLine& arguments) {
 } // namespace
 
 QString ReleaseUsage() {
-    return QStringLiteral("  quorra-cli release keygen --secret-key ARQUIVO\n"
-                          "  quorra-cli release sign --secret-key ARQUIVO EXECUTÁVEL...\n"
-                          "  quorra-cli release version");
+    return QStringLiteral(
+        "  quorra-cli release keygen --secret-key ARQUIVO\n"
+        "  quorra-cli release sign --secret-key ARQUIVO [--version A.B.C.D] [--out PASTA]\n"
+        "                          ARQUIVO...\n"
+        "  quorra-cli release version");
 }
 
 int RunReleaseCommand(const QString& action, CommandLine& arguments) {

@@ -25,7 +25,7 @@ int Import(CommandLine& arguments) {
     const QStringList files = arguments.positional();
     if (files.isEmpty())
         throw UsageError{QStringLiteral("Informe os arquivos de tabela.")};
-    std::vector<const TableFileFormat*> formats;
+    std::vector<TableFileImport> imports;
     for (const QString& file : files) {
         const TableFileFormat* format = TableFileFormatForPath(file);
         if (!format) {
@@ -34,15 +34,14 @@ int Import(CommandLine& arguments) {
                                "Diario.dat, Valores.dat ou FaixasIR2.dat).")
                     .arg(file));
         }
-        formats.push_back(format);
+        imports.push_back({format, file});
     }
     auto database = OpenProgramDatabase(ResolveProgramFolder(home.value_or(QString())));
     Feedback silent;
-    for (size_t i = 0; i < formats.size(); ++i) {
-        const QString& file = files[static_cast<qsizetype>(i)];
-        ImportTableFile(*database, *formats[i], file, mode, silent);
+    ImportTableFiles(*database, imports, mode, silent);
+    for (const TableFileImport& import : imports) {
         PrintLine(QStringLiteral("%1: tabela %2 atualizada.")
-                      .arg(QFileInfo(file).fileName(), formats[i]->tableName));
+                      .arg(QFileInfo(import.path).fileName(), import.format->tableName));
     }
     return 0;
 }

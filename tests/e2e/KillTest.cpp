@@ -1,9 +1,11 @@
-// A program killed at any step of writing a case file or importing a table leaves the previous
-// file or table whole. strace stops quorra-cli with SIGKILL at the Nth system call of a kind that
-// writes, syncs, renames or removes something, for every N of the run (a spread of them where
-// there are many), and the result is checked after each kill.
+// A program killed at any step of writing a case file, importing a table, installing a new
+// calculator or writing a backup leaves the previous file, table or program whole. strace stops
+// quorra-cli (or kill_step_runner, for the steps without a command) with SIGKILL at the Nth system
+// call of a kind that writes, syncs, renames or removes something, for every N of the run (a spread
+// of them where there are many), and the result is checked after each kill.
 #include "CaseFileText.h"
 #include "ProgramRun.h"
+#include "core/update/ProgramInstall.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,7 +60,7 @@ protected:
         const ProgramResult run = RunProgram(
             strace,
             QStringList{QStringLiteral("-f"), QStringLiteral("-c"), QStringLiteral("-o"), counts,
-                        QStringLiteral("-e"), QStringLiteral("trace=") + kWritingCalls, CliPath()} +
+                        QStringLiteral("-e"), QStringLiteral("trace=") + kWritingCalls, program} +
                 arguments,
             TracedEnvironment());
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -80,7 +82,7 @@ protected:
                                QStringLiteral("/dev/null"), QStringLiteral("-e"),
                                QStringLiteral("trace=") + kind, QStringLiteral("-e"),
                                QStringLiteral("inject=%1:signal=KILL:when=%2").arg(kind).arg(call),
-                               CliPath()} +
+                               program} +
                        arguments,
                    TracedEnvironment());
     }
@@ -114,6 +116,8 @@ protected:
 
     QString strace;
     QTemporaryDir work;
+    // The program run under strace.
+    QString program = CliPath();
 };
 
 TEST_F(KillTest, AKilledCalculationLeavesTheCaseFileWholeAndReadable) {
@@ -172,6 +176,100 @@ TEST_F(KillTest, AKilledTableImportLeavesTheTableAsItWasOrAsImported) {
             const ProgramResult left = RunProgram(CliPath(), show);
             EXPECT_EQ(left.exitCode, 0) << left.err.toStdString();
             EXPECT_TRUE(left.out == shipped.out || left.out == imported) << left.out.toStdString();
+        });
+}
+
+// pontis killed while it installs: its next start (recover) always finds the previous calculator,
+// and a calculator started meanwhile confirms the install only when it is the new one.
+TEST_F(KillTest, AKilledInstallAlwaysLeavesThePreviousCalculatorToComeBack) {
+    program = QStringLiteral(QUORRA_KILL_RUNNER);
+    const QString folder = work.filePath(QStringLiteral("programa"));
+    const ProgramInstall install(folder + u'/');
+    const auto prepare = [&] {
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        WriteAll(install.calculatorPath(), "antiga");
+        WriteAll(install.downloadPath(), "nova");
+        WriteAll(install.previousPath(), "reserva de antes");
+    };
+    prepare();
+    const QStringList step{QStringLiteral("install"), folder};
+    const QMap<QString, int> calls = countWritingCalls(step);
+    // QFile::rename refuses to replace: renameat2 with RENAME_NOREPLACE.
+    ASSERT_TRUE(calls.contains(QStringLiteral("renameat2")) ||
+                calls.contains(QStringLiteral("rename")));
+    killEverywhere(calls, step, prepare, [&] {
+        // A calculator started from the folder now, in a copy of it.
+        const QString copy = work.filePath(QStringLiteral("copia"));
+        QDir(copy).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(copy));
+        for (const QString& name : QDir(folder).entryList(QDir::Files))
+            QFile::copy(folder + u'/' + name, copy + u'/' + name);
+        ProgramInstall started(copy + u'/');
+        if (QFile::exists(started.calculatorPath()) && started.confirmStart()) {
+            EXPECT_EQ(ReadAll(started.calculatorPath()), "nova");
+        }
+
+        ProgramInstall(folder + u'/').recover();
+        EXPECT_EQ(ReadAll(install.calculatorPath()), "antiga");
+        EXPECT_FALSE(QFile::exists(install.downloadPath()));
+        EXPECT_FALSE(QFile::exists(install.markerPath()));
+        const QByteArray spare = ReadAll(install.previousPath());
+        EXPECT_TRUE(spare == "(missing)" || spare == "reserva de antes") << spare.toStdString();
+    });
+}
+
+// The new calculator killed while it confirms its start: either it stays, or the previous one
+// comes back at the next start of pontis; never neither, and nothing is left behind.
+TEST_F(KillTest, AKilledConfirmationLeavesOneWholeCalculator) {
+    program = QStringLiteral(QUORRA_KILL_RUNNER);
+    const QString folder = work.filePath(QStringLiteral("programa"));
+    ProgramInstall install(folder + u'/');
+    const auto prepare = [&] {
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        WriteAll(install.calculatorPath(), "antiga");
+        WriteAll(install.downloadPath(), "nova");
+        ASSERT_EQ(install.install({9, 0, 0, 0}), QString());
+    };
+    prepare();
+    const QStringList step{QStringLiteral("confirm"), folder};
+    const QMap<QString, int> calls = countWritingCalls(step);
+    ASSERT_FALSE(calls.isEmpty());
+    killEverywhere(calls, step, prepare, [&] {
+        install.recover();
+        const QByteArray left = ReadAll(install.calculatorPath());
+        EXPECT_TRUE(left == "antiga" || left == "nova") << left.toStdString();
+        for (const QString& path :
+             {install.downloadPath(), install.previousPath(), install.markerPath()})
+            EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+    });
+}
+
+// A backup killed at any step leaves the archive of the same name as it was, or whole.
+TEST_F(KillTest, AKilledBackupLeavesThePreviousArchiveIntact) {
+    program = QStringLiteral(QUORRA_KILL_RUNNER);
+    const QString origin = work.filePath(QStringLiteral("Calculos"));
+    const QString destination = work.filePath(QStringLiteral("Backup"));
+    const QString archive = destination + QStringLiteral("/Bkp161220261230.Zip");
+    ASSERT_TRUE(QDir().mkpath(origin));
+    const QByteArray caseFile = ReadAll(kGolden + QStringLiteral("s2/case.QRA.XML"));
+    WriteAll(origin + QStringLiteral("/um.QRA.XML"), caseFile);
+    const QStringList step{QStringLiteral("backup"), origin, destination};
+    ASSERT_EQ(RunProgram(program, step).exitCode, 0);
+    const QByteArray previous = ReadAll(archive);
+    // A second backup in the same minute, with one more case and one changed.
+    WriteAll(origin + QStringLiteral("/dois.QRA.XML"), caseFile);
+    WriteAll(origin + QStringLiteral("/um.QRA.XML"), caseFile + "<!-- alterado -->");
+    const QMap<QString, int> calls = countWritingCalls(step);
+    ASSERT_TRUE(calls.contains(QStringLiteral("rename")));
+    const QByteArray complete = ReadAll(archive);
+    ASSERT_NE(complete, previous);
+    killEverywhere(
+        calls, step, [&] { WriteAll(archive, previous); },
+        [&] {
+            const QByteArray left = ReadAll(archive);
+            EXPECT_TRUE(left == previous || left == complete) << left.size() << " bytes";
         });
 }
 

@@ -4,6 +4,7 @@
 #include "base/UserPrompts.h"
 #include "core/archive/CaseArchive.h"
 #include "core/settings/CaseFolder.h"
+#include "core/store/CaseVersions.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,7 +55,7 @@ std::optional<QString> DestinationProblem(const QString& folder) {
 }
 
 bool Backup(const QString& originFolder, const QString& destinationFolder, const QDateTime& when,
-            UserPrompts& prompts, ArchiveProgress& progress) {
+            UserPrompts& prompts, ArchiveProgress& progress, bool includeVersions) {
     if (originFolder.isEmpty())
         return false;
     const QString name = BackupArchiveName(when);
@@ -62,10 +63,18 @@ bool Backup(const QString& originFolder, const QString& destinationFolder, const
         const QString destination = NormalizedFolder(destinationFolder);
         if (!QDir().mkpath(destination))
             throw Error(QStringLiteral("A pasta %1 não pôde ser criada.").arg(destination));
-        QStringList files;
+        QList<ArchiveSource> files;
         const QDir origin(originFolder);
-        for (const QString& file : CaseFilesIn(originFolder))
-            files << origin.filePath(file);
+        for (const QString& file : CaseFilesIn(originFolder)) {
+            files.append({origin.filePath(file), file});
+            if (!includeVersions)
+                continue;
+            const QDir versions(CaseVersionFolder(origin.filePath(file)));
+            for (const QString& version : versions.entryList(QDir::Files, QDir::Name)) {
+                const QString path = versions.filePath(version);
+                files.append({path, origin.relativeFilePath(path)});
+            }
+        }
         WriteArchive(destination + name, files, progress);
     } catch (const Error&) {
         progress.finished();
@@ -99,7 +108,7 @@ bool Restaurar(const QString& archivePath, const QString& destinationFolder, Use
         for (const ArchiveEntry& entry : ReadArchiveEntries(archivePath)) {
             // An entry with a folder or a root in its name would be written outside the folder
             // chosen: the archive is refused whole.
-            if (!IsPlainFileName(entry.name)) {
+            if (!IsArchiveEntryName(entry.name)) {
                 prompts.showError(
                     QStringLiteral("O backup contém o arquivo \"%1\", cujo nome inclui uma pasta "
                                    "ou um caminho.\nNenhum arquivo foi restaurado.")

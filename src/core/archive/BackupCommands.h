@@ -24,11 +24,12 @@ QStringList CaseFilesIn(const QString& folder);
 std::optional<QString> DestinationProblem(const QString& folder);
 
 // Archives the case files of originFolder into destinationFolder (created when missing) under
-// the name for when, and shows the result. An archive of the same name (a backup in the same
-// minute) keeps its entries that the new files do not replace. Nothing happens for an empty
-// origin folder name. True on success.
+// the name for when, and shows the result; with includeVersions also the versions kept of each
+// (".versoes/<file>/..."). An archive of the same name (a backup in the same minute) keeps its
+// entries that the new files do not replace. Nothing happens for an empty origin folder name.
+// True on success.
 bool Backup(const QString& originFolder, const QString& destinationFolder, const QDateTime& when,
-            UserPrompts& prompts, ArchiveProgress& progress);
+            UserPrompts& prompts, ArchiveProgress& progress, bool includeVersions = false);
 
 // Extracts an archive into destinationFolder after the checks of the archive's name, the
 // destination and every entry's name, and shows the result. Files already in the folder are

@@ -86,21 +86,24 @@ void KeepEntries(QuaZip& target, const QString& oldArchive, const QSet<QString>&
         Fail(oldArchive, QStringLiteral("índice do arquivo danificado."));
 }
 
-void AddFile(QuaZip& target, const QString& archivePath, const QString& path,
+void AddFile(QuaZip& target, const QString& archivePath, const ArchiveSource& source,
              ArchiveProgress& progress) {
-    const QFileInfo file(path);
-    progress.newItem(file.fileName(), file.size());
-    QFile in(path);
+    const QFileInfo file(source.path);
+    const QString& name = source.entryName;
+    progress.newItem(name, file.size());
+    QFile in(source.path);
     QuaZipFile out(&target);
     if (!in.open(QIODevice::ReadOnly) ||
-        !out.open(QIODevice::WriteOnly, QuaZipNewInfo(file.fileName(), path), nullptr, 0,
-                  Z_DEFLATED, kCompressionLevel) ||
+        !out.open(QIODevice::WriteOnly, QuaZipNewInfo(name, source.path), nullptr, 0, Z_DEFLATED,
+                  kCompressionLevel) ||
         !Copy(in, out, file.size(), [&](qint64 bytes) { progress.bytesProcessed(bytes); }))
-        Fail(archivePath, QStringLiteral("%1 não pôde ser gravado.").arg(file.fileName()));
+        Fail(archivePath, QStringLiteral("%1 não pôde ser gravado.").arg(name));
     out.close();
     if (out.getZipError() != ZIP_OK)
-        Fail(archivePath, QStringLiteral("%1 não pôde ser gravado.").arg(file.fileName()));
+        Fail(archivePath, QStringLiteral("%1 não pôde ser gravado.").arg(name));
 }
+
+const QString kHistoryFolder = QStringLiteral(".versoes");
 
 } // namespace
 
@@ -114,12 +117,28 @@ bool IsPlainFileName(const QString& name) {
     return true;
 }
 
+bool IsArchiveEntryName(const QString& name) {
+    if (IsPlainFileName(name))
+        return true;
+    const QStringList parts = name.split(u'/');
+    return parts.size() == 3 && parts[0] == kHistoryFolder && IsPlainFileName(parts[1]) &&
+           IsPlainFileName(parts[2]);
+}
+
 void WriteArchive(const QString& archivePath, const QStringList& files, ArchiveProgress& progress) {
+    QList<ArchiveSource> sources;
+    for (const QString& path : files)
+        sources.append({path, QFileInfo(path).fileName()});
+    WriteArchive(archivePath, sources, progress);
+}
+
+void WriteArchive(const QString& archivePath, const QList<ArchiveSource>& files,
+                  ArchiveProgress& progress) {
     QSet<QString> names;
     qint64 totalBytes = 0;
-    for (const QString& path : files) {
-        names.insert(QFileInfo(path).fileName());
-        totalBytes += QFileInfo(path).size();
+    for (const ArchiveSource& source : files) {
+        names.insert(source.entryName);
+        totalBytes += QFileInfo(source.path).size();
     }
 
     QSaveFile output(archivePath);
@@ -135,8 +154,8 @@ void WriteArchive(const QString& archivePath, const QStringList& files, ArchiveP
 
     progress.totalFiles(static_cast<int>(files.size()));
     progress.totalSize(totalBytes);
-    for (const QString& path : files)
-        AddFile(target, archivePath, path, progress);
+    for (const ArchiveSource& source : files)
+        AddFile(target, archivePath, source, progress);
     progress.endOfItems();
 
     target.close();
@@ -163,7 +182,7 @@ void ExtractArchive(const QString& archivePath, const QString& folder, const QSe
     qint64 totalBytes = 0;
     int count = 0;
     for (const ArchiveEntry& entry : entries) {
-        if (!IsPlainFileName(entry.name))
+        if (!IsArchiveEntryName(entry.name))
             Fail(archivePath, QStringLiteral("a entrada %1 inclui uma pasta.").arg(entry.name));
         if (skip.contains(entry.name))
             continue;
@@ -172,11 +191,19 @@ void ExtractArchive(const QString& archivePath, const QString& folder, const QSe
                  QStringLiteral("a entrada %1 diz ter %2 MB, mais do que um arquivo "
                                 "de processo pode ter (%3 MB); nada foi restaurado.")
                      .arg(entry.name, MegabytesText(entry.size), MegabytesText(kMaxCaseFileBytes)));
-        // A copy written over a link would land wherever the link points.
-        if (QFileInfo(QDir(folder).filePath(entry.name)).isSymLink())
-            Fail(QDir(folder).filePath(entry.name),
-                 QStringLiteral("é um link para outro lugar; o backup não é restaurado através "
-                                "dele e nada foi restaurado."));
+        // A copy written over a link, or into a history folder that is one, would land wherever
+        // the link points.
+        QStringList written{entry.name};
+        if (!IsPlainFileName(entry.name)) {
+            const QStringList parts = entry.name.split(u'/');
+            written = {parts[0], parts[0] + u'/' + parts[1], entry.name};
+        }
+        for (const QString& name : written) {
+            if (QFileInfo(QDir(folder).filePath(name)).isSymLink())
+                Fail(QDir(folder).filePath(name),
+                     QStringLiteral("é um link para outro lugar; o backup não é restaurado "
+                                    "através dele e nada foi restaurado."));
+        }
         totalBytes += entry.size;
         ++count;
     }
@@ -198,6 +225,8 @@ void ExtractArchive(const QString& archivePath, const QString& folder, const QSe
             continue;
         progress.newItem(info.name, static_cast<qint64>(info.uncompressedSize));
         const QString target = QDir(folder).filePath(info.name);
+        if (!QDir().mkpath(QFileInfo(target).path()))
+            Fail(QFileInfo(target).path(), QStringLiteral("a pasta não pôde ser criada."));
         QuaZipFile in(&zip);
         QSaveFile out(target);
         if (!out.open(QIODevice::WriteOnly))

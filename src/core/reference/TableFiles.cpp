@@ -57,24 +57,36 @@ QByteArray ReadTableFile(const QString& path) {
 
 void ImportTableFile(Database& database, const TableFileFormat& format, const QString& path,
                      ImportMode mode, Feedback& feedback) {
-    feedback.showStatus(QStringLiteral("Atualizando : ") + format.tableName);
-    const std::vector<QVariantList> records =
-        ReadTableFileRecords(format, ReadTableFile(path), path);
+    ImportTableFiles(database, {{&format, path}}, mode, feedback);
+}
 
-    const int tableRows =
-        database.scalar(QStringLiteral("SELECT count(*) FROM ") + format.tableName).toInt();
-    feedback.setProgressMaximum(tableRows + 1 + (format.kind == TableFileKind::Diario ? 31 : 0));
-    feedback.setProgress(0);
+void ImportTableFiles(Database& database, const std::vector<TableFileImport>& files,
+                      ImportMode mode, Feedback& feedback) {
+    std::vector<std::vector<QVariantList>> records;
+    records.reserve(files.size());
+    for (const TableFileImport& file : files) {
+        feedback.showStatus(QStringLiteral("Atualizando : ") + file.format->tableName);
+        records.push_back(ReadTableFileRecords(*file.format, ReadTableFile(file.path), file.path));
+    }
 
     Transaction transaction(database);
-    if (mode == ImportMode::Replace)
-        database.execute(QStringLiteral("DELETE FROM ") + format.tableName);
-    QSqlQuery upsert = database.prepare(UpsertStatement(format));
-    for (const QVariantList& values : records) {
-        for (int i = 0; i < values.size(); ++i)
-            upsert.bindValue(i, values[i]);
-        Database::execute(upsert);
-        feedback.advanceProgress();
+    for (size_t i = 0; i < files.size(); ++i) {
+        const TableFileFormat& format = *files[i].format;
+        feedback.showStatus(QStringLiteral("Atualizando : ") + format.tableName);
+        const int tableRows =
+            database.scalar(QStringLiteral("SELECT count(*) FROM ") + format.tableName).toInt();
+        feedback.setProgressMaximum(tableRows + 1 +
+                                    (format.kind == TableFileKind::Diario ? 31 : 0));
+        feedback.setProgress(0);
+        if (mode == ImportMode::Replace)
+            database.execute(QStringLiteral("DELETE FROM ") + format.tableName);
+        QSqlQuery upsert = database.prepare(UpsertStatement(format));
+        for (const QVariantList& values : records[i]) {
+            for (int column = 0; column < values.size(); ++column)
+                upsert.bindValue(column, values[column]);
+            Database::execute(upsert);
+            feedback.advanceProgress();
+        }
     }
     transaction.commit();
     feedback.processPendingEvents();

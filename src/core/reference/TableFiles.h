@@ -3,6 +3,7 @@
 #include "core/reference/TableFileFormat.h"
 
 #include <QString>
+#include <vector>
 
 namespace quorra {
 
@@ -19,6 +20,17 @@ enum class ImportMode { Merge, Replace };
 // "Atualizando : <table>"; the gauge runs over the records.
 void ImportTableFile(Database& database, const TableFileFormat& format, const QString& path,
                      ImportMode mode, Feedback& feedback);
+
+struct TableFileImport {
+    const TableFileFormat* format;
+    QString path;
+};
+
+// ImportTableFile for several files at once: every file is read and checked whole before any
+// table is touched, and all are stored in one unit of work, so one bad file leaves every table
+// as it was. quorra-cli tables import and the update check both import through it.
+void ImportTableFiles(Database& database, const std::vector<TableFileImport>& files,
+                      ImportMode mode, Feedback& feedback);
 
 // Writes the whole table as its table file, replacing path only when the file is complete.
 void ExportTableFile(const Database& database, const TableFileFormat& format, const QString& path);

@@ -14,6 +14,9 @@ struct ReleaseKeyPair {
     QByteArray secretKey; // base64
 };
 
+// A detached signature is one line of base64; anything much longer is not one.
+constexpr qint64 kMaxSignatureSize = 1024;
+
 ReleaseKeyPair GenerateReleaseKeys();
 
 // The detached signature of content as base64. Throws Error for a malformed secret key.

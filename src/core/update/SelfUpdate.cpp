@@ -6,7 +6,7 @@
 #include "core/network/ProxySettings.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/update/ProgramFiles.h"
-#include "core/update/ReleaseSignature.h"
+#include "core/update/ReleaseManifest.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -15,27 +15,15 @@ namespace quorra {
 
 namespace {
 
-const QString kDownloadName = QStringLiteral("quorra.tmp");
-const QString kSpareName = QStringLiteral("quorra.bkp");
 const QString kLogName = QStringLiteral("log.txt");
-// A detached signature is one line of base64; anything much longer is not one.
-constexpr qint64 kLargestSignature = 1024;
-// The calculator is a few tens of megabytes: a download far beyond it is no calculator, and
-// would only fill the disk.
-constexpr qint64 kLargestProgram = 512LL * 1024 * 1024;
-
-QByteArray ContentOf(const QString& path, qint64 largest = -1) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || (largest >= 0 && file.size() > largest))
-        return {};
-    return file.readAll();
-}
+const QString kProgramUnchanged = QStringLiteral("o programa não foi alterado");
 
 } // namespace
 
 SelfUpdate::SelfUpdate(Environment environment)
     : m_env(std::move(environment))
-    , m_http(m_env.timeoutSeconds) {}
+    , m_http(m_env.timeoutSeconds)
+    , m_install(m_env.folder) {}
 
 void SelfUpdate::log(const QString& line) {
     m_log << line;
@@ -60,34 +48,69 @@ SelfUpdate::Outcome SelfUpdate::runSelfUpdate() {
     m_env.view.processPendingEvents();
     m_aborted = false;
     m_env.view.bringToFront();
+    const QString recovered = m_install.recover();
+    if (!recovered.isEmpty())
+        log(recovered);
     log(QStringLiteral("Iniciando Download da versão mais nova do Quorra..."));
     log(QStringLiteral("Por favor aguarde a transmissão do arquivo..."));
 
     QString location = m_env.settings.item(setting::LinkExe).asString();
     if (location.isEmpty())
         location = BuiltInLinkExe();
-    const QString url = location + CalculatorExecutableName();
 
     m_env.view.setTransferring(true);
     bool receiving = false;
-    const TransferResult result =
-        fetch(url, kDownloadName, kLargestProgram, [&](qint64 received, qint64 total) {
-            if (!receiving) {
-                receiving = true;
-                m_env.view.setReceiving(true);
-            }
-            if (total > 0)
-                m_env.view.setGaugePosition(static_cast<int>(received * 100 / total));
-        });
+    const HttpClient::Progress progress = [&](qint64 received, qint64 total) {
+        if (!receiving) {
+            receiving = true;
+            m_env.view.setReceiving(true);
+        }
+        if (total > 0)
+            m_env.view.setGaugePosition(static_cast<int>(received * 100 / total));
+    };
+    ReleaseManifest manifest;
+    QString refusal;
+    TransferResult result;
+    try {
+        result = DownloadReleaseManifest(m_http, location, m_env.folder, m_env.releasePublicKey,
+                                         manifest, progress);
+        if (result.completed()) {
+            log(QStringLiteral("Assinatura do publicador conferida."));
+            refusal = versionRefusal(manifest);
+        }
+        if (result.completed() && refusal.isEmpty() && !m_aborted) {
+            const QString name = CalculatorExecutableName();
+            if (!manifest.file(name))
+                CheckAgainstManifest(manifest, name, m_install.downloadPath(), kProgramUnchanged);
+            result = m_http.download(QUrl(location + name), m_install.downloadPath(),
+                                     ListedSize(manifest, name), progress);
+        }
+    } catch (const Error& error) {
+        // A manifest that cannot be trusted, or a file that cannot be written here.
+        refusal = error.message();
+    }
     m_env.view.setReceiving(false);
     m_env.view.setGaugeVisible(false);
     m_env.view.setTransferring(false);
 
+    // A body beyond its listed size is no release of the publisher's: it is cut off unstored.
+    if (refusal.isEmpty() && result.outcome == TransferResult::Outcome::TooLarge)
+        refusal = result.failureText();
+    if (!refusal.isEmpty()) {
+        log(refusal);
+        saveLog();
+        // A build without the key (a developer's) says so in the log only.
+        if (!m_env.releasePublicKey.isEmpty())
+            m_env.prompts.showError(refusal);
+        startCalculator();
+        return Outcome::Finished;
+    }
     if (result.completed()) {
         log(QStringLiteral("Recebido..."));
-        log(QStringLiteral("Recebidos %1 bytes").arg(QFile(path(kDownloadName)).size()));
+        log(QStringLiteral("Recebidos %1 bytes").arg(QFile(m_install.downloadPath()).size()));
     } else {
         log(result.failureText());
+        QFile::remove(m_install.downloadPath());
     }
     saveLog();
     if (!result.completed() && !result.httpFailure()) {
@@ -95,96 +118,75 @@ SelfUpdate::Outcome SelfUpdate::runSelfUpdate() {
         return Outcome::ConnectionFailed;
     }
     if (result.completed() && !m_aborted) {
-        if (signatureVerifies(url))
-            install();
+        if (downloadVerifies(manifest))
+            install(manifest.version);
         else
-            QFile::remove(path(kDownloadName));
+            QFile::remove(m_install.downloadPath());
         saveLog();
     }
     startCalculator();
     return Outcome::Finished;
 }
 
-TransferResult SelfUpdate::fetch(const QString& url, const QString& name, qint64 maxBytes,
-                                 const HttpClient::Progress& progress) {
-    try {
-        return m_http.download(QUrl(url), path(name), maxBytes, progress);
-    } catch (const Error& error) {
-        // The file could not be written here: as good as no answer.
-        TransferResult result;
-        result.outcome = TransferResult::Outcome::ConnectionFailure;
-        result.reason = error.message();
-        return result;
+QString SelfUpdate::versionRefusal(const ReleaseManifest& manifest) const {
+    const ProgramVersion installed = m_install.installedVersion(OwnVersion());
+    const int order = CompareVersions(manifest.version, installed);
+    if (order < 0) {
+        return QStringLiteral("A versão publicada (%1) é mais antiga que a instalada (%2); ela não "
+                              "foi instalada.")
+            .arg(VersionText(manifest.version), VersionText(installed));
     }
+    if (order == 0) {
+        return QStringLiteral("A versão publicada (%1) é a que já está instalada; nada foi "
+                              "atualizado.")
+            .arg(VersionText(manifest.version));
+    }
+    return {};
 }
 
-bool SelfUpdate::signatureVerifies(const QString& url) {
-    const QByteArray& publicKey = m_env.releasePublicKey;
-    if (publicKey.isEmpty()) {
-        log(QStringLiteral("Este programa foi construído sem a chave pública do publicador; a "
-                           "atualização não foi instalada."));
+bool SelfUpdate::downloadVerifies(const ReleaseManifest& manifest) {
+    try {
+        CheckAgainstManifest(manifest, CalculatorExecutableName(), m_install.downloadPath(),
+                             kProgramUnchanged);
+    } catch (const Error& error) {
+        log(error.message());
+        m_env.prompts.showError(error.message());
         return false;
     }
-    const QString signatureName = SignatureNameOf(CalculatorExecutableName());
-    const TransferResult result = fetch(SignatureNameOf(url), signatureName, kLargestSignature);
-    if (!result.completed()) {
-        log(QStringLiteral("Não foi possível obter a assinatura da atualização (%1); a "
-                           "atualização não foi instalada.")
-                .arg(result.failureText()));
-        return false;
-    }
-    if (!VerifyRelease(ContentOf(path(kDownloadName)),
-                       ContentOf(path(signatureName), kLargestSignature), publicKey)) {
-        log(QStringLiteral("A assinatura do arquivo recebido não confere com a do publicador; a "
-                           "atualização não foi instalada."));
-        return false;
-    }
-    log(QStringLiteral("Assinatura do publicador conferida."));
+    log(QStringLiteral("Arquivo recebido conferido com o manifesto assinado."));
     return true;
 }
 
-void SelfUpdate::install() {
-    const QString executable = path(CalculatorExecutableName());
-    const QString download = path(kDownloadName);
-    if (!MakeExecutable(download)) {
+void SelfUpdate::install(const ProgramVersion& version) {
+    if (!MakeExecutable(m_install.downloadPath())) {
         log(QStringLiteral("Não foi possível tornar executável o arquivo recebido; a atualização "
                            "não foi instalada."));
         return;
     }
-    const QString previous =
-        path(QStringLiteral("quorra") + m_env.clock.now().toString(QStringLiteral("yyyyMMddhhmm")) +
-             ExecutableSuffix());
-    const bool hadExecutable = QFile::exists(executable);
-    if (hadExecutable && !QFile::rename(executable, previous)) {
-        const QString message = QStringLiteral("Ocorreu erro ao renomear o arquivo original, "
-                                               "feche todos executáveis e rode o aplicativo "
-                                               "novamente");
-        log(message);
+    const QString failure = m_install.install(version);
+    if (!failure.isEmpty()) {
+        log(failure);
         saveLog();
-        m_env.prompts.showMessage(message);
-        return;
-    }
-    if (!QFile::rename(download, executable)) {
-        // Never leave the folder without a calculator.
-        if (hadExecutable)
-            QFile::rename(previous, executable);
-        log(QStringLiteral("Não foi possível colocar a nova versão no lugar da anterior; a "
-                           "versão anterior foi mantida."));
+        m_env.prompts.showMessage(failure);
         return;
     }
     log(QStringLiteral("Atualização dos Arquivos efetuada com sucesso..."));
 }
 
 bool SelfUpdate::startCalculator() {
-    const QString executable = path(CalculatorExecutableName());
+    const QString executable = m_install.calculatorPath();
     if (!QFile::exists(executable)) {
-        if (!QFile::rename(path(kSpareName), executable)) {
-            m_env.prompts.showMessage(QStringLiteral("Não foi possível encontrar nenhum arquivo "
-                                                     "do Quorra, é necessário a reinstalação do "
-                                                     "Sistema"));
-            return false;
+        const QString recovered = m_install.recover();
+        if (!recovered.isEmpty()) {
+            log(recovered);
+            saveLog();
         }
-        MakeExecutable(executable);
+    }
+    if (!QFile::exists(executable)) {
+        m_env.prompts.showMessage(QStringLiteral("Não foi possível encontrar nenhum arquivo do "
+                                                 "Quorra, é necessário a reinstalação do "
+                                                 "Sistema"));
+        return false;
     }
     if (!m_env.launcher.startDetached(executable, m_env.folder)) {
         const QString message =

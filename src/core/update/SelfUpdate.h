@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/HttpClient.h"
+#include "core/update/ProgramInstall.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,7 @@ class Clock;
 class ProcessLauncher;
 class RegistrySettings;
 class UserPrompts;
+struct ReleaseManifest;
 
 // The window of pontis as the update sees it.
 class SelfUpdateView {
@@ -27,11 +29,16 @@ public:
     virtual void processPendingEvents() {}
 };
 
-// The installation of a new calculator by pontis, in the calculator's folder: "quorra" (with
-// the platform's suffix) is fetched from LinkExe into "quorra.tmp"; when its detached signature
-// ("quorra.sig" beside it on the server) verifies against the publisher's public key, the old
-// executable is kept under "quorra" + yyyymmddhhnn and the new one takes its place. The
-// calculator is started again in every case but a connection failure.
+// The installation of a new calculator by pontis, in the calculator's folder. It first puts back
+// what an interrupted or unconfirmed earlier install left (ProgramInstall::recover). It then
+// fetches the release manifest and its signature from LinkExe and verifies them with the
+// publisher's key the program was built with; a manifest that is missing its signature, does
+// not verify or is malformed stops the update with a message and changes nothing. A published
+// version older than the installed one is refused, the same version is up to date. "quorra"
+// (with the platform's suffix) is fetched into "quorra.tmp", at most its listed size, and must
+// match its size and SHA-256 in the manifest; ProgramInstall then puts it in place, keeping the
+// previous calculator as "quorra.bkp" until the new one confirms its start. The calculator is
+// started again in every case but a connection failure.
 class SelfUpdate {
 public:
     enum class Outcome {
@@ -56,8 +63,8 @@ public:
 
     // The whole update; it runs once, a further call does nothing.
     Outcome runSelfUpdate();
-    // Starts the calculator, falling back to the spare copy "quorra.bkp"; false when nothing
-    // could be started.
+    // Starts the calculator; a missing one is first put back from "quorra.bkp" (recover). False
+    // when nothing could be started.
     bool startCalculator();
 
     // "Abortar": ends the transfer in progress and sets the abort flag.
@@ -69,15 +76,14 @@ private:
     QString path(const QString& name) const { return m_env.folder + name; }
     void log(const QString& line);
     void saveLog();
-    // Downloads url, at most maxBytes of it, into the file name of the folder; a file that
-    // cannot be written there counts as a connection failure.
-    TransferResult fetch(const QString& url, const QString& name, qint64 maxBytes,
-                         const HttpClient::Progress& progress = {});
-    bool signatureVerifies(const QString& url);
-    void install();
+    // The refusal of the manifest's version against the installed one, or an empty text.
+    QString versionRefusal(const ReleaseManifest& manifest) const;
+    bool downloadVerifies(const ReleaseManifest& manifest);
+    void install(const ProgramVersion& version);
 
     Environment m_env;
     HttpClient m_http;
+    ProgramInstall m_install;
     QStringList m_log;
     bool m_aborted = false;
     bool m_started = false;

@@ -3,7 +3,7 @@
 #include "base/Calendar.h"
 #include "base/Clock.h"
 #include "base/Error.h"
-#include "base/FileErrorText.h"
+#include "base/TextFile.h"
 #include "base/UserPrompts.h"
 #include "core/database/Database.h"
 #include "core/network/ProxySettings.h"
@@ -15,12 +15,14 @@
 #include "core/update/ProgramVersion.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace quorra {
 
 namespace {
 
-const QString kCalcinfo = QStringLiteral("calcinfo.txt");
+// A downloaded table file waits under its name plus this until it has been checked and merged.
+const QString kPendingSuffix = QStringLiteral(".novo");
 // The first day of a month on which its missing bands are worth asking about.
 constexpr int kFirstDayToAsk = 5;
 
@@ -33,6 +35,8 @@ UpdateCheck::UpdateCheck(Environment environment)
 UpdateCheck::Result UpdateCheck::runUpdateCheck(Mode mode) {
     m_aborted = false;
     m_newVersion = false;
+    m_olderPublished = false;
+    m_manifest.reset();
     m_env.view.setAbortButtonVisible(true);
     m_env.view.setToolbarEnabled(false);
     try {
@@ -44,6 +48,7 @@ UpdateCheck::Result UpdateCheck::runUpdateCheck(Mode mode) {
             return Result::HandedOver;
         }
     } catch (const Error& error) {
+        removePendingFiles();
         finishCheck();
         m_env.prompts.showError(error.message());
         return Result::Failed;
@@ -78,12 +83,21 @@ void UpdateCheck::updateReferenceTables(Mode mode) {
         m_env.view.setProgress(0);
         m_env.view.setBusyCursor(true);
 
-        downloadTableFile(TableFileFormatOf(TableFileKind::FaixasInss).fileName);
-        importTableFiles(true);
-        if (currentMonthHasBands(today.year(), today.month())) {
+        releaseManifest();
+        const TableFileFormat& inss = TableFileFormatOf(TableFileKind::FaixasInss);
+        downloadTableFile(inss.fileName);
+        const QString inssPath = pendingPath(inss.fileName);
+        const std::vector<QVariantList> bands = ReadTableFileRecords(
+            inss, ReadFileWhole(inssPath, kMaxTableFileSize, QStringLiteral("arquivo de tabela")),
+            inssPath);
+        const bool published = std::any_of(bands.begin(), bands.end(), [&](const auto& band) {
+            return band.value(0).toInt() == today.year() && band.value(1).toInt() == today.month();
+        });
+        if (published) {
             for (const TableFileKind kind :
                  {TableFileKind::Valores, TableFileKind::FaixasIr, TableFileKind::Diario}) {
                 if (m_aborted) {
+                    removePendingFiles();
                     m_env.view.setProgressPanelVisible(false);
                     return;
                 }
@@ -94,6 +108,7 @@ void UpdateCheck::updateReferenceTables(Mode mode) {
             m_env.view.showTablesCoverage(coverage);
             m_env.prompts.showMessage(coverage);
         } else {
+            importTableFiles(true);
             m_env.prompts.showMessage(
                 QStringLiteral("Ainda não foram disponibilizados os índices para %1 de %2. "
                                "Tente novamente mais tarde.")
@@ -107,7 +122,7 @@ void UpdateCheck::updateReferenceTables(Mode mode) {
     }
     if (mode == Mode::Manual) {
         m_newVersion = checkProgramVersion();
-        if (!m_newVersion)
+        if (!m_newVersion && !m_olderPublished)
             m_env.prompts.showMessage(
                 QStringLiteral("Não encontramos nova atualização para o programa."));
     }
@@ -117,24 +132,70 @@ bool UpdateCheck::currentMonthHasBands(int year, int month) const {
     return ReferenceLookup(m_env.database).inssBands(year, month).has_value();
 }
 
+const ReleaseManifest& UpdateCheck::releaseManifest() {
+    if (!m_manifest) {
+        applyProxySettings();
+        const QString location = m_env.settings.item(setting::LinkExe).asString();
+        m_env.view.showStatus(QStringLiteral("Baixando ") + location + ManifestName());
+        ReleaseManifest manifest;
+        const TransferResult result = DownloadReleaseManifest(m_http, location, m_env.dataDirectory,
+                                                              m_env.releasePublicKey, manifest);
+        if (!result.completed())
+            throw Error(QStringLiteral("Transferência interrompida!\n") + result.failureText());
+        m_manifest = std::move(manifest);
+    }
+    return *m_manifest;
+}
+
+QString UpdateCheck::pendingPath(const QString& name) const {
+    return m_env.dataDirectory + name + kPendingSuffix;
+}
+
+void UpdateCheck::removePendingFiles() {
+    for (const TableFileFormat& format : TableFileFormats())
+        QFile::remove(pendingPath(format.fileName));
+}
+
 void UpdateCheck::downloadTableFile(const QString& name) {
     m_env.view.setProgressMaximum(100);
     m_env.view.setProgress(0);
     m_env.view.showStatus(QStringLiteral("Transferindo :") + name);
+    const ReleaseManifest& manifest = releaseManifest();
+    const TableFileFormat* format = TableFileFormatForPath(name);
+    const QString unchanged =
+        QStringLiteral("a tabela %1 não foi alterada").arg(format ? format->tableName : name);
+    const QString path = pendingPath(name);
+    if (!manifest.file(name)) // refused before anything is fetched
+        CheckAgainstManifest(manifest, name, path, unchanged);
     applyProxySettings();
-    transfer(m_env.settings.item(setting::LinkTabelas).asString() + name,
-             m_env.dataDirectory + name);
+    // A body beyond its listed size is cut off unstored.
+    transfer(m_env.settings.item(setting::LinkTabelas).asString() + name, path,
+             std::min<qint64>(ListedSize(manifest, name), kMaxTableFileSize));
+    try {
+        CheckAgainstManifest(manifest, name, path, unchanged);
+    } catch (const Error&) {
+        QFile::remove(path);
+        throw;
+    }
     m_env.view.processPendingEvents();
 }
 
 void UpdateCheck::importTableFiles(bool inssOnly) {
     const std::initializer_list<TableFileKind> inss = {TableFileKind::FaixasInss};
-    const std::initializer_list<TableFileKind> others = {
-        TableFileKind::Diario, TableFileKind::Valores, TableFileKind::FaixasIr};
-    for (const TableFileKind kind : inssOnly ? inss : others) {
+    const std::initializer_list<TableFileKind> all = {TableFileKind::FaixasInss,
+                                                      TableFileKind::Diario, TableFileKind::Valores,
+                                                      TableFileKind::FaixasIr};
+    std::vector<TableFileImport> imports;
+    for (const TableFileKind kind : inssOnly ? inss : all) {
         const TableFileFormat& format = TableFileFormatOf(kind);
-        ImportTableFile(m_env.database, format, m_env.dataDirectory + format.fileName,
-                        ImportMode::Merge, m_env.view);
+        imports.push_back({&format, pendingPath(format.fileName)});
+    }
+    ImportTableFiles(m_env.database, imports, ImportMode::Merge, m_env.view);
+    // Merged: the checked files become the copies of the data directory.
+    for (const TableFileImport& import : imports) {
+        const QString kept = m_env.dataDirectory + import.format->fileName;
+        QFile::remove(kept);
+        QFile::rename(import.path, kept);
     }
 }
 
@@ -143,18 +204,17 @@ bool UpdateCheck::checkProgramVersion() {
         return false;
     m_env.view.setProgressPanelVisible(true);
     m_env.view.setBusyCursor(true);
-    applyProxySettings();
-    const QString url = m_env.settings.item(setting::LinkExe).asString() + kCalcinfo;
-    m_env.view.showStatus(QStringLiteral("Baixando ") + url);
-    const QString path = m_env.dataDirectory + kCalcinfo;
-    transfer(url, path);
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw Error(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.")
-                        .arg(path, FileErrorText(file)));
+    const ReleaseManifest& manifest = releaseManifest();
+    const int order = CompareVersions(manifest.version, OwnVersion());
+    m_olderPublished = order < 0;
+    if (m_olderPublished) {
+        m_env.prompts.showMessage(
+            QStringLiteral("A versão publicada (%1) é mais antiga que a instalada (%2); ela não "
+                           "será instalada.")
+                .arg(VersionText(manifest.version), VersionText(OwnVersion())));
     }
-    const bool newer = OwnVersionNumber() < PublishedVersionNumber(file.readLine());
+    // A release without a calculator for this platform offers nothing to install.
+    const bool newer = order > 0 && manifest.file(CalculatorExecutableName()) != nullptr;
     m_env.view.showStatus(newer ? QStringLiteral("Nova atualização encontrada!")
                                 : QStringLiteral("Não há nova atualização para o programa."));
     m_env.view.setProgressPanelVisible(false);
@@ -171,9 +231,9 @@ void UpdateCheck::abort() {
     m_http.abort();
 }
 
-void UpdateCheck::transfer(const QString& url, const QString& path) {
+void UpdateCheck::transfer(const QString& url, const QString& path, qint64 maxBytes) {
     const TransferResult result =
-        m_http.download(QUrl(url), path, kMaxTableFileSize, [this](qint64 received, qint64 total) {
+        m_http.download(QUrl(url), path, maxBytes, [this](qint64 received, qint64 total) {
             if (total > 0)
                 m_env.view.setProgress(static_cast<int>(received * 100 / total));
         });

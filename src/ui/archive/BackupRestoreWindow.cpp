@@ -6,6 +6,7 @@
 #include "ui/widgets/NamedControl.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -92,6 +93,9 @@ BackupRestoreWindow::BackupRestoreWindow(const QString& caseFileFolder, UserProm
     , m_originLabel(Named(new QLabel, "lblOrigem"))
     , m_caseFileList(Named(new QListWidget, "arquivos"))
     , m_destinationEdit(Named(new QLineEdit, "dirDestino"))
+    , m_versionsCheck(Named(new QCheckBox(QStringLiteral("Incluir as &versões anteriores dos "
+                                                         "cálculos")),
+                            "chkVersoes"))
     , m_backupButton(
           Named(new QPushButton(QStringLiteral("Gerar Cópia de Segurança")), "btnBackup"))
     , m_restoreGroup(Named(new QGroupBox(QStringLiteral("Restauração:  ")), "gbRestau"))
@@ -158,6 +162,8 @@ BackupRestoreWindow::BackupRestoreWindow(const QString& caseFileFolder, UserProm
     backupLayout->addLayout(WithBrowseButton(m_destinationEdit, m_backupGroup,
                                              &BackupRestoreWindow::browseDestination, this),
                             6, 0, 1, 2);
+    // Off by default: the history of every case can be many times the size of the cases.
+    backupLayout->addWidget(m_versionsCheck, 7, 0);
     backupLayout->addWidget(m_backupButton, 7, 1, Qt::AlignRight);
 
     // The restore group.
@@ -268,7 +274,7 @@ void BackupRestoreWindow::backUp() {
     }
     const BusyScope busy([this](bool on) { setBusy(on); });
     Backup(m_origin, QDir::fromNativeSeparators(m_destinationEdit->text().trimmed()), m_now(),
-           m_prompts, *this);
+           m_prompts, *this, m_versionsCheck->isChecked());
 }
 
 void BackupRestoreWindow::restore() {

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <functional>
 
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QFileSystemModel;
@@ -78,6 +79,7 @@ private:
     QLabel* m_originLabel;
     QListWidget* m_caseFileList;
     QLineEdit* m_destinationEdit;
+    QCheckBox* m_versionsCheck;
     QPushButton* m_backupButton;
     QGroupBox* m_restoreGroup;
     QLineEdit* m_archiveEdit;

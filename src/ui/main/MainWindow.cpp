@@ -96,7 +96,7 @@ MainWindow::MainWindow(MainWindowEnvironment env, QWidget* parent)
     setWindowIcon(Icon("accessories-calculator"));
     m_update = std::make_unique<UpdateCheck>(UpdateCheck::Environment{
         env.database, env.settings, DataDirectory(env.programFolder), env.executableFolder, *this,
-        env.prompts, env.clock, env.launcher});
+        env.prompts, env.clock, env.launcher, env.releasePublicKey});
 
     createToolbar();
 

@@ -2,6 +2,7 @@
 
 #include "core/session/CaseSession.h"
 #include "core/session/CaseView.h"
+#include "core/settings/ProgramSettings.h"
 #include "core/store/CaseRecordStore.h"
 #include "core/update/UpdateCheck.h"
 #include "ui/dialogs/ItemDialogContext.h"
@@ -91,6 +92,8 @@ struct MainWindowEnvironment {
     ProcessLauncher& launcher;
     QString programFolder;    // ends with "/"
     QString executableFolder; // where pontis lies; ends with "/"
+    // The key the update check verifies the release manifest with: the build's own.
+    QByteArray releasePublicKey = BuiltInReleasePublicKey();
 };
 
 // The main window "Quorra": the toolbar, the case shown with its dates and salary, the sixteen

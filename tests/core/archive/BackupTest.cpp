@@ -220,7 +220,11 @@ TEST_F(BackupTest, AnEntryWithAFolderOrAPathRefusesTheArchive) {
     const QString absolute = root.filePath(QStringLiteral("absoluto.QRA.XML"));
     for (const QString& name :
          {QStringLiteral("../x.QRA.XML"), absolute, QStringLiteral("antigos/x.QRA.XML"),
-          QStringLiteral("..\\x.QRA.XML"), QStringLiteral("C:x.QRA.XML"), QStringLiteral("..")}) {
+          QStringLiteral("..\\x.QRA.XML"), QStringLiteral("C:x.QRA.XML"), QStringLiteral(".."),
+          // Only ".versoes/<case file>/<version>" may hold a folder.
+          QStringLiteral(".versoes/x.QRA.XML"), QStringLiteral(".versoes/a/b/x.QRA.XML"),
+          QStringLiteral(".versoes/../x.QRA.XML"), QStringLiteral(".versoes/a/.."),
+          QStringLiteral("versoes/a/x.QRA.XML"), QStringLiteral("/.versoes/a/x.QRA.XML")}) {
         SCOPED_TRACE(name.toStdString());
         const QString hostile = root.filePath(QStringLiteral("hostil.zip"));
         WriteRawArchive(hostile, {{QStringLiteral("bom.QRA.XML"), "fine"}, {name, "evil"}});
@@ -239,6 +243,40 @@ TEST_F(BackupTest, AnEntryWithAFolderOrAPathRefusesTheArchive) {
         EXPECT_THROW(ExtractArchive(hostile, restored(), {}, progress), Error);
         EXPECT_TRUE(restoredFiles().isEmpty());
     }
+}
+
+TEST_F(BackupTest, ABackupCarriesTheVersionsOnlyWhenAskedAndARestorePutsThemBack) {
+    const QString caseName = QStringLiteral("00321.2024.005.02.00.QRA.XML");
+    const QString version = QStringLiteral(".versoes/%1/20240510-080014-000.QRA.XML").arg(caseName);
+    WriteFile(origin() + version, "<PROCESSO>0");
+    WriteFile(origin() + QStringLiteral(".versoes/sem-caso.QRA.XML/20240510-080014-000.QRA.XML"),
+              "of no case of the folder");
+
+    ASSERT_TRUE(backUp());
+    EXPECT_EQ(entryNames(archive()), (QStringList{caseName, QStringLiteral("outro.qra.xml")}));
+
+    const QDateTime later = kWhen.addSecs(60);
+    ASSERT_TRUE(Backup(origin(), backups(), later, prompts, progress, true));
+    const QString withVersions = backups() + BackupArchiveName(later);
+    EXPECT_EQ(entryNames(withVersions),
+              (QStringList{caseName, version, QStringLiteral("outro.qra.xml")}));
+
+    ASSERT_TRUE(restore(withVersions));
+    EXPECT_EQ(ReadFile(restored() + version), "<PROCESSO>0");
+    EXPECT_EQ(ReadFile(restored() + caseName), "<PROCESSO>1");
+
+    // A history folder planted as a link is not written through.
+    QDir(restored()).removeRecursively();
+    QDir().mkpath(restored());
+    const QString outside = root.filePath(QStringLiteral("fora"));
+    QDir().mkpath(outside);
+    ASSERT_TRUE(QFile::link(outside, restored() + QStringLiteral(".versoes")));
+    prompts.errors.clear();
+    EXPECT_FALSE(restore(withVersions));
+    ASSERT_EQ(prompts.errors.size(), 1);
+    EXPECT_TRUE(prompts.errors[0].contains(QStringLiteral("é um link para outro lugar")));
+    EXPECT_TRUE(QDir(outside).isEmpty());
+    EXPECT_FALSE(QFile::exists(restored() + caseName));
 }
 
 TEST_F(BackupTest, ADamagedArchiveIsReportedAndReplacesNothing) {

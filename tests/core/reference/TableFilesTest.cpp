@@ -229,6 +229,30 @@ TEST_F(TableFiles, ShortShiftedOrImplausibleFilesChangeNothingAndSayWhy) {
     EXPECT_EQ(ReferenceLookup(program.database()).dailyIndex(QDate(2005, 3, 1), 7), -0.25);
 }
 
+// Several files are read and checked whole before the first table is touched: a bad last file
+// leaves the tables of the good ones as they were too (quorra-cli tables import and the update).
+TEST_F(TableFiles, SeveralFilesAreStoredAllTogetherOrNotAtAll) {
+    program.insertIndex(QDate(2005, 3, 1), 1.0);
+    const QString diario = program.folder() + QStringLiteral("Diario.dat");
+    const QString valores = program.folder() + QStringLiteral("Valores.dat");
+    Write(diario,
+          DiarioRecord(1, QDate(2005, 3, 1), 1.5) + DiarioRecord(1, QDate(2005, 3, 2), 1.6));
+    Write(valores, ValoresRecord(2005, 3, 300).left(50));
+    const std::vector<TableFileImport> both = {
+        {&TableFileFormatOf(TableFileKind::Diario), diario},
+        {&TableFileFormatOf(TableFileKind::Valores), valores}};
+    for (const ImportMode mode : {ImportMode::Merge, ImportMode::Replace}) {
+        EXPECT_THROW(ImportTableFiles(program.database(), both, mode, silent), Error);
+        EXPECT_EQ(count("DIARIO"), 1);
+        EXPECT_EQ(ReferenceLookup(program.database()).dailyIndex(QDate(2005, 3, 1)), 1.0);
+        EXPECT_EQ(count("VALORES"), 0);
+    }
+    Write(valores, ValoresRecord(2005, 3, 300));
+    ImportTableFiles(program.database(), both, ImportMode::Merge, silent);
+    EXPECT_EQ(count("DIARIO"), 2);
+    EXPECT_EQ(count("VALORES"), 1);
+}
+
 TEST_F(TableFiles, AMissingFileIsReportedByName) {
     const QString path = program.folder() + QStringLiteral("Valores.dat");
     try {

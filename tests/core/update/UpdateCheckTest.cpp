@@ -8,13 +8,19 @@
 #include "core/settings/ProgramSettings.h"
 #include "core/update/ProgramFiles.h"
 #include "core/update/ProgramVersion.h"
+#include "core/update/ReleaseManifest.h"
+#include "core/update/ReleaseSignature.h"
+#include "core/update/UpdaterFixture.h"
 #include "support/FixedClock.h"
 #include "support/TestFolders.h"
 #include "support/TestHttpServer.h"
 #include "support/TestSettings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
@@ -145,7 +151,43 @@ protected:
             settings.item(setting::LinkExe).setString(server.url(QStringLiteral("/programa/")));
         });
         publishMay();
-        server.serve(QStringLiteral("/programa/calcinfo.txt"), QByteArray("999\r\n"));
+        publishManifest(OwnVersion());
+    }
+
+    // Serves a table file under "/tabelas/" and remembers it for the manifest.
+    void serveTable(const QString& name, const QByteArray& body) {
+        tables[name] = body;
+        server.serve(QStringLiteral("/tabelas/") + name, body);
+    }
+
+    // The signed manifest of version, listing the calculator and the table files served so far.
+    void publishManifest(const ProgramVersion& version) {
+        QList<QPair<QString, QByteArray>> files = {{CalculatorExecutableName(), "calculadora"}};
+        for (auto table = tables.cbegin(); table != tables.cend(); ++table)
+            files << qMakePair(table.key(), table.value());
+        signManifest(test::UpdaterFixture::manifestText(version, files));
+    }
+
+    void signManifest(const QByteArray& text) {
+        server.serve(QStringLiteral("/programa/manifesto.txt"), text);
+        server.serve(QStringLiteral("/programa/manifesto.txt.sig"),
+                     SignRelease(text, keys.secretKey) + "\n");
+    }
+
+    // Every row of the four tables, to compare before and after.
+    QString tablesDump() {
+        QString dump;
+        for (const char* table : {"FAIXASINSS", "VALORES", "FAIXASIR", "DIARIO"}) {
+            QSqlQuery query = program.database().execute(
+                QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2").arg(QLatin1String(table)));
+            while (query.next()) {
+                dump += QLatin1String(table);
+                for (int i = 0; i < query.record().count(); ++i)
+                    dump += u'|' + query.value(i).toString();
+                dump += u'\n';
+            }
+        }
+        return dump;
     }
 
     void saveSettings(const std::function<void(RegistrySettings&)>& change) {
@@ -156,19 +198,19 @@ protected:
     }
 
     void publishMay() {
-        server.serve(QStringLiteral("/tabelas/FaixasINSS.dat"),
-                     InssRecord(2024, 4, 1412) + InssRecord(2024, 5, 1412.5));
-        server.serve(QStringLiteral("/tabelas/Valores.dat"), ValoresRecord(2024, 5, 1412));
-        server.serve(QStringLiteral("/tabelas/FaixasIR2.dat"), FaixasIrRecord(2024, 5, 2259.2));
-        server.serve(QStringLiteral("/tabelas/Diario.dat"),
-                     DiarioRecord(QDate(2024, 5, 1), 1.25) + DiarioRecord(QDate(2024, 5, 2), 1.26));
+        serveTable(QStringLiteral("FaixasINSS.dat"),
+                   InssRecord(2024, 4, 1412) + InssRecord(2024, 5, 1412.5));
+        serveTable(QStringLiteral("Valores.dat"), ValoresRecord(2024, 5, 1412));
+        serveTable(QStringLiteral("FaixasIR2.dat"), FaixasIrRecord(2024, 5, 2259.2));
+        serveTable(QStringLiteral("Diario.dat"),
+                   DiarioRecord(QDate(2024, 5, 1), 1.25) + DiarioRecord(QDate(2024, 5, 2), 1.26));
     }
 
     UpdateCheck& check() {
         if (!m_check) {
             m_check = std::make_unique<UpdateCheck>(UpdateCheck::Environment{
                 program.database(), settings, program.folder() + QStringLiteral("TabelasParadox/"),
-                program.folder(), view, user, clock, launcher, timeoutSeconds});
+                program.folder(), view, user, clock, launcher, keys.publicKey, timeoutSeconds});
         }
         return *m_check;
     }
@@ -189,6 +231,8 @@ protected:
 
     test::TestProgram program;
     TestHttpServer server;
+    ReleaseKeyPair keys = GenerateReleaseKeys();
+    QMap<QString, QByteArray> tables;
     RegistrySettings settings = CalculatorSettings();
     RecordingView view;
     ScriptedUser user;
@@ -221,8 +265,9 @@ TEST_F(UpdateCheckTest, WithTheMonthPresentOnlyTheManualCheckAsksTheVersion) {
     EXPECT_TRUE(user.messages.isEmpty());
 
     EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Finished);
-    ASSERT_EQ(server.requests().size(), 1);
-    EXPECT_EQ(server.requests()[0].target, QByteArray("/programa/calcinfo.txt"));
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(server.requests()[0].target, QByteArray("/programa/manifesto.txt"));
+    EXPECT_EQ(server.requests()[1].target, QByteArray("/programa/manifesto.txt.sig"));
     EXPECT_EQ(user.messages,
               QStringList{QStringLiteral("Não encontramos nova atualização para o programa.")});
     EXPECT_TRUE(launcher.started.isEmpty());
@@ -246,11 +291,16 @@ TEST_F(UpdateCheckTest, FetchesAndMergesTheFourTablesThenAsksTheVersion) {
                   QByteArray("image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*"));
         EXPECT_EQ(request.headers.value("pragma"), QByteArray("no-cache"));
     }
-    EXPECT_EQ(targets, (QStringList{QStringLiteral("/tabelas/FaixasINSS.dat"),
+    EXPECT_EQ(targets, (QStringList{QStringLiteral("/programa/manifesto.txt"),
+                                    QStringLiteral("/programa/manifesto.txt.sig"),
+                                    QStringLiteral("/tabelas/FaixasINSS.dat"),
                                     QStringLiteral("/tabelas/Valores.dat"),
                                     QStringLiteral("/tabelas/FaixasIR2.dat"),
-                                    QStringLiteral("/tabelas/Diario.dat"),
-                                    QStringLiteral("/programa/calcinfo.txt")}));
+                                    QStringLiteral("/tabelas/Diario.dat")}));
+    // The checked files are kept as the copies of the data directory; nothing waits.
+    const QString data = program.folder() + QStringLiteral("TabelasParadox/");
+    EXPECT_EQ(QFileInfo(data + QStringLiteral("Valores.dat")).size(), 56);
+    EXPECT_TRUE(QDir(data).entryList({QStringLiteral("*.novo")}).isEmpty());
     EXPECT_TRUE(panelDuringTransfer.contains(QStringLiteral("Transferindo :Valores.dat")));
 
     const ReferenceLookup lookup(program.database());
@@ -266,7 +316,7 @@ TEST_F(UpdateCheckTest, FetchesAndMergesTheFourTablesThenAsksTheVersion) {
     EXPECT_EQ(view.coverage, coverage);
     EXPECT_TRUE(view.statuses.contains(QStringLiteral("Atualizando : VALORES")));
     EXPECT_TRUE(view.statuses.contains(QStringLiteral("Baixando ") +
-                                       server.url(QStringLiteral("/programa/calcinfo.txt"))));
+                                       server.url(QStringLiteral("/programa/manifesto.txt"))));
     EXPECT_TRUE(view.statuses.contains(QStringLiteral("Não há nova atualização para o programa.")));
     EXPECT_TRUE(launcher.started.isEmpty());
     EXPECT_FALSE(view.closed);
@@ -274,8 +324,7 @@ TEST_F(UpdateCheckTest, FetchesAndMergesTheFourTablesThenAsksTheVersion) {
 }
 
 TEST_F(UpdateCheckTest, ANewerVersionHandsOverToTheUpdaterBesideTheExecutable) {
-    server.serve(QStringLiteral("/programa/calcinfo.txt"),
-                 QByteArray::number(OwnVersionNumber() + 1) + "\r\nnotas da versão\r\n");
+    publishManifest(test::UpdaterFixture::newerVersion());
     clock.moment = QDateTime(QDate(2024, 4, 20), QTime(8, 0));
     EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::HandedOver);
     EXPECT_EQ(launcher.started, QStringList{program.folder() + UpdaterExecutableName()});
@@ -296,8 +345,7 @@ TEST_F(UpdateCheckTest, ANewerVersionHandsOverToTheUpdaterBesideTheExecutable) {
 }
 
 TEST_F(UpdateCheckTest, TheAutomaticCheckAsksTheVersionOnlyAfterAnAcceptedTableUpdate) {
-    server.serve(QStringLiteral("/programa/calcinfo.txt"),
-                 QByteArray::number(OwnVersionNumber() + 1));
+    publishManifest(test::UpdaterFixture::newerVersion());
     user.answer = false;
     EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Finished);
     EXPECT_TRUE(server.requests().isEmpty());
@@ -308,22 +356,144 @@ TEST_F(UpdateCheckTest, TheAutomaticCheckAsksTheVersionOnlyAfterAnAcceptedTableU
     EXPECT_EQ(rows("VALORES"), 2);
 }
 
-TEST_F(UpdateCheckTest, ComparesTheVersionOfTheFirstLineOfCalcinfo) {
-    const QByteArray own = QByteArray::number(OwnVersionNumber());
-    const std::vector<std::pair<QByteArray, bool>> cases = {
-        {QByteArray::number(OwnVersionNumber() + 1), true},
-        {own + "\r\n" + QByteArray::number(OwnVersionNumber() + 9), false},
-        {QByteArray::number(OwnVersionNumber() - 1), false},
-        {"", false},
-        {"\r\n2000000", false},
-        {"versão nova", false},
-        {QByteArray::number(OwnVersionNumber() + 1) + "abc", false},
-        {QByteArray("\x00\xff\xfe garbage", 12), false},
-        {"99999999999999999999999", false},
+TEST_F(UpdateCheckTest, TakesTheVersionFromTheSignedManifestOnly) {
+    // "calcinfo.txt" is for earlier programs: whatever it says, it is not asked.
+    server.serve(QStringLiteral("/programa/calcinfo.txt"), QByteArray("99999999\n"));
+    ProgramVersion nextMinor = OwnVersion();
+    ++nextMinor.minor;
+    nextMinor.build = 0;
+    // Part by part: 1.1.0.0 is newer than 1.0.10.0, which the joined digits would not say.
+    ProgramVersion tenthRelease = OwnVersion();
+    tenthRelease.release += 10;
+    const QString older = QStringLiteral("A versão publicada (0.9.9.9) é mais antiga que a "
+                                         "instalada (%1); ela não será instalada.")
+                              .arg(VersionText(OwnVersion()));
+    const QString upToDate = QStringLiteral("Não encontramos nova atualização para o programa.");
+    struct Case {
+        ProgramVersion version;
+        bool newer;
+        QString message;
     };
-    for (const auto& [calcinfo, newer] : cases) {
-        server.serve(QStringLiteral("/programa/calcinfo.txt"), calcinfo);
-        EXPECT_EQ(check().checkProgramVersion(), newer) << calcinfo.toStdString();
+    const std::vector<Case> cases = {
+        {test::UpdaterFixture::newerVersion(), true, {}},
+        {nextMinor, true, {}},
+        {tenthRelease, true, {}},
+        {OwnVersion(), false, upToDate},
+        {{0, 9, 9, 9}, false, older},
+    };
+    clock.moment = QDateTime(QDate(2024, 4, 20), QTime(8, 0));
+    for (const Case& c : cases) {
+        publishManifest(c.version);
+        user.messages.clear();
+        launcher.started.clear();
+        const UpdateCheck::Result result = check().runUpdateCheck(UpdateCheck::Mode::Manual);
+        EXPECT_EQ(result, c.newer ? UpdateCheck::Result::HandedOver : UpdateCheck::Result::Finished)
+            << VersionText(c.version).toStdString();
+        EXPECT_EQ(user.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(launcher.started.size(), c.newer ? 1 : 0);
+    }
+    EXPECT_TRUE(server.requestsFor(QStringLiteral("/programa/calcinfo.txt")).isEmpty());
+
+    // A release that publishes no calculator for this platform offers nothing to install.
+    signManifest(test::UpdaterFixture::manifestText(test::UpdaterFixture::newerVersion(),
+                                                    {{QStringLiteral("Diario.dat"), "x"}}));
+    EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Finished);
+}
+
+// Whatever the server or a man in the middle changes is refused before any table is touched:
+// the tables stay row for row, the copies of the data directory byte for byte.
+TEST_F(UpdateCheckTest, RefusesTablesTheSignedManifestDoesNotCoverAndChangesNothing) {
+    const QString data = program.folder() + QStringLiteral("TabelasParadox/");
+    const QByteArray oldValores = ValoresRecord(2024, 4, 1412);
+    const QByteArray tamperedDiario =
+        DiarioRecord(QDate(2024, 5, 1), 1.25) + DiarioRecord(QDate(2024, 5, 2), 9.99);
+    const QString badSignature =
+        QStringLiteral("A assinatura do manifesto da versão publicada não confere com a do "
+                       "publicador; nada foi atualizado.");
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        QString error;
+    };
+    const std::vector<Case> cases = {
+        {"a tampered table file",
+         [&] { server.serve(QStringLiteral("/tabelas/Diario.dat"), tamperedDiario); },
+         QStringLiteral("O conteúdo do arquivo \"Diario.dat\" recebido não confere com o "
+                        "manifesto assinado (SHA-256); a tabela DIARIO não foi alterada.")},
+        {"a manifest with a wrong hash",
+         [&] {
+             tables[QStringLiteral("FaixasIR2.dat")] = FaixasIrRecord(2024, 5, 9999);
+             publishManifest(OwnVersion());
+         },
+         QStringLiteral("O conteúdo do arquivo \"FaixasIR2.dat\" recebido não confere com o "
+                        "manifesto assinado (SHA-256); a tabela FAIXASIR não foi alterada.")},
+        {"a table file shorter than listed",
+         [&] {
+             server.serve(QStringLiteral("/tabelas/FaixasINSS.dat"), InssRecord(2024, 5, 1412.5));
+         },
+         QStringLiteral("O arquivo \"FaixasINSS.dat\" recebido tem 96 bytes e o manifesto "
+                        "assinado diz 192; a tabela FAIXASINSS não foi alterada.")},
+        {"an oversized table file",
+         [&] {
+             server.serve(QStringLiteral("/tabelas/Valores.dat"),
+                          ValoresRecord(2024, 5, 1412) + ValoresRecord(2024, 6, 1412));
+         },
+         QStringLiteral("Transferência interrompida!\nFalha : o arquivo passa de 56 bytes, o "
+                        "máximo que se aceita para ele; nada foi gravado")},
+        {"a table file the manifest does not list",
+         [&] {
+             tables.remove(QStringLiteral("Valores.dat"));
+             publishManifest(OwnVersion());
+         },
+         QStringLiteral("O arquivo \"Valores.dat\" não consta do manifesto assinado da versão "
+                        "publicada; a tabela VALORES não foi alterada.")},
+        {"an unsigned manifest",
+         [&] { server.remove(QStringLiteral("/programa/manifesto.txt.sig")); },
+         QStringLiteral("O manifesto da versão publicada não está assinado (Falha : 404 Not "
+                        "Found); nada foi atualizado.")},
+        {"a manifest signed by another key",
+         [&] {
+             keys.secretKey = GenerateReleaseKeys().secretKey;
+             publishManifest(OwnVersion());
+         },
+         badSignature},
+        {"a manifest changed after signing",
+         [&] {
+             server.serve(QStringLiteral("/programa/manifesto.txt"),
+                          test::UpdaterFixture::manifestText(
+                              OwnVersion(), {{QStringLiteral("Diario.dat"), tamperedDiario}}));
+         },
+         badSignature},
+        {"a malformed signed manifest",
+         [&] { signManifest("QUORRA-MANIFESTO 1\r\nversao 1.0.0.1\r\n"); },
+         QStringLiteral("O manifesto da versão publicada é inválido (linha 1: falta o cabeçalho "
+                        "\"QUORRA-MANIFESTO 1\"); nada foi atualizado.")},
+    };
+    const QString before = tablesDump();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReleaseKeyPair publisher = keys;
+        tables.clear();
+        publishMay();
+        publishManifest(OwnVersion());
+        {
+            QFile copy(data + QStringLiteral("Valores.dat"));
+            ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+            copy.write(oldValores);
+        }
+        c.arrange();
+        user.errors.clear();
+        EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Automatic),
+                  UpdateCheck::Result::Failed);
+        EXPECT_EQ(user.errors, QStringList{c.error});
+        EXPECT_EQ(tablesDump(), before);
+        QFile copy(data + QStringLiteral("Valores.dat"));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), oldValores);
+        EXPECT_TRUE(QDir(data).entryList({QStringLiteral("*.novo")}).isEmpty());
+        EXPECT_TRUE(launcher.started.isEmpty());
+        expectWindowRestored();
+        keys = publisher;
     }
 }
 
@@ -338,7 +508,8 @@ TEST(ProgramVersionTest, WritesThePartsOneAfterTheOther) {
 }
 
 TEST_F(UpdateCheckTest, AMonthNotYetPublishedIsReportedAndNothingElseFetched) {
-    server.serve(QStringLiteral("/tabelas/FaixasINSS.dat"), InssRecord(2024, 4, 1412));
+    serveTable(QStringLiteral("FaixasINSS.dat"), InssRecord(2024, 4, 1412));
+    publishManifest(OwnVersion());
     EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Finished);
     EXPECT_EQ(user.messages, QStringList{QStringLiteral(
                                  "Ainda não foram disponibilizados os índices para Maio de 2024. "
@@ -346,8 +517,9 @@ TEST_F(UpdateCheckTest, AMonthNotYetPublishedIsReportedAndNothingElseFetched) {
     QStringList targets;
     for (const TestHttpServer::Request& request : server.requests())
         targets << QString::fromUtf8(request.target);
-    EXPECT_EQ(targets, (QStringList{QStringLiteral("/tabelas/FaixasINSS.dat"),
-                                    QStringLiteral("/programa/calcinfo.txt")}));
+    EXPECT_EQ(targets, (QStringList{QStringLiteral("/programa/manifesto.txt"),
+                                    QStringLiteral("/programa/manifesto.txt.sig"),
+                                    QStringLiteral("/tabelas/FaixasINSS.dat")}));
     EXPECT_EQ(rows("VALORES"), 1);
 }
 
@@ -358,11 +530,13 @@ TEST_F(UpdateCheckTest, AServerErrorEndsTheCheckWithItsStatusAndReason) {
               QStringList{QStringLiteral("Transferência interrompida!\nFalha : 404 Not Found")});
     EXPECT_EQ(rows("FAIXASINSS"), 1);
     EXPECT_FALSE(QFile::exists(program.folder() + QStringLiteral("TabelasParadox/FaixasINSS.dat")));
-    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests().size(), 3);
     expectWindowRestored();
 }
 
-TEST_F(UpdateCheckTest, AbortingDuringValoresKeepsTheInssMonthAndTheOtherTablesAsTheyWere) {
+// The tables are updated all together or not at all: an abort keeps every one as it was, so the
+// next run asks again.
+TEST_F(UpdateCheckTest, AbortingDuringValoresKeepsEveryTableAsItWas) {
     const QString oldCopy = program.folder() + QStringLiteral("TabelasParadox/Valores.dat");
     {
         QFile file(oldCopy);
@@ -374,6 +548,8 @@ TEST_F(UpdateCheckTest, AbortingDuringValoresKeepsTheInssMonthAndTheOtherTablesA
         for (int month = 1; month <= 12; ++month)
             valores += ValoresRecord(year, month, 1412);
     }
+    tables[QStringLiteral("Valores.dat")] = valores;
+    publishManifest(OwnVersion());
     server.serve(QStringLiteral("/tabelas/Valores.dat"),
                  {200, "OK", valores, Behaviour::StallAfter, valores.size() / 2});
     view.onProgress = [&](int position) {
@@ -386,7 +562,8 @@ TEST_F(UpdateCheckTest, AbortingDuringValoresKeepsTheInssMonthAndTheOtherTablesA
               QStringList{QStringLiteral("Transferência interrompida!\n"
                                          "Falha : transferência abortada pelo usuário")});
     const ReferenceLookup lookup(program.database());
-    EXPECT_TRUE(lookup.inssBands(2024, 5));
+    EXPECT_FALSE(lookup.inssBands(2024, 5));
+    EXPECT_EQ(rows("FAIXASINSS"), 1);
     EXPECT_EQ(rows("VALORES"), 1);
     EXPECT_EQ(rows("DIARIO"), 0);
     EXPECT_EQ(rows("FAIXASIR"), 0);
@@ -397,27 +574,31 @@ TEST_F(UpdateCheckTest, AbortingDuringValoresKeepsTheInssMonthAndTheOtherTablesA
     EXPECT_FALSE(check().transferring());
     expectWindowRestored();
 
-    // The month of the bands is in: the next run of the month asks nothing.
+    // Nothing is in: the next run of the month asks again.
     user.questions.clear();
+    user.answer = false;
     check().runUpdateCheck(UpdateCheck::Mode::Automatic);
-    EXPECT_TRUE(user.questions.isEmpty());
+    EXPECT_EQ(user.questions, QStringList{kQuestion});
 }
 
 TEST_F(UpdateCheckTest, BrokenTableFilesLeaveTheirTablesAsTheyWere) {
-    server.serve(QStringLiteral("/tabelas/Valores.dat"),
-                 QByteArray("<html><body>Página não encontrada</body></html>").repeated(3));
+    // Listed in the signed manifest, yet no table file: the reader's checks refuse it.
+    serveTable(QStringLiteral("Valores.dat"),
+               QByteArray("<html><body>Página não encontrada</body></html>").repeated(3));
+    publishManifest(OwnVersion());
+    const QString before = tablesDump();
     EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Failed);
     ASSERT_EQ(user.errors.size(), 1);
     EXPECT_TRUE(user.errors[0].contains(QStringLiteral("Valores.dat")));
     EXPECT_TRUE(user.errors[0].contains(QStringLiteral("a tabela VALORES não foi alterada")));
-    EXPECT_EQ(rows("VALORES"), 1);
-    EXPECT_TRUE(ReferenceLookup(program.database()).inssBands(2024, 5));
+    EXPECT_EQ(tablesDump(), before);
     expectWindowRestored();
 }
 
 TEST_F(UpdateCheckTest, ATruncatedInssFileChangesNothing) {
     // A file shorter than one record is a cut file, refused before the table is touched.
-    server.serve(QStringLiteral("/tabelas/FaixasINSS.dat"), InssRecord(2024, 5, 1412.5).left(60));
+    serveTable(QStringLiteral("FaixasINSS.dat"), InssRecord(2024, 5, 1412.5).left(60));
+    publishManifest(OwnVersion());
     EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Automatic), UpdateCheck::Result::Failed);
     EXPECT_EQ(rows("FAIXASINSS"), 1);
     ASSERT_EQ(user.errors.size(), 1);
@@ -426,6 +607,8 @@ TEST_F(UpdateCheckTest, ATruncatedInssFileChangesNothing) {
 
     // A transfer cut before its announced length is no table file at all.
     QByteArray inss = InssRecord(2024, 4, 1412) + InssRecord(2024, 5, 1412.5);
+    serveTable(QStringLiteral("FaixasINSS.dat"), inss);
+    publishManifest(OwnVersion());
     server.serve(QStringLiteral("/tabelas/FaixasINSS.dat"),
                  {200, "OK", inss, Behaviour::CloseAfter, 96});
     user.errors.clear();
@@ -437,7 +620,8 @@ TEST_F(UpdateCheckTest, ATruncatedInssFileChangesNothing) {
 }
 
 TEST_F(UpdateCheckTest, AServerThatHangsTimesOutOrIsAborted) {
-    server.serve(QStringLiteral("/programa/calcinfo.txt"), {200, "OK", "2000", Behaviour::Hang, 0});
+    server.serve(QStringLiteral("/programa/manifesto.txt"),
+                 {200, "OK", "2000", Behaviour::Hang, 0});
     clock.moment = QDateTime(QDate(2024, 4, 20), QTime(8, 0));
     timeoutSeconds = 1;
     EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Failed);
@@ -445,7 +629,7 @@ TEST_F(UpdateCheckTest, AServerThatHangsTimesOutOrIsAborted) {
               QStringList{QStringLiteral("Transferência interrompida!\n"
                                          "Falha : o servidor não respondeu em 1 segundos")});
 
-    server.serve(QStringLiteral("/programa/calcinfo.txt"),
+    server.serve(QStringLiteral("/programa/manifesto.txt"),
                  {200, "OK", "2000", Behaviour::StallAfter, 0});
     user.errors.clear();
     QTimer::singleShot(100, [this] { check().abort(); });
@@ -493,8 +677,8 @@ TEST_F(ProxyTest, DownloadsThroughTheAuthenticatingProxyOfTheSettings) {
     useProxy(QStringLiteral("c0rreta"));
     EXPECT_EQ(check().runUpdateCheck(UpdateCheck::Mode::Manual), UpdateCheck::Result::Finished);
     EXPECT_TRUE(user.errors.isEmpty()) << user.errors.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(proxy.forwarded(), 1);
-    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(proxy.forwarded(), 2);
+    ASSERT_EQ(server.requests().size(), 2);
     EXPECT_EQ(server.requests()[0].headers.value("user-agent"),
               QByteArray("Mozilla/3.0 (compatible)"));
     EXPECT_EQ(server.requests()[0].headers.value("pragma"), QByteArray("no-cache"));

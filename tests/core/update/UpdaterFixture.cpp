@@ -5,6 +5,7 @@
 #include "support/TestSettings.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
@@ -53,11 +54,35 @@ QByteArray UpdaterFixture::waitForStartedVersion() const {
     return {};
 }
 
-void UpdaterFixture::publish(const QByteArray& bytes, const QByteArray& signedContent) {
+void UpdaterFixture::publish(const QByteArray& bytes, const QByteArray& listedContent) {
     const QString name = CalculatorExecutableName();
     server.serve(QStringLiteral("/programa/") + name, bytes);
-    server.serve(QStringLiteral("/programa/") + SignatureNameOf(name),
-                 SignRelease(signedContent, keys.secretKey) + "\n");
+    publishManifest(manifestText(newerVersion(), {{name, listedContent}}));
+}
+
+QByteArray UpdaterFixture::manifestText(const ProgramVersion& version,
+                                        const QList<QPair<QString, QByteArray>>& files) {
+    QByteArray text = QByteArrayLiteral("QUORRA-MANIFESTO 1\nversao ") +
+                      QByteArray::number(version.major) + '.' + QByteArray::number(version.minor) +
+                      '.' + QByteArray::number(version.release) + '.' +
+                      QByteArray::number(version.build) + '\n';
+    for (const auto& [name, content] : files) {
+        text += "arquivo " + name.toLatin1() + ' ' + QByteArray::number(content.size()) + ' ' +
+                QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex() + '\n';
+    }
+    return text;
+}
+
+void UpdaterFixture::publishManifest(const QByteArray& text) {
+    server.serve(QStringLiteral("/programa/manifesto.txt"), text);
+    server.serve(QStringLiteral("/programa/manifesto.txt.sig"),
+                 SignRelease(text, keys.secretKey) + "\n");
+}
+
+ProgramVersion UpdaterFixture::newerVersion() {
+    ProgramVersion version = OwnVersion();
+    ++version.build;
+    return version;
 }
 
 void UpdaterFixture::storeSettings(const QString& linkExe) const {

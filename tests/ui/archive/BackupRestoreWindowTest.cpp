@@ -1,9 +1,11 @@
 // The backup window offscreen: its defaults, its checks and messages, and the progress panel.
 #include "ui/archive/BackupRestoreWindow.h"
 
+#include "core/archive/CaseArchive.h"
 #include "support/RecordingPrompts.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -94,6 +96,29 @@ private slots:
         QVERIFY(find<QPushButton>("btnRestau")->isEnabled());
         find<QLineEdit>("dirRestDestino")->clear();
         QVERIFY(!find<QPushButton>("btnRestau")->isEnabled());
+    }
+
+    // The history of the cases goes into the backup only when the box is ticked.
+    void theVersionsGoIntoTheBackupOnlyWhenAsked() {
+        const QString version =
+            QStringLiteral(".versoes/00321.2024.005.02.00.QRA.XML/20240510-080014-000.QRA.XML");
+        QDir().mkpath(QFileInfo(caseFolder() + version).path());
+        WriteFile(caseFolder() + version, "<PROCESSO>0");
+        showWindow();
+        auto* box = find<QCheckBox>("chkVersoes");
+        QVERIFY(!box->isChecked());
+        QCOMPARE(box->text(), QStringLiteral("Incluir as &versões anteriores dos cálculos"));
+        const QString archive = caseFolder() + QStringLiteral("Backup/Bkp150320051230.Zip");
+        click("btnBackup");
+        QCOMPARE(ReadArchiveEntries(archive).size(), 1);
+
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+        QVERIFY(box->isChecked());
+        click("btnBackup");
+        QStringList names;
+        for (const ArchiveEntry& entry : ReadArchiveEntries(archive))
+            names << entry.name;
+        QCOMPARE(names, (QStringList{QStringLiteral("00321.2024.005.02.00.QRA.XML"), version}));
     }
 
     void aBackupNeedsCaseFilesAndADestination() {

@@ -13,6 +13,9 @@
 #include "core/store/CaseTables.h"
 #include "core/store/NewCaseForm.h"
 #include "core/update/ProgramFiles.h"
+#include "core/update/ProgramVersion.h"
+#include "core/update/ReleaseManifest.h"
+#include "core/update/ReleaseSignature.h"
 #include "support/FixedClock.h"
 #include "support/RecordingPrompts.h"
 #include "support/TestFolders.h"
@@ -139,7 +142,7 @@ struct Harness {
                 return std::move(dialogs);
             },
             [&windows](MainWindow*) -> std::unique_ptr<CaseWindows> { return std::move(windows); },
-            clock, launcher, program.folder(), program.folder()});
+            clock, launcher, program.folder(), program.folder(), keys.publicKey});
     }
 
     // Shows the window and waits for its first activation, which opens the search window.
@@ -173,6 +176,7 @@ struct Harness {
     RecordingPrompts prompts;
     FixedClock clock{kNow};
     NoLauncher launcher;
+    ReleaseKeyPair keys = GenerateReleaseKeys();
     ModulesEngine engine{program.database(), clock};
     FakeDialogs* fakeDialogs = nullptr;
     FakeCaseWindows* caseWindows = nullptr;
@@ -509,7 +513,13 @@ private slots:
 
     void manualUpdateCheckBlocksTheToolbarWhileItAsks() {
         TestHttpServer server;
-        server.serve(QStringLiteral("/programa/calcinfo.txt"), QByteArray("1\r\n"));
+        // The signed manifest of this very version: nothing newer.
+        const QByteArray manifest = "QUORRA-MANIFESTO 1\nversao " +
+                                    VersionText(OwnVersion()).toLatin1() + "\narquivo quorra 1 " +
+                                    QByteArray(64, '0') + "\n";
+        server.serve(QStringLiteral("/programa/manifesto.txt"), manifest);
+        server.serve(QStringLiteral("/programa/manifesto.txt.sig"),
+                     SignRelease(manifest, h->keys.secretKey));
         h->settings.item(setting::LinkExe).setString(server.url(QStringLiteral("/programa/")));
         h->settings.saveValues();
         QVERIFY(h->start());
@@ -526,7 +536,7 @@ private slots:
                  QStringList{QStringLiteral("Não encontramos nova atualização para o programa.")});
         QVERIFY(h->find<QToolBar>("tbrPrincipal")->isEnabled());
         QVERIFY(!h->find<QWidget>("pnlProgresso")->isVisible());
-        QCOMPARE(server.requestsFor(QStringLiteral("/programa/calcinfo.txt")).size(), 1);
+        QCOMPARE(server.requestsFor(QStringLiteral("/programa/manifesto.txt")).size(), 1);
     }
 
 private:
