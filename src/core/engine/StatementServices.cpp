@@ -9,6 +9,7 @@
 #include "core/database/Database.h"
 #include "core/database/Row.h"
 #include "core/database/RowStore.h"
+#include "core/database/SqlStatement.h"
 
 #include <QSqlQuery>
 #include <cmath>
@@ -318,19 +319,22 @@ void StatementServices::preloadReferenceValues() {
     // A run asks for the minimum wage and the index of the first day of nearly every month of the
     // contract: two reads instead of one per month. Other days are read one by one when asked.
     m_minimumWageCache.clear();
-    QSqlQuery wages = m_database.execute(QStringLiteral("SELECT Ano, Mes, SalMin FROM VALORES"));
-    while (wages.next()) {
-        const Money wage = Money::fromReal(wages.value(2).toDouble());
-        if (!wage.isZero())
-            m_minimumWageCache.insert(YearMonthKey(wages.value(0).toInt(), wages.value(1).toInt()),
-                                      wage);
+    {
+        StatementUse wages(
+            m_database.statement(QStringLiteral("SELECT Ano, Mes, SalMin FROM VALORES")));
+        while (wages->step()) {
+            const Money wage = Money::fromReal(wages->variant(2).toDouble());
+            if (!wage.isZero())
+                m_minimumWageCache.insert(
+                    YearMonthKey(wages->variant(0).toInt(), wages->variant(1).toInt()), wage);
+        }
     }
     m_indexCache.clear();
-    QSqlQuery indices = m_database.execute(QStringLiteral(
-        "SELECT Data, Indice FROM DIARIO WHERE CodIndice = 1 AND substr(Data, 9, 2) = '01'"));
-    while (indices.next()) {
-        const QDate day = QDate::fromString(indices.value(0).toString(), Qt::ISODate);
-        m_indexCache.insert(IndexKey(day, 1), indices.value(1).toDouble());
+    StatementUse indices(m_database.statement(QStringLiteral(
+        "SELECT Data, Indice FROM DIARIO WHERE CodIndice = 1 AND substr(Data, 9, 2) = '01'")));
+    while (indices->step()) {
+        const QDate day = QDate::fromString(indices->text(0), Qt::ISODate);
+        m_indexCache.insert(IndexKey(day, 1), indices->variant(1).toDouble());
     }
 }
 
