@@ -316,26 +316,19 @@ MonthlyCorrection* StatementServices::monthlyCorrection() {
 }
 
 void StatementServices::preloadReferenceValues() {
-    // A run asks for the minimum wage and the index of the first day of nearly every month of the
-    // contract: two reads instead of one per month. Other days are read one by one when asked.
+    // A run asks for the minimum wage of nearly every month of the contract: one read of the
+    // small table instead of one per month. Indices are read day by day when asked (a look-up by
+    // key costs less than reading every first day of the whole table).
     m_minimumWageCache.clear();
-    {
-        StatementUse wages(
-            m_database.statement(QStringLiteral("SELECT Ano, Mes, SalMin FROM VALORES")));
-        while (wages->step()) {
-            const Money wage = Money::fromReal(wages->variant(2).toDouble());
-            if (!wage.isZero())
-                m_minimumWageCache.insert(
-                    YearMonthKey(wages->variant(0).toInt(), wages->variant(1).toInt()), wage);
-        }
+    StatementUse wages(
+        m_database.statement(QStringLiteral("SELECT Ano, Mes, SalMin FROM VALORES")));
+    while (wages->step()) {
+        const Money wage = Money::fromReal(wages->variant(2).toDouble());
+        if (!wage.isZero())
+            m_minimumWageCache.insert(
+                YearMonthKey(wages->variant(0).toInt(), wages->variant(1).toInt()), wage);
     }
     m_indexCache.clear();
-    StatementUse indices(m_database.statement(QStringLiteral(
-        "SELECT Data, Indice FROM DIARIO WHERE CodIndice = 1 AND substr(Data, 9, 2) = '01'")));
-    while (indices->step()) {
-        const QDate day = QDate::fromString(indices->text(0), Qt::ISODate);
-        m_indexCache.insert(IndexKey(day, 1), indices->variant(1).toDouble());
-    }
 }
 
 void StatementServices::writeBack() {
