@@ -1,45 +1,32 @@
-// The work of "quorra-cli calc" over 1,000 typical case files in one process: each file is
-// opened as "&Abrir" opens it (with the check of its item tables), calculated as "&Calcular "
-// calculates it, and written back. A typical case: a five-year contract with eight items.
-#include "base/Clock.h"
-#include "base/UserPrompts.h"
+// The work of "quorra-cli calc" over 1,000 typical case files in one process, as the command
+// does it: each file is opened as "&Abrir" opens it (with the check of its item tables),
+// calculated as "&Calcular " calculates it, and written back in place (its previous form kept
+// as a version), by one worker and by one worker per core side by side. A typical case: a
+// five-year contract with eight items.
+#include "base/Feedback.h"
+#include "cli/CalcCommand.h"
 #include "core/database/RowStore.h"
 #include "core/database/Schema.h"
 #include "core/entry/ItemDefaults.h"
-#include "core/session/CaseSession.h"
-#include "core/session/CaseView.h"
-#include "core/session/ItemDialogs.h"
-#include "core/session/ModulesEngine.h"
 #include "core/store/CaseFileWriter.h"
 #include "core/store/CaseTables.h"
 #include "core/store/ProgramDatabase.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace quorra {
 namespace {
 
 constexpr int kCases = 1000;
 constexpr qint64 kCaseId = 4711;
-
-class SilentPrompts : public UserPrompts {
-public:
-    void showInfo(const QString& message) override { last = message; }
-    void showMessage(const QString& message) override { last = message; }
-    bool confirm(const QString&) override { return false; }
-    void showError(const QString& message) override { last = message; }
-    QString last;
-};
-
-class NoDialogs : public ItemDialogFactory {
-public:
-    std::unique_ptr<ItemDialog> createItemDialog(CalculationItem) override { return nullptr; }
-    std::unique_ptr<ItemDialog> createSalaryHistoryDialog() override { return nullptr; }
-};
 
 // The case record of the typical case: 10/03/2015 to 14/02/2020, eight items ticked.
 Row TypicalCaseRecord() {
@@ -83,46 +70,69 @@ void WriteTypicalCase(Database& database, const QString& path, const QString& pr
     ExportCaseFile(database, path, kCaseId, programFolder);
 }
 
+// Standard output goes to /dev/null while it lives: the command prints a line per file.
+class QuietOutput {
+public:
+    QuietOutput() {
+        std::fflush(stdout);
+        m_saved = dup(STDOUT_FILENO);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        close(null);
+    }
+    ~QuietOutput() {
+        std::fflush(stdout);
+        dup2(m_saved, STDOUT_FILENO);
+        close(m_saved);
+    }
+    QuietOutput(const QuietOutput&) = delete;
+    QuietOutput& operator=(const QuietOutput&) = delete;
+
+private:
+    int m_saved;
+};
+
+// state.range(0): the workers; 0 is one per core, as the command's default.
 void CalculateCaseFiles(benchmark::State& state) {
     QTemporaryDir folder;
     const QString programFolder = folder.path() + QLatin1Char('/');
-    auto database = OpenProgramDatabase(programFolder);
-    const QString typical = programFolder + QStringLiteral("tipico.QRA.XML");
-    WriteTypicalCase(*database, typical, programFolder);
-    QStringList files;
-    for (int i = 0; i < kCases; ++i) {
-        files << programFolder + QStringLiteral("caso%1.QRA.XML").arg(i);
-        QFile::copy(typical, files.last());
+    {
+        auto database = OpenProgramDatabase(programFolder);
+        WriteTypicalCase(*database, programFolder + QStringLiteral("tipico.QRA.XML"),
+                         programFolder);
     }
-
-    SilentPrompts prompts;
-    SystemClock clock;
-    ModulesEngine engine(*database, clock);
-    NoDialogs dialogs;
-    CaseView view;
-    CreateCaseTables(*database, view);
-    CaseSession session(*database, engine, dialogs, prompts, view,
-                        {programFolder, programFolder + QStringLiteral("Calculos/"),
-                         [] { return QDate::currentDate(); }, false});
-    QElapsedTimer wall;
-    wall.start();
+    QStringList files;
+    for (int i = 0; i < kCases; ++i)
+        files << programFolder + QStringLiteral("caso%1.QRA.XML").arg(i);
+    const int jobs =
+        state.range(0) > 0 ? static_cast<int>(state.range(0)) : QThread::idealThreadCount();
+    cli::CalcOptions options;
+    options.programFolder = programFolder;
     for (auto _ : state) {
+        state.PauseTiming();
+        QDir(programFolder + QStringLiteral(".versoes")).removeRecursively();
         for (const QString& file : files) {
-            if (!session.importCaseFile(file) || !session.calculate()) {
-                state.SkipWithError(prompts.last.toStdString().c_str());
-                return;
-            }
+            QFile::remove(file);
+            QFile::copy(programFolder + QStringLiteral("tipico.QRA.XML"), file);
+        }
+        state.ResumeTiming();
+        QuietOutput quiet;
+        if (cli::CalculateCaseFiles(options, files, jobs) != 0) {
+            state.SkipWithError("a case file failed");
+            return;
         }
     }
     state.SetItemsProcessed(state.iterations() * kCases);
-    // items_per_second counts processor time; this one counts the clock, disk waits included.
-    state.counters["cases_per_second_wall"] = static_cast<double>(state.iterations() * kCases) *
-                                              1e9 / static_cast<double>(wall.nsecsElapsed());
-    state.counters["total_reclamado"] =
-        static_cast<double>(session.record().money(u"TOTAL_CALCULO").toReal());
+    state.counters["jobs"] = jobs;
 }
 
-BENCHMARK(CalculateCaseFiles)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(CalculateCaseFiles)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 } // namespace
 } // namespace quorra

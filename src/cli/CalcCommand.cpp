@@ -1,84 +1,18 @@
 #include "cli/CalcCommand.h"
 
-#include "base/BrazilianFormat.h"
-#include "base/Clock.h"
 #include "base/Error.h"
 #include "base/ProgramFolder.h"
-#include "base/UserPrompts.h"
+#include "cli/CalcWorker.h"
 #include "cli/Console.h"
-#include "core/session/CaseSession.h"
-#include "core/session/CaseView.h"
-#include "core/session/ItemDialogs.h"
-#include "core/session/ModulesEngine.h"
-#include "core/store/CaseFileWriter.h"
-#include "core/store/CaseLock.h"
-#include "core/store/CaseRecord.h"
-#include "core/store/CaseTables.h"
-#include "core/store/ProgramDatabase.h"
 
-#include <QTemporaryDir>
+#include <QThread>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace quorra::cli {
 
 namespace {
-
-// The message boxes of a batch: plain messages are printed as warnings at once; the last
-// information or error box is what stopped the file when its action fails.
-class ConsolePrompts : public UserPrompts {
-public:
-    void beginFile(const QString& file) {
-        m_file = file;
-        m_last.clear();
-    }
-    void showInfo(const QString& message) override { m_last = message; }
-    void showMessage(const QString& message) override { warn(message); }
-    bool confirm(const QString& message) override {
-        warn(message);
-        return false;
-    }
-    void showError(const QString& message) override { m_last = message; }
-
-    // Why the file failed; a refusal without a box (none is known) gets a general text.
-    QString failure() const {
-        return m_last.isEmpty() ? QStringLiteral("o cálculo não foi concluído.") : m_last;
-    }
-    // Information boxes of a file that went through are only warnings.
-    void flushInformation() {
-        if (!m_last.isEmpty())
-            warn(m_last);
-        m_last.clear();
-    }
-
-private:
-    void warn(const QString& message) const {
-        PrintError(QStringLiteral("%1: %2").arg(m_file, message));
-    }
-
-    QString m_file;
-    QString m_last;
-};
-
-// A batch opens no item dialog: the calculation only prepares rows, which needs none.
-class NoDialog : public ItemDialog {
-public:
-    bool executeForCase(qint64) override { return false; }
-};
-
-class NoDialogs : public ItemDialogFactory {
-public:
-    std::unique_ptr<ItemDialog> createItemDialog(CalculationItem) override {
-        return std::make_unique<NoDialog>();
-    }
-    std::unique_ptr<ItemDialog> createSalaryHistoryDialog() override {
-        return std::make_unique<NoDialog>();
-    }
-};
-
-QString ResultLine(const Row& record) {
-    return QStringLiteral("%1  Total Reclamado: %2  Líquido Reclamante: %3")
-        .arg(DisplayKey(record), FormatMoney(record.money(u"TOTAL_CALCULO")),
-             FormatMoney(record.money(u"LIQUIDO_RECLAMANTE")));
-}
 
 // The criterion of --criterio.
 CorrectionCriterion CriterionOption(const QString& text) {
@@ -93,86 +27,143 @@ CorrectionCriterion CriterionOption(const QString& text) {
         QStringLiteral("Critério \"%1\" desconhecido: use tr, adc58 ou lei14905.").arg(text)};
 }
 
+// --jobs: how many files are calculated side by side (by default one per core).
+int JobsOption(const std::optional<QString>& text) {
+    if (!text)
+        return std::max(1, QThread::idealThreadCount());
+    bool number = false;
+    const int jobs = text->toInt(&number);
+    if (!number || jobs < 1 || jobs > 256)
+        throw UsageError{
+            QStringLiteral("--jobs pede um número de 1 a 256, não \"%1\".").arg(*text)};
+    return jobs;
+}
+
+// Prints a file's lines; true when the file went through.
+bool Print(const FileReport& report) {
+    for (const FileReport::Line& line : report.lines) {
+        if (line.error)
+            PrintError(line.text);
+        else
+            PrintLine(line.text);
+    }
+    return !report.failed;
+}
+
+// The files shared out to the workers, each calculated by the first worker free; the reports are
+// handed back in the order of the files.
+class BatchQueue {
+public:
+    explicit BatchQueue(const QStringList& files)
+        : m_files(files)
+        , m_reports(static_cast<size_t>(files.size())) {}
+
+    // The next file to calculate, or -1 when none is left.
+    int take() {
+        std::lock_guard lock(m_mutex);
+        return m_next < m_files.size() ? m_next++ : -1;
+    }
+    void hand(int index, FileReport report) {
+        std::lock_guard lock(m_mutex);
+        m_reports[static_cast<size_t>(index)] = std::move(report);
+        m_changed.notify_all();
+    }
+    // A worker that could not start; when none is left running, the files nobody took fail
+    // with its message.
+    void workerEnded(const QString& failure = QString()) {
+        std::lock_guard lock(m_mutex);
+        if (!failure.isEmpty())
+            m_failure = failure;
+        ++m_endedWorkers;
+        m_changed.notify_all();
+    }
+    // The report of a file, once it is there.
+    FileReport report(int index, int workers) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] {
+            return m_reports[static_cast<size_t>(index)].has_value() || m_endedWorkers == workers;
+        });
+        if (auto& report = m_reports[static_cast<size_t>(index)])
+            return std::move(*report);
+        FileReport failed;
+        failed.fail(QStringLiteral("%1: %2").arg(m_files[index], m_failure));
+        return failed;
+    }
+
+private:
+    const QStringList& m_files;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_next = 0;
+    int m_endedWorkers = 0;
+    QString m_failure;
+    std::vector<std::optional<FileReport>> m_reports;
+};
+
+int RunInParallel(const CalcOptions& options, const QStringList& files, int jobs) {
+    BatchQueue queue(files);
+    std::vector<std::thread> workers;
+    for (int i = 0; i < jobs; ++i) {
+        workers.emplace_back([&] {
+            // The worker's database connection belongs to this thread, so it is made here.
+            try {
+                CalcWorker worker(options);
+                for (int file = queue.take(); file >= 0; file = queue.take())
+                    queue.hand(file, worker.calculate(files[file]));
+            } catch (const Error& error) {
+                queue.workerEnded(error.message());
+                return;
+            } catch (const std::exception& error) {
+                queue.workerEnded(QString::fromLocal8Bit(error.what()));
+                return;
+            }
+            queue.workerEnded();
+        });
+    }
+    int status = 0;
+    for (int file = 0; file < files.size(); ++file) {
+        if (!Print(queue.report(file, jobs)))
+            status = 1;
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    return status;
+}
+
 } // namespace
 
 QString CalcUsage() {
     return QStringLiteral("  quorra-cli calc [--home PASTA] [--criterio tr|adc58|lei14905] "
-                          "PROCESSO.QRA.XML... [-o SAIDA.QRA.XML]");
+                          "[--jobs N] PROCESSO.QRA.XML... [-o SAIDA.QRA.XML]");
 }
 
 int RunCalcCommand(CommandLine& arguments) {
     const auto home = arguments.takeValue(QStringLiteral("--home"));
     const auto out = arguments.takeValue(QStringLiteral("-o"));
     const auto criterionText = arguments.takeValue(QStringLiteral("--criterio"));
-    const bool otherCriterion = criterionText.has_value();
-    const CorrectionCriterion criterion =
-        otherCriterion ? CriterionOption(*criterionText) : CorrectionCriterion::DailyIndex;
+    const int jobs = JobsOption(arguments.takeValue(QStringLiteral("--jobs")));
     const QStringList files = arguments.positional();
     if (files.isEmpty())
         throw UsageError{QStringLiteral("Informe os arquivos de processo.")};
     if (out && files.size() != 1)
         throw UsageError{QStringLiteral("A opção -o pede um único arquivo de processo.")};
+    CalcOptions options;
+    options.programFolder = ResolveProgramFolder(home.value_or(QString()));
+    options.out = out;
+    if (criterionText)
+        options.criterion = CriterionOption(*criterionText);
+    return CalculateCaseFiles(options, files, jobs);
+}
 
-    const QString programFolder = ResolveProgramFolder(home.value_or(QString()));
-    // The case tables live in a database of their own, with a copy of the program folder's
-    // reference tables, so that a calculator open on the same program folder keeps its case.
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        throw Error(QStringLiteral("Não foi possível criar uma pasta temporária."));
-    const QString scratchFolder = scratch.path() + QLatin1Char('/');
-    auto database = OpenPrivateDatabase(programFolder, scratchFolder);
-    CaseView view;
-    CreateCaseTables(*database, view);
-    ConsolePrompts prompts;
-    SystemClock clock;
-    ModulesEngine engine(*database, clock);
-    NoDialogs dialogs;
-    CaseSession session(*database, engine, dialogs, prompts, view,
-                        {programFolder, programFolder + QStringLiteral("Calculos/"),
-                         [] { return QDate::currentDate(); }, false});
-    // The session writes the case as the calculator does (after the import's checks and after
-    // the run) into the scratch folder; the file asked for is written only once the whole run
-    // went through, so that a failed run leaves the input as it was and writes no output.
-    const QString scratchCase = scratchFolder + QStringLiteral("processo.QRA.XML");
+int CalculateCaseFiles(const CalcOptions& options, const QStringList& files, int jobs) {
+    if (jobs > 1 && files.size() > 1)
+        return RunInParallel(options, files,
+                             static_cast<int>(std::min<qsizetype>(jobs, files.size())));
+    CalcWorker worker(options);
     int status = 0;
     for (const QString& file : files) {
-        prompts.beginFile(file);
-        const QString target = out.value_or(file);
-        // Another copy has the case open: its next save would undo this run, or this run its work.
-        const std::optional<CaseLock> lock = CaseLock::acquire(target);
-        if (const std::optional<CaseLockOwner> holder =
-                lock ? std::nullopt : CaseLockHolder(target)) {
-            PrintError(QStringLiteral("%1: não foi calculado: o arquivo %2 está %3.")
-                           .arg(file, target, LockOwnerText(*holder)));
+        if (!Print(worker.calculate(file)))
             status = 1;
-            continue;
-        }
-        // Another criterion keeps the case's filing date.
-        if (!session.importCaseFile(file, scratchCase) ||
-            (otherCriterion &&
-             !session.setCriteria(criterion, session.record().date(u"DATA_AJUIZAMENTO"))) ||
-            !session.calculate()) {
-            PrintError(QStringLiteral("%1: %2").arg(file, prompts.failure()));
-            status = 1;
-            continue;
-        }
-        prompts.flushInformation();
-        if (!out && session.lastImportDroppedRows() > 0) {
-            // What was dropped or skipped with a warning would be lost from the user's own file.
-            PrintError(QStringLiteral("%1: o arquivo não foi regravado porque partes dele foram "
-                                      "ignoradas; grave o cálculo em outro arquivo com -o.")
-                           .arg(file));
-            status = 1;
-            continue;
-        }
-        try {
-            WriteCaseFile(*database, target, session.caseId());
-        } catch (const Error& error) {
-            PrintError(QStringLiteral("%1: %2").arg(file, error.message()));
-            status = 1;
-            continue;
-        }
-        PrintLine(ResultLine(session.record()));
     }
     return status;
 }

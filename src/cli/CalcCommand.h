@@ -1,6 +1,9 @@
 #pragma once
 
+#include "cli/CalcWorker.h"
 #include "cli/CommandLine.h"
+
+#include <QStringList>
 
 namespace quorra::cli {
 
@@ -10,5 +13,10 @@ namespace quorra::cli {
 int RunCalcCommand(CommandLine& arguments);
 
 QString CalcUsage();
+
+// Calculates the files, `jobs` of them side by side (each worker with its own session and
+// database), and prints each file's lines in the order of the files. One failing file never
+// stops the others; returns 1 when any failed.
+int CalculateCaseFiles(const CalcOptions& options, const QStringList& files, int jobs);
 
 } // namespace quorra::cli

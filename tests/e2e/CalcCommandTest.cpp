@@ -128,33 +128,42 @@ TEST_F(CalcCommandTest, RecalculatesUnderAnotherCriterion) {
     EXPECT_EQ(read(input), filed);
 }
 
+// Alone or side by side, each file is reported in the order given and a failure stops none.
 TEST_F(CalcCommandTest, OneFailureDoesNotStopTheOthers) {
-    const QString good = write(QStringLiteral("bom.QRA.XML"), kCase);
-    const QString broken = write(QStringLiteral("quebrado.QRA.XML"),
-                                 "<PROCESSO>\r\n <TAB_XPTO>\r\n </TAB_XPTO>\r\n</PROCESSO>\r\n");
-    // Nothing ticked: the default run stores the record, whose update date has no index.
-    QByteArray noIndex = kCase;
-    noIndex.replace("31/03/2008", "30/03/2008")
-        .replace(">S</CALCULA_SALARIO>", ">N</CALCULA_SALARIO>");
-    const QString refused = write(QStringLiteral("sem_indice.QRA.XML"), noIndex);
-    const QString missing = program.folder() + QStringLiteral("nao_existe.QRA.XML");
+    for (const char* jobs : {"1", "3"}) {
+        SCOPED_TRACE(jobs);
+        const QString good = write(QStringLiteral("bom.QRA.XML"), kCase);
+        const QString broken =
+            write(QStringLiteral("quebrado.QRA.XML"),
+                  "<PROCESSO>\r\n <TAB_XPTO>\r\n </TAB_XPTO>\r\n</PROCESSO>\r\n");
+        // Nothing ticked: the default run stores the record, whose update date has no index.
+        QByteArray noIndex = kCase;
+        noIndex.replace("31/03/2008", "30/03/2008")
+            .replace(">S</CALCULA_SALARIO>", ">N</CALCULA_SALARIO>");
+        const QString refused = write(QStringLiteral("sem_indice.QRA.XML"), noIndex);
+        const QString missing = program.folder() + QStringLiteral("nao_existe.QRA.XML");
+        const QString second = write(QStringLiteral("outro.QRA.XML"), kCase);
 
-    const ProgramResult run = calc({broken, good, refused, missing});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, kResult);
-    const QStringList errors = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(errors.size(), 3) << run.err.toStdString();
-    EXPECT_EQ(errors[0], broken + QStringLiteral(": O arquivo \"%1\" não contém os dados do "
-                                                 "processo.")
-                                      .arg(broken));
-    EXPECT_EQ(errors[1],
-              refused + QStringLiteral(": Não existe índice de Correção Monetária para a "
-                                       "data de atualização."));
-    EXPECT_EQ(errors[2], missing + QStringLiteral(": Não foi possível ler o arquivo \"%1\": o "
-                                                  "arquivo ou a pasta não existe.")
-                                       .arg(missing));
-    EXPECT_TRUE(read(good).contains("<TOTAL_CALCULO>3000</TOTAL_CALCULO>")) << "written in place";
-    EXPECT_EQ(read(refused), noIndex);
+        const ProgramResult run = calc({QStringLiteral("--jobs"), QLatin1String(jobs), broken, good,
+                                        refused, missing, second});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, kResult + kResult);
+        const QStringList errors = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(errors.size(), 3) << run.err.toStdString();
+        EXPECT_EQ(errors[0], broken + QStringLiteral(": O arquivo \"%1\" não contém os dados do "
+                                                     "processo.")
+                                          .arg(broken));
+        EXPECT_EQ(errors[1],
+                  refused + QStringLiteral(": Não existe índice de Correção Monetária para a "
+                                           "data de atualização."));
+        EXPECT_EQ(errors[2], missing + QStringLiteral(": Não foi possível ler o arquivo \"%1\": o "
+                                                      "arquivo ou a pasta não existe.")
+                                           .arg(missing));
+        EXPECT_TRUE(read(good).contains("<TOTAL_CALCULO>3000</TOTAL_CALCULO>"))
+            << "written in place";
+        EXPECT_EQ(read(second), read(good));
+        EXPECT_EQ(read(refused), noIndex);
+    }
 }
 
 TEST_F(CalcCommandTest, BadArgumentsShowTheUsage) {
@@ -162,7 +171,9 @@ TEST_F(CalcCommandTest, BadArgumentsShowTheUsage) {
          {QStringList{},
           QStringList{QStringLiteral("a.QRA.XML"), QStringLiteral("b.QRA.XML"),
                       QStringLiteral("-o"), QStringLiteral("c.QRA.XML")},
-          QStringList{QStringLiteral("--depressa"), QStringLiteral("a.QRA.XML")}}) {
+          QStringList{QStringLiteral("--depressa"), QStringLiteral("a.QRA.XML")},
+          QStringList{QStringLiteral("--jobs"), QStringLiteral("0"),
+                      QStringLiteral("a.QRA.XML")}}) {
         const ProgramResult run = calc(arguments);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.err.contains(QStringLiteral("quorra-cli calc"))) << run.err.toStdString();

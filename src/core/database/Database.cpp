@@ -1,11 +1,14 @@
 #include "core/database/Database.h"
 
 #include "base/Error.h"
+#include "core/database/SqlStatement.h"
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <atomic>
+#include <sqlite3.h>
 
 namespace quorra {
 
@@ -83,6 +86,10 @@ Database::Database(const QString& dataDirectory)
         QSqlDatabase::removeDatabase(m_connectionName);
         Fail(error, m_filePath);
     }
+    // SQLite's own handle of the connection, for the statements that move many rows.
+    const QVariant handle = db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        m_connection = *static_cast<sqlite3* const*>(handle.constData());
     // Write-ahead logging keeps every commit to one short sync and lets quorra-cli read while
     // the calculator is open.
     execute(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -91,6 +98,7 @@ Database::Database(const QString& dataDirectory)
 
 Database::~Database() {
     m_statements.clear();
+    m_sqliteStatements.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         db.close();
@@ -117,6 +125,19 @@ QSqlQuery& Database::cachedStatement(const QString& sql) const {
     return *found;
 }
 
+SqlStatement& Database::statement(const QString& sql) const {
+    std::unique_ptr<SqlStatement>& cached = m_sqliteStatements[sql];
+    if (!cached) {
+        try {
+            cached = std::make_unique<SqlStatement>(m_connection, sql);
+        } catch (...) {
+            m_sqliteStatements.erase(sql);
+            throw;
+        }
+    }
+    return *cached;
+}
+
 void Database::execute(QSqlQuery& query) {
     if (!query.exec())
         Fail(query.lastError());
@@ -131,14 +152,9 @@ QSqlQuery Database::execute(const QString& sql, std::initializer_list<QVariant> 
 }
 
 QVariant Database::scalar(const QString& sql, std::initializer_list<QVariant> values) const {
-    QSqlQuery& query = cachedStatement(sql);
-    int position = 0;
-    for (const QVariant& value : values)
-        query.bindValue(position++, value);
-    execute(query);
-    QVariant value = query.next() ? query.value(0) : QVariant();
-    query.finish();
-    return value;
+    StatementUse query(statement(sql));
+    query->bindAll(values);
+    return query->step() ? query->variant(0) : QVariant();
 }
 
 Transaction::Transaction(Database& database)

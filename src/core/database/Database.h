@@ -7,8 +7,14 @@
 #include <QString>
 #include <QVariant>
 #include <initializer_list>
+#include <memory>
+#include <unordered_map>
+
+struct sqlite3;
 
 namespace quorra {
+
+class SqlStatement;
 
 // What went wrong in the database, in Portuguese: SQLite's common failures (a locked, damaged or
 // foreign file, a full disk, a repeated key) are translated; others are named by their code.
@@ -44,6 +50,9 @@ public:
     // are read to their end before they run again (the typed rows of RowStore): compiling a
     // statement costs more than running it.
     QSqlQuery& cachedStatement(const QString& sql) const;
+    // The same for SQLite's own statements (SqlStatement), which move rows many times faster;
+    // reset each use with StatementUse.
+    SqlStatement& statement(const QString& sql) const;
 
 private:
     friend class Transaction;
@@ -51,6 +60,8 @@ private:
     QString m_filePath;
     int m_savepointDepth = 0;
     mutable QHash<QString, QSqlQuery> m_statements;
+    sqlite3* m_connection = nullptr; // owned by the connection above
+    mutable std::unordered_map<QString, std::unique_ptr<SqlStatement>> m_sqliteStatements;
 };
 
 // A unit of work: the changes made while it lives are committed together by commit() and undone

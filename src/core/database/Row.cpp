@@ -343,4 +343,58 @@ void Row::setFromStorage(int index, const QVariant& stored) {
     }
 }
 
+void Row::bindStorage(int index, SqlStatement& statement, int position) const {
+    const FieldValue& v = value(index);
+    if (const auto* i = std::get_if<qint64>(&v))
+        statement.bindInteger(position, *i);
+    else if (const auto* d = std::get_if<double>(&v))
+        statement.bindReal(position, *d);
+    else if (const auto* date = std::get_if<QDate>(&v))
+        statement.bindText(position, date->toString(kDateStorage));
+    else if (const auto* stamp = std::get_if<QDateTime>(&v))
+        statement.bindText(position, stamp->toString(kTimestampStorage));
+    else if (const auto* s = std::get_if<QString>(&v))
+        statement.bindText(position, *s);
+    else
+        statement.bindNull(position);
+}
+
+void Row::setFromStatement(int index, const SqlStatement& statement, int column) {
+    if (statement.isNull(column)) {
+        setValue(index, std::monostate{});
+        return;
+    }
+    // The stored forms of the columns' own types are read directly; anything else is converted
+    // as setFromStorage converts it.
+    switch (m_table->columns[static_cast<size_t>(index)].type) {
+    case ColumnType::Identifier:
+    case ColumnType::Integer:
+    case ColumnType::SmallInt:
+    case ColumnType::Money:
+    case ColumnType::Decimal:
+        if (statement.isInteger(column)) {
+            setValue(index, statement.integer(column));
+            return;
+        }
+        break;
+    case ColumnType::Float:
+        if (statement.isReal(column)) {
+            setValue(index, statement.real(column));
+            return;
+        }
+        break;
+    case ColumnType::Char:
+    case ColumnType::Varchar:
+        if (statement.isText(column)) {
+            setValue(index, statement.text(column));
+            return;
+        }
+        break;
+    case ColumnType::Date:
+    case ColumnType::Timestamp:
+        break;
+    }
+    setFromStorage(index, statement.variant(column));
+}
+
 } // namespace quorra

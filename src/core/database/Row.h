@@ -2,6 +2,7 @@
 
 #include "base/Money.h"
 #include "core/database/Schema.h"
+#include "core/database/SqlStatement.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -66,6 +67,10 @@ public:
     // The value as bound to a statement of the database, and back.
     QVariant storageValue(int index) const;
     void setFromStorage(int index, const QVariant& value);
+    // The same through SQLite's own statements: binds the column at the statement's position,
+    // and reads it from the statement's current row.
+    void bindStorage(int index, SqlStatement& statement, int position) const;
+    void setFromStatement(int index, const SqlStatement& statement, int column);
 
 private:
     int require(QStringView column) const;

@@ -29,14 +29,13 @@ bool IsConstraintViolation(const QSqlError& error) {
     return (code & 0xff) == 19;
 }
 
-std::vector<Row> RowStore::read(const TableDef& table, QSqlQuery& query) const {
-    Database::execute(query);
+std::vector<Row> RowStore::read(const TableDef& table, SqlStatement& statement) const {
     std::vector<Row> rows;
     const int count = static_cast<int>(table.columns.size());
-    while (query.next()) {
+    while (statement.step()) {
         Row row(table);
         for (int i = 0; i < count; ++i)
-            row.setFromStorage(i, query.value(i));
+            row.setFromStatement(i, statement, i);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -48,15 +47,11 @@ std::vector<Row> RowStore::caseRows(const TableDef& table, qint64 caseId) const 
 
 std::vector<Row> RowStore::select(const TableDef& table, const QString& condition,
                                   std::initializer_list<QVariant> values) const {
-    QSqlQuery& query = m_database.cachedStatement(
+    StatementUse statement(m_database.statement(
         QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(ColumnList(table), table.name, condition) +
-        OrderClause(table));
-    int position = 0;
-    for (const QVariant& value : values)
-        query.bindValue(position++, value);
-    std::vector<Row> rows = read(table, query);
-    query.finish();
-    return rows;
+        OrderClause(table)));
+    statement->bindAll(values);
+    return read(table, *statement);
 }
 
 void RowStore::insert(const Row& row) const {
@@ -68,20 +63,16 @@ RowInserter::RowInserter(const Database& database, const TableDef& table)
     QStringList marks;
     for (size_t i = 0; i < table.columns.size(); ++i)
         marks << QStringLiteral("?");
-    m_query = &database.cachedStatement(
+    m_statement = &database.statement(
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
             .arg(table.name, ColumnList(table), marks.join(QStringLiteral(", "))));
 }
 
 void RowInserter::insert(const Row& row) {
+    StatementUse statement(*m_statement);
     for (int i = 0; i < static_cast<int>(m_table.columns.size()); ++i)
-        m_query->bindValue(i, row.storageValue(i));
-    if (!m_query->exec()) {
-        if (IsConstraintViolation(m_query->lastError()))
-            throw DuplicateKeyError(QStringLiteral("Key violation."));
-        throw Error(QStringLiteral("Erro no banco de dados: %1.")
-                        .arg(DatabaseErrorText(m_query->lastError())));
-    }
+        row.bindStorage(i, *statement, i);
+    statement->step();
 }
 
 void RowStore::update(const Row& row) const {
@@ -94,28 +85,23 @@ void RowStore::update(const Row& row) const {
         assignments << column.name + QStringLiteral(" = ?");
     for (const QString& key : table.key)
         conditions << key + QStringLiteral(" = ?");
-    QSqlQuery& query =
-        m_database.cachedStatement(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                                       .arg(table.name, assignments.join(QStringLiteral(", ")),
-                                            conditions.join(QStringLiteral(" AND "))));
+    StatementUse statement(
+        m_database.statement(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                 .arg(table.name, assignments.join(QStringLiteral(", ")),
+                                      conditions.join(QStringLiteral(" AND ")))));
     int position = 0;
     for (int i = 0; i < static_cast<int>(table.columns.size()); ++i)
-        query.bindValue(position++, row.storageValue(i));
+        row.bindStorage(i, *statement, position++);
     for (const QString& key : table.key)
-        query.bindValue(position++, row.storageValue(table.indexOf(key)));
-    if (!query.exec()) {
-        if (IsConstraintViolation(query.lastError()))
-            throw DuplicateKeyError(QStringLiteral("Key violation."));
-        throw Error(QStringLiteral("Erro no banco de dados: %1.")
-                        .arg(DatabaseErrorText(query.lastError())));
-    }
+        row.bindStorage(table.indexOf(key), *statement, position++);
+    statement->step();
 }
 
 void RowStore::deleteCaseRows(const TableDef& table, qint64 caseId) const {
-    QSqlQuery& query = m_database.cachedStatement(
-        QStringLiteral("DELETE FROM %1 WHERE PROCESSO_ID = ?").arg(table.name));
-    query.bindValue(0, QVariant::fromValue(caseId));
-    Database::execute(query);
+    StatementUse statement(m_database.statement(
+        QStringLiteral("DELETE FROM %1 WHERE PROCESSO_ID = ?").arg(table.name)));
+    statement->bindInteger(0, caseId);
+    statement->step();
 }
 
 } // namespace quorra

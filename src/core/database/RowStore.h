@@ -9,12 +9,6 @@
 
 namespace quorra {
 
-// A primary key that already exists ("Key violation.").
-class DuplicateKeyError : public Error {
-public:
-    using Error::Error;
-};
-
 // The statement broke a key or another constraint of the table.
 bool IsConstraintViolation(const QSqlError& error);
 
@@ -38,7 +32,7 @@ public:
     void deleteCaseRows(const TableDef& table, qint64 caseId) const;
 
 private:
-    std::vector<Row> read(const TableDef& table, QSqlQuery& query) const;
+    std::vector<Row> read(const TableDef& table, SqlStatement& statement) const;
     const Database& m_database;
 };
 
@@ -51,7 +45,7 @@ public:
 
 private:
     const TableDef& m_table;
-    QSqlQuery* m_query; // kept by the database
+    SqlStatement* m_statement; // kept by the database
 };
 
 } // namespace quorra

@@ -2,6 +2,8 @@
 
 #include "base/Error.h"
 
+#include <optional>
+
 namespace quorra {
 
 namespace {
@@ -53,6 +55,7 @@ TableDef Table(const char* name, const char* title, std::vector<std::vector<Colu
         table.columns.insert(table.columns.end(), group.begin(), group.end());
     for (const char* column : key)
         table.key << QString::fromLatin1(column);
+    table.buildColumnIndex();
     return table;
 }
 
@@ -336,7 +339,53 @@ QString StorageType(const ColumnDef& column) {
 
 } // namespace
 
+namespace {
+
+// A hash of an ASCII name that ignores letter case; nullopt for a name outside ASCII, which only
+// the full comparison can match (Unicode case folding).
+std::optional<size_t> FoldedHash(QStringView name) {
+    size_t hash = 14695981039346656037ULL;
+    for (const QChar c : name) {
+        char16_t unit = c.unicode();
+        if (unit >= 0x80)
+            return std::nullopt;
+        if (unit >= u'a' && unit <= u'z')
+            unit = static_cast<char16_t>(unit - (u'a' - u'A'));
+        hash = (hash ^ unit) * 1099511628211ULL;
+    }
+    return hash;
+}
+
+} // namespace
+
+void TableDef::buildColumnIndex() {
+    size_t slotCount = 8;
+    while (slotCount < columns.size() * 2)
+        slotCount *= 2;
+    columnSlots.assign(slotCount, -1);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const std::optional<size_t> hash = FoldedHash(columns[i].name);
+        if (!hash) {
+            columnSlots.clear(); // such a name is found by the plain search
+            return;
+        }
+        size_t slot = *hash & (slotCount - 1);
+        while (columnSlots[slot] >= 0)
+            slot = (slot + 1) & (slotCount - 1);
+        columnSlots[slot] = static_cast<int>(i);
+    }
+}
+
 int TableDef::indexOf(QStringView name) const {
+    if (const std::optional<size_t> hash = FoldedHash(name); hash && !columnSlots.empty()) {
+        const size_t mask = columnSlots.size() - 1;
+        for (size_t slot = *hash & mask; columnSlots[slot] >= 0; slot = (slot + 1) & mask) {
+            const int index = columnSlots[slot];
+            if (columns[static_cast<size_t>(index)].name.compare(name, Qt::CaseInsensitive) == 0)
+                return index;
+        }
+        return -1;
+    }
     for (size_t i = 0; i < columns.size(); ++i) {
         if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);

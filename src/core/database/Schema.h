@@ -37,8 +37,13 @@ struct TableDef {
 
     // Index of the column, compared without regard to letter case; -1 when absent.
     int indexOf(QStringView column) const;
+    // Builds the hash table indexOf looks names up in (the catalogue's tables have one; a table
+    // without it is searched column by column).
+    void buildColumnIndex();
     const ColumnDef& column(QStringView name) const; // throws Error when absent
     bool hasKey() const { return !key.isEmpty(); }
+
+    std::vector<int> columnSlots; // open addressing over the names' hashes; -1 is a free slot
 };
 
 // The 21 case tables in the order of the case table list: dropping, case-file export and the

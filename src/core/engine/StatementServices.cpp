@@ -9,6 +9,7 @@
 #include "core/database/Database.h"
 #include "core/database/Row.h"
 #include "core/database/RowStore.h"
+#include "core/database/SqlStatement.h"
 
 #include <QSqlQuery>
 #include <cmath>
@@ -315,23 +316,19 @@ MonthlyCorrection* StatementServices::monthlyCorrection() {
 }
 
 void StatementServices::preloadReferenceValues() {
-    // A run asks for the minimum wage and the index of the first day of nearly every month of the
-    // contract: two reads instead of one per month. Other days are read one by one when asked.
+    // A run asks for the minimum wage of nearly every month of the contract: one read of the
+    // small table instead of one per month. Indices are read day by day when asked (a look-up by
+    // key costs less than reading every first day of the whole table).
     m_minimumWageCache.clear();
-    QSqlQuery wages = m_database.execute(QStringLiteral("SELECT Ano, Mes, SalMin FROM VALORES"));
-    while (wages.next()) {
-        const Money wage = Money::fromReal(wages.value(2).toDouble());
+    StatementUse wages(
+        m_database.statement(QStringLiteral("SELECT Ano, Mes, SalMin FROM VALORES")));
+    while (wages->step()) {
+        const Money wage = Money::fromReal(wages->variant(2).toDouble());
         if (!wage.isZero())
-            m_minimumWageCache.insert(YearMonthKey(wages.value(0).toInt(), wages.value(1).toInt()),
-                                      wage);
+            m_minimumWageCache.insert(
+                YearMonthKey(wages->variant(0).toInt(), wages->variant(1).toInt()), wage);
     }
     m_indexCache.clear();
-    QSqlQuery indices = m_database.execute(QStringLiteral(
-        "SELECT Data, Indice FROM DIARIO WHERE CodIndice = 1 AND substr(Data, 9, 2) = '01'"));
-    while (indices.next()) {
-        const QDate day = QDate::fromString(indices.value(0).toString(), Qt::ISODate);
-        m_indexCache.insert(IndexKey(day, 1), indices.value(1).toDouble());
-    }
 }
 
 void StatementServices::writeBack() {

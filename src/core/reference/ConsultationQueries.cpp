@@ -42,7 +42,8 @@ const TableDef& MonthlySeriesTable() {
                                  {QStringLiteral("SELIC"), ColumnType::Float},
                                  {QStringLiteral("TR"), ColumnType::Float},
                                  {QStringLiteral("TAXA_LEGAL"), ColumnType::Float}},
-                                {QStringLiteral("Ano"), QStringLiteral("Mes")}};
+                                {QStringLiteral("Ano"), QStringLiteral("Mes")},
+                                {}};
     return table;
 }
 

@@ -2,8 +2,10 @@
 
 #include "base/Calendar.h"
 #include "core/database/Database.h"
+#include "core/database/SqlStatement.h"
 
 #include <QSqlQuery>
+#include <utility>
 
 namespace quorra {
 
@@ -11,17 +13,24 @@ namespace {
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
-// The row of a monthly table for (year, month), or nullptr. Asked for month after month in a
-// run, the statement is kept compiled; the caller finishes it after reading the row.
-QSqlQuery* MonthRow(const Database& database, const QString& sql, int year, int month) {
-    QSqlQuery& query = database.cachedStatement(sql);
-    query.bindValue(0, year);
-    query.bindValue(1, month);
-    Database::execute(query);
-    if (query.next())
-        return &query;
-    query.finish();
-    return nullptr;
+// A number as the generic layer converts it: the stored real, or the conversion of whatever else
+// a damaged table holds there.
+double Number(const SqlStatement& row, int column) {
+    return row.isReal(column) ? row.real(column) : row.variant(column).toDouble();
+}
+
+// The row of a monthly table for (year, month) read by readRow, or std::nullopt. Asked for
+// month after month in a run, the statement is kept compiled.
+template <typename ReadRow>
+auto ReadMonthRow(const Database& database, const QString& sql, int year, int month,
+                  ReadRow readRow)
+    -> std::optional<decltype(readRow(std::declval<SqlStatement&>()))> {
+    StatementUse row(database.statement(sql));
+    row->bindInteger(0, year);
+    row->bindInteger(1, month);
+    if (!row->step())
+        return std::nullopt;
+    return readRow(*row);
 }
 
 } // namespace
@@ -52,53 +61,47 @@ std::optional<double> ReferenceLookup::minimumWage(int year, int month) const {
 }
 
 std::optional<InssBands> ReferenceLookup::inssBands(int year, int month) const {
-    QSqlQuery* const row =
-        MonthRow(m_database,
-                 QStringLiteral("SELECT LimiteMinimo, Limite1, Percentual1, Limite2, Percentual2, "
-                                "Limite3, Percentual3, Limite4, Percentual4, Limite5, Percentual5 "
-                                "FROM FAIXASINSS WHERE Ano = ? AND Mes = ?"),
-                 year, month);
-    if (!row)
-        return std::nullopt;
-    QSqlQuery& query = *row;
-    InssBands bands;
-    bands.year = year;
-    bands.month = month;
-    bands.minimumLimit = query.value(0).toDouble();
-    for (int i = 0; i < 5; ++i) {
-        bands.limits[static_cast<size_t>(i)] = query.value(1 + 2 * i).toDouble();
-        bands.rates[static_cast<size_t>(i)] = query.value(2 + 2 * i).toDouble();
-    }
-    query.finish();
-    return bands;
+    return ReadMonthRow(
+        m_database,
+        QStringLiteral("SELECT LimiteMinimo, Limite1, Percentual1, Limite2, Percentual2, "
+                       "Limite3, Percentual3, Limite4, Percentual4, Limite5, Percentual5 "
+                       "FROM FAIXASINSS WHERE Ano = ? AND Mes = ?"),
+        year, month, [&](const SqlStatement& row) {
+            InssBands bands;
+            bands.year = year;
+            bands.month = month;
+            bands.minimumLimit = Number(row, 0);
+            for (int i = 0; i < 5; ++i) {
+                bands.limits[static_cast<size_t>(i)] = Number(row, 1 + 2 * i);
+                bands.rates[static_cast<size_t>(i)] = Number(row, 2 + 2 * i);
+            }
+            return bands;
+        });
 }
 
 std::optional<IncomeTaxBands> ReferenceLookup::incomeTaxBands(int year, int month) const {
-    QSqlQuery* const row = MonthRow(
+    return ReadMonthRow(
         m_database,
         QStringLiteral("SELECT LimiteMinimo, Limite1, Percentual1, Deducao1, Limite2, "
                        "Percentual2, Deducao2, Limite3, Percentual3, Deducao3, PercentualMaximo, "
                        "DeducaoMaximo, DeducaoDependente, DeducaoDaBase "
                        "FROM FAIXASIR WHERE Ano = ? AND Mes = ?"),
-        year, month);
-    if (!row)
-        return std::nullopt;
-    QSqlQuery& query = *row;
-    IncomeTaxBands bands;
-    bands.year = year;
-    bands.month = month;
-    bands.exemptionLimit = query.value(0).toDouble();
-    for (int i = 0; i < 3; ++i) {
-        bands.limits[static_cast<size_t>(i)] = query.value(1 + 3 * i).toDouble();
-        bands.rates[static_cast<size_t>(i)] = query.value(2 + 3 * i).toDouble();
-        bands.deductions[static_cast<size_t>(i)] = query.value(3 + 3 * i).toDouble();
-    }
-    bands.topRate = query.value(10).toDouble();
-    bands.topDeduction = query.value(11).toDouble();
-    bands.dependantDeduction = query.value(12).toDouble();
-    bands.baseDeduction = query.value(13).toDouble();
-    query.finish();
-    return bands;
+        year, month, [&](const SqlStatement& row) {
+            IncomeTaxBands bands;
+            bands.year = year;
+            bands.month = month;
+            bands.exemptionLimit = Number(row, 0);
+            for (int i = 0; i < 3; ++i) {
+                bands.limits[static_cast<size_t>(i)] = Number(row, 1 + 3 * i);
+                bands.rates[static_cast<size_t>(i)] = Number(row, 2 + 3 * i);
+                bands.deductions[static_cast<size_t>(i)] = Number(row, 3 + 3 * i);
+            }
+            bands.topRate = Number(row, 10);
+            bands.topDeduction = Number(row, 11);
+            bands.dependantDeduction = Number(row, 12);
+            bands.baseDeduction = Number(row, 13);
+            return bands;
+        });
 }
 
 std::optional<YearMonth> ReferenceLookup::latestInssMonth() const {

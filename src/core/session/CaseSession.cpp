@@ -112,6 +112,8 @@ void CaseSession::afterPost() {
 }
 
 void CaseSession::exportCurrentCase() {
+    if (!m_settings.writesCaseFile)
+        return;
     if (m_importing) {
         m_exportPending = true;
         return;
@@ -199,7 +201,7 @@ bool CaseSession::save() {
 }
 
 bool CaseSession::lockForOpening(const QString& path) {
-    if (m_lock && m_lock->caseFilePath() == path)
+    if (!m_settings.writesCaseFile || (m_lock && m_lock->caseFilePath() == path))
         return true;
     std::optional<CaseLock> lock = CaseLock::acquire(path);
     QString readOnlyPath;

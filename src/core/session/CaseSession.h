@@ -30,6 +30,10 @@ struct CaseSessionSettings {
     std::function<QDate()> today = [] { return QDate::currentDate(); };
     // Whether the files written enter the recent-files list: a batch leaves the user's list alone.
     bool recordRecentFiles = true;
+    // Whether the session writes the case file after each change, as the calculator does, and
+    // holds its lock while the case is open. A batch writes only the file asked for, itself,
+    // once the whole run went through.
+    bool writesCaseFile = true;
 };
 
 enum class RecordState { Browse, Edit };

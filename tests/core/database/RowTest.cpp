@@ -5,6 +5,7 @@
 #include "core/store/CaseTables.h"
 #include "support/TestFolders.h"
 
+#include <QSqlQuery>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -54,6 +55,79 @@ TEST(Row, TypedValuesSurviveTheDatabase) {
                   .front()
                   .money(u"SALARIO_FIXO"),
               Money::fromUnits(1));
+}
+
+// Rows move through SQLite's own statements; whatever a table holds, even in a form its column
+// does not expect, must read as the generic SQL layer reads it.
+TEST(Row, StoredValuesReadAsTheGenericLayerReadsThem) {
+    test::TestProgram program;
+    StatusSink silent;
+    CreateCaseTables(program.database(), silent);
+    const TableDef& table = CaseTable(u"TAB_PROCESSO");
+    struct Stored {
+        const char* column;
+        QVariant value;
+    };
+    const std::vector<Stored> cases = {
+        {"NUMERO", QVariant::fromValue<qlonglong>(-42)},
+        {"VARA", QStringLiteral("7")},        // a number stored as text
+        {"ANO", 2019.75},                     // a real in an integer column
+        {"SALARIO_FIXO", QStringLiteral("")}, // empty text in a money column
+        {"RECLAMANTE_PRINCIPAL", QStringLiteral("")},
+        {"RECLAMADO_PRINCIPAL", QVariant::fromValue<qlonglong>(12)},
+        {"DATA_INICIO_PACTO", QStringLiteral("2001-02-30")},
+        {"DATA_FIM_PACTO", QStringLiteral("2020-01-31")},
+        {"DATA_CALCULO", QStringLiteral("2026-12-15 04:27:05")},
+    };
+    for (const Stored& stored : cases) {
+        SCOPED_TRACE(stored.column);
+        program.database().execute(QStringLiteral("DELETE FROM TAB_PROCESSO"));
+        program.database().execute(
+            QStringLiteral("INSERT INTO TAB_PROCESSO (PROCESSO_ID, %1) VALUES (1, ?)")
+                .arg(QLatin1String(stored.column)),
+            {stored.value});
+        const std::vector<Row> rows = RowStore(program.database()).caseRows(table, 1);
+        ASSERT_EQ(rows.size(), 1u);
+        QSqlQuery generic = program.database().execute(
+            QStringLiteral("SELECT %1 FROM TAB_PROCESSO").arg(QLatin1String(stored.column)));
+        ASSERT_TRUE(generic.next());
+        Row expected(table);
+        const int index = Index(expected, stored.column);
+        expected.setFromStorage(index, generic.value(0));
+        EXPECT_EQ(rows.front().value(index), expected.value(index));
+    }
+}
+
+// The case's null texts are stored as NULL, empty texts as empty, by both layers.
+TEST(Row, NullAndEmptyTextsKeepTheirStoredForm) {
+    test::TestProgram program;
+    StatusSink silent;
+    CreateCaseTables(program.database(), silent);
+    Row record(CaseTable(u"TAB_PROCESSO"));
+    record.setInteger(u"PROCESSO_ID", 1);
+    record.setValue(Index(record, "RECLAMANTE_PRINCIPAL"), QStringLiteral(""));
+    record.setValue(Index(record, "RECLAMADO_PRINCIPAL"), QString());
+    record.setValue(Index(record, "DATA_FIM_PACTO"), QDate());
+    RowStore(program.database()).insert(record);
+    EXPECT_EQ(program.database()
+                  .scalar(QStringLiteral("SELECT typeof(RECLAMANTE_PRINCIPAL) || typeof("
+                                         "RECLAMADO_PRINCIPAL) || typeof(DATA_FIM_PACTO) FROM "
+                                         "TAB_PROCESSO"))
+                  .toString(),
+              QStringLiteral("textnullnull"));
+}
+
+TEST(Schema, ColumnsAreFoundInAnyLetterCase) {
+    const TableDef& table = CaseTable(u"TAB_PROCESSO");
+    const int index = table.indexOf(u"DATA_INICIO_PACTO");
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(table.indexOf(u"data_inicio_pacto"), index);
+    EXPECT_EQ(table.indexOf(u"Data_Inicio_Pacto"), index);
+    EXPECT_EQ(table.indexOf(u"DATA_INICIO_PACT"), -1);
+    EXPECT_EQ(table.indexOf(u"DATA_INÍCIO_PACTO"), -1);
+    EXPECT_EQ(table.indexOf(u""), -1);
+    for (size_t i = 0; i < table.columns.size(); ++i)
+        EXPECT_EQ(table.indexOf(table.columns[i].name.toLower()), static_cast<int>(i));
 }
 
 TEST(Row, FileTextsInBrazilianForm) {
