@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cctype>
 #include <gtest/gtest.h>
@@ -72,6 +73,14 @@ QString FirstDifference(const QByteArray& actual, const QByteArray& expected) {
              QString::fromUtf8(wanted.value(line)).trimmed());
 }
 
+// The report with the image data of its pictures left out: a chart's pixels depend on the fonts
+// of the machine that draws it, the words and figures around it do not.
+QByteArray WithoutPictureData(const QByteArray& rtf) {
+    static const QRegularExpression picture(
+        QStringLiteral("(\\\\pict[^\\r\\n]*)[0-9a-f\\r\\n]+\\}"));
+    return QString::fromLatin1(rtf).replace(picture, QStringLiteral("\\1 (imagem)}")).toLatin1();
+}
+
 class GoldenCases : public testing::TestWithParam<QString> {
 protected:
     GoldenCases()
@@ -98,13 +107,20 @@ protected:
         ++written;
     }
 
-    // A report must match its expected file byte for byte.
+    // A report must match its expected file byte for byte (an RTF report but for the pixels of
+    // its pictures).
     void compareReport(const QString& report, const QString& name) const {
         if (!QFile::exists(path(name))) {
             ADD_FAILURE() << name.toStdString() << " is missing: QUORRA_UPDATE_GOLDEN=1 writes it";
             return;
         }
-        EXPECT_EQ(FirstDifference(ReadAll(report), ReadAll(path(name))), QString())
+        QByteArray actual = ReadAll(report);
+        QByteArray expected = ReadAll(path(name));
+        if (name.endsWith(u".rtf"_s)) {
+            actual = WithoutPictureData(actual);
+            expected = WithoutPictureData(expected);
+        }
+        EXPECT_EQ(FirstDifference(actual, expected), QString())
             << "the report differs from " << name.toStdString();
     }
 
