@@ -356,6 +356,20 @@ std::optional<size_t> FoldedHash(QStringView name) {
     return hash;
 }
 
+// Both names in ASCII (the hash was made): compared letter by letter, folding a-z.
+bool EqualAsciiIgnoringCase(QStringView a, QStringView b) {
+    if (a.size() != b.size())
+        return false;
+    const auto fold = [](char16_t unit) {
+        return unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - (u'a' - u'A')) : unit;
+    };
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (fold(a[i].unicode()) != fold(b[i].unicode()))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void TableDef::buildColumnIndex() {
@@ -381,7 +395,7 @@ int TableDef::indexOf(QStringView name) const {
         const size_t mask = columnSlots.size() - 1;
         for (size_t slot = *hash & mask; columnSlots[slot] >= 0; slot = (slot + 1) & mask) {
             const int index = columnSlots[slot];
-            if (columns[static_cast<size_t>(index)].name.compare(name, Qt::CaseInsensitive) == 0)
+            if (EqualAsciiIgnoringCase(columns[static_cast<size_t>(index)].name, name))
                 return index;
         }
         return -1;
