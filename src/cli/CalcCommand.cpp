@@ -103,6 +103,7 @@ private:
 int RunInParallel(const CalcOptions& options, const QStringList& files, int jobs) {
     BatchQueue queue(files);
     std::vector<std::thread> workers;
+    workers.reserve(static_cast<size_t>(jobs));
     for (int i = 0; i < jobs; ++i) {
         workers.emplace_back([&] {
             // The worker's database connection belongs to this thread, so it is made here.
