@@ -4,6 +4,7 @@
 #include "base/Clock.h"
 #include "base/Error.h"
 #include "base/ProgramFolder.h"
+#include "base/StartupTrace.h"
 #include "base/UserPrompts.h"
 #include "core/database/RowStore.h"
 #include "core/session/ItemDialogs.h"
@@ -546,8 +547,10 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::firstActivation() {
+    StartupTrace::step("first activation");
     if (!runUpdateCheck(UpdateCheck::Mode::Automatic))
         return;
+    StartupTrace::step("automatic update check");
     // Started with a case file: it is opened instead of the search window.
     if (m_pendingCaseFiles.isEmpty())
         openCase();
