@@ -18,7 +18,9 @@ namespace quorra {
 Calculator::Calculator(const QString& programFolder, UserPrompts& prompts)
     : m_programFolder(programFolder)
     , m_settings(CalculatorSettings()) {
-    m_settings.loadValues();
+    // The protected store may be slow to answer, or ask the user to unlock it: the start-up
+    // needs no protected value (the proxy's password is read again before each transfer).
+    m_settings.loadValues(RegistrySettings::Secrets::Skip);
     StartupTrace::step("settings loaded");
     m_database = OpenProgramDatabase(m_programFolder);
     StartupTrace::step("database opened, reference tables checked");

@@ -25,7 +25,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -103,6 +102,9 @@ MainWindow::MainWindow(MainWindowEnvironment env, QWidget* parent)
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("central"));
+    // Before the widgets it styles are made: set afterwards, it would style each of them again.
+    central->setStyleSheet(
+        QStringLiteral("QLineEdit[readOnly=\"true\"] { background: palette(window); }"));
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(12, 10, 12, 6);
     m_casePanels = new QWidget(central);
@@ -138,8 +140,6 @@ MainWindow::MainWindow(MainWindowEnvironment env, QWidget* parent)
     m_noCase->setEnabled(false);
     layout->addWidget(m_noCase, 1);
     setCentralWidget(central);
-    central->setStyleSheet(
-        QStringLiteral("QLineEdit[readOnly=\"true\"] { background: palette(window); }"));
 
     m_progressPanel = createProgressPanel(central);
     central->installEventFilter(this);
@@ -323,7 +323,7 @@ QGroupBox* MainWindow::createBasicInformation() {
         };
         connect(picker, &QLineEdit::editingFinished, this, commit);
         // Closing the calendar with a day counts as leaving the picker.
-        connect(picker->calendar(), &QCalendarWidget::activated, this, commit);
+        connect(picker, &DatePicker::datePicked, this, commit);
     }
     connect(m_fixedSalaryEdit, &QLineEdit::editingFinished, this, [this] { commitSalary(); });
     connect(m_salaryHistoryButton, &QPushButton::clicked, this, [this] {
@@ -540,10 +540,26 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_firstActivation) {
         m_firstActivation = false;
-        // After the activation has been handled: the steps open modal windows.
-        QTimer::singleShot(0, this, &MainWindow::firstActivation);
+        // After the activation has been handled, and after the first paint: the steps open
+        // modal windows.
+        if (m_painted)
+            QTimer::singleShot(0, this, &MainWindow::firstActivation);
+        else
+            m_activationWaitsForPaint = true;
     }
     QMainWindow::changeEvent(event);
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (m_painted)
+        return;
+    m_painted = true;
+    if (m_activationWaitsForPaint) {
+        m_activationWaitsForPaint = false;
+        // Once this paint has reached the screen.
+        QTimer::singleShot(0, this, &MainWindow::firstActivation);
+    }
 }
 
 void MainWindow::firstActivation() {
