@@ -42,6 +42,12 @@ constexpr ShippedFile kShippedFiles[] = {
 // Splits one CSV line; fields may be quoted with '"' and hold commas.
 QStringList SplitCsvLine(QStringView line) {
     QStringList fields;
+    if (!line.contains(u'"')) {
+        // Nearly every line: no quoted field.
+        for (const QStringView field : line.split(u','))
+            fields << field.toString();
+        return fields;
+    }
     QString field;
     bool quoted = false;
     for (qsizetype i = 0; i < line.size(); ++i) {
