@@ -60,6 +60,8 @@ constexpr const char* kItemControlNames[kCalculationItemCount] = {
 
 constexpr int kItemsPerColumn = kCalculationItemCount / 2;
 const QColor kDeductionColour(0xC6, 0x28, 0x28);
+// How long the first activation's steps wait for the window's first paint.
+constexpr int kLongestWaitForPaintMs = 1000;
 // What a window manager's title bar and borders usually take from the screen.
 constexpr QSize kWindowFrameAllowance(16, 48);
 
@@ -542,10 +544,18 @@ void MainWindow::changeEvent(QEvent* event) {
         m_firstActivation = false;
         // After the activation has been handled, and after the first paint: the steps open
         // modal windows.
-        if (m_painted)
+        if (m_painted) {
             QTimer::singleShot(0, this, &MainWindow::firstActivation);
-        else
+        } else {
             m_activationWaitsForPaint = true;
+            // A window the platform never asks to paint (covered at once) still starts.
+            QTimer::singleShot(kLongestWaitForPaintMs, this, [this] {
+                if (!m_activationWaitsForPaint)
+                    return;
+                m_activationWaitsForPaint = false;
+                firstActivation();
+            });
+        }
     }
     QMainWindow::changeEvent(event);
 }
