@@ -351,7 +351,7 @@ void RegistrySettings::setValue(const QString& name, const QVariant& value) {
     }
 }
 
-void RegistrySettings::loadValues() {
+void RegistrySettings::loadValues(Secrets secrets) {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_organization,
                        m_application);
     for (RegistryValue& item : m_items) {
@@ -359,7 +359,8 @@ void RegistrySettings::loadValues() {
         std::optional<QVariant> loaded;
         if (settings.contains(key))
             loaded = ValueOfStored(settings.value(key), item.m_valueType);
-        if (item.m_storage == RegistryValue::Storage::Protected && item.m_sessionOnly)
+        if (item.m_storage == RegistryValue::Storage::Protected &&
+            (item.m_sessionOnly || secrets == Secrets::Skip))
             continue;
         if (item.m_storage == RegistryValue::Storage::Protected) {
             // A clear copy is what an earlier installation left; the protected store wins.

@@ -86,15 +86,17 @@ public:
 
     RegistryValue& add(RegistryValue value);
 
-    // What saveValues does with the protected values.
+    // What loadValues and saveValues do with the protected values.
     enum class Secrets {
-        Store, // those that changed go to the protected store, unless kept for this session
-        Skip,  // the protected store is not touched: nothing waits on it (the exit's save)
+        Store, // read from the protected store; those that changed go to it when saved, unless
+               // kept for this session
+        Skip,  // the protected store is not touched: nothing waits on it (the calculator's
+               // start and exit; whoever needs a protected value loads the values again)
     };
 
     // Reads every value; a value the store does not hold takes its default. A protected value
-    // kept for this session only stays as it is.
-    void loadValues();
+    // kept for this session only, or any protected value with Secrets::Skip, stays as it is.
+    void loadValues(Secrets secrets = Secrets::Store);
     // Writes every value whose autoStore is true, all or nothing as far as the protected store
     // goes: it is written first, and when it refuses (SecretStoreError) no other value is
     // written. Throws Error when the settings file cannot be written.

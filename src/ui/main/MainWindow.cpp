@@ -4,6 +4,7 @@
 #include "base/Clock.h"
 #include "base/Error.h"
 #include "base/ProgramFolder.h"
+#include "base/StartupTrace.h"
 #include "base/UserPrompts.h"
 #include "core/database/RowStore.h"
 #include "core/session/ItemDialogs.h"
@@ -24,7 +25,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -60,6 +60,8 @@ constexpr const char* kItemControlNames[kCalculationItemCount] = {
 
 constexpr int kItemsPerColumn = kCalculationItemCount / 2;
 const QColor kDeductionColour(0xC6, 0x28, 0x28);
+// How long the first activation's steps wait for the window's first paint.
+constexpr int kLongestWaitForPaintMs = 1000;
 // What a window manager's title bar and borders usually take from the screen.
 constexpr QSize kWindowFrameAllowance(16, 48);
 
@@ -102,6 +104,9 @@ MainWindow::MainWindow(MainWindowEnvironment env, QWidget* parent)
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("central"));
+    // Before the widgets it styles are made: set afterwards, it would style each of them again.
+    central->setStyleSheet(
+        QStringLiteral("QLineEdit[readOnly=\"true\"] { background: palette(window); }"));
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(12, 10, 12, 6);
     m_casePanels = new QWidget(central);
@@ -137,8 +142,6 @@ MainWindow::MainWindow(MainWindowEnvironment env, QWidget* parent)
     m_noCase->setEnabled(false);
     layout->addWidget(m_noCase, 1);
     setCentralWidget(central);
-    central->setStyleSheet(
-        QStringLiteral("QLineEdit[readOnly=\"true\"] { background: palette(window); }"));
 
     m_progressPanel = createProgressPanel(central);
     central->installEventFilter(this);
@@ -325,7 +328,7 @@ QGroupBox* MainWindow::createBasicInformation() {
         };
         connect(picker, &QLineEdit::editingFinished, this, commit);
         // Closing the calendar with a day counts as leaving the picker.
-        connect(picker->calendar(), &QCalendarWidget::activated, this, commit);
+        connect(picker, &DatePicker::datePicked, this, commit);
     }
     connect(m_fixedSalaryEdit, &QLineEdit::editingFinished, this, [this] { commitSalary(); });
     connect(m_salaryHistoryButton, &QPushButton::clicked, this, [this] {
@@ -555,15 +558,41 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_firstActivation) {
         m_firstActivation = false;
-        // After the activation has been handled: the steps open modal windows.
-        QTimer::singleShot(0, this, &MainWindow::firstActivation);
+        // After the activation has been handled, and after the first paint: the steps open
+        // modal windows.
+        if (m_painted) {
+            QTimer::singleShot(0, this, &MainWindow::firstActivation);
+        } else {
+            m_activationWaitsForPaint = true;
+            // A window the platform never asks to paint (covered at once) still starts.
+            QTimer::singleShot(kLongestWaitForPaintMs, this, [this] {
+                if (!m_activationWaitsForPaint)
+                    return;
+                m_activationWaitsForPaint = false;
+                firstActivation();
+            });
+        }
     }
     QMainWindow::changeEvent(event);
 }
 
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (m_painted)
+        return;
+    m_painted = true;
+    if (m_activationWaitsForPaint) {
+        m_activationWaitsForPaint = false;
+        // Once this paint has reached the screen.
+        QTimer::singleShot(0, this, &MainWindow::firstActivation);
+    }
+}
+
 void MainWindow::firstActivation() {
+    StartupTrace::step("first activation");
     if (!runUpdateCheck(UpdateCheck::Mode::Automatic))
         return;
+    StartupTrace::step("automatic update check");
     // Started with a case file: it is opened instead of the search window.
     if (m_pendingCaseFiles.isEmpty())
         openCase();

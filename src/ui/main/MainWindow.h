@@ -171,6 +171,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -267,6 +268,10 @@ private:
     // The edits whose typed text has not reached the case record yet.
     QSet<const QLineEdit*> m_typed;
     bool m_firstActivation = true;
+    // The steps of the first activation wait for the window's first paint: the window is on
+    // the screen before the update check or the search window may hold the event loop.
+    bool m_painted = false;
+    bool m_activationWaitsForPaint = false;
     bool m_calculating = false;
     bool m_checking = false;
     bool m_closeRequested = false;

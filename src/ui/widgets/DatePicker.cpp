@@ -31,8 +31,7 @@ QIcon CalendarIcon(const QPalette& palette) {
 } // namespace
 
 DatePicker::DatePicker(QWidget* parent)
-    : QLineEdit(parent)
-    , m_calendar(new QCalendarWidget(this)) {
+    : QLineEdit(parent) {
     // Digits alone ("01032018") or with slashes ("1/3/18"); what is no date is refused when the
     // text is taken, with the message of InvalidDateMessage.
     setValidator(new QRegularExpressionValidator(
@@ -41,6 +40,15 @@ DatePicker::DatePicker(QWidget* parent)
     setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
     setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
 
+    QAction* open = addAction(CalendarIcon(palette()), QLineEdit::TrailingPosition);
+    open->setToolTip(QStringLiteral("Calendário (Alt+Seta para baixo)"));
+    connect(open, &QAction::triggered, this, &DatePicker::showCalendar);
+}
+
+QCalendarWidget* DatePicker::calendar() {
+    if (m_calendar)
+        return m_calendar;
+    m_calendar = new QCalendarWidget(this);
     m_calendar->setWindowFlags(Qt::Popup);
     m_calendar->setGridVisible(true);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -51,12 +59,10 @@ DatePicker::DatePicker(QWidget* parent)
         // The date reaches a bound record as a typed one does.
         emit textEdited(text());
         setFocus(Qt::OtherFocusReason);
+        emit datePicked();
     });
     connect(m_calendar, &QCalendarWidget::clicked, m_calendar, &QCalendarWidget::activated);
-
-    QAction* open = addAction(CalendarIcon(palette()), QLineEdit::TrailingPosition);
-    open->setToolTip(QStringLiteral("Calendário (Alt+Seta para baixo)"));
-    connect(open, &QAction::triggered, this, &DatePicker::showCalendar);
+    return m_calendar;
 }
 
 QDate DatePicker::date() const {
@@ -69,11 +75,12 @@ void DatePicker::setDate(const QDate& date) {
 
 void DatePicker::showCalendar() {
     const QDate shown = date();
-    m_calendar->setSelectedDate(shown.isValid() ? shown : QDate::currentDate());
-    m_calendar->adjustSize();
-    m_calendar->move(mapToGlobal(QPoint(0, height())));
-    m_calendar->show();
-    m_calendar->setFocus(Qt::PopupFocusReason);
+    QCalendarWidget* sheet = calendar();
+    sheet->setSelectedDate(shown.isValid() ? shown : QDate::currentDate());
+    sheet->adjustSize();
+    sheet->move(mapToGlobal(QPoint(0, height())));
+    sheet->show();
+    sheet->setFocus(Qt::PopupFocusReason);
 }
 
 void DatePicker::focusOutEvent(QFocusEvent* event) {

@@ -22,7 +22,12 @@ public:
     void setDate(const QDate& date);
     // Opens the calendar under the edit, on the date of the text (today when there is none).
     void showCalendar();
-    QCalendarWidget* calendar() const { return m_calendar; }
+    // The calendar, made at its first use: most windows open and close without it.
+    QCalendarWidget* calendar();
+
+signals:
+    // A day was chosen in the calendar: the text holds it and textEdited was emitted.
+    void datePicked();
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
@@ -31,7 +36,7 @@ protected:
 private:
     void writeFullDate();
 
-    QCalendarWidget* m_calendar;
+    QCalendarWidget* m_calendar = nullptr;
 };
 
 } // namespace quorra

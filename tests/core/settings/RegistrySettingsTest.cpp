@@ -117,6 +117,31 @@ TEST_F(RegistrySettingsTest, AClearPasswordOfAnEarlierInstallationMovesToTheProt
     EXPECT_EQ(reloaded.item(setting::ProxySenha).asString(), QStringLiteral("antiga"));
 }
 
+TEST_F(RegistrySettingsTest, TheCalculatorsStartAndExitLeaveThePasswordWhereItIs) {
+    {
+        RegistrySettings settings = CalculatorSettings();
+        settings.loadValues();
+        settings.item(setting::ProxyServidor).setString(QStringLiteral("proxy.vara.jus.br"));
+        settings.item(setting::ProxySenha).setString(QStringLiteral("s3nh@-secreta"));
+        settings.saveValues();
+    }
+    // The start reads the other values without asking the protected store; the exit saves them
+    // without touching it.
+    RegistrySettings started = CalculatorSettings();
+    started.loadValues(RegistrySettings::Secrets::Skip);
+    EXPECT_EQ(started.item(setting::ProxyServidor).asString(), QStringLiteral("proxy.vara.jus.br"));
+    EXPECT_EQ(started.item(setting::ProxySenha).asString(), QString());
+    started.item(setting::ProxyServidor).setString(QStringLiteral("proxy2.vara.jus.br"));
+    started.saveValues(RegistrySettings::Secrets::Skip);
+    EXPECT_EQ(StoredPassword().secret, QStringLiteral("s3nh@-secreta"));
+
+    // Loaded again before a transfer, the password is there.
+    started.loadValues();
+    EXPECT_EQ(started.item(setting::ProxySenha).asString(), QStringLiteral("s3nh@-secreta"));
+    EXPECT_EQ(started.item(setting::ProxyServidor).asString(),
+              QStringLiteral("proxy2.vara.jus.br"));
+}
+
 TEST_F(RegistrySettingsTest, ReadsBooleansAsOtherProgramsStoreThem) {
     const std::vector<std::pair<QVariant, bool>> cases = {{5, true},
                                                           {1, true},

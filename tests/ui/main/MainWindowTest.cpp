@@ -27,6 +27,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
@@ -434,6 +435,21 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), start);
             QCOMPARE(h->stored().date(u"DATA_INICIO_PACTO"), QDate(2020, 1, 10));
         }
+    }
+
+    void aDayPickedInTheCalendarReachesTheCase() {
+        QVERIFY(h->startWithNewCase());
+        DatePicker* update = h->picker("datAtualizacao");
+        update->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(update, Qt::Key_Down, Qt::AltModifier);
+        QCalendarWidget* calendar = update->calendar();
+        QTRY_VERIFY(calendar->isVisible());
+        calendar->setSelectedDate(QDate(2024, 3, 15));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!calendar->isVisible());
+        // Reached without leaving the edit.
+        QCOMPARE(QApplication::focusWidget(), update);
+        QCOMPARE(h->window->session().record().date(u"DATA_ATUALIZACAO"), QDate(2024, 3, 15));
     }
 
     void aDismissalBeforeTheStartIsRefusedBeforeAnythingIsUnticked() {
