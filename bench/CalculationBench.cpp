@@ -205,6 +205,13 @@ Row CreateCase(Database& database, DataModules& modules) {
     return record;
 }
 
+// The reference tables of FillReferenceTables and empty case tables.
+void PrepareTables(Database& database) {
+    FillReferenceTables(database);
+    StatusSink quiet;
+    CreateCaseTables(database, quiet);
+}
+
 long PeakResidentMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -214,9 +221,7 @@ long PeakResidentMegabytes() {
 void FullCalculation35Years(benchmark::State& state) {
     QTemporaryDir folder;
     Database database(folder.path());
-    FillReferenceTables(database);
-    StatusSink quiet;
-    CreateCaseTables(database, quiet);
+    PrepareTables(database);
     SystemClock clock;
     DataModules modules(database, clock);
     const Row record = CreateCase(database, modules);
@@ -239,9 +244,7 @@ BENCHMARK(FullCalculation35Years)
 void Compare35Years(benchmark::State& state) {
     QTemporaryDir folder;
     Database database(folder.path());
-    FillReferenceTables(database);
-    StatusSink quiet;
-    CreateCaseTables(database, quiet);
+    PrepareTables(database);
     SystemClock clock;
     DataModules modules(database, clock);
     const Row record = CreateCase(database, modules);

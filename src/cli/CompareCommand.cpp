@@ -3,8 +3,8 @@
 #include "base/Error.h"
 #include "base/ProgramFolder.h"
 #include "base/TextFile.h"
-#include "base/UserPrompts.h"
 #include "cli/Console.h"
+#include "cli/ImportWarnings.h"
 #include "core/comparison/CalculatedCase.h"
 #include "core/comparison/CaseComparison.h"
 #include "core/comparison/ComparisonReport.h"
@@ -17,26 +17,6 @@
 namespace quorra::cli {
 
 namespace {
-
-// Messages of the import, on the error output with the file's name.
-class ImportWarnings : public UserPrompts {
-public:
-    explicit ImportWarnings(QString file)
-        : m_file(std::move(file)) {}
-    void showInfo(const QString& message) override { warn(message); }
-    void showMessage(const QString& message) override { warn(message); }
-    bool confirm(const QString& message) override {
-        warn(message);
-        return false;
-    }
-    void showError(const QString& message) override { warn(message); }
-
-private:
-    void warn(const QString& message) const {
-        PrintError(QStringLiteral("%1: %2").arg(m_file, message));
-    }
-    QString m_file;
-};
 
 CalculatedCase ReadFile(Database& database, const QString& path) {
     ImportWarnings warnings(path);

@@ -4,8 +4,8 @@
 #include "base/Feedback.h"
 #include "base/ProgramFolder.h"
 #include "base/TextFile.h"
-#include "base/UserPrompts.h"
 #include "cli/Console.h"
+#include "cli/ImportWarnings.h"
 #include "core/database/Database.h"
 #include "core/reports/CaseReportData.h"
 #include "core/reports/CaseReports.h"
@@ -19,26 +19,6 @@
 namespace quorra::cli {
 
 namespace {
-
-// Messages of the import: a column the table does not know drops its row and is reported.
-class ImportWarnings : public UserPrompts {
-public:
-    explicit ImportWarnings(QString file)
-        : m_file(std::move(file)) {}
-    void showInfo(const QString& message) override { warn(message); }
-    void showMessage(const QString& message) override { warn(message); }
-    bool confirm(const QString& message) override {
-        warn(message);
-        return false;
-    }
-    void showError(const QString& message) override { warn(message); }
-
-private:
-    void warn(const QString& message) const {
-        PrintError(QStringLiteral("%1: %2").arg(m_file, message));
-    }
-    QString m_file;
-};
 
 // Opens the case file as the calculator does and returns the identifier of its case.
 qint64 ImportCase(Database& database, const QString& path) {

@@ -372,23 +372,17 @@ void Row::setFromStatement(int index, const SqlStatement& statement, int column)
     case ColumnType::SmallInt:
     case ColumnType::Money:
     case ColumnType::Decimal:
-        if (statement.isInteger(column)) {
-            setValue(index, statement.integer(column));
-            return;
-        }
+        if (statement.isInteger(column))
+            return setValue(index, statement.integer(column));
         break;
     case ColumnType::Float:
-        if (statement.isReal(column)) {
-            setValue(index, statement.real(column));
-            return;
-        }
+        if (statement.isReal(column))
+            return setValue(index, statement.real(column));
         break;
     case ColumnType::Char:
     case ColumnType::Varchar:
-        if (statement.isText(column)) {
-            setValue(index, statement.text(column));
-            return;
-        }
+        if (statement.isText(column))
+            return setValue(index, statement.text(column));
         break;
     case ColumnType::Date:
     case ColumnType::Timestamp:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Money.h"
+
 #include <QBrush>
 #include <QFont>
 #include <QString>
@@ -10,6 +12,11 @@ class QRectF;
 // What the charts of the reports share: their fonts, fills and axes. The fills are patterns in
 // black, so that a chart printed in black and white still tells its series apart.
 namespace quorra {
+
+// An amount in reais as a chart scales it.
+inline double Reais(Money amount) {
+    return static_cast<double>(amount.toReal());
+}
 
 // Arial (or its metric-compatible fallbacks) at a size in points on a device of unitsPerPoint.
 QFont ChartFont(qreal points, bool bold, qreal unitsPerPoint);

@@ -17,10 +17,6 @@ constexpr qreal kTitleHeight = 22;
 constexpr qreal kLineHeight = 15;
 constexpr qreal kAxisHeight = 24;
 
-double UnitsOf(Money amount) {
-    return static_cast<double>(amount.units()) / 10000.0;
-}
-
 } // namespace
 
 CompositionChart::CompositionChart(std::vector<ItemShare> items)
@@ -47,7 +43,7 @@ void CompositionChart::paint(QPainter& painter, const QRectF& rect, qreal unitsP
     for (const ItemShare& item : m_items) {
         captionWidth = std::max(captionWidth, metrics.horizontalAdvance(item.caption));
         amountWidth = std::max(amountWidth, metrics.horizontalAdvance(FormatMoney(item.amount)));
-        largest = std::max(largest, std::fabs(UnitsOf(item.amount)));
+        largest = std::max(largest, std::fabs(Reais(item.amount)));
     }
     const qreal gap = 6 * unitsPerPoint;
     const qreal barLeft = rect.left() + captionWidth + gap;
@@ -78,7 +74,7 @@ void CompositionChart::paint(QPainter& painter, const QRectF& rect, qreal unitsP
     for (size_t i = 0; i < m_items.size(); ++i) {
         const ItemShare& item = m_items[i];
         const qreal y = top + line * static_cast<qreal>(i);
-        const qreal length = std::fabs(UnitsOf(item.amount)) * perUnit;
+        const qreal length = std::fabs(Reais(item.amount)) * perUnit;
         const QRectF bar(barLeft, y + 2 * unitsPerPoint, length, line - 4 * unitsPerPoint);
         painter.setPen(QPen(Qt::black, 0.5 * unitsPerPoint));
         painter.setBrush(Qt::white);

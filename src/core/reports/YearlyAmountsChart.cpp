@@ -18,10 +18,6 @@ constexpr qreal kLegendHeight = 18;
 constexpr qreal kPlotHeight = 230;
 constexpr qreal kYearAxisHeight = 30;
 
-double UnitsOf(Money amount) {
-    return static_cast<double>(amount.units()) / 10000.0;
-}
-
 } // namespace
 
 YearlyAmountsChart::YearlyAmountsChart(std::vector<YearAmounts> years)
@@ -65,9 +61,8 @@ void YearlyAmountsChart::paint(QPainter& painter, const QRectF& rect, qreal unit
     // The scale of amounts on the left.
     double largest = 0;
     for (const YearAmounts& year : m_years) {
-        largest =
-            std::max(largest, UnitsOf(year.nominal) + std::max(0.0, UnitsOf(year.correction)) +
-                                  std::max(0.0, UnitsOf(year.interest)));
+        largest = std::max(largest, Reais(year.nominal) + std::max(0.0, Reais(year.correction)) +
+                                        std::max(0.0, Reais(year.interest)));
     }
     const double step = AxisStep(largest, 6);
     const double scaleMax = step > 0 ? std::ceil(largest / step) * step : 1;
@@ -112,8 +107,7 @@ void YearlyAmountsChart::paint(QPainter& painter, const QRectF& rect, qreal unit
         qreal bottom = plotBottom;
         const std::array<Money, 3> parts{year.nominal, year.correction, year.interest};
         for (int series = 0; series < 3; ++series) {
-            const qreal height =
-                std::max(0.0, UnitsOf(parts[static_cast<size_t>(series)])) * perUnit;
+            const qreal height = std::max(0.0, Reais(parts[static_cast<size_t>(series)])) * perUnit;
             if (height <= 0)
                 continue;
             const QRectF block(left, bottom - height, width, height);

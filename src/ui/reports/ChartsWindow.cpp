@@ -25,10 +25,6 @@ namespace quorra {
 
 namespace {
 
-double Reais(Money amount) {
-    return static_cast<double>(amount.units()) / 10000.0;
-}
-
 // An axis of amounts from zero on round steps, its marks in Brazilian form ("1.500.000").
 QValueAxis* AmountAxis(double largest, int marks) {
     auto* axis = new QValueAxis;
