@@ -98,7 +98,6 @@ Database::Database(const QString& dataDirectory)
 
 Database::~Database() {
     m_statements.clear();
-    m_sqliteStatements.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         db.close();
@@ -118,20 +117,13 @@ QSqlQuery Database::prepare(const QString& sql) const {
     return query;
 }
 
-QSqlQuery& Database::cachedStatement(const QString& sql) const {
-    auto found = m_statements.find(sql);
-    if (found == m_statements.end())
-        found = m_statements.insert(sql, prepare(sql));
-    return *found;
-}
-
 SqlStatement& Database::statement(const QString& sql) const {
-    std::unique_ptr<SqlStatement>& cached = m_sqliteStatements[sql];
+    std::unique_ptr<SqlStatement>& cached = m_statements[sql];
     if (!cached) {
         try {
             cached = std::make_unique<SqlStatement>(m_connection, sql);
         } catch (...) {
-            m_sqliteStatements.erase(sql);
+            m_statements.erase(sql);
             throw;
         }
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -46,12 +45,10 @@ public:
     // The first column of the first row, or a null QVariant when there is no row.
     QVariant scalar(const QString& sql, std::initializer_list<QVariant> values = {}) const;
 
-    // A prepared statement kept while the database is open, for statements that run often and
-    // are read to their end before they run again (the typed rows of RowStore): compiling a
-    // statement costs more than running it.
-    QSqlQuery& cachedStatement(const QString& sql) const;
-    // The same for SQLite's own statements (SqlStatement), which move rows many times faster;
-    // reset each use with StatementUse.
+    // A statement of SQLite's own (SqlStatement) kept compiled while the database is open, for
+    // statements that run often (the typed rows of RowStore, scalar, the monthly band look-ups):
+    // compiling a statement costs more than running it, and binding and reading by position a
+    // fraction of the generic layer's per-value work. Reset each use with StatementUse.
     SqlStatement& statement(const QString& sql) const;
 
 private:
@@ -59,9 +56,8 @@ private:
     QString m_connectionName;
     QString m_filePath;
     int m_savepointDepth = 0;
-    mutable QHash<QString, QSqlQuery> m_statements;
     sqlite3* m_connection = nullptr; // owned by the connection above
-    mutable std::unordered_map<QString, std::unique_ptr<SqlStatement>> m_sqliteStatements;
+    mutable std::unordered_map<QString, std::unique_ptr<SqlStatement>> m_statements;
 };
 
 // A unit of work: the changes made while it lives are committed together by commit() and undone
