@@ -28,7 +28,7 @@ QString Utf8(const char* text) {
 
 // An item of the summary: its total in TAB_PROCESSO, the flag that ticks it, its column in the
 // monthly statement (none for the items computed on the whole) and the tables of its inputs.
-struct ItemSpec {
+struct ItemColumns {
     const char* caption;
     const char* total;
     const char* flag;
@@ -36,7 +36,7 @@ struct ItemSpec {
     std::array<const char*, 2> tables;
 };
 
-constexpr std::array<ItemSpec, 16> kItems{{
+constexpr std::array<ItemColumns, 16> kItems{{
     {"Aviso Prévio",
      "VALOR_AVISO_PREVIO",
      "CALCULA_AVISO_PREVIO",
@@ -88,11 +88,11 @@ constexpr std::array<ItemSpec, 16> kItems{{
 }};
 
 // The general data of TAB_PROCESSO that every item depends on.
-struct DataSpec {
+struct CaptionedColumn {
     const char* caption;
     const char* column;
 };
-constexpr std::array<DataSpec, 7> kGeneralData{{
+constexpr std::array<CaptionedColumn, 7> kGeneralData{{
     {"Início do contrato", "DATA_INICIO_PACTO"},
     {"Fim do contrato", "DATA_FIM_PACTO"},
     {"Data de ajuizamento", "DATA_AJUIZAMENTO"},
@@ -103,7 +103,7 @@ constexpr std::array<DataSpec, 7> kGeneralData{{
 }};
 
 // The captions of the statement's columns, in the order the report lists them.
-constexpr std::array<DataSpec, 33> kStatementColumns{{
+constexpr std::array<CaptionedColumn, 33> kStatementColumns{{
     {"Salário fixo", "SALARIO_FIXO"},
     {"Salário variável", "SALARIO_VARIAVEL"},
     {"Índice de correção", "INDICE_CM"},
@@ -384,16 +384,16 @@ QString CriterionText(const Row& record) {
 
 std::vector<DataDifference> GeneralDifferences(const Row& first, const Row& second) {
     std::vector<DataDifference> differences;
-    for (const DataSpec& spec : kGeneralData) {
-        const QString column = QString::fromLatin1(spec.column);
-        QString a = ValueText(first, spec.column);
-        QString b = ValueText(second, spec.column);
+    for (const CaptionedColumn& field : kGeneralData) {
+        const QString column = QString::fromLatin1(field.column);
+        QString a = ValueText(first, field.column);
+        QString b = ValueText(second, field.column);
         if (column == QLatin1String("CRITERIO_ATUALIZACAO")) {
             a = CriterionText(first);
             b = CriterionText(second);
         }
         if (a != b)
-            differences.push_back({Utf8(spec.caption), a, b});
+            differences.push_back({Utf8(field.caption), a, b});
     }
     return differences;
 }
@@ -592,23 +592,23 @@ void AddMonthReasons(const Sides& sides, int monthIndex, const Row* a, const Row
 MonthComparison CompareMonth(const Sides& sides, int monthIndex, const Row* a, const Row* b) {
     MonthComparison result{monthIndex / 12, monthIndex % 12 + 1, {}, {}};
     const Row& any = a ? *a : *b;
-    for (const DataSpec& spec : kStatementColumns) {
-        const int index = any.table().indexOf(QString::fromLatin1(spec.column));
+    for (const CaptionedColumn& field : kStatementColumns) {
+        const int index = any.table().indexOf(QString::fromLatin1(field.column));
         const bool money =
             any.table().columns[static_cast<size_t>(index)].type == ColumnType::Money;
         if (a && b && a->value(index) == b->value(index))
             continue;
         if (!a || !b) {
             // A month of one case only: its amounts that are not zero.
-            if (!money || any.money(QString::fromLatin1(spec.column)) == Money())
+            if (!money || any.money(QString::fromLatin1(field.column)) == Money())
                 continue;
         }
         const QString dash = QStringLiteral("—");
-        ColumnDifference column{Utf8(spec.caption), a ? ValueText(*a, index) : dash,
+        ColumnDifference column{Utf8(field.caption), a ? ValueText(*a, index) : dash,
                                 b ? ValueText(*b, index) : dash, QString()};
         if (money) {
-            const Money first = a ? a->money(QString::fromLatin1(spec.column)) : Money();
-            const Money second = b ? b->money(QString::fromLatin1(spec.column)) : Money();
+            const Money first = a ? a->money(QString::fromLatin1(field.column)) : Money();
+            const Money second = b ? b->money(QString::fromLatin1(field.column)) : Money();
             column.difference = ExactMoneyText(second - first);
         }
         result.columns.push_back(std::move(column));
@@ -694,13 +694,13 @@ CaseComparison CompareCases(const CalculatedCase& first, const CalculatedCase& s
         general << difference.caption + QLatin1Char(' ') +
                        Both(difference.first, difference.second);
 
-    for (const ItemSpec& spec : kItems) {
-        ItemComparison item{Utf8(spec.caption),
-                            recordA.money(QString::fromLatin1(spec.total)),
-                            recordB.money(QString::fromLatin1(spec.total)),
+    for (const ItemColumns& entry : kItems) {
+        ItemComparison item{Utf8(entry.caption),
+                            recordA.money(QString::fromLatin1(entry.total)),
+                            recordB.money(QString::fromLatin1(entry.total)),
                             {}};
         if (item.differs()) {
-            const QString flag = QString::fromLatin1(spec.flag);
+            const QString flag = QString::fromLatin1(entry.flag);
             if (recordA.text(flag) != recordB.text(flag)) {
                 item.reasons << Utf8("Item %1 no cálculo A e %2 no cálculo B")
                                     .arg(recordA.text(flag) == u"S"_s ? Utf8("marcado")
@@ -708,16 +708,16 @@ CaseComparison CompareCases(const CalculatedCase& first, const CalculatedCase& s
                                          recordB.text(flag) == u"S"_s ? Utf8("marcado")
                                                                       : Utf8("desmarcado"));
             }
-            for (const char* table : spec.tables) {
+            for (const char* table : entry.tables) {
                 if (table) {
                     const QString name = QString::fromLatin1(table);
                     item.reasons << TableDifferences(name, CaseTable(name).title, first, second);
                 }
             }
-            if (spec.statementColumn) {
+            if (entry.statementColumn) {
                 const QString caption = [&] {
-                    for (const DataSpec& column : kStatementColumns) {
-                        if (qstrcmp(column.column, spec.statementColumn) == 0)
+                    for (const CaptionedColumn& column : kStatementColumns) {
+                        if (qstrcmp(column.column, entry.statementColumn) == 0)
                             return Utf8(column.caption);
                     }
                     return QString();
