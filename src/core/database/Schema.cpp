@@ -245,7 +245,8 @@ std::vector<TableDef> BuildCaseTables() {
           Cash("VALOR_INSALUBRIDADE"), Cash("VALOR_PERICULOSIDADE"),  Cash("VALOR_RSR"),
           Cash("VALOR_MULTAS"),        Cash("VALOR_OUTROS_CRED"),     Cash("VALOR_OUTROS_DEB"),
           Cash("TOTAL_CALCULO"),       Cash("LIQUIDO_RECLAMANTE")},
-         {Text("CRITERIO_ATUALIZACAO", 10)}},
+         // "J" averages and reflexes as the labour courts compute them, "A" (or empty) as before.
+         {Text("CRITERIO_ATUALIZACAO", 10), Text("REGRA_REFLEXOS", 1)}},
         {"PROCESSO_ID"}));
     t.push_back(Table("TAB_RSR", "Repouso Semanal Remunerado",
                       {{Id()},

@@ -123,6 +123,16 @@ std::optional<RecordFailure> CheckRequiredFields(const Row& record) {
     return std::nullopt;
 }
 
+ReflexRule ReflexRuleOf(const Row& record) {
+    return record.text(u"REGRA_REFLEXOS").compare(u"J", Qt::CaseInsensitive) == 0
+               ? ReflexRule::CourtPractice
+               : ReflexRule::AsBefore;
+}
+
+QString ReflexRuleCode(ReflexRule rule) {
+    return rule == ReflexRule::CourtPractice ? QStringLiteral("J") : QStringLiteral("A");
+}
+
 QString NewCaseFieldsPath(const QString& programFolder) {
     return programFolder + QStringLiteral("NovoProcesso.txt");
 }

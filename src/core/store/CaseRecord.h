@@ -42,6 +42,19 @@ std::optional<RecordFailure> CheckCaseDates(const Row& record, const ReferenceLo
 // The first required field of a new case that is empty, in the order of the new-case dialog.
 std::optional<RecordFailure> CheckRequiredFields(const Row& record);
 
+// How a case computes the averages behind its reflexes and its first and last FGTS months, as
+// stored in REGRA_REFLEXOS.
+enum class ReflexRule {
+    // As every case file written before the choice existed (empty or "A").
+    AsBefore,
+    // As the labour courts compute them ("J"): Súmula 347 of the TST, hours as entered, windows
+    // of whole months.
+    CourtPractice,
+};
+ReflexRule ReflexRuleOf(const Row& record);
+// "A" or "J": the stored text.
+QString ReflexRuleCode(ReflexRule rule);
+
 // The last-new-case file of the program folder ("NovoProcesso.txt").
 QString NewCaseFieldsPath(const QString& programFolder);
 

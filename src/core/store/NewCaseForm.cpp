@@ -5,6 +5,7 @@
 #include "core/database/RowStore.h"
 #include "core/reference/CorrectionCriterion.h"
 #include "core/reference/ReferenceLookup.h"
+#include "core/store/CaseRecord.h"
 #include "core/store/NameValueFile.h"
 
 #include <QFile>
@@ -47,6 +48,8 @@ NewCaseForm::NewCaseForm(Database& database, QString programFolder, QString case
     m_record.setText(u"UNIDADE_SALARIO_FIXO", QStringLiteral("V"));
     // A new case follows today's law; a case without the column keeps the daily index.
     m_record.setText(u"CRITERIO_ATUALIZACAO", CriterionCode(CorrectionCriterion::Law14905));
+    // ... and the courts' averages and reflexes; a case without the column keeps the old ones.
+    m_record.setText(u"REGRA_REFLEXOS", ReflexRuleCode(ReflexRule::CourtPractice));
 
     const NameValueFile remembered = NameValueFile::load(NewCaseFieldsPath(m_programFolder));
     if (const QString number = remembered.value(QStringLiteral("NUMERO")); !number.isEmpty())

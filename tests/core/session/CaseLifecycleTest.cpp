@@ -5,6 +5,7 @@
 #include "core/session/ModulesEngine.h"
 #include "core/session/SessionFakes.h"
 #include "core/store/CaseLock.h"
+#include "core/store/CaseRecord.h"
 #include "core/store/CaseTables.h"
 #include "support/FixedClock.h"
 #include "support/QtPrinters.h"
@@ -39,6 +40,7 @@ protected:
         form.record().setMoney(u"SALARIO_FIXO", Money::fromUnits(42'000'000));
         // A new case follows today's law, whose phases the filing splits.
         EXPECT_EQ(form.record().text(u"CRITERIO_ATUALIZACAO"), QStringLiteral("LEI14905"));
+        EXPECT_EQ(ReflexRuleOf(form.record()), ReflexRule::CourtPractice);
         form.record().setDate(u"DATA_AJUIZAMENTO", QDate(2024, 4, 10));
         ASSERT_EQ(form.post(), std::nullopt);
         ASSERT_TRUE(session.showNewCase(form.caseId()));

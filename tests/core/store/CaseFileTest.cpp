@@ -6,6 +6,7 @@
 #include "core/store/CaseFileFixtures.h"
 #include "core/store/CaseFileReader.h"
 #include "core/store/CaseFileWriter.h"
+#include "core/store/CaseRecord.h"
 #include "core/store/CaseRecordStore.h"
 #include "core/store/CaseTables.h"
 #include "core/store/RecentFiles.h"
@@ -273,28 +274,32 @@ TEST_F(CaseFileTest, UnknownColumnsAndTablesAreSkippedWithOneMessage) {
                                  QStringLiteral("DESCRICAO=Vale VALOR_DESCONTADO=null")}));
 }
 
-// The criterion and the filing date travel in the case record; a record without them (every
-// file written before they existed) reads them as null, the old criterion.
-TEST_F(CaseFileTest, CriterionAndFilingDateAreWrittenAndReadBack) {
+// The criterion, the filing date and the rule of reflexes travel in the case record; a record
+// without them (every file written before they existed) reads them as null, the old rules.
+TEST_F(CaseFileTest, CriterionFilingDateAndReflexRuleAreWrittenAndReadBack) {
     Row record(CaseTable(u"TAB_PROCESSO"));
     record.setInteger(u"PROCESSO_ID", kCase);
     record.setInteger(u"NUMERO", kCase);
     record.setDate(u"DATA_AJUIZAMENTO", QDate(2022, 11, 10));
     record.setText(u"CRITERIO_ATUALIZACAO", QStringLiteral("LEI14905"));
+    record.setText(u"REGRA_REFLEXOS", ReflexRuleCode(ReflexRule::CourtPractice));
     InsertRows(program.database(), {record});
     const QByteArray bytes = CaseFileBytes(program.database(), kCase);
     EXPECT_TRUE(bytes.contains("  <DATA_AJUIZAMENTO>10/11/2022</DATA_AJUIZAMENTO>\r\n"));
     EXPECT_TRUE(bytes.contains("  <CRITERIO_ATUALIZACAO>LEI14905</CRITERIO_ATUALIZACAO>\r\n"));
+    EXPECT_TRUE(bytes.contains("  <REGRA_REFLEXOS>J</REGRA_REFLEXOS>\r\n"));
 
     importBytes(bytes);
     const auto reread = ReadCaseRecord(program.database(), kCase);
     EXPECT_EQ(reread->date(u"DATA_AJUIZAMENTO"), QDate(2022, 11, 10));
     EXPECT_EQ(reread->text(u"CRITERIO_ATUALIZACAO"), QStringLiteral("LEI14905"));
+    EXPECT_EQ(ReflexRuleOf(*reread), ReflexRule::CourtPractice);
 
     importBytes(SmallCase(""));
     const auto older = ReadCaseRecord(program.database(), kCase);
     EXPECT_TRUE(older->isNull(u"CRITERIO_ATUALIZACAO"));
     EXPECT_TRUE(older->isNull(u"DATA_AJUIZAMENTO"));
+    EXPECT_EQ(ReflexRuleOf(*older), ReflexRule::AsBefore);
     EXPECT_FALSE(CaseFileBytes(program.database(), kCase).contains("CRITERIO"));
     EXPECT_TRUE(prompts.messages.isEmpty());
 }

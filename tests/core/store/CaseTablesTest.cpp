@@ -57,10 +57,10 @@ TEST(CaseTables, ColumnNamesFitTwentyFiveCharactersAndMatchWithoutCase) {
     EXPECT_EQ(CaseTable(u"TAB_MULTAS").columns.back().name,
               QStringLiteral("SOBRE_477_DIFERENCA_SALAR"));
     EXPECT_EQ(CaseTable(u"TAB_JT_NOTURNO").columns.size(), 14u);
-    // The product's columns, and the criterion of the case and the statement's interest factor.
-    EXPECT_EQ(CaseTable(u"TAB_PROCESSO").columns.size(), 55u);
-    EXPECT_EQ(CaseTable(u"TAB_PROCESSO").columns.back().name,
-              QStringLiteral("CRITERIO_ATUALIZACAO"));
+    // The product's columns, the criterion and the rule of reflexes of the case, and the
+    // statement's interest factor.
+    EXPECT_EQ(CaseTable(u"TAB_PROCESSO").columns.size(), 56u);
+    EXPECT_EQ(CaseTable(u"TAB_PROCESSO").columns.back().name, QStringLiteral("REGRA_REFLEXOS"));
     EXPECT_EQ(CaseTable(u"TAB_DEMONSTRATIVO_MENSAL").columns.size(), 39u);
 }
 
