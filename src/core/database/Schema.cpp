@@ -132,7 +132,10 @@ std::vector<TableDef> BuildCaseTables() {
          Flags({"IND_AVISO_PREVIO", "IND_SALARIO", "IND_13_SALARIO", "IND_HORA_EXTRA",
                 "IND_NOTURNO", "IND_INSALUBRIDADE", "IND_PERICULOSIDADE", "IND_RSR",
                 "IND_APURA_PERIODO", "IND_APURA_VERBAS_RESCISOR"}),
-         {Small("TIPO_PERCENTUAL"), Small("TIPO_MULTA"), Cash("VALOR_APURADO")}},
+         {Small("TIPO_PERCENTUAL"), Small("TIPO_MULTA"), Cash("VALOR_APURADO")},
+         // "S" the fine only on the deposits the calculation claims, "N" (or empty) on the salary
+         // and the claimed earnings of every month of the period.
+         {Flag("IND_MULTA_SOBRE_APURADO")}},
         {"PROCESSO_ID"}));
     t.push_back(
         Table("TAB_HORAS_EXTRAS", "Horas Extras",

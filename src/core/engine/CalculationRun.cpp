@@ -8,6 +8,7 @@
 #include "core/engine/ItemSupport.h"
 #include "core/engine/MonthlyCorrection.h"
 #include "core/engine/StatementServices.h"
+#include "core/store/CaseRecord.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -84,7 +85,7 @@ void CalculationRun::runCalculation(Row& caseRecord, Feedback& feedback) {
         {u"CALCULA_RSR", QStringLiteral("Calculando Repouso Semanal Remunerado."), u"VALOR_RSR",
          Effect::Added, [&] { return m.weeklyRest.calculateWeeklyRest(caseId, start, end); }},
         {u"CALCULA_FGTS", QStringLiteral("Calculando FGTS."), u"VALOR_FGTS", Effect::Added,
-         [&] { return m.fgts.calculateFgts(caseId, start, end); }},
+         [&] { return m.fgts.calculateFgts(caseId, start, end, ReflexRuleOf(caseRecord)); }},
         {u"CALCULA_MULTAS", QStringLiteral("Calculando Multas."), u"VALOR_MULTAS", Effect::Added,
          [&] { return m.fines.calculateFines(caseRecord); }},
         {u"CALCULA_JUROS", QStringLiteral("Calculando Juros."), u"VALOR_JUROS", Effect::Added,

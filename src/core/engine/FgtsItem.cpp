@@ -8,6 +8,8 @@
 #include "core/engine/ItemSupport.h"
 #include "core/engine/StatementServices.h"
 
+#include <algorithm>
+
 namespace quorra {
 
 namespace {
@@ -30,8 +32,19 @@ QDate FirstOfMonth(const QDate& date) {
 
 } // namespace
 
-int FgtsItem::monthDays(int year, int month, const QDate& contractStart, const QDate& contractEnd) {
+int FgtsItem::monthDays(int year, int month, const QDate& contractStart, const QDate& contractEnd,
+                        ReflexRule rule) {
     const int daysInMonth = StatementServices::daysInMonth(month, year);
+    if (rule == ReflexRule::CourtPractice) {
+        const auto inMonth = [&](const QDate& date) {
+            return date.isValid() && date.year() == year && date.month() == month;
+        };
+        const int firstDay = inMonth(contractStart) ? contractStart.day() : 1;
+        const int lastDay = inMonth(contractEnd) ? contractEnd.day() : daysInMonth;
+        if (firstDay == 1 && lastDay == daysInMonth)
+            return kWholeMonth;
+        return std::clamp(lastDay - firstDay + 1, 0, kWholeMonth);
+    }
     if (contractStart.isValid() && contractStart.year() == year && contractStart.month() == month) {
         const int startDay = contractStart.day();
         return startDay < daysInMonth ? daysInMonth - startDay : kWholeMonth;
@@ -43,13 +56,15 @@ int FgtsItem::monthDays(int year, int month, const QDate& contractStart, const Q
     return kWholeMonth;
 }
 
-Money FgtsItem::calculateFgts(qint64 caseId, const QDate& contractStart, const QDate& contractEnd) {
+Money FgtsItem::calculateFgts(qint64 caseId, const QDate& contractStart, const QDate& contractEnd,
+                              ReflexRule rule) {
     const Row fgts = CaseItemRow(m_database, QStringLiteral("TAB_FGTS"), caseId);
 
     const qint64 depositPercent = DepositPercent(fgts.integer(u"TIPO_PERCENTUAL"));
     const qint64 fineTenths = FineTenths(fgts.integer(u"TIPO_MULTA"));
     const bool onPeriod = IsYes(fgts.text(u"IND_APURA_PERIODO"));
     const bool onRescission = IsYes(fgts.text(u"IND_APURA_VERBAS_RESCISOR"));
+    const bool fineOnClaimed = IsYes(fgts.text(u"IND_MULTA_SOBRE_APURADO"));
     // A missing row or an empty period has no month to start from.
     const QDate periodStart =
         RequireItemMonth(QStringLiteral("FGTS"), static_cast<int>(fgts.integer(u"ANO_INICIAL")),
@@ -73,7 +88,7 @@ Money FgtsItem::calculateFgts(qint64 caseId, const QDate& contractStart, const Q
     for (StatementMonth* month : statement.months()) {
         month->fgts = {};
         if (month->key() >= firstKey && month->key() <= lastKey) {
-            const int days = monthDays(month->year, month->month, contractStart, contractEnd);
+            const int days = monthDays(month->year, month->month, contractStart, contractEnd, rule);
             const Money salary = month->fixedSalary + month->variableSalary;
             const Money earnings = ChargedEarningsOfMonth(*month, chosen);
             // Each part exact, rounded once to the amount.
@@ -84,8 +99,19 @@ Money FgtsItem::calculateFgts(qint64 caseId, const QDate& contractStart, const Q
                 month->fgts += part(earnings, depositPercent, 100);
             if (onPeriod)
                 month->fgts += part(salary, depositPercent * days, 100 * kWholeMonth);
-            month->fgts +=
-                part(earnings + salary, depositPercent * days * fineTenths, 100 * kWholeMonth * 10);
+            if (!fineOnClaimed) {
+                month->fgts += part(earnings + salary, depositPercent * days * fineTenths,
+                                    100 * kWholeMonth * 10);
+            } else if (fineTenths != 0) {
+                // The fine on the month's claimed deposits, exact, rounded once.
+                Fraction deposits(0);
+                if (onRescission)
+                    deposits = deposits + Fraction::of(earnings) * Fraction(depositPercent, 100);
+                if (onPeriod)
+                    deposits = deposits + Fraction::of(salary) *
+                                              Fraction(depositPercent * days, 100 * kWholeMonth);
+                month->fgts += (deposits * Fraction(fineTenths, 10)).rounded();
+            }
         }
         m_services.processPendingEvents();
     }

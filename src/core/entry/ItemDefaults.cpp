@@ -4,6 +4,7 @@
 #include "core/database/Database.h"
 #include "core/database/RowStore.h"
 #include "core/database/Schema.h"
+#include "core/store/CaseRecord.h"
 #include "core/store/CaseRecordStore.h"
 
 #include <QDate>
@@ -144,6 +145,14 @@ Row ItemDefaults::newItemRow(CalculationItem item, qint64 caseId) const {
             Apply(row, kIncomeTax);
         else
             row.setNull(u"TIPO_TRIBUTACAO"); // not the "S" of the flags
+    }
+    if (item == Fgts) {
+        // A case of the courts' rule fines only the deposits it claims; a case of the earlier
+        // rule (every file written before the choice) keeps the row it always had.
+        if (caseRecord && ReflexRuleOf(*caseRecord) == ReflexRule::CourtPractice)
+            row.setText(u"IND_MULTA_SOBRE_APURADO", QStringLiteral("S"));
+        else
+            row.setNull(u"IND_MULTA_SOBRE_APURADO"); // not the "S" of the flags
     }
     if (item == Interest && caseRecord) {
         // The interest runs to the update date unless the contract starts after it.

@@ -23,7 +23,8 @@ CaseReportData ReadCaseReportData(const Database& database, qint64 caseId) {
                         std::nullopt,
                         store.caseRows(CaseTable(u"TAB_RSR"), caseId),
                         std::nullopt,
-                        {}};
+                        {},
+                        std::nullopt};
     if (std::vector<Row> incomeTax = store.caseRows(CaseTable(u"TAB_IR"), caseId);
         !incomeTax.empty())
         data.incomeTax = std::move(incomeTax.front());
@@ -31,6 +32,8 @@ CaseReportData ReadCaseReportData(const Database& database, qint64 caseId) {
         !interest.empty())
         data.interest = std::move(interest.front());
     data.vacations = store.caseRows(CaseTable(u"TAB_FERIAS"), caseId);
+    if (std::vector<Row> fgts = store.caseRows(CaseTable(u"TAB_FGTS"), caseId); !fgts.empty())
+        data.fgts = std::move(fgts.front());
     return data;
 }
 

@@ -25,6 +25,8 @@ struct CaseReportData {
     // (TAB_FERIAS): the charts spread their amounts over the years.
     std::optional<Row> interest;
     std::vector<Row> vacations;
+    // The FGTS row (TAB_FGTS), when the case has one: the summary names the fine's base.
+    std::optional<Row> fgts;
 
     qint64 caseId() const { return caseRecord.integer(u"PROCESSO_ID"); }
 };

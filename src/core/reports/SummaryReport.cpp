@@ -174,6 +174,21 @@ std::vector<std::pair<QString, QString>> WeeklyRestLines(const CaseReportData& d
             {Utf8("Feriados locais:"), holidays.isEmpty() ? Utf8("nenhum") : holidays}};
 }
 
+// The base of the FGTS fine, when the FGTS row made the choice and a fine is applied; nothing for
+// a row written before the choice existed, whose reports stay as they always were.
+std::vector<std::pair<QString, QString>> FgtsLines(const CaseReportData& data) {
+    if (data.caseRecord.text(u"CALCULA_FGTS") != QLatin1String("S") || !data.fgts)
+        return {};
+    const QString base = data.fgts->text(u"IND_MULTA_SOBRE_APURADO").trimmed();
+    if (base.isEmpty() || data.fgts->integer(u"TIPO_MULTA") == 0)
+        return {};
+    return {{Utf8("Base da multa:"), base == QLatin1String("S")
+                                         ? Utf8("Só sobre os depósitos apurados neste cálculo")
+                                         : Utf8("Sobre todos os depósitos do período")}};
+}
+
+const char* const kFgtsTitle = "F G T S";
+
 const char* const kWeeklyRestTitle = "R E P O U S O    S E M A N A L    R E M U N E R A D O";
 
 } // namespace
@@ -221,6 +236,16 @@ ReportSection SummaryPrintLayout(const CaseReportData& data) {
                 ReportRow{{Cell(caption, kCaptionRight), Cell(text, kPlainCaption, kColumns - 1)}});
         }
         AddBox(section.body, Utf8(kWeeklyRestTitle), std::move(rows), kColumns);
+        section.body.push_back(SpacerRow(kColumns, kValueLeft));
+    }
+    if (const auto fgts = FgtsLines(data); !fgts.empty()) {
+        std::vector<ReportRow> rows;
+        rows.reserve(fgts.size());
+        for (const auto& [caption, text] : fgts) {
+            rows.push_back(
+                ReportRow{{Cell(caption, kCaptionRight), Cell(text, kPlainCaption, kColumns - 1)}});
+        }
+        AddBox(section.body, Utf8(kFgtsTitle), std::move(rows), kColumns);
         section.body.push_back(SpacerRow(kColumns, kValueLeft));
     }
 
@@ -303,6 +328,11 @@ ReportSection SummaryRtfLayout(const CaseReportData& data) {
     if (const auto rest = WeeklyRestLines(data); !rest.empty()) {
         group(kWeeklyRestTitle);
         for (const auto& [caption, text] : rest)
+            body.push_back(ReportRow{{Cell(caption, kPlainCaption), Cell(text, kValueLeft)}});
+    }
+    if (const auto fgts = FgtsLines(data); !fgts.empty()) {
+        group(kFgtsTitle);
+        for (const auto& [caption, text] : fgts)
             body.push_back(ReportRow{{Cell(caption, kPlainCaption), Cell(text, kValueLeft)}});
     }
 

@@ -27,6 +27,12 @@ FgtsDialog::FgtsDialog(ItemDialogContext& context, QWidget* parent)
           {{QStringLiteral("Não Aplicar"), QStringLiteral("0")},
            {QStringLiteral("20 % (Culpa Recíproca/Força Maior)"), QStringLiteral("1")},
            {QStringLiteral("40 % (Sem Justa Causa)"), QStringLiteral("2")}},
+          1, fieldsPanel))
+    , fineBaseGroup(new DataRadioGroup(
+          QStringLiteral("Base da M&ulta:"),
+          {{QStringLiteral("Multa sobre todos os depósitos do período"), QStringLiteral("N")},
+           {QStringLiteral("Multa só sobre os depósitos apurados neste cálculo"),
+            QStringLiteral("S")}},
           1, fieldsPanel)) {
     setWindowTitle(QStringLiteral("Apuração de FGTS"));
     baseGroup->setTitle(QStringLiteral("&Base de Cálculo"));
@@ -47,6 +53,12 @@ FgtsDialog::FgtsDialog(ItemDialogContext& context, QWidget* parent)
     principal->layout()->addWidget(terminationItemsBox);
     fields->addWidget(principal);
     fields->addWidget(fineGroup);
+    fields->addWidget(fineBaseGroup);
+    fineBaseGroup->setToolTip(
+        QStringLiteral("Sobre todos os depósitos: o salário e as verbas apuradas de cada mês do "
+                       "período, marcados ou não. Só sobre os apurados: os depósitos marcados "
+                       "acima (por exemplo, só os das horas extras, quando o FGTS do salário e "
+                       "a sua multa já foram pagos)."));
     fields->addStretch();
 
     bindBaseBoxesToItemFlags();
@@ -55,23 +67,32 @@ FgtsDialog::FgtsDialog(ItemDialogContext& context, QWidget* parent)
                    {periodBox, u"IND_APURA_PERIODO"},
                    {terminationItemsBox, u"IND_APURA_VERBAS_RESCISOR"},
                    {depositRateGroup, u"TIPO_PERCENTUAL"},
-                   {fineGroup, u"TIPO_MULTA"}});
+                   {fineGroup, u"TIPO_MULTA"},
+                   {fineBaseGroup, u"IND_MULTA_SOBRE_APURADO"}});
     period->bind(binder());
     period->setAfterFinalYear(fineGroup);
     connect(periodBox, &QCheckBox::toggled, period, &QWidget::setEnabled);
+    connect(fineGroup, &DataRadioGroup::valueChanged, fineBaseGroup, [this](const QString& value) {
+        fineBaseGroup->setEnabled(value != QLatin1String("0"));
+    });
     rows().setBeforePost([this](Row& row) { return CheckPeriod(row, m_contract); });
 
     setTabOrder(depositRateGroup, periodBox);
     setTabOrder(periodBox, period->initialMonth());
     setTabOrder(period->finalYear(), terminationItemsBox);
     setTabOrder(terminationItemsBox, fineGroup);
-    setTabOrder(fineGroup, salaryBox);
+    setTabOrder(fineGroup, fineBaseGroup);
+    setTabOrder(fineBaseGroup, salaryBox);
 }
 
 std::optional<RecordFailure> FgtsDialog::openRows() {
     m_contract = ReadContractDates(context().database, caseId());
     auto failure = SingleRowItemDialog::openRows();
     period->setEnabled(periodBox->isChecked());
+    // A row written before the choice existed fines every deposit: the dialog says so.
+    if (!rows().isEmpty() && rows().current().text(u"IND_MULTA_SOBRE_APURADO").isEmpty())
+        fineBaseGroup->setValue(QStringLiteral("N"));
+    fineBaseGroup->setEnabled(fineGroup->value() != QLatin1String("0"));
     return failure;
 }
 

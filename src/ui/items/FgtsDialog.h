@@ -23,6 +23,8 @@ public:
     PeriodEditor* period;
     DataCheckBox* terminationItemsBox;
     DataRadioGroup* fineGroup;
+    // "N": the fine on every deposit of the period; "S": only on the deposits claimed here.
+    DataRadioGroup* fineBaseGroup;
 
 protected:
     std::optional<RecordFailure> openRows() override;

@@ -6,47 +6,58 @@
 namespace quorra::test {
 namespace {
 
-// The days of a month that bear the deposit on the salary and the fine, out of 30.
+// The days of a month that bear the deposit on the salary and the fine, out of 30, as before
+// (the days after the start day) and by the days worked.
 struct MonthDaysCase {
     const char* what;
     QDate start;
     QDate end;
     int year;
     int month;
-    int days;
+    int asBefore;
+    int daysWorked;
 };
 
 class FgtsMonthDays : public testing::TestWithParam<MonthDaysCase> {};
 
 TEST_P(FgtsMonthDays, CountsTheDaysOfTheContractInItsFirstAndLastMonth) {
     const MonthDaysCase& c = GetParam();
-    EXPECT_EQ(FgtsItem::monthDays(c.year, c.month, c.start, c.end), c.days);
+    EXPECT_EQ(FgtsItem::monthDays(c.year, c.month, c.start, c.end, ReflexRule::AsBefore),
+              c.asBefore);
+    EXPECT_EQ(FgtsItem::monthDays(c.year, c.month, c.start, c.end, ReflexRule::CourtPractice),
+              c.daysWorked);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FgtsMonthDays,
-    testing::Values(MonthDaysCase{"start on the 10th of a 31-day month", QDate(2004, 3, 10),
-                                  QDate(2004, 12, 31), 2004, 3, 21},
+    testing::Values(MonthDaysCase{"start on the 24th of a 31-day month: 24 to 31 are 8 days",
+                                  QDate(2010, 8, 24), QDate(2011, 2, 28), 2010, 8, 7, 8},
+                    MonthDaysCase{"start on the 10th of a 31-day month", QDate(2004, 3, 10),
+                                  QDate(2004, 12, 31), 2004, 3, 21, 22},
                     MonthDaysCase{"start on the 1st of a 30-day month", QDate(2004, 4, 1),
-                                  QDate(2004, 12, 31), 2004, 4, 29},
+                                  QDate(2004, 12, 31), 2004, 4, 29, 30},
                     MonthDaysCase{"start on the 1st of a 31-day month", QDate(2004, 3, 1),
-                                  QDate(2004, 12, 31), 2004, 3, 30},
+                                  QDate(2004, 12, 31), 2004, 3, 30, 30},
+                    MonthDaysCase{"start on 1 February of a common year", QDate(2005, 2, 1),
+                                  QDate(2005, 12, 31), 2005, 2, 27, 30},
+                    MonthDaysCase{"start on 2 February of a common year", QDate(2005, 2, 2),
+                                  QDate(2005, 12, 31), 2005, 2, 26, 27},
                     MonthDaysCase{"start on the last day of the month", QDate(2004, 3, 31),
-                                  QDate(2004, 12, 31), 2004, 3, 30},
+                                  QDate(2004, 12, 31), 2004, 3, 30, 1},
                     MonthDaysCase{"a month inside the contract", QDate(2004, 3, 10),
-                                  QDate(2004, 12, 15), 2004, 7, 30},
+                                  QDate(2004, 12, 15), 2004, 7, 30, 30},
                     MonthDaysCase{"end on the 15th", QDate(2004, 3, 10), QDate(2004, 6, 15), 2004,
-                                  6, 15},
+                                  6, 15, 15},
                     MonthDaysCase{"end on the last day of a 30-day month", QDate(2004, 3, 10),
-                                  QDate(2004, 6, 30), 2004, 6, 30},
+                                  QDate(2004, 6, 30), 2004, 6, 30, 30},
                     MonthDaysCase{"end on the 30th of a 31-day month", QDate(2004, 3, 10),
-                                  QDate(2004, 7, 30), 2004, 7, 30},
+                                  QDate(2004, 7, 30), 2004, 7, 30, 30},
                     MonthDaysCase{"end on 28 February of a leap year", QDate(2003, 3, 10),
-                                  QDate(2004, 2, 28), 2004, 2, 28},
+                                  QDate(2004, 2, 28), 2004, 2, 28, 28},
                     MonthDaysCase{"end on 28 February of a common year", QDate(2004, 3, 10),
-                                  QDate(2005, 2, 28), 2005, 2, 30},
-                    MonthDaysCase{"start and end in one month follow the start", QDate(2004, 3, 10),
-                                  QDate(2004, 3, 20), 2004, 3, 21}));
+                                  QDate(2005, 2, 28), 2005, 2, 30, 30},
+                    MonthDaysCase{"start and end in one month: before the start rule, now 10 to 20",
+                                  QDate(2004, 3, 10), QDate(2004, 3, 20), 2004, 3, 21, 11}));
 
 // A contract from 10/03/2004 to 15/05/2004 at 1,000.00 a month, corrected by the factors 2.5
 // (March) and 2 (April and May). April carries a claimed salary of 500.00 and overtime of
@@ -83,8 +94,8 @@ protected:
         return row;
     }
 
-    Money calculate() {
-        return modules.fgts.calculateFgts(kCase, QDate(2004, 3, 10), QDate(2004, 5, 15));
+    Money calculate(ReflexRule rule = ReflexRule::AsBefore) {
+        return modules.fgts.calculateFgts(kCase, QDate(2004, 3, 10), QDate(2004, 5, 15), rule);
     }
 
     std::array<Money, 3> monthly() {
@@ -141,10 +152,39 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {"16.80", "36", "12"},
                  "138"},
+        FgtsCase{"the fine on the claimed deposits, all of them claimed, as on every deposit",
+                 [](Row& row) { row.setText(u"IND_MULTA_SOBRE_APURADO", QStringLiteral("S")); },
+                 {"78.40", "168", "56"},
+                 "644"},
+        // Without the period, the fine on every deposit still counts the salary of each month:
+        // March 1,000 × 8 % × 21/30 × 40 % = 22.40, April 40 + 1,500 × 8 % × 40 % = 88, May 16.
+        FgtsCase{"deposits on the claimed salary only, the fine on every deposit",
+                 [](Row& row) { row.setText(u"IND_APURA_PERIODO", QStringLiteral("N")); },
+                 {"22.40", "88", "16"},
+                 "264"},
+        // The fine on the claimed deposits: April 500 × 8 % = 40 and its 40 %, 16.
+        FgtsCase{"deposits on the claimed salary only, the fine on them",
+                 [](Row& row) {
+                     row.setText(u"IND_APURA_PERIODO", QStringLiteral("N"));
+                     row.setText(u"IND_MULTA_SOBRE_APURADO", QStringLiteral("S"));
+                 },
+                 {"0", "56", "0"},
+                 "112"},
         FgtsCase{"months outside the FGTS period bear nothing",
                  [](Row& row) { row.setInteger(u"MES_INICIAL", 4); },
                  {"0", "168", "56"},
                  "448"}));
+
+TEST_F(FgtsRun, CountsTheDaysWorkedInTheFirstMonthByTheCourtsRule) {
+    // March counts 10 to 31, 22 days (as before 21): deposit 1,000.00 × 8 % × 22/30 = 58.666…
+    // → 58.6667 and fine part × 40 % = 23.466… → 23.4667, together 82.1334. Total
+    // 82.1334 × 2.5 + 168 × 2 + 56 × 2 = 653.3335.
+    store(fgtsRow());
+    const Money total = calculate(ReflexRule::CourtPractice);
+    const std::array<Money, 3> expected = {Amount("82.1334"), Amount("168"), Amount("56")};
+    EXPECT_EQ(monthly(), expected);
+    EXPECT_EQ(total, Amount("653.3335"));
+}
 
 TEST_F(FgtsRun, ChargesOvertimeOnlyInMonthsWhereItIsClaimedItself) {
     // Overtime is 100.00 in April; its deposit (8.00) and fine part (3.20) follow the month's
@@ -158,6 +198,24 @@ TEST_F(FgtsRun, ChargesOvertimeOnlyInMonthsWhereItIsClaimedItself) {
         EXPECT_EQ(month(2004, 4).fgts, Amount(april))
             << mark.value_or(QStringLiteral("(empty)")).toStdString();
     }
+}
+
+// The most common claim: the employer deposited the salary's FGTS and paid its fine at the
+// dismissal; the deposits and the 40 % are claimed on the overtime alone (100.00 in April).
+TEST_F(FgtsRun, FinesOnlyTheOvertimeDepositsWhenTheFineIsOnTheClaimedDeposits) {
+    month(2004, 4).onlyReflexOvertime = QStringLiteral("N");
+    Row row = fgtsRow();
+    row.setText(u"IND_APURA_PERIODO", QStringLiteral("N"));
+    row.setText(u"IND_SALARIO", QStringLiteral("N"));
+    row.setText(u"IND_MULTA_SOBRE_APURADO", QStringLiteral("S"));
+    store(row);
+
+    // April: 100 × 8 % = 8.00 and 8.00 × 40 % = 3.20; nothing in March and May. On every
+    // deposit the fine would also count the salary: 22.40 + 43.20 + 16, 174.40 corrected.
+    const Money total = calculate();
+    const std::array<Money, 3> expected = {Amount("0"), Amount("11.20"), Amount("0")};
+    EXPECT_EQ(monthly(), expected);
+    EXPECT_EQ(total, Amount("22.40"));
 }
 
 TEST_F(FgtsRun, BuildsTheContractMonthsForTheFineAndWritesThemBack) {

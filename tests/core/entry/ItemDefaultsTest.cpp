@@ -154,6 +154,14 @@ TEST_F(ItemDefaultsTest, AnIncomeTaxRowOfACaseOfTodaysLawTaxesAccumulatedIncome)
                                                           QStringLiteral("DESPESAS_JUDICIAIS=0")}));
 }
 
+// A case of the courts' rule fines only the claimed deposits; a case of the earlier rule gets the
+// row it always got (above).
+TEST_F(ItemDefaultsTest, AnFgtsRowOfACaseOfTheCourtsRuleFinesTheClaimedDeposits) {
+    program.database().execute(QStringLiteral("UPDATE TAB_PROCESSO SET REGRA_REFLEXOS = 'J'"));
+    EXPECT_EQ(Filled(defaults.newItemRow(Fgts, kCase)).last(),
+              QStringLiteral("IND_MULTA_SOBRE_APURADO=S"));
+}
+
 TEST_F(ItemDefaultsTest, InterestEndsEmptyWhenTheContractStartsAfterTheUpdateDate) {
     program.database().execute(
         QStringLiteral("UPDATE TAB_PROCESSO SET DATA_INICIO_PACTO = '2009-06-01'"));

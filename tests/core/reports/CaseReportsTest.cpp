@@ -139,6 +139,35 @@ TEST_F(SampleCaseReports, TheRtfSummaryIsOneColumnWithoutTheRatAndTerceirosParts
     EXPECT_EQ(CellAfter(summary, Utf8("Juros:"))->style.alignment, Alignment::Right);
 }
 
+// The sample's FGTS row was written before the choice of the fine's base: its summaries have no
+// FGTS box. With the choice made and a fine applied, both name the base.
+TEST_F(SampleCaseReports, TheSummaryNamesTheBaseOfTheFgtsFine) {
+    ASSERT_TRUE(data->fgts.has_value());
+    const auto fgtsLines = [&] {
+        QStringList lines;
+        for (const ReportSection& summary : {SummaryPrintLayout(*data), SummaryRtfLayout(*data)}) {
+            for (const ReportRow& row : summary.body) {
+                const QString text = CellTexts(row).join(QLatin1Char('|'));
+                if (text.contains(u"F G T S"_s) || text.contains(u"Base da multa"_s))
+                    lines << text;
+            }
+        }
+        return lines;
+    };
+    EXPECT_TRUE(fgtsLines().isEmpty());
+    data->fgts->setText(u"IND_MULTA_SOBRE_APURADO", u"S"_s);
+    EXPECT_TRUE(fgtsLines().isEmpty()) << "no fine, no base";
+    data->fgts->setInteger(u"TIPO_MULTA", 2);
+    QStringList lines = fgtsLines();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[3], Utf8("Base da multa:|Só sobre os depósitos apurados neste cálculo"));
+    data->fgts->setText(u"IND_MULTA_SOBRE_APURADO", u"N"_s);
+    lines = fgtsLines();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[1].endsWith(u"|Sobre todos os depósitos do período"_s))
+        << lines[1].toStdString();
+}
+
 // The sample's weekly rest is one sixth and its summary has no box of it; by the calendar both
 // summaries name the rule and the local holidays.
 TEST_F(SampleCaseReports, TheSummaryNamesTheWeeklyRestByTheCalendar) {

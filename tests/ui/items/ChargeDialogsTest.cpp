@@ -49,6 +49,7 @@ class ChargeDialogsTest : public QObject {
 private slots:
     void fgtsStoresItsDefaultRowAtOnce();
     void fgtsPeriodIsEnabledByItsSwitch();
+    void fgtsFineOfAnOlderRowIsOnEveryDeposit();
     void inssLooksUpTheEmployerRates();
     void inssEnablesEachPartByItsSwitch();
     void incomeTaxStoresItsBoxes();
@@ -65,6 +66,9 @@ private slots:
 
 void ChargeDialogsTest::fgtsStoresItsDefaultRowAtOnce() {
     Harness harness;
+    // A case of the courts' rule, as every new case.
+    harness.fixture.database().execute(
+        QStringLiteral("UPDATE TAB_PROCESSO SET REGRA_REFLEXOS = 'J'"));
     {
         FgtsDialog dialog(harness.context);
         QVERIFY(OpenAndShow(dialog));
@@ -75,16 +79,42 @@ void ChargeDialogsTest::fgtsStoresItsDefaultRowAtOnce() {
         QVERIFY(!dialog.period->isEnabled());
         QVERIFY(dialog.terminationItemsBox->isChecked());
         QVERIFY(dialog.hazardPremiumBox->isChecked());
+        // Its new row fines only the claimed deposits; without a fine the choice rests.
+        QCOMPARE(dialog.fineBaseGroup->value(), QStringLiteral("S"));
+        QVERIFY(!dialog.fineBaseGroup->isEnabled());
+        dialog.fineGroup->button(QStringLiteral("2"))->click();
+        QVERIFY(dialog.fineBaseGroup->isEnabled());
+        dialog.fineGroup->button(QStringLiteral("0"))->click();
         QTest::keyClick(&dialog, Qt::Key_Escape);
     }
-    QCOMPARE(
-        Stored(harness, "TAB_FGTS",
-               {"TIPO_PERCENTUAL", "TIPO_MULTA", "IND_APURA_PERIODO", "MES_INICIAL", "ANO_INICIAL",
-                "MES_FINAL", "ANO_FINAL", "IND_APURA_VERBAS_RESCISOR", "IND_PERICULOSIDADE"}),
-        QStringList{QStringLiteral("TIPO_PERCENTUAL=2 TIPO_MULTA=0 IND_APURA_PERIODO=N "
-                                   "MES_INICIAL=3 ANO_INICIAL=2018 MES_FINAL=12 "
-                                   "ANO_FINAL=2019 IND_APURA_VERBAS_RESCISOR=S "
-                                   "IND_PERICULOSIDADE=S")});
+    QCOMPARE(Stored(harness, "TAB_FGTS",
+                    {"TIPO_PERCENTUAL", "TIPO_MULTA", "IND_APURA_PERIODO", "MES_INICIAL",
+                     "ANO_INICIAL", "MES_FINAL", "ANO_FINAL", "IND_APURA_VERBAS_RESCISOR",
+                     "IND_PERICULOSIDADE", "IND_MULTA_SOBRE_APURADO"}),
+             QStringList{QStringLiteral("TIPO_PERCENTUAL=2 TIPO_MULTA=0 IND_APURA_PERIODO=N "
+                                        "MES_INICIAL=3 ANO_INICIAL=2018 MES_FINAL=12 "
+                                        "ANO_FINAL=2019 IND_APURA_VERBAS_RESCISOR=S "
+                                        "IND_PERICULOSIDADE=S IND_MULTA_SOBRE_APURADO=S")});
+}
+
+// A row written before the choice existed fines every deposit of the period, and says so.
+void ChargeDialogsTest::fgtsFineOfAnOlderRowIsOnEveryDeposit() {
+    Harness harness;
+    harness.fixture.insert("TAB_FGTS", {{"TIPO_PERCENTUAL", "2"},
+                                        {"TIPO_MULTA", "2"},
+                                        {"ANO_INICIAL", "2018"},
+                                        {"MES_INICIAL", "3"},
+                                        {"ANO_FINAL", "2019"},
+                                        {"MES_FINAL", "12"}});
+    FgtsDialog dialog(harness.context);
+    QVERIFY(OpenAndShow(dialog));
+    QCOMPARE(dialog.fineBaseGroup->value(), QStringLiteral("N"));
+    QVERIFY(dialog.fineBaseGroup->isEnabled());
+    dialog.fineBaseGroup->button(QStringLiteral("S"))->click();
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(Stored(harness, "TAB_FGTS", {"IND_MULTA_SOBRE_APURADO"}),
+             QStringList{QStringLiteral("IND_MULTA_SOBRE_APURADO=S")});
 }
 
 void ChargeDialogsTest::fgtsPeriodIsEnabledByItsSwitch() {
