@@ -145,7 +145,10 @@ std::vector<TableDef> BuildCaseTables() {
                       "IND_APENAS_REFLEXO", "IND_DIFERENCA_SALARIAL"}),
                {Small("IND_DIVISOR_HORA"), Dec("OUTRO_DIVISOR", 6, 2), Dec("PERCENTUAL", 7, 4),
                 Dec("ACRESCIMO_NOTURNO", 7, 4), Dec("NUMERO_MEDIO_DIURNO", 6, 2),
-                Dec("NUMERO_MEDIO_NOTURNO", 6, 2), Cash("VALOR_APURADO")}},
+                Dec("NUMERO_MEDIO_NOTURNO", 6, 2), Cash("VALOR_APURADO")},
+               // The overtime hours already paid: "mm/yyyy=day/night" texts separated by ";",
+               // and "S" to deduct them month by month, "N" (or empty) over the whole period.
+               {Text("HORAS_PAGAS", 4000), Flag("IND_DEDUCAO_MES_A_MES")}},
               {"PROCESSO_ID", "SEQUENCIAL", "ANO_INICIAL", "MES_INICIAL"}));
     t.push_back(Table(
         "TAB_INSALUBRIDADE", "Insalubridade",

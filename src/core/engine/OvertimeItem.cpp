@@ -1,8 +1,10 @@
 #include "core/engine/OvertimeItem.h"
 
+#include "base/Error.h"
 #include "base/TextHelpers.h"
 #include "core/database/RowStore.h"
 #include "core/engine/ItemSupport.h"
+#include "core/engine/PaidOvertime.h"
 #include "core/engine/StatementAverages.h"
 #include "core/engine/StatementServices.h"
 
@@ -29,9 +31,19 @@ Money OvertimeItem::calculateOvertime(qint64 caseId) {
         const MonthBaseParts parts = HourBaseParts(period);
         const Fraction overtimeRate = PercentRate(period, u"PERCENTUAL", fullHour);
         const Fraction nightRate = PercentRate(period, u"ACRESCIMO_NOTURNO", fullHour);
-        const qint64 dayHours = period.scaled(u"NUMERO_MEDIO_DIURNO");
-        const qint64 nightHours = period.scaled(u"NUMERO_MEDIO_NOTURNO");
-        for (const QDate& month : PeriodMonths(kItem, period)) {
+        const std::vector<QDate> months = PeriodMonths(kItem, period);
+        // The hours claimed in each month: those due less those already paid.
+        QString paidError;
+        const std::optional<std::vector<PaidOvertime::MonthHours>> hours =
+            PaidOvertime::periodHours(period, &paidError);
+        if (!hours)
+            throw CalculationError(paidError);
+        if (hours->size() != months.size())
+            throw CalculationError(QStringLiteral("Horas Extras: período inválido."));
+        for (size_t i = 0; i < months.size(); ++i) {
+            const QDate& month = months[i];
+            const qint64 dayHours = (*hours)[i].claimedDay;
+            const qint64 nightHours = (*hours)[i].claimedNight;
             const Fraction hour = HourValue(m_services.monthBase(caseId, month, parts), period);
             const Fraction dayOvertime = overtimeRate * hour;
             const Fraction nightOvertime = overtimeRate * nightRate * hour;
