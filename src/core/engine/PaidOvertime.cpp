@@ -15,7 +15,9 @@ namespace {
 // The length of the HORAS_PAGAS column.
 constexpr qsizetype kMaxText = 4000;
 
-std::optional<qint64> ParseHours(const QString& text) {
+} // namespace
+
+std::optional<qint64> PaidOvertime::parseHours(const QString& text) {
     static const QRegularExpression kHours(QStringLiteral("^([0-9]{1,4})(?:[,.]([0-9]{1,2}))?$"));
     const QRegularExpressionMatch match = kHours.match(text.trimmed());
     if (!match.hasMatch())
@@ -26,8 +28,6 @@ std::optional<qint64> ParseHours(const QString& text) {
         hundredths += decimals.toLongLong() * (decimals.size() == 1 ? 10 : 1);
     return hundredths;
 }
-
-} // namespace
 
 std::optional<std::vector<PaidOvertime::Month>> PaidOvertime::parse(const QString& text,
                                                                     QString* error) {
@@ -51,9 +51,9 @@ std::optional<std::vector<PaidOvertime::Month>> PaidOvertime::parse(const QStrin
         const int month = match.hasMatch() ? match.captured(1).toInt() : 0;
         const int year = match.hasMatch() ? match.captured(2).toInt() : 0;
         const std::optional<qint64> day =
-            match.hasMatch() ? ParseHours(match.captured(3)) : std::nullopt;
+            match.hasMatch() ? parseHours(match.captured(3)) : std::nullopt;
         const std::optional<qint64> night = match.hasMatch() && match.hasCaptured(4)
-                                                ? ParseHours(match.captured(4))
+                                                ? parseHours(match.captured(4))
                                                 : std::optional<qint64>(0);
         if (month < 1 || month > 12 || year < 1900 || year > 2199 || !day || !night) {
             return fail(QStringLiteral("Horas extras pagas: \"%1\" não é um mês com horas "

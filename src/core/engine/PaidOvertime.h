@@ -31,6 +31,8 @@ public:
     static std::optional<std::vector<Month>> parse(const QString& text, QString* error = nullptr);
     // The text parse reads back: the months in order, those without hours left out.
     static QString text(std::vector<Month> months);
+    // Hours as typed: at most four integer digits and two decimals after a comma or a point.
+    static std::optional<qint64> parseHours(const QString& text);
     // An amount of hours as the text shows it: "10,5", "2", "0,25".
     static QString hoursText(qint64 hundredths);
 

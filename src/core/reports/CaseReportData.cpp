@@ -24,7 +24,8 @@ CaseReportData ReadCaseReportData(const Database& database, qint64 caseId) {
                         store.caseRows(CaseTable(u"TAB_RSR"), caseId),
                         std::nullopt,
                         {},
-                        std::nullopt};
+                        std::nullopt,
+                        {}};
     if (std::vector<Row> incomeTax = store.caseRows(CaseTable(u"TAB_IR"), caseId);
         !incomeTax.empty())
         data.incomeTax = std::move(incomeTax.front());
@@ -34,6 +35,7 @@ CaseReportData ReadCaseReportData(const Database& database, qint64 caseId) {
     data.vacations = store.caseRows(CaseTable(u"TAB_FERIAS"), caseId);
     if (std::vector<Row> fgts = store.caseRows(CaseTable(u"TAB_FGTS"), caseId); !fgts.empty())
         data.fgts = std::move(fgts.front());
+    data.overtime = store.caseRows(CaseTable(u"TAB_HORAS_EXTRAS"), caseId);
     return data;
 }
 

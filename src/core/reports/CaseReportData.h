@@ -27,6 +27,8 @@ struct CaseReportData {
     std::vector<Row> vacations;
     // The FGTS row (TAB_FGTS), when the case has one: the summary names the fine's base.
     std::optional<Row> fgts;
+    // The overtime periods (TAB_HORAS_EXTRAS): the statement shows the hours paid of each.
+    std::vector<Row> overtime;
 
     qint64 caseId() const { return caseRecord.integer(u"PROCESSO_ID"); }
 };

@@ -2,6 +2,7 @@
 
 #include "base/BrazilianFormat.h"
 #include "base/Rounding.h"
+#include "core/engine/PaidOvertime.h"
 #include "core/reference/CorrectionCriterion.h"
 #include "core/reports/CaseReportData.h"
 #include "core/reports/ReportCells.h"
@@ -231,6 +232,56 @@ std::optional<ReportSection> InssSlicesSection(const CaseReportData& data) {
     return section;
 }
 
+// The overtime periods with hours already paid: the hours due, paid and claimed (day and night)
+// of each month that paid hours or had its hours reduced, under the period's deduction. Nothing
+// for a case without paid hours.
+std::optional<ReportSection> PaidOvertimeSection(const CaseReportData& data) {
+    if (data.caseRecord.text(u"CALCULA_HORAS_EXTRAS") != QLatin1String("S"))
+        return std::nullopt;
+    std::vector<ReportRow> rows;
+    for (const Row& period : data.overtime) {
+        if (!PaidOvertime::hasPaidHours(period))
+            continue;
+        const auto months = PaidOvertime::periodHours(period);
+        if (!months)
+            continue; // the run refused it: the case has no result to show
+        const bool monthByMonth = period.text(u"IND_DEDUCAO_MES_A_MES") == QLatin1String("S");
+        for (const PaidOvertime::MonthHours& month : *months) {
+            // The months with hours paid, and those whose hours the excess paid of another
+            // month reduced.
+            if (month.paidDay == 0 && month.paidNight == 0 && month.claimedDay == month.dueDay &&
+                month.claimedNight == month.dueNight)
+                continue;
+            const auto hours = [](qint64 hundredths) {
+                return Cell(FormatFixed(static_cast<long double>(hundredths) / 100, 2), kNumber);
+            };
+            rows.push_back(ReportRow{{
+                Cell(QStringLiteral("%1/%2").arg(month.year).arg(month.month), kNumber),
+                Cell(monthByMonth ? Utf8("mês a mês") : QStringLiteral("global"), kText),
+                hours(month.dueDay),
+                hours(month.paidDay),
+                hours(month.claimedDay),
+                hours(month.dueNight),
+                hours(month.paidNight),
+                hours(month.claimedNight),
+            }});
+        }
+    }
+    if (rows.empty())
+        return std::nullopt;
+    ReportSection section = MonthlySection(
+        data, "H O R A S   E X T R A S   J Á   P A G A S", "Horas Extras Já Pagas",
+        {10, 12, 13, 13, 13, 13, 13, 13},
+        {"Regra:", Utf8("horas apuradas = devidas − pagas; global (OJ 415 da SDI-1 do TST): o "
+                        "total pago é deduzido do total devido do período")},
+        {"Ano/Mês", "Dedução", "Diurnas devidas", "Diurnas pagas", "Diurnas apuradas",
+         "Noturnas devidas", "Noturnas pagas", "Noturnas apuradas"});
+    for (ReportRow& row : rows)
+        section.body.push_back(std::move(row));
+    AddCalculationDate(section, data);
+    return section;
+}
+
 } // namespace
 
 std::vector<ReportSection> StatementLayout(const CaseReportData& data) {
@@ -241,6 +292,8 @@ std::vector<ReportSection> StatementLayout(const CaseReportData& data) {
         sections.push_back(FactorSection(data, *criterion));
     if (std::optional<ReportSection> inss = InssSlicesSection(data))
         sections.push_back(std::move(*inss));
+    if (std::optional<ReportSection> paid = PaidOvertimeSection(data))
+        sections.push_back(std::move(*paid));
     return sections;
 }
 

@@ -3,7 +3,11 @@
 #include "core/entry/CaseRowsModel.h"
 #include "ui/items/OvertimeHourValueDialog.h"
 #include "ui/items/OvertimeScheduleDialog.h"
+#include "ui/items/PaidOvertimeDialog.h"
 #include "ui/widgets/ItemGrid.h"
+
+#include <QLayout>
+#include <QPushButton>
 
 namespace quorra {
 
@@ -14,7 +18,8 @@ OvertimeDialog::OvertimeDialog(ItemDialogContext& context, QWidget* parent)
            QStringLiteral("IND_SALARIO_FIXO"), QStringLiteral("IND_DIFERENCA_SALARIAL"),
            QStringLiteral("IND_SALARIO_VARIAVEL"), QStringLiteral("IND_DIVISOR_HORA"),
            QStringLiteral("ACRESCIMO_NOTURNO"), QStringLiteral("PERCENTUAL")},
-          {QStringLiteral("NUMERO_MEDIO_DIURNO"), QStringLiteral("NUMERO_MEDIO_NOTURNO")}, parent) {
+          {QStringLiteral("NUMERO_MEDIO_DIURNO"), QStringLiteral("NUMERO_MEDIO_NOTURNO")}, parent)
+    , paidHoursButton(new QPushButton(QStringLiteral("Horas Já &Pagas"))) {
     setWindowTitle(QStringLiteral("Apuração de Horas Extras"));
     rows().setTitle(u"NUMERO_MEDIO_DIURNO", QStringLiteral("Média H.E.Diurnas Mês"));
     rows().setTitle(u"NUMERO_MEDIO_NOTURNO", QStringLiteral("Média H.E.Noturnas Mês"));
@@ -22,6 +27,13 @@ OvertimeDialog::OvertimeDialog(ItemDialogContext& context, QWidget* parent)
                        QStringLiteral("MES_FINAL"), QStringLiteral("ANO_FINAL"),
                        QStringLiteral("JORNADA"), QStringLiteral("NUMERO_MEDIO_DIURNO"),
                        QStringLiteral("NUMERO_MEDIO_NOTURNO"), QStringLiteral("PARAMETROS")});
+    // Beside the reflexes, for the current period.
+    reflexesButton->parentWidget()->layout()->addWidget(paidHoursButton);
+    paidHoursButton->setToolTip(
+        QStringLiteral("As horas extras já pagas em cada mês do período selecionado, deduzidas "
+                       "das horas devidas."));
+    connect(paidHoursButton, &QPushButton::clicked, this,
+            [this] { PaidOvertimeDialog(this->context(), this).editPaidHours(rows()); });
     resize(640, 360);
 }
 

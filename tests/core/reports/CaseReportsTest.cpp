@@ -276,6 +276,36 @@ TEST_F(SampleCaseReports, TheStatementShowsTheInssOfTheMonthsTaxedBySlices) {
     EXPECT_EQ(inss.body.back().cells.front().text, u"15/12/2026 04:27"_s);
 }
 
+// The sample's first overtime period (10/2019 to 03/2020, 50,80 day hours a month) with hours
+// paid in two months: the statement ends with a page of the months' hours due, paid and
+// claimed. Globally the 60 paid in November clear its 50,80, and the 9,20 beyond go to the
+// first month, October (41,60); December claims 50,80 − 10. Month by month October keeps its
+// hours and is not listed.
+TEST_F(SampleCaseReports, TheStatementShowsTheOvertimeHoursDuePaidAndClaimed) {
+    ASSERT_FALSE(data->overtime.empty());
+    const size_t without = StatementLayout(*data).size();
+    data->overtime.front().setText(u"HORAS_PAGAS"_s, u"11/2019=60;12/2019=10"_s);
+    const std::vector<ReportSection> sections = StatementLayout(*data);
+    ASSERT_EQ(sections.size(), without + 1);
+    const ReportSection& paid = sections.back();
+    EXPECT_EQ(paid.pageHeader.front().cells.front().text,
+              Utf8("H O R A S   E X T R A S   J Á   P A G A S"));
+    ASSERT_EQ(paid.body.size(), 4u); // three months and the date of the calculation
+    const auto row = [](const char* month, const QString& rule, const char* paidHours,
+                        const char* claimed) {
+        return QStringList({QString::fromLatin1(month), rule, u"50,80"_s,
+                            QString::fromLatin1(paidHours), QString::fromLatin1(claimed), u"0,00"_s,
+                            u"0,00"_s, u"0,00"_s});
+    };
+    EXPECT_EQ(CellTexts(paid.body[0]), row("2019/10", u"global"_s, "0,00", "41,60"));
+    EXPECT_EQ(CellTexts(paid.body[1]), row("2019/11", u"global"_s, "60,00", "0,00"));
+    EXPECT_EQ(CellTexts(paid.body[2]), row("2019/12", u"global"_s, "10,00", "40,80"));
+    data->overtime.front().setText(u"IND_DEDUCAO_MES_A_MES"_s, u"S"_s);
+    const ReportSection monthByMonth = StatementLayout(*data).back();
+    ASSERT_EQ(monthByMonth.body.size(), 3u);
+    EXPECT_EQ(CellTexts(monthByMonth.body[1]), row("2019/12", Utf8("mês a mês"), "10,00", "40,80"));
+}
+
 TEST_F(SampleCaseReports, TheDestinationChoosesTheSummaryLayoutAndTheSummaryComesFirst) {
     const auto titles = [&](CaseReportChoice choice, ReportDestination destination) {
         QStringList texts;

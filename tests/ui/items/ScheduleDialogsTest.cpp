@@ -5,6 +5,7 @@
 #include "ui/items/OvertimeDialog.h"
 #include "ui/items/OvertimeHourValueDialog.h"
 #include "ui/items/OvertimeScheduleDialog.h"
+#include "ui/items/PaidOvertimeDialog.h"
 #include "ui/items/TestDialogs.h"
 #include "ui/widgets/ItemGrid.h"
 #include "ui/widgets/RecordNavigator.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QtTest>
 
 namespace quorra::test {
@@ -68,6 +70,7 @@ private slots:
     void theCalculatorCopiesItsAveragesIntoTheRow();
     void theHourValueDialogWritesTheRow_data();
     void theHourValueDialogWritesTheRow();
+    void thePaidHoursAreTypedPerMonthOrForAll();
     void theLinksOpenFromTheKeyboard_data();
     void theLinksOpenFromTheKeyboard();
     void okWithoutRowsIsACancel();
@@ -512,6 +515,47 @@ void ScheduleDialogsTest::nightAverageMustBePositive() {
     }
     QCOMPARE(harness.fixture.stored("TAB_JT_NOTURNO", {"ENTRADA_NOTURNO", "IND_REDUCAO_HORA"}),
              QStringList{QStringLiteral("ENTRADA_NOTURNO=2200 IND_REDUCAO_HORA=S")});
+}
+
+// The hours paid of the current period: one figure for every month, then a month changed, a
+// refused entry named with its month, and the choice of deduction, written into the row.
+void ScheduleDialogsTest::thePaidHoursAreTypedPerMonthOrForAll() {
+    Harness harness;
+    harness.fixture.insert("TAB_HORAS_EXTRAS", {{"SEQUENCIAL", "1"},
+                                                {"MES_INICIAL", "3"},
+                                                {"ANO_INICIAL", "2018"},
+                                                {"MES_FINAL", "5"},
+                                                {"ANO_FINAL", "2018"},
+                                                {"NUMERO_MEDIO_DIURNO", "10"},
+                                                {"HORAS_PAGAS", "04/2018=3;07/2018=1"}});
+    OvertimeDialog dialog(harness.context);
+    QVERIFY(OpenAndShow(dialog));
+    WhenShown<PaidOvertimeDialog>([&harness](PaidOvertimeDialog& paid) {
+        QCOMPARE(paid.monthsTable->rowCount(), 3);
+        QCOMPARE(paid.monthsTable->item(1, 0)->text(), QStringLiteral("04/2018"));
+        QCOMPARE(paid.monthsTable->item(1, 1)->text(), QStringLiteral("3"));
+        paid.allDayEdit->setText(QStringLiteral("8,5"));
+        paid.applyToAllButton->click();
+        paid.monthsTable->item(2, 1)->setText(QStringLiteral("12"));
+        paid.monthsTable->item(0, 2)->setText(QStringLiteral("dez"));
+        QTest::mouseClick(paid.okButton, Qt::LeftButton);
+        QVERIFY(paid.isVisible());
+        QCOMPARE(harness.prompts.infos.last(),
+                 QStringLiteral("Horas pagas de 03/2018: \"dez\" não é um número de horas válido "
+                                "(até 9999,99)."));
+        paid.monthsTable->item(0, 2)->setText(QStringLiteral("1"));
+        paid.monthByMonthBox->click();
+        QTest::mouseClick(paid.okButton, Qt::LeftButton);
+    });
+    dialog.paidHoursButton->click();
+    // The month outside the period was named when the dialog opened, and is not written back.
+    QVERIFY(harness.prompts.infos.first().startsWith(
+        QStringLiteral("Horas extras pagas: o mês 07/2018 está fora do período")));
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(harness.fixture.stored("TAB_HORAS_EXTRAS", {"HORAS_PAGAS", "IND_DEDUCAO_MES_A_MES"}),
+             QStringList{QStringLiteral("HORAS_PAGAS=03/2018=8,5/1;04/2018=8,5;05/2018=12 "
+                                        "IND_DEDUCAO_MES_A_MES=S")});
 }
 
 } // namespace quorra::test

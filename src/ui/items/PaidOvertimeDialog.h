@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/dialogs/OkCancelDialog.h"
+
+#include <QDate>
+#include <vector>
+
+class QCheckBox;
+class QLineEdit;
+class QTableWidget;
+
+namespace quorra {
+
+// "Horas Extras Já Pagas": the day and night overtime hours the employer already paid in each
+// month of the current overtime row's period, typed per month or one figure for every month,
+// and how they are deducted (over the whole period, or month by month). OK writes them into the
+// row, which is left in edit for its grid to post.
+class PaidOvertimeDialog : public OkCancelDialog {
+    Q_OBJECT
+public:
+    explicit PaidOvertimeDialog(ItemDialogContext& context, QWidget* parent = nullptr);
+
+    // Shows the dialog for the current row of the rows; true on OK. A row without a valid
+    // period gets a message instead.
+    bool editPaidHours(CaseRowsModel& rows);
+
+    QTableWidget* monthsTable;
+    QLineEdit* allDayEdit;
+    QLineEdit* allNightEdit;
+    QPushButton* applyToAllButton;
+    QCheckBox* monthByMonthBox;
+
+protected:
+    bool storeOnOk() override;
+
+private:
+    void fillAll();
+
+    std::vector<QDate> m_months;
+    QString m_text;
+};
+
+} // namespace quorra
