@@ -106,6 +106,16 @@ void ChargeDialogsTest::fgtsFineOfAnOlderRowIsOnEveryDeposit() {
                                         {"MES_INICIAL", "3"},
                                         {"ANO_FINAL", "2019"},
                                         {"MES_FINAL", "12"}});
+    {
+        // Showing the old base changes nothing: Esc closes without a question or a write.
+        FgtsDialog shown(harness.context);
+        QVERIFY(OpenAndShow(shown));
+        QCOMPARE(shown.fineBaseGroup->value(), QStringLiteral("N"));
+        QTest::keyClick(&shown, Qt::Key_Escape);
+        QVERIFY(harness.prompts.questions.isEmpty());
+        QCOMPARE(Stored(harness, "TAB_FGTS", {"IND_MULTA_SOBRE_APURADO"}),
+                 QStringList{QStringLiteral("IND_MULTA_SOBRE_APURADO=")});
+    }
     FgtsDialog dialog(harness.context);
     QVERIFY(OpenAndShow(dialog));
     QCOMPARE(dialog.fineBaseGroup->value(), QStringLiteral("N"));
