@@ -23,6 +23,8 @@ CaseReportData ReadCaseReportData(const Database& database, qint64 caseId) {
                         std::nullopt,
                         store.caseRows(CaseTable(u"TAB_RSR"), caseId),
                         std::nullopt,
+                        {},
+                        std::nullopt,
                         {}};
     if (std::vector<Row> incomeTax = store.caseRows(CaseTable(u"TAB_IR"), caseId);
         !incomeTax.empty())
@@ -31,6 +33,10 @@ CaseReportData ReadCaseReportData(const Database& database, qint64 caseId) {
         !interest.empty())
         data.interest = std::move(interest.front());
     data.vacations = store.caseRows(CaseTable(u"TAB_FERIAS"), caseId);
+    if (std::vector<Row> notice = store.caseRows(CaseTable(u"TAB_AVISO_PREVIO"), caseId);
+        !notice.empty())
+        data.notice = std::move(notice.front());
+    data.thirteenth = store.caseRows(CaseTable(u"TAB_13_SALARIO"), caseId);
     return data;
 }
 

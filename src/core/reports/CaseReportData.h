@@ -25,6 +25,10 @@ struct CaseReportData {
     // (TAB_FERIAS): the charts spread their amounts over the years.
     std::optional<Row> interest;
     std::vector<Row> vacations;
+    // The notice row (TAB_AVISO_PREVIO), when the case has one, and the 13th-salary years
+    // (TAB_13_SALARIO): the summary shows the averages behind their reflexes.
+    std::optional<Row> notice;
+    std::vector<Row> thirteenth;
 
     qint64 caseId() const { return caseRecord.integer(u"PROCESSO_ID"); }
 };
