@@ -61,6 +61,7 @@ protected:
         record.setText(u"REGRA_REFLEXOS", ReflexRuleCode(rule));
         calculate([this](const Row& r) {
             modules.overtime.calculateOvertime(kCase);
+            modules.nightPremium.calculateNightPremium(kCase);
             modules.notice.calculateNotice(r);
             modules.thirteenthSalary.calculateThirteenth(r);
             return modules.vacation.calculateVacation(r);
@@ -143,6 +144,48 @@ TEST_F(CourtReflexTest, AsBeforeRoundsHoursAndAveragesTheHourValues) {
     EXPECT_EQ(vacation.money(u"VALOR_DEVIDO"), Amount("1003.7893"));
     EXPECT_TRUE(vacation.isNull(u"VALOR_HE_DIURNA"));
 }
+
+// The night reflex follows the same rule. 20,35 night hours a month over the whole contract at
+// 20 % of the hour: a premium of 0,2 × 575 ÷ 220 = 0,5227 before the raise, 0,2 × 625 ÷ 220 =
+// 0,5682 after it. The notice adds to the overtime reflex above:
+// - courts' rule: 20,35 h × 0,5682 (02/2011) = 11,5629: 776,4502 + 11,5629 = 788,0131;
+// - as before: 20 h × (5 × 0,5227 + 7 × 0,5682) ÷ 12 = 20 × 0,5492 = 10,9840:
+//   770,8956 + 10,9840 = 781,8796.
+struct NightCase {
+    ReflexRule rule;
+    Money notice;
+    double hours;
+    Money hourPremium;
+};
+
+class CourtNightReflex : public CourtReflexTest, public testing::WithParamInterface<NightCase> {};
+
+TEST_P(CourtNightReflex, ValuesTheNightHoursLikeTheOvertime) {
+    const NightCase& c = GetParam();
+    record.setText(u"CALCULA_NOTURNO", QStringLiteral("S"));
+    Row night = periodRow(QStringLiteral("TAB_NOTURNO"), 2010, 2, 2);
+    night.setInteger(u"ANO_FINAL", 2011);
+    night.setInteger(u"SEQUENCIAL", 1);
+    night.setInteger(u"IND_DIVISOR_HORA", 220);
+    night.setDecimal(u"ACRESCIMO_NOTURNO", 20);
+    night.setText(u"IND_SALARIO_FIXO", QStringLiteral("S"));
+    night.setDecimal(u"NUMERO_MEDIO", 20.35);
+    store(night);
+    database.execute(QStringLiteral("UPDATE TAB_AVISO_PREVIO SET SOBRE_NOTURNO = 'S'"));
+
+    calculateUnder(c.rule);
+
+    const Row n = notice();
+    EXPECT_EQ(n.money(u"VALOR_DEVIDO"), c.notice);
+    EXPECT_DOUBLE_EQ(n.decimal(u"NUMERO_MEDIO_HN"), c.hours);
+    EXPECT_EQ(n.money(u"VALOR_HN"), c.hourPremium);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, CourtNightReflex,
+                         testing::Values(NightCase{ReflexRule::CourtPractice, Amount("788.0131"),
+                                                   20.35, Amount("0.5682")},
+                                         NightCase{ReflexRule::AsBefore, Amount("781.8796"), 20,
+                                                   Amount("0.5492")}));
 
 struct NoticeWindowCase {
     QDate start;
