@@ -160,6 +160,14 @@ const Pair kPairs[] = {
      {"Data de atualização 19/12/2023 19/06/2023", "Salário 9.916,3200 ",
       "- Data de atualização 19/12/2023 em A e 19/06/2023 em B",
       "- Índice de correção de 05/2019: "}},
+    {"reflexos",
+     false,
+     [](const QString& text) {
+         return Edited(text, {}, u"</CALCULA_OUTROS_DEB>"_s,
+                       u"</CALCULA_OUTROS_DEB>\n  <REGRA_REFLEXOS>J</REGRA_REFLEXOS>"_s);
+     },
+     {"Médias e reflexos Como antes Conforme a jurisprudência do TST",
+      "- Médias e reflexos Como antes em A e Conforme a jurisprudência do TST em B"}},
     {"criterio",
      true,
      [](const QString& text) {

@@ -92,12 +92,13 @@ struct CaptionedColumn {
     const char* caption;
     const char* column;
 };
-constexpr std::array<CaptionedColumn, 7> kGeneralData{{
+constexpr std::array<CaptionedColumn, 8> kGeneralData{{
     {"Início do contrato", "DATA_INICIO_PACTO"},
     {"Fim do contrato", "DATA_FIM_PACTO"},
     {"Data de ajuizamento", "DATA_AJUIZAMENTO"},
     {"Data de atualização", "DATA_ATUALIZACAO"},
     {"Critério de atualização", "CRITERIO_ATUALIZACAO"},
+    {"Médias e reflexos", "REGRA_REFLEXOS"},
     {"Salário fixo", "SALARIO_FIXO"},
     {"Unidade do salário fixo", "UNIDADE_SALARIO_FIXO"},
 }};
@@ -146,6 +147,8 @@ const QSet<QString>& ResultColumns() {
         QStringLiteral("NUMERO_MEDIO_HE_DIURNAS"),
         QStringLiteral("NUMERO_MEDIO_HE_NOTURNAS"),
         QStringLiteral("NUMERO_MEDIO_HN"),
+        QStringLiteral("INICIO_MEDIAS"),
+        QStringLiteral("FIM_MEDIAS"),
         QStringLiteral("NUMERO_DIAS"),
         QStringLiteral("NUMERO_MESES"),
         QStringLiteral("TABELA_RRA"),
@@ -391,6 +394,9 @@ std::vector<DataDifference> GeneralDifferences(const Row& first, const Row& seco
         if (column == QLatin1String("CRITERIO_ATUALIZACAO")) {
             a = CriterionText(first);
             b = CriterionText(second);
+        } else if (column == QLatin1String("REGRA_REFLEXOS")) {
+            a = ReflexRuleTitle(ReflexRuleOf(first));
+            b = ReflexRuleTitle(ReflexRuleOf(second));
         }
         if (a != b)
             differences.push_back({Utf8(field.caption), a, b});

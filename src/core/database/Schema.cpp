@@ -46,6 +46,19 @@ std::vector<ColumnDef> Flags(std::initializer_list<const char*> names) {
     return columns;
 }
 
+// What a 13th-salary year or a vacation period stores of its overtime and night reflexes under
+// the courts' rule: the average hours and the hour value used, and the months averaged over.
+std::vector<ColumnDef> ReflexDetailColumns() {
+    return {Dec("NUMERO_MEDIO_HE_DIURNAS", 6, 2),
+            Cash("VALOR_HE_DIURNA"),
+            Dec("NUMERO_MEDIO_HE_NOTURNAS", 6, 2),
+            Cash("VALOR_HE_NOTURNA"),
+            Dec("NUMERO_MEDIO_HN", 6, 2),
+            Cash("VALOR_HN"),
+            Day("INICIO_MEDIAS"),
+            Day("FIM_MEDIAS")};
+}
+
 TableDef Table(const char* name, const char* title, std::vector<std::vector<ColumnDef>> groups,
                std::initializer_list<const char*> key) {
     TableDef table;
@@ -79,7 +92,9 @@ std::vector<TableDef> BuildCaseTables() {
                 "SOBRE_DIFERENCA_SALARIAL"}),
          {Small("QUANTIDADE_DIAS"), Dec("NUMERO_MEDIO_HE_DIURNAS", 6, 2), Cash("VALOR_HE_DIURNA"),
           Dec("NUMERO_MEDIO_HE_NOTURNAS", 6, 2), Cash("VALOR_HE_NOTURNA"),
-          Dec("NUMERO_MEDIO_HN", 6, 2), Cash("VALOR_HN"), Cash("VALOR_DEVIDO")}},
+          Dec("NUMERO_MEDIO_HN", 6, 2), Cash("VALOR_HN"), Cash("VALOR_DEVIDO")},
+         // The months the reflexes averaged over, under the courts' rule only.
+         {Day("INICIO_MEDIAS"), Day("FIM_MEDIAS")}},
         {"PROCESSO_ID"}));
     t.push_back(
         Table("TAB_DEMONSTRATIVO_MENSAL", "Demonstrativo Mensal",
@@ -124,7 +139,8 @@ std::vector<TableDef> BuildCaseTables() {
                               "SOBRE_SALARIO_FIXO", "SOBRE_SALARIO_VARIAVEL", "SOBRE_HORA_EXTRA",
                               "SOBRE_NOTURNO", "SOBRE_INSALUBRIDADE", "SOBRE_PERICULOSIDADE",
                               "SOBRE_RSR", "SOBRE_DIFERENCA_SALARIAL"}),
-                       {Small("NUMERO_MESES"), Cash("BASE_CALCULO"), Cash("VALOR_DEVIDO")}},
+                       {Small("NUMERO_MESES"), Cash("BASE_CALCULO"), Cash("VALOR_DEVIDO")},
+                       ReflexDetailColumns()},
                       {"PROCESSO_ID", "PERIODO_INICIAL"}));
     t.push_back(Table(
         "TAB_FGTS", "FGTS",
@@ -280,7 +296,8 @@ std::vector<TableDef> BuildCaseTables() {
                        Flags({"IND_CALCULA", "SOBRE_SALARIO_FIXO", "SOBRE_SALARIO_VARIAVEL",
                               "SOBRE_HORA_EXTRA", "SOBRE_NOTURNO", "SOBRE_INSALUBRIDADE",
                               "SOBRE_PERICULOSIDADE", "SOBRE_RSR", "SOBRE_DIFERENCA_SALARIAL"}),
-                       {Small("NUMERO_MESES"), Cash("BASE_CALCULO"), Cash("VALOR_DEVIDO")}},
+                       {Small("NUMERO_MESES"), Cash("BASE_CALCULO"), Cash("VALOR_DEVIDO")},
+                       ReflexDetailColumns()},
                       {"PROCESSO_ID", "ANO"}));
     return t;
 }

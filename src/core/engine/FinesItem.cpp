@@ -51,8 +51,14 @@ Money FinesItem::calculateFines(const Row& caseRecord) {
             throw CalculationError(
                 QStringLiteral("Multa do artigo 477: a data de dispensa não foi informada."));
         }
-        const QDate windowStart =
-            FinesReferenceWindowStart(caseRecord.date(u"DATA_INICIO_PACTO"), dismissal);
+        // One month's remuneration at the dismissal: under the courts' rule its averages are
+        // the notice's.
+        const QDate contractStart = caseRecord.date(u"DATA_INICIO_PACTO");
+        const ReflexWindow window =
+            ReflexRuleOf(caseRecord) == ReflexRule::CourtPractice
+                ? NoticeReflexWindow(contractStart, dismissal)
+                : ReflexWindow{FinesReferenceWindowStart(contractStart, dismissal), dismissal,
+                               dismissal, ReflexRule::AsBefore};
         const auto flag = [](const Row& row, QStringView column) {
             return IsYes(row.text(column));
         };
@@ -65,14 +71,14 @@ Money FinesItem::calculateFines(const Row& caseRecord) {
         if (flag(fines, u"SOBRE_477_SALARIO_VARIAVE")) {
             AverageParts variable;
             variable.variableSalary = true;
-            base += m_sources.averages.statementAverage(caseId, windowStart, dismissal, variable);
+            base += m_sources.averages.statementAverage(caseId, window.start, window.end, variable);
         }
         base += m_sources.overtime.overtimeReflex(flag(caseRecord, u"CALCULA_HORAS_EXTRAS"),
                                                   flag(fines, u"SOBRE_477_HORA_EXTRA"), nullptr,
-                                                  false, dismissal, windowStart, caseId);
+                                                  false, window, caseId);
         base += m_sources.nightPremium.nightReflex(flag(caseRecord, u"CALCULA_NOTURNO"),
                                                    flag(fines, u"SOBRE_477_NOTURNO"), nullptr,
-                                                   false, dismissal, windowStart, caseId);
+                                                   false, window, caseId);
         base += m_sources.unhealthyPremium.unhealthyReflex(
             flag(caseRecord, u"CALCULA_INSALUBRIDADE"), flag(fines, u"SOBRE_477_INSALUBRIDADE"),
             dismissal.year(), dismissal.month(), false, dismissal, caseId);

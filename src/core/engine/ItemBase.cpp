@@ -12,6 +12,8 @@
 #include "core/engine/UnhealthyPremiumItem.h"
 #include "core/engine/WeeklyRestItem.h"
 
+#include <algorithm>
+
 namespace quorra {
 
 BaseChoice BaseChoice::fromRow(const Row& row) {
@@ -44,7 +46,8 @@ ItemBase::ItemBase(const ReflexSources& sources, const Row& caseRecord, bool ite
     , m_computesOvertime(IsYes(caseRecord.text(u"CALCULA_HORAS_EXTRAS")))
     , m_computesNight(IsYes(caseRecord.text(u"CALCULA_NOTURNO")))
     , m_computesUnhealthy(IsYes(caseRecord.text(u"CALCULA_INSALUBRIDADE")))
-    , m_computesHazard(IsYes(caseRecord.text(u"CALCULA_PERICULOSIDADE"))) {
+    , m_computesHazard(IsYes(caseRecord.text(u"CALCULA_PERICULOSIDADE")))
+    , m_rule(ReflexRuleOf(caseRecord)) {
     RequireContractDates(item, m_contractStart, m_contractEnd);
     m_sources.weeklyRest.openRestReflex(IsYes(caseRecord.text(u"CALCULA_RSR")), itemAsksForRest,
                                         m_caseId, m_contractStart, m_contractEnd);
@@ -92,14 +95,13 @@ Money ItemBase::averageParts(const QDate& start, const QDate& end, const SalaryP
     return sum;
 }
 
-Money ItemBase::reflexes(const BaseChoice& choice, const QDate& start, const QDate& end, int year,
-                         int month, OvertimeReflexDetail* overtimeDetail,
-                         NightReflexDetail* nightDetail) {
+Money ItemBase::reflexes(const BaseChoice& choice, const ReflexWindow& window, int year, int month,
+                         OvertimeReflexDetail* overtimeDetail, NightReflexDetail* nightDetail) {
     Money sum =
         m_sources.overtime.overtimeReflex(m_computesOvertime, choice.overtime, overtimeDetail,
-                                          restAddOn("SOBRE_HORA_EXTRA"), end, start, m_caseId);
+                                          restAddOn("SOBRE_HORA_EXTRA"), window, m_caseId);
     sum += m_sources.nightPremium.nightReflex(m_computesNight, choice.night, nightDetail,
-                                              restAddOn("SOBRE_NOTURNO"), end, start, m_caseId);
+                                              restAddOn("SOBRE_NOTURNO"), window, m_caseId);
     sum += m_sources.unhealthyPremium.unhealthyReflex(m_computesUnhealthy, choice.unhealthy, year,
                                                       month, restAddOn("SOBRE_INSALUBRIDADE"),
                                                       m_contractEnd, m_caseId);
@@ -109,16 +111,61 @@ Money ItemBase::reflexes(const BaseChoice& choice, const QDate& start, const QDa
     return sum;
 }
 
-Money ItemBase::referenceMonthBase(const BaseChoice& choice, const QDate& windowStart,
+Money ItemBase::referenceMonthBase(const BaseChoice& choice, const ReflexWindow& window,
                                    const QDate& reference, int year,
                                    OvertimeReflexDetail* overtimeDetail,
                                    NightReflexDetail* nightDetail) {
     Money amount = monthParts(
         reference, {.fixed = choice.salary.fixed, .difference = choice.salary.difference});
-    amount += averageParts(windowStart, reference, {.variable = choice.salary.variable});
-    amount += reflexes(choice, windowStart, reference, year, reference.month(), overtimeDetail,
-                       nightDetail);
+    amount += averageParts(window.start, window.end, {.variable = choice.salary.variable});
+    amount += reflexes(choice, window, year, reference.month(), overtimeDetail, nightDetail);
     return amount;
+}
+
+ReflexWindow NoticeReflexWindow(const QDate& contractStart, const QDate& dismissal) {
+    const QDate dismissalMonth(dismissal.year(), dismissal.month(), 1);
+    const bool wholeMonth = dismissal.day() == dismissal.daysInMonth();
+    QDate end = wholeMonth ? dismissalMonth : dismissalMonth.addMonths(-1);
+    // A contract that ends in the month it started has no earlier month: its one month counts.
+    if (contractStart.isValid() && end < QDate(contractStart.year(), contractStart.month(), 1))
+        end = dismissalMonth;
+    QDate start = end.addMonths(-11);
+    if (contractStart.isValid() && contractStart > start)
+        start = contractStart;
+    return {start, end, dismissal, ReflexRule::CourtPractice};
+}
+
+ReflexWindow VacationReflexWindow(const QDate& periodStart, const QDate& periodEnd,
+                                  const QDate& dismissal) {
+    const QDate twelfthMonth = QDate(periodStart.year(), periodStart.month(), 1).addMonths(11);
+    return {periodStart, std::min(periodEnd, twelfthMonth), dismissal, ReflexRule::CourtPractice};
+}
+
+void StoreReflexDetails(Row& row, bool courtPractice, const OvertimeReflexDetail& overtime,
+                        const NightReflexDetail& night) {
+    if (!courtPractice) {
+        for (const char16_t* column :
+             {u"NUMERO_MEDIO_HE_DIURNAS", u"VALOR_HE_DIURNA", u"NUMERO_MEDIO_HE_NOTURNAS",
+              u"VALOR_HE_NOTURNA", u"NUMERO_MEDIO_HN", u"VALOR_HN"})
+            row.setNull(column);
+        return;
+    }
+    row.setDecimal(u"NUMERO_MEDIO_HE_DIURNAS", overtime.dayHours.toReal());
+    row.setMoney(u"VALOR_HE_DIURNA", overtime.dayHourValue);
+    row.setDecimal(u"NUMERO_MEDIO_HE_NOTURNAS", overtime.nightHours.toReal());
+    row.setMoney(u"VALOR_HE_NOTURNA", overtime.nightHourValue);
+    row.setDecimal(u"NUMERO_MEDIO_HN", night.hours.toReal());
+    row.setMoney(u"VALOR_HN", night.hourPremium);
+}
+
+void StoreReflexWindow(Row& row, bool courtPractice, const ReflexWindow& window) {
+    if (!courtPractice) {
+        row.setNull(u"INICIO_MEDIAS");
+        row.setNull(u"FIM_MEDIAS");
+        return;
+    }
+    row.setDate(u"INICIO_MEDIAS", QDate(window.start.year(), window.start.month(), 1));
+    row.setDate(u"FIM_MEDIAS", QDate(window.end.year(), window.end.month(), 1));
 }
 
 Money CalculateItemRows(const ReflexSources& sources, const Row& caseRecord, const QString& item,

@@ -52,6 +52,12 @@ public:
     qint64 caseId() const { return m_caseId; }
     QDate contractStart() const { return m_contractStart; }
     QDate contractEnd() const { return m_contractEnd; }
+    ReflexRule reflexRule() const { return m_rule; }
+    // A window of the case's rule from start to end whose hours take the hour value of
+    // hourValueMonth under the courts' rule.
+    ReflexWindow window(const QDate& start, const QDate& end, const QDate& hourValueMonth) const {
+        return {start, end, hourValueMonth, m_rule};
+    }
 
     // The chosen parts of the month of date. The month is built even when nothing is chosen.
     Money monthParts(const QDate& date, const SalaryParts& parts);
@@ -60,14 +66,14 @@ public:
     // The reflexes the row chooses and the case computes: overtime and night work averaged over
     // the window, the unhealthy-work premium of (year, month) and the hazard premium, both at the
     // dismissal. The details, when given, receive the averages of the overtime and night reflexes.
-    Money reflexes(const BaseChoice& choice, const QDate& start, const QDate& end, int year,
-                   int month, OvertimeReflexDetail* overtimeDetail = nullptr,
+    Money reflexes(const BaseChoice& choice, const ReflexWindow& window, int year, int month,
+                   OvertimeReflexDetail* overtimeDetail = nullptr,
                    NightReflexDetail* nightDetail = nullptr);
 
     // The base of a reference month (13th salary, notice): its fixed salary and salary
-    // difference, the variable salary averaged over the window that ends with it, and the
-    // reflexes over that window, the unhealthy-work premium taken in year.
-    Money referenceMonthBase(const BaseChoice& choice, const QDate& windowStart,
+    // difference, the variable salary averaged over the window, and the reflexes over that
+    // window, the unhealthy-work premium taken in year.
+    Money referenceMonthBase(const BaseChoice& choice, const ReflexWindow& window,
                              const QDate& reference, int year,
                              OvertimeReflexDetail* overtimeDetail = nullptr,
                              NightReflexDetail* nightDetail = nullptr);
@@ -83,7 +89,16 @@ private:
     bool m_computesNight = false;
     bool m_computesUnhealthy = false;
     bool m_computesHazard = false;
+    ReflexRule m_rule = ReflexRule::AsBefore;
 };
+
+// Stores the averages of the overtime and night reflexes of a 13th-salary or vacation row under
+// the courts' rule, and leaves them empty as before.
+void StoreReflexDetails(Row& row, bool courtPractice, const OvertimeReflexDetail& overtime,
+                        const NightReflexDetail& night);
+// Stores the months of the window in INICIO_MEDIAS and FIM_MEDIAS under the courts' rule, and
+// leaves them empty as before.
+void StoreReflexWindow(Row& row, bool courtPractice, const ReflexWindow& window);
 
 // Computes the case's rows of an item table that condition selects ("IND_CALCULA = 'S'"), in key
 // order: compute fills each row, which is then stored. The first row's SOBRE_RSR decides the

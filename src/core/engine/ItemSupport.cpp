@@ -48,6 +48,32 @@ std::vector<QDate> PeriodMonths(const QString& item, const Row& period) {
     return months;
 }
 
+std::vector<const Row*> PeriodsValuing(const QString& item, const std::vector<Row>& periods,
+                                       const QDate& month) {
+    std::vector<const Row*> covering;
+    const Row* before = nullptr;
+    QDate beforeEnd;
+    const Row* after = nullptr;
+    QDate afterStart;
+    for (const Row& period : periods) {
+        const std::vector<QDate> months = PeriodMonths(item, period);
+        if (months.front() <= month && month <= months.back()) {
+            covering.push_back(&period);
+        } else if (months.back() < month) {
+            if (before == nullptr || months.back() > beforeEnd) {
+                before = &period;
+                beforeEnd = months.back();
+            }
+        } else if (after == nullptr || months.front() < afterStart) {
+            after = &period;
+            afterStart = months.front();
+        }
+    }
+    if (covering.empty() && (before != nullptr || after != nullptr))
+        covering.push_back(before != nullptr ? before : after);
+    return covering;
+}
+
 MonthBaseParts HourBaseParts(const Row& period) {
     MonthBaseParts parts;
     parts.fixedSalary = IsYes(period.text(u"IND_SALARIO_FIXO"));

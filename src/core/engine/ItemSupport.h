@@ -26,6 +26,12 @@ QDate RequireItemMonth(const QString& item, int year, int month);
 // the first month even when the last lies before it. Both ends are checked as RequireItemMonth.
 std::vector<QDate> PeriodMonths(const QString& item, const Row& period);
 
+// The periods of an overtime or night-premium item whose parameters value an hour of month (the
+// first of a month): those that cover it; else the one that ends nearest before it; else the
+// first one after it; none without periods.
+std::vector<const Row*> PeriodsValuing(const QString& item, const std::vector<Row>& periods,
+                                       const QDate& month);
+
 // The parts of a month's pay that form an hour value: IND_SALARIO_FIXO,
 // IND_DIFERENCA_SALARIAL and IND_SALARIO_VARIAVEL of an overtime or night-premium period.
 MonthBaseParts HourBaseParts(const Row& period);

@@ -44,9 +44,24 @@ Money NightPremiumItem::calculateNightPremium(qint64 caseId) {
                                kTable, QStringLiteral("VALOR_APURADO"), caseId);
 }
 
+Money NightPremiumItem::hourPremiumOf(qint64 caseId, const QDate& month) {
+    const std::vector<Row> periods = RowStore(m_database).caseRows(CaseTable(kTable), caseId);
+    if (!month.isValid())
+        return {};
+    const QDate first(month.year(), month.month(), 1);
+    Money premium;
+    for (const Row* period : PeriodsValuing(kItem, periods, first)) {
+        premium = RunningMean(
+            premium,
+            PercentRate(*period, u"ACRESCIMO_NOTURNO") *
+                HourValue(m_services.monthBase(caseId, first, HourBaseParts(*period)), *period));
+    }
+    return premium;
+}
+
 Money NightPremiumItem::nightReflex(bool caseComputesNight, bool rowAsksForNight,
-                                    NightReflexDetail* detail, bool oneSixth, const QDate& end,
-                                    const QDate& start, qint64 caseId) {
+                                    NightReflexDetail* detail, bool oneSixth,
+                                    const ReflexWindow& window, qint64 caseId) {
     if (detail)
         *detail = {};
     if (!caseComputesNight || !rowAsksForNight)
@@ -55,10 +70,20 @@ Money NightPremiumItem::nightReflex(bool caseComputesNight, bool rowAsksForNight
     AverageParts hours;
     hours.nightHours = true;
     hours.oneSixth = oneSixth;
+    if (window.courtPractice()) {
+        hours.exactHours = true;
+        HourAverages night;
+        night.hours = m_averages.statementAverage(caseId, window.start, window.end, hours);
+        if (night.hours > Money())
+            night.hourValue = hourPremiumOf(caseId, window.hourValueMonth);
+        if (detail)
+            *detail = {night.hours, night.hourValue};
+        return HoursTimesValue(night.hours, night.hourValue);
+    }
     AverageParts hourPremium;
     hourPremium.nightHourPremium = true;
     const HourAverages night =
-        m_averages.hoursTimesHourValue(caseId, start, end, hours, hourPremium);
+        m_averages.hoursTimesHourValue(caseId, window.start, window.end, hours, hourPremium);
     if (detail)
         *detail = {night.hours, night.hourValue};
     return night.amount;

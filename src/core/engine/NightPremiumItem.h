@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Money.h"
+#include "core/engine/ReflexSources.h"
 
 #include <QDate>
 
@@ -25,8 +26,11 @@ public:
         , m_averages(averages) {}
 
     Money calculateNightPremium(qint64 caseId);
+    // The night part of a base, as OvertimeItem::overtimeReflex.
     Money nightReflex(bool caseComputesNight, bool rowAsksForNight, NightReflexDetail* detail,
-                      bool oneSixth, const QDate& end, const QDate& start, qint64 caseId);
+                      bool oneSixth, const ReflexWindow& window, qint64 caseId);
+    // The premium of a night hour of month, as OvertimeItem::hourValuesOf.
+    Money hourPremiumOf(qint64 caseId, const QDate& month);
     Money nightPremiumTotal(qint64 caseId);
 
 private:

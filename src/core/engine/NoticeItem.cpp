@@ -42,12 +42,16 @@ Money NoticeItem::calculateNotice(const Row& caseRecord) {
     ItemBase base(m_sources, caseRecord, choice.rest, QStringLiteral("Aviso Prévio"));
     const qint64 caseId = base.caseId();
     const QDate dismissal = base.contractEnd();
-    const QDate windowStart = referenceWindowStart(base.contractStart(), dismissal);
+    const bool courtPractice = base.reflexRule() == ReflexRule::CourtPractice;
+    const ReflexWindow window =
+        courtPractice ? NoticeReflexWindow(base.contractStart(), dismissal)
+                      : base.window(referenceWindowStart(base.contractStart(), dismissal),
+                                    dismissal, dismissal);
 
     OvertimeReflexDetail overtime;
     NightReflexDetail night;
-    const Money amount = base.referenceMonthBase(choice, windowStart, dismissal, dismissal.year(),
-                                                 &overtime, &night);
+    const Money amount =
+        base.referenceMonthBase(choice, window, dismissal, dismissal.year(), &overtime, &night);
 
     const auto days = static_cast<long double>(notice.integer(u"QUANTIDADE_DIAS"));
     const Money due = Money::fromCount(days * static_cast<long double>(amount.units()) / 30.0L);
@@ -62,6 +66,7 @@ Money NoticeItem::calculateNotice(const Row& caseRecord) {
         notice.setDecimal(u"NUMERO_MEDIO_HN", night.hours.toReal());
         notice.setMoney(u"VALOR_HN", night.hourPremium);
         notice.setMoney(u"VALOR_DEVIDO", total);
+        StoreReflexWindow(notice, courtPractice, window);
         RowStore(m_sources.database).update(notice);
     }
     services.setStatementColumn(dismissal.year(), dismissal.month(), &StatementMonth::notice, due,

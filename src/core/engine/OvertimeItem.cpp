@@ -66,9 +66,28 @@ Money OvertimeItem::calculateOvertime(qint64 caseId) {
                                caseId);
 }
 
+OvertimeHourValues OvertimeItem::hourValuesOf(qint64 caseId, const QDate& month) {
+    const std::vector<Row> periods = RowStore(m_database).caseRows(CaseTable(kTable), caseId);
+    if (periods.empty() || !month.isValid())
+        return {};
+    const int fullHour =
+        periods.front().text(u"IND_APENAS_ADICIONAL") == QLatin1String("N") ? 1 : 0;
+    const QDate first(month.year(), month.month(), 1);
+    OvertimeHourValues values;
+    for (const Row* period : PeriodsValuing(kItem, periods, first)) {
+        const Fraction hour =
+            HourValue(m_services.monthBase(caseId, first, HourBaseParts(*period)), *period);
+        const Fraction overtimeRate = PercentRate(*period, u"PERCENTUAL", fullHour);
+        const Fraction nightRate = PercentRate(*period, u"ACRESCIMO_NOTURNO", fullHour);
+        values.day = RunningMean(values.day, overtimeRate * hour);
+        values.night = RunningMean(values.night, overtimeRate * nightRate * hour);
+    }
+    return values;
+}
+
 Money OvertimeItem::overtimeReflex(bool caseComputesOvertime, bool rowAsksForOvertime,
-                                   OvertimeReflexDetail* detail, bool oneSixth, const QDate& end,
-                                   const QDate& start, qint64 caseId) {
+                                   OvertimeReflexDetail* detail, bool oneSixth,
+                                   const ReflexWindow& window, qint64 caseId) {
     if (detail)
         *detail = {};
     if (!caseComputesOvertime || !rowAsksForOvertime)
@@ -77,17 +96,38 @@ Money OvertimeItem::overtimeReflex(bool caseComputesOvertime, bool rowAsksForOve
     AverageParts dayHours;
     dayHours.dayOvertimeHours = true;
     dayHours.oneSixth = oneSixth;
-    AverageParts dayValue;
-    dayValue.dayOvertimeHourValue = true;
-    const HourAverages day = m_averages.hoursTimesHourValue(caseId, start, end, dayHours, dayValue);
-
     AverageParts nightHours;
     nightHours.nightOvertimeHours = true;
     nightHours.oneSixth = oneSixth;
+
+    if (window.courtPractice()) {
+        dayHours.exactHours = true;
+        nightHours.exactHours = true;
+        HourAverages day;
+        HourAverages night;
+        day.hours = m_averages.statementAverage(caseId, window.start, window.end, dayHours);
+        night.hours = m_averages.statementAverage(caseId, window.start, window.end, nightHours);
+        if (day.hours > Money() || night.hours > Money()) {
+            const OvertimeHourValues values = hourValuesOf(caseId, window.hourValueMonth);
+            if (day.hours > Money())
+                day.hourValue = values.day;
+            if (night.hours > Money())
+                night.hourValue = values.night;
+        }
+        if (detail)
+            *detail = {day.hours, day.hourValue, night.hours, night.hourValue};
+        return HoursTimesValue(day.hours, day.hourValue) +
+               HoursTimesValue(night.hours, night.hourValue);
+    }
+
+    AverageParts dayValue;
+    dayValue.dayOvertimeHourValue = true;
+    const HourAverages day =
+        m_averages.hoursTimesHourValue(caseId, window.start, window.end, dayHours, dayValue);
     AverageParts nightValue;
     nightValue.nightOvertimeHourValue = true;
     const HourAverages night =
-        m_averages.hoursTimesHourValue(caseId, start, end, nightHours, nightValue);
+        m_averages.hoursTimesHourValue(caseId, window.start, window.end, nightHours, nightValue);
 
     if (detail)
         *detail = {day.hours, day.hourValue, night.hours, night.hourValue};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Money.h"
+#include "core/engine/ReflexSources.h"
 
 #include <QDate>
 #include <QString>
@@ -19,6 +20,12 @@ struct OvertimeReflexDetail {
     Money nightHourValue;
 };
 
+// The value of a day and of a night overtime hour in one month.
+struct OvertimeHourValues {
+    Money day;
+    Money night;
+};
+
 // The overtime item and its reflex.
 class OvertimeItem {
 public:
@@ -30,10 +37,16 @@ public:
     Money calculateOvertime(qint64 caseId);
     // The overtime part of the base of the notice, 13th salary or vacation; 0 unless both the
     // case computes overtime and the asking row asks for it. detail, when given, receives the
-    // averages used (0 when none).
+    // averages used (0 when none). Under the courts' rule the hours as entered are averaged over
+    // the window and valued at the hour of the window's hourValueMonth.
     Money overtimeReflex(bool caseComputesOvertime, bool rowAsksForOvertime,
-                         OvertimeReflexDetail* detail, bool oneSixth, const QDate& end,
-                         const QDate& start, qint64 caseId);
+                         OvertimeReflexDetail* detail, bool oneSixth, const ReflexWindow& window,
+                         qint64 caseId);
+    // The overtime hour values of month by the periods' own formula (that month's base, the
+    // period's divisor and percentages): the mean of the periods that cover the month, as the
+    // statement keeps it; for a month outside every period, the period that ends nearest before
+    // it, or else the first period after it. 0 without periods.
+    OvertimeHourValues hourValuesOf(qint64 caseId, const QDate& month);
     Money overtimeTotal(qint64 caseId);
 
 private:

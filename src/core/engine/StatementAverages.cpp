@@ -15,11 +15,6 @@ qint64 WholeHours(qint64 hundredths) {
     return DivideRoundingTiesToEven(hundredths, 100);
 }
 
-// hours × the value of an hour, rounded to currency.
-Money HoursTimesValue(Money hours, Money value) {
-    return (Fraction::of(hours) * Fraction::of(value) / 10000).rounded();
-}
-
 bool AnyHours(const AverageParts& parts) {
     return parts.dayOvertimeHours || parts.nightOvertimeHours || parts.nightHours;
 }
@@ -29,6 +24,10 @@ bool AnyHourValue(const AverageParts& parts) {
 }
 
 } // namespace
+
+Money HoursTimesValue(Money hours, Money value) {
+    return (Fraction::of(hours) * Fraction::of(value) / 10000).rounded();
+}
 
 Money StatementAverages::statementAverage(qint64 caseId, const QDate& start, const QDate& end,
                                           const AverageParts& parts) {
@@ -41,14 +40,16 @@ Money StatementAverages::statementAverage(qint64 caseId, const QDate& start, con
     qint64 months = 0;
     qint64 nonZeroMonths = 0;
     Money amounts;
+    // Whole hours, or hundredths of an hour when the hours are taken as entered.
     qint64 hours = 0;
+    const qint64 hourScale = parts.exactHours ? 100 : 10000;
     // By the calendar the add-on of the weekly rest is each month's own ratio: it is summed
     // month by month (in ten-thousandths of an amount or of an hour), exactly.
     const WeeklyRestCalendar* calendar = parts.oneSixth ? m_services.restCalendar() : nullptr;
     Fraction restOnAmounts(0);
     Fraction restOnHours(0);
-    const auto addHours = [&hours](const std::optional<qint64>& column) {
-        hours += WholeHours(column.value_or(0));
+    const auto addHours = [&hours, &parts](const std::optional<qint64>& column) {
+        hours += parts.exactHours ? column.value_or(0) : WholeHours(column.value_or(0));
     };
     const auto addHourValue = [&](Money value) {
         if (!value.isZero()) {
@@ -86,7 +87,7 @@ Money StatementAverages::statementAverage(qint64 caseId, const QDate& start, con
         if (calendar) {
             const Fraction ratio = calendar->ratio(row->year, row->month);
             const Money monthAmounts = amounts - amountsBefore;
-            const auto monthHours = static_cast<Fraction::Integer>(hours - hoursBefore) * 10000;
+            const auto monthHours = static_cast<Fraction::Integer>(hours - hoursBefore) * hourScale;
             restOnAmounts = restOnAmounts + Fraction::of(monthAmounts) * ratio;
             restOnHours = restOnHours + Fraction(monthHours) * ratio;
         }
@@ -98,7 +99,7 @@ Money StatementAverages::statementAverage(qint64 caseId, const QDate& start, con
     Fraction averageAddOn(0);
     if (AnyHours(parts)) {
         if (months > 0) {
-            average = Fraction(static_cast<Fraction::Integer>(hours) * 10000, months);
+            average = Fraction(static_cast<Fraction::Integer>(hours) * hourScale, months);
             averageAddOn = restOnHours / months;
         }
     } else if (!AnyHourValue(parts)) {
@@ -114,6 +115,9 @@ Money StatementAverages::statementAverage(qint64 caseId, const QDate& start, con
         average = average + averageAddOn;
     else if (parts.oneSixth)
         average = average + average / 6;
+    // Hours taken as entered average to the hundredth of an hour, as they are entered.
+    if (parts.exactHours && AnyHours(parts))
+        return average.roundedToCents();
     return average.rounded();
 }
 

@@ -23,6 +23,9 @@ struct AverageParts {
     bool unhealthy = false;
     bool hazard = false;
     bool oneSixth = false;
+    // Hours as entered (hundredths) instead of each month's rounded to a whole hour; their
+    // average is rounded to the hundredth.
+    bool exactHours = false;
 };
 
 // The averages behind a reflex of hours: the hours, the value of an hour and their product.
@@ -32,6 +35,9 @@ struct HourAverages {
     Money amount; // hours × hourValue, rounded to currency
 };
 
+// hours × the value of an hour, rounded to currency.
+Money HoursTimesValue(Money hours, Money value);
+
 // Averages over a range of statement months.
 class StatementAverages {
 public:
@@ -40,8 +46,8 @@ public:
 
     // The average over the statement months from the month of start to the month of end (built
     // first): amounts over every month, hours (each month's rounded to a whole hour, ties to
-    // even) over every month, hour values over the months that have one. 0 for a range without
-    // a month, or for hour values without a month that has one.
+    // even, unless exactHours) over every month, hour values over the months that have one. 0 for a
+    // range without a month, or for hour values without a month that has one.
     Money statementAverage(qint64 caseId, const QDate& start, const QDate& end,
                            const AverageParts& parts);
     // The average of an hours column (hours, with the one-sixth add-on when it asks for it) and,

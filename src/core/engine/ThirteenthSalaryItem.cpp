@@ -6,6 +6,8 @@
 #include "core/database/RowStore.h"
 #include "core/engine/ItemBase.h"
 #include "core/engine/ItemSupport.h"
+#include "core/engine/NightPremiumItem.h"
+#include "core/engine/OvertimeItem.h"
 #include "core/engine/StatementServices.h"
 #include "core/engine/Twelfths.h"
 
@@ -79,8 +81,15 @@ void ThirteenthSalaryItem::calculateYear(ItemBase& base, Row& row) {
     // without months, whose averages count 0.
     const QDate reference = std::min(QDate(year, 12, 1), base.contractEnd());
     const QDate windowStart = std::max(QDate(year, 1, 1), base.contractStart());
-    const Money amount =
-        base.referenceMonthBase(BaseChoice::fromRow(row), windowStart, reference, year);
+    // Under the courts' rule the hours of the window take the hour value of the reference month.
+    const bool courtPractice = base.reflexRule() == ReflexRule::CourtPractice;
+    const ReflexWindow window = base.window(windowStart, reference, reference);
+    OvertimeReflexDetail overtime;
+    NightReflexDetail night;
+    const Money amount = base.referenceMonthBase(BaseChoice::fromRow(row), window, reference, year,
+                                                 &overtime, &night);
+    StoreReflexDetails(row, courtPractice, overtime, night);
+    StoreReflexWindow(row, courtPractice, window);
 
     const auto months = static_cast<long double>(row.integer(u"NUMERO_MESES"));
     const Money due = Money::fromCount(months * static_cast<long double>(amount.units()) / 12.0L);

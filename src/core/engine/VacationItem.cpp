@@ -7,6 +7,8 @@
 #include "core/database/RowStore.h"
 #include "core/engine/ItemBase.h"
 #include "core/engine/ItemSupport.h"
+#include "core/engine/NightPremiumItem.h"
+#include "core/engine/OvertimeItem.h"
 #include "core/engine/StatementServices.h"
 #include "core/engine/Twelfths.h"
 
@@ -105,20 +107,27 @@ void VacationItem::calculatePeriod(ItemBase& base, Row& row) {
     const int month = periodEnd.month();
     services.ensureStatementMonths(periodEnd, periodEnd, caseId);
 
-    // "U" takes the pay of the dismissal month for every period and its reflexes over the
-    // dismissal year; any other reference averages over the period itself.
+    // "U" takes the pay of the dismissal month for every period, any other reference averages
+    // the pay over the period. As before, "U" averages the reflexes over the dismissal year and
+    // any other reference over the period's calendar months; under the courts' rule both average
+    // over the twelve months of the period and value the hours at the dismissal month.
     const BaseChoice choice = BaseChoice::fromRow(row);
-    QDate windowStart = periodStart;
-    QDate windowEnd = periodEnd;
-    Money amount;
-    if (row.text(u"IND_REFERENCIA") == QLatin1String("U")) {
-        windowEnd = base.contractEnd();
-        windowStart = std::max(QDate(windowEnd.year(), 1, 1), base.contractStart());
-        amount = base.monthParts(windowEnd, choice.salary);
-    } else {
-        amount = base.averageParts(windowStart, windowEnd, choice.salary);
+    const bool courtPractice = base.reflexRule() == ReflexRule::CourtPractice;
+    const bool lastSalary = row.text(u"IND_REFERENCIA") == QLatin1String("U");
+    ReflexWindow window = courtPractice
+                              ? VacationReflexWindow(periodStart, periodEnd, base.contractEnd())
+                              : base.window(periodStart, periodEnd, periodEnd);
+    if (!courtPractice && lastSalary) {
+        window.end = base.contractEnd();
+        window.start = std::max(QDate(window.end.year(), 1, 1), base.contractStart());
     }
-    amount += base.reflexes(choice, windowStart, windowEnd, year, month);
+    Money amount = lastSalary ? base.monthParts(base.contractEnd(), choice.salary)
+                              : base.averageParts(window.start, window.end, choice.salary);
+    OvertimeReflexDetail overtime;
+    NightReflexDetail night;
+    amount += base.reflexes(choice, window, year, month, &overtime, &night);
+    StoreReflexDetails(row, courtPractice, overtime, night);
+    StoreReflexWindow(row, courtPractice, window);
 
     const auto months = static_cast<long double>(row.integer(u"NUMERO_MESES"));
     Money proportional =

@@ -17,15 +17,12 @@ CaseReportData ReadCaseReportData(const Database& database, qint64 caseId) {
         if (!interest.empty())
             filingDate = interest.front().date(u"DATA_INICIO_JUROS");
     }
-    CaseReportData data{std::move(records.front()),
-                        store.caseRows(CaseTable(u"TAB_DEMONSTRATIVO_MENSAL"), caseId),
-                        filingDate,
-                        std::nullopt,
-                        store.caseRows(CaseTable(u"TAB_RSR"), caseId),
-                        std::nullopt,
-                        {},
-                        std::nullopt,
-                        {}};
+    CaseReportData data{
+        .caseRecord = std::move(records.front()),
+        .statement = store.caseRows(CaseTable(u"TAB_DEMONSTRATIVO_MENSAL"), caseId),
+        .filingDate = filingDate,
+        .weeklyRest = store.caseRows(CaseTable(u"TAB_RSR"), caseId),
+    };
     if (std::vector<Row> incomeTax = store.caseRows(CaseTable(u"TAB_IR"), caseId);
         !incomeTax.empty())
         data.incomeTax = std::move(incomeTax.front());
@@ -36,6 +33,10 @@ CaseReportData ReadCaseReportData(const Database& database, qint64 caseId) {
     if (std::vector<Row> fgts = store.caseRows(CaseTable(u"TAB_FGTS"), caseId); !fgts.empty())
         data.fgts = std::move(fgts.front());
     data.overtime = store.caseRows(CaseTable(u"TAB_HORAS_EXTRAS"), caseId);
+    if (std::vector<Row> notice = store.caseRows(CaseTable(u"TAB_AVISO_PREVIO"), caseId);
+        !notice.empty())
+        data.notice = std::move(notice.front());
+    data.thirteenth = store.caseRows(CaseTable(u"TAB_13_SALARIO"), caseId);
     return data;
 }
 

@@ -1,6 +1,7 @@
 #include "core/reports/SummaryReport.h"
 
 #include "base/BrazilianFormat.h"
+#include "core/engine/StatementAverages.h"
 #include "core/reference/CorrectionCriterion.h"
 #include "core/reports/CaseReportData.h"
 #include "core/reports/ReportCells.h"
@@ -189,7 +190,100 @@ std::vector<std::pair<QString, QString>> FgtsLines(const CaseReportData& data) {
 
 const char* const kFgtsTitle = "F G T S";
 
+QString MonthText(const QDate& date) {
+    return date.isValid()
+               ? QStringLiteral("%1/%2").arg(date.month(), 2, 10, QLatin1Char('0')).arg(date.year())
+               : QString();
+}
+
+// The averages behind the overtime and night reflexes of one item under the courts' rule: for
+// each kind of hours, the average hours × the hour value of hourMonth = the reflex, with the
+// months averaged over. Nothing for a row computed as before.
+void AddReflexLines(std::vector<std::pair<QString, QString>>& lines, const QString& item,
+                    const Row& row, const QDate& hourMonth) {
+    if (row.isNull(u"INICIO_MEDIAS"))
+        return;
+    struct Kind {
+        const char* caption;
+        const char16_t* hours;
+        const char16_t* value;
+    };
+    constexpr std::array<Kind, 3> kKinds{{
+        {"HE diurnas", u"NUMERO_MEDIO_HE_DIURNAS", u"VALOR_HE_DIURNA"},
+        {"HE noturnas", u"NUMERO_MEDIO_HE_NOTURNAS", u"VALOR_HE_NOTURNA"},
+        {"Horas noturnas", u"NUMERO_MEDIO_HN", u"VALOR_HN"},
+    }};
+    for (const Kind& kind : kKinds) {
+        const Money hours = Money::roundedToCents(row.decimal(kind.hours));
+        if (hours <= Money())
+            continue;
+        const Money value = row.money(kind.value);
+        lines.emplace_back(item + QStringLiteral(", ") + Utf8(kind.caption) + QLatin1Char(':'),
+                           Utf8("%1 h × %2 = %3; média de %4 a %5, hora de %6")
+                               .arg(FormatFixed(hours.toReal(), 2),
+                                    FormatFixed(value.toReal(), 4, true),
+                                    FormatFixed(HoursTimesValue(hours, value).toReal(), 4, true),
+                                    MonthText(row.date(u"INICIO_MEDIAS")),
+                                    MonthText(row.date(u"FIM_MEDIAS")), MonthText(hourMonth)));
+    }
+}
+
+// The reflexes of the notice, the claimed 13th-salary years and the computed vacation periods
+// under the courts' rule; nothing as before, whose reports stay as they always were.
+std::vector<std::pair<QString, QString>> ReflexLines(const CaseReportData& data) {
+    const Row& record = data.caseRecord;
+    if (ReflexRuleOf(record) != ReflexRule::CourtPractice)
+        return {};
+    const QDate dismissal = record.date(u"DATA_FIM_PACTO");
+    std::vector<std::pair<QString, QString>> lines;
+    if (data.notice && record.text(u"CALCULA_AVISO_PREVIO") == QLatin1String("S"))
+        AddReflexLines(lines, Utf8("Aviso Prévio"), *data.notice, dismissal);
+    if (record.text(u"CALCULA_13_SALARIO") == QLatin1String("S")) {
+        for (const Row& year : data.thirteenth) {
+            if (year.text(u"IND_CALCULA") != QLatin1String("S"))
+                continue;
+            const int number = static_cast<int>(year.integer(u"ANO"));
+            const QDate december(number, 12, 1);
+            AddReflexLines(lines, Utf8("13º Salário %1").arg(number), year,
+                           dismissal.isValid() && dismissal < december ? dismissal : december);
+        }
+    }
+    if (record.text(u"CALCULA_FERIAS") == QLatin1String("S")) {
+        for (const Row& period : data.vacations) {
+            if (period.text(u"IND_FERIAS") != QLatin1String("S") &&
+                period.text(u"IND_TERCO") != QLatin1String("S"))
+                continue;
+            AddReflexLines(lines,
+                           Utf8("Férias %1 a %2")
+                               .arg(DateText(period.date(u"PERIODO_INICIAL")),
+                                    DateText(period.date(u"PERIODO_FINAL"))),
+                           period, dismissal);
+        }
+    }
+    return lines;
+}
+
+const char* const kReflexTitle = "M É D I A S    E    R E F L E X O S    ( S Ú M U L A    3 4 7 )";
+
 const char* const kWeeklyRestTitle = "R E P O U S O    S E M A N A L    R E M U N E R A D O";
+
+// The boxes of captioned lines on the case's rules that the summary shows after the basic
+// information, in their order; a box without lines is left out.
+struct RuleBox {
+    const char* title;
+    std::vector<std::pair<QString, QString>> lines;
+};
+
+std::vector<RuleBox> RuleBoxes(const CaseReportData& data) {
+    std::vector<RuleBox> boxes{
+        {"C R I T É R I O    D E    A T U A L I Z A Ç Ã O", CriterionLines(data)},
+        {kWeeklyRestTitle, WeeklyRestLines(data)},
+        {kReflexTitle, ReflexLines(data)},
+        {kFgtsTitle, FgtsLines(data)},
+    };
+    std::erase_if(boxes, [](const RuleBox& box) { return box.lines.empty(); });
+    return boxes;
+}
 
 } // namespace
 
@@ -217,35 +311,14 @@ ReportSection SummaryPrintLayout(const CaseReportData& data) {
            kColumns);
     section.body.push_back(SpacerRow(kColumns, kValueLeft));
 
-    if (const auto criterion = CriterionLines(data); !criterion.empty()) {
+    for (const RuleBox& box : RuleBoxes(data)) {
         std::vector<ReportRow> rows;
-        rows.reserve(criterion.size());
-        for (const auto& [caption, text] : criterion) {
+        rows.reserve(box.lines.size());
+        for (const auto& [caption, text] : box.lines) {
             rows.push_back(
                 ReportRow{{Cell(caption, kCaptionRight), Cell(text, kPlainCaption, kColumns - 1)}});
         }
-        AddBox(section.body, Utf8("C R I T É R I O    D E    A T U A L I Z A Ç Ã O"),
-               std::move(rows), kColumns);
-        section.body.push_back(SpacerRow(kColumns, kValueLeft));
-    }
-    if (const auto rest = WeeklyRestLines(data); !rest.empty()) {
-        std::vector<ReportRow> rows;
-        rows.reserve(rest.size());
-        for (const auto& [caption, text] : rest) {
-            rows.push_back(
-                ReportRow{{Cell(caption, kCaptionRight), Cell(text, kPlainCaption, kColumns - 1)}});
-        }
-        AddBox(section.body, Utf8(kWeeklyRestTitle), std::move(rows), kColumns);
-        section.body.push_back(SpacerRow(kColumns, kValueLeft));
-    }
-    if (const auto fgts = FgtsLines(data); !fgts.empty()) {
-        std::vector<ReportRow> rows;
-        rows.reserve(fgts.size());
-        for (const auto& [caption, text] : fgts) {
-            rows.push_back(
-                ReportRow{{Cell(caption, kCaptionRight), Cell(text, kPlainCaption, kColumns - 1)}});
-        }
-        AddBox(section.body, Utf8(kFgtsTitle), std::move(rows), kColumns);
+        AddBox(section.body, Utf8(box.title), std::move(rows), kColumns);
         section.body.push_back(SpacerRow(kColumns, kValueLeft));
     }
 
@@ -319,20 +392,9 @@ ReportSection SummaryRtfLayout(const CaseReportData& data) {
     line("Data Início do Pacto:", DateText(record.date(u"DATA_INICIO_PACTO")));
     line("Data da Dispensa:", DateText(record.date(u"DATA_FIM_PACTO")));
     line("Data de Atualização:", DateText(record.date(u"DATA_ATUALIZACAO")));
-    if (const auto criterion = CriterionLines(data); !criterion.empty()) {
-        group("C R I T É R I O    D E    A T U A L I Z A Ç Ã O");
-        for (const auto& [caption, text] : criterion) {
-            body.push_back(ReportRow{{Cell(caption, kPlainCaption), Cell(text, kValueLeft)}});
-        }
-    }
-    if (const auto rest = WeeklyRestLines(data); !rest.empty()) {
-        group(kWeeklyRestTitle);
-        for (const auto& [caption, text] : rest)
-            body.push_back(ReportRow{{Cell(caption, kPlainCaption), Cell(text, kValueLeft)}});
-    }
-    if (const auto fgts = FgtsLines(data); !fgts.empty()) {
-        group(kFgtsTitle);
-        for (const auto& [caption, text] : fgts)
+    for (const RuleBox& box : RuleBoxes(data)) {
+        group(box.title);
+        for (const auto& [caption, text] : box.lines)
             body.push_back(ReportRow{{Cell(caption, kPlainCaption), Cell(text, kValueLeft)}});
     }
 

@@ -190,6 +190,13 @@ bool CaseSession::setCriteria(CorrectionCriterion criterion, const QDate& filing
     });
 }
 
+bool CaseSession::setReflexRule(ReflexRule rule) {
+    return act([&] {
+        edit().setText(u"REGRA_REFLEXOS", ReflexRuleCode(rule));
+        clearCaseResults();
+    });
+}
+
 bool CaseSession::save() {
     if (!hasCase() || m_state != RecordState::Edit)
         return true;

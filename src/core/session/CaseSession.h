@@ -8,6 +8,7 @@
 #include "core/reference/CorrectionCriterion.h"
 #include "core/store/CalculationItems.h"
 #include "core/store/CaseLock.h"
+#include "core/store/CaseRecord.h"
 #include "core/store/CaseRecordStore.h"
 #include "core/store/NewCaseForm.h"
 
@@ -67,6 +68,9 @@ public:
     // date leaves the column empty: the start of the interest stands for it); the results are
     // cleared, as after any change of what the calculation reads.
     bool setCriteria(CorrectionCriterion criterion, const QDate& filingDate);
+    // "Médias e reflexos" of the same dialog: sets the case's rule of reflexes (REGRA_REFLEXOS)
+    // and clears the results.
+    bool setReflexRule(ReflexRule rule);
     // "Salvar": posts a record in edit state and writes "Salvo.".
     bool save();
     // Posts the record when it is in edit state (before "Salvar Como" and the reports).

@@ -133,6 +133,11 @@ QString ReflexRuleCode(ReflexRule rule) {
     return rule == ReflexRule::CourtPractice ? QStringLiteral("J") : QStringLiteral("A");
 }
 
+QString ReflexRuleTitle(ReflexRule rule) {
+    return rule == ReflexRule::CourtPractice ? QStringLiteral("Conforme a jurisprudência do TST")
+                                             : QStringLiteral("Como antes");
+}
+
 QString NewCaseFieldsPath(const QString& programFolder) {
     return programFolder + QStringLiteral("NovoProcesso.txt");
 }

@@ -54,6 +54,8 @@ enum class ReflexRule {
 ReflexRule ReflexRuleOf(const Row& record);
 // "A" or "J": the stored text.
 QString ReflexRuleCode(ReflexRule rule);
+// "Conforme a jurisprudência do TST" or "Como antes", as the criteria dialog names the rule.
+QString ReflexRuleTitle(ReflexRule rule);
 
 // The last-new-case file of the program folder ("NovoProcesso.txt").
 QString NewCaseFieldsPath(const QString& programFolder);

@@ -51,6 +51,7 @@ CriteriaDialog::CriteriaDialog(UserPrompts& prompts, const CriteriaDialogInput& 
     , criterionButtons{}
     , filingDatePicker(new DatePicker(this))
     , phasesLabel(new QLabel(this))
+    , reflexButtons{}
     , m_prompts(prompts)
     , m_input(input) {
     setWindowTitle(QStringLiteral("Critérios de Atualização"));
@@ -104,10 +105,42 @@ CriteriaDialog::CriteriaDialog(UserPrompts& prompts, const CriteriaDialogInput& 
     phasesLayout->addWidget(phasesLabel);
     layout->addWidget(phases);
 
+    auto* reflexes = new QGroupBox(QStringLiteral("Médias e reflexos"), this);
+    auto* reflexesLayout = new QVBoxLayout(reflexes);
+    auto* reflexGroup = new QButtonGroup(this);
+    const std::array<std::pair<QString, QString>, 2> reflexTexts{{
+        {QStringLiteral("Conforme a jurisprudência do &TST"),
+         QStringLiteral("Horas extras e noturnas: média das horas, como lançadas, nos meses "
+                        "inteiros do período × valor da hora do mês em que a verba é devida "
+                        "(Súmula 347 do TST).")},
+        {QStringLiteral("Como a&ntes"),
+         QStringLiteral("Horas de cada mês arredondadas para horas inteiras × média dos valores "
+                        "da hora no período. Os cálculos gravados antes desta opção abrem "
+                        "assim.")},
+    }};
+    for (size_t i = 0; i < reflexTexts.size(); ++i) {
+        auto* button = new QRadioButton(reflexTexts[i].first, reflexes);
+        button->setObjectName(i == 0 ? QStringLiteral("rbReflexosJurisprudencia")
+                                     : QStringLiteral("rbReflexosComoAntes"));
+        auto* hint = new QLabel(reflexTexts[i].second, reflexes);
+        hint->setWordWrap(true);
+        hint->setIndent(20);
+        hint->setEnabled(false);
+        hint->setMinimumHeight(kHintLines * hint->fontMetrics().lineSpacing());
+        reflexesLayout->addWidget(button);
+        reflexesLayout->addWidget(hint);
+        reflexGroup->addButton(button);
+        reflexButtons[i] = button;
+    }
+    reflexButtons[0]->setChecked(input.reflexRule == ReflexRule::CourtPractice);
+    reflexButtons[1]->setChecked(input.reflexRule == ReflexRule::AsBefore);
+    layout->addWidget(reflexes);
+
     auto* note =
         new QLabel(QStringLiteral("O método de juros do diálogo de Juros (Padrão ou M.P. "
                                   "2180-35/01) vale só para o critério Tabela Única JT "
-                                  "(TR). Mudar o critério apaga os resultados do cálculo."),
+                                  "(TR). Mudar o critério ou as médias apaga os resultados do "
+                                  "cálculo."),
                    this);
     note->setWordWrap(true);
     layout->addWidget(note);
@@ -135,6 +168,10 @@ CorrectionCriterion CriteriaDialog::criterion() const {
 
 QDate CriteriaDialog::filingDate() const {
     return filingDatePicker->date();
+}
+
+ReflexRule CriteriaDialog::reflexRule() const {
+    return reflexButtons[1]->isChecked() ? ReflexRule::AsBefore : ReflexRule::CourtPractice;
 }
 
 void CriteriaDialog::showPhases() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/reference/CorrectionCriterion.h"
+#include "core/store/CaseRecord.h"
 
 #include <QDate>
 #include <QDialog>
@@ -22,10 +23,12 @@ struct CriteriaDialogInput {
     QDate interestStart; // the start date of the interest dialog, which stands in for it
     QDate contractStart;
     QDate updateDate;
+    ReflexRule reflexRule = ReflexRule::CourtPractice;
 };
 
 // "Critérios de Atualização": the correction criterion of the case (three choices) and the filing
-// date that splits its phases, with the phases it gives shown as they are chosen. OK refuses,
+// date that splits its phases, with the phases it gives shown as they are chosen, and the rule of
+// the averages behind the reflexes ("Médias e reflexos"). OK refuses,
 // with its message and the focus on the date, what CheckCriteria refuses and a text that is no
 // date.
 class CriteriaDialog : public QDialog {
@@ -37,6 +40,7 @@ public:
     CorrectionCriterion criterion() const;
     // The filing date typed; null when the field was left empty.
     QDate filingDate() const;
+    ReflexRule reflexRule() const;
 
     void accept() override;
 
@@ -44,6 +48,8 @@ public:
     std::array<QRadioButton*, 3> criterionButtons;
     DatePicker* filingDatePicker;
     QLabel* phasesLabel;
+    // "Conforme a jurisprudência do TST", "Como antes".
+    std::array<QRadioButton*, 2> reflexButtons;
 
 private:
     void showPhases();

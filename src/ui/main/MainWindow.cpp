@@ -871,6 +871,7 @@ void MainWindow::chooseCriteria() {
     input.filingDate = record.date(u"DATA_AJUIZAMENTO");
     input.contractStart = record.date(u"DATA_INICIO_PACTO");
     input.updateDate = record.date(u"DATA_ATUALIZACAO");
+    input.reflexRule = ReflexRuleOf(record);
     try {
         const std::vector<Row> interest =
             RowStore(m_context.database).caseRows(CaseTable(u"TAB_JUROS"), m_session.caseId());
@@ -883,10 +884,15 @@ void MainWindow::chooseCriteria() {
     CriteriaDialog dialog(m_prompts, input, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (dialog.criterion() == input.criterion && dialog.filingDate() == input.filingDate &&
-        !record.isNull(u"CRITERIO_ATUALIZACAO"))
-        return; // nothing changed: the results stay
-    m_session.setCriteria(dialog.criterion(), dialog.filingDate());
+    // Only what changed is stored (the results stay when nothing did); a case without a rule of
+    // reflexes keeps none while "Como antes" stays chosen.
+    if (dialog.criterion() != input.criterion || dialog.filingDate() != input.filingDate ||
+        record.isNull(u"CRITERIO_ATUALIZACAO")) {
+        if (!m_session.setCriteria(dialog.criterion(), dialog.filingDate()))
+            return;
+    }
+    if (dialog.reflexRule() != input.reflexRule)
+        m_session.setReflexRule(dialog.reflexRule());
 }
 
 void MainWindow::showRecord() {

@@ -3,6 +3,10 @@
 namespace quorra::test {
 namespace {
 
+// A window of the whole of 2005, as before.
+const ReflexWindow kYear2005{QDate(2005, 1, 1), QDate(2005, 12, 31), QDate(2005, 12, 31),
+                             ReflexRule::AsBefore};
+
 // A case over 2005 with a fixed salary of 2,200.00: at the divisor 220 and 20 % a night hour's
 // premium is 2.00.
 class NightPremiumTest : public EarningsFixture {
@@ -70,14 +74,11 @@ TEST_F(NightPremiumTest, ReflexOverTwelveMonthsWithTheSixth) {
     openStatement();
     night.calculateNightPremium(kCase);
     NightReflexDetail detail;
-    EXPECT_EQ(
-        night.nightReflex(true, true, &detail, true, QDate(2005, 12, 31), QDate(2005, 1, 1), kCase),
-        Money::fromUnits(933334));
+    EXPECT_EQ(night.nightReflex(true, true, &detail, true, kYear2005, kCase),
+              Money::fromUnits(933334));
     EXPECT_EQ(detail.hours, Money::fromUnits(466667));
     EXPECT_EQ(detail.hourPremium, Amount("2"));
-    EXPECT_EQ(night.nightReflex(false, true, &detail, true, QDate(2005, 12, 31), QDate(2005, 1, 1),
-                                kCase),
-              Money());
+    EXPECT_EQ(night.nightReflex(false, true, &detail, true, kYear2005, kCase), Money());
     EXPECT_EQ(detail.hours, Money());
 }
 

@@ -4,6 +4,10 @@
 namespace quorra::test {
 namespace {
 
+// A window of the whole of 2005, as before.
+const ReflexWindow kYear2005{QDate(2005, 1, 1), QDate(2005, 12, 31), QDate(2005, 12, 31),
+                             ReflexRule::AsBefore};
+
 // A case from January to December 2005 with a fixed salary of 2,200.00 (an hour of 10.00 at
 // the divisor 220) and the statement open.
 class OvertimeTest : public EarningsFixture {
@@ -149,19 +153,14 @@ TEST_F(OvertimeTest, ReflexAveragesHoursAndHourValues) {
     openStatement();
     overtime.calculateOvertime(kCase);
     OvertimeReflexDetail detail;
-    EXPECT_EQ(overtime.overtimeReflex(true, true, &detail, false, QDate(2005, 12, 31),
-                                      QDate(2005, 1, 1), kCase),
-              Amount("150"));
+    EXPECT_EQ(overtime.overtimeReflex(true, true, &detail, false, kYear2005, kCase), Amount("150"));
     EXPECT_EQ(detail.dayHours, Amount("10"));
     EXPECT_EQ(detail.dayHourValue, Amount("15"));
     EXPECT_EQ(detail.nightHours, Money());
     // The one-sixth add-on enters through the hours: 11.6667 × 15.00.
-    EXPECT_EQ(overtime.overtimeReflex(true, true, nullptr, true, QDate(2005, 12, 31),
-                                      QDate(2005, 1, 1), kCase),
+    EXPECT_EQ(overtime.overtimeReflex(true, true, nullptr, true, kYear2005, kCase),
               Money::fromUnits(1750005));
-    EXPECT_EQ(overtime.overtimeReflex(true, false, &detail, false, QDate(2005, 12, 31),
-                                      QDate(2005, 1, 1), kCase),
-              Money());
+    EXPECT_EQ(overtime.overtimeReflex(true, false, &detail, false, kYear2005, kCase), Money());
     EXPECT_EQ(detail.dayHours, Money());
 }
 

@@ -192,6 +192,52 @@ TEST_F(SampleCaseReports, TheSummaryNamesTheWeeklyRestByTheCalendar) {
     EXPECT_EQ(lines[3], Utf8("Feriados locais:|20/01/2020, 13/06/2020"));
 }
 
+// Under the courts' rule of reflexes both summaries show, for each item that stored its
+// averages, the hours × the hour value = the reflex, the months averaged and the month of the
+// hour value; as before (the sample) there is no such box.
+TEST_F(SampleCaseReports, TheSummaryShowsTheAveragesBehindEachReflexUnderTheCourtsRule) {
+    const auto reflexLines = [&] {
+        QStringList lines;
+        for (const ReportSection& summary : {SummaryPrintLayout(*data), SummaryRtfLayout(*data)}) {
+            for (const ReportRow& row : summary.body) {
+                const QString text = CellTexts(row).join(QLatin1Char('|'));
+                if (text.contains(u"S Ú M U L A"_s) || text.contains(u" h × "_s))
+                    lines << text;
+            }
+        }
+        return lines;
+    };
+    Row& record = data->caseRecord;
+    record.setDate(u"DATA_FIM_PACTO", QDate(2011, 2, 28));
+    record.setText(u"CALCULA_AVISO_PREVIO", u"S"_s);
+    record.setText(u"CALCULA_13_SALARIO", u"S"_s);
+    Row notice(CaseTable(u"TAB_AVISO_PREVIO"));
+    notice.setDecimal(u"NUMERO_MEDIO_HE_DIURNAS", 35.54);
+    notice.setMoney(u"VALOR_HE_DIURNA", Money::fromUnits(42614));
+    notice.setDecimal(u"NUMERO_MEDIO_HN", 0);
+    notice.setDate(u"INICIO_MEDIAS", QDate(2010, 3, 1));
+    notice.setDate(u"FIM_MEDIAS", QDate(2011, 2, 1));
+    data->notice = notice;
+    Row year(CaseTable(u"TAB_13_SALARIO"));
+    year.setInteger(u"ANO", 2010);
+    year.setText(u"IND_CALCULA", u"S"_s);
+    year.setDecimal(u"NUMERO_MEDIO_HN", 20.5);
+    year.setMoney(u"VALOR_HN", Money::fromUnits(5000));
+    year.setDate(u"INICIO_MEDIAS", QDate(2010, 2, 1));
+    year.setDate(u"FIM_MEDIAS", QDate(2010, 12, 1));
+    data->thirteenth = {year};
+    EXPECT_TRUE(reflexLines().isEmpty());
+
+    record.setText(u"REGRA_REFLEXOS", u"J"_s);
+    const QStringList lines = reflexLines();
+    ASSERT_EQ(lines.size(), 6) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines[1], Utf8("Aviso Prévio, HE diurnas:|35,54 h × 4,2614 = 151,4502; média de "
+                             "03/2010 a 02/2011, hora de 02/2011"));
+    EXPECT_EQ(lines[2], Utf8("13º Salário 2010, Horas noturnas:|20,50 h × 0,5000 = 10,2500; "
+                             "média de 02/2010 a 12/2010, hora de 12/2010"));
+    EXPECT_EQ(lines[4], lines[1]);
+}
+
 TEST_F(SampleCaseReports, TheStatementHasTwoPassesOfEveryMonthWithTheirTotals) {
     const std::vector<ReportSection> passes = StatementLayout(*data);
     // The two passes, then the INSS of the months taxed by slices.

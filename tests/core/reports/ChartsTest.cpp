@@ -59,8 +59,7 @@ Money Reais(const char* text) {
 // Two months: 12/2020 (index 1,5) with 100,00 of salary and 01/2021 (index 1,25) with 200,00
 // of salary and 16,00 of FGTS; the interest at 10 % covers the salary, not the FGTS.
 CaseReportData SmallCase() {
-    CaseReportData data{Record(), {},           QDate(), std::nullopt, {}, Interest(0.1L),
-                        {},       std::nullopt, {}};
+    CaseReportData data{.caseRecord = Record(), .interest = Interest(0.1L)};
     data.caseRecord.setMoney(u"VALOR_SALARIO", Reais("400"));
     data.caseRecord.setMoney(u"VALOR_FGTS", Reais("20"));
     data.caseRecord.setMoney(u"VALOR_IR", Reais("7.5"));
@@ -143,8 +142,7 @@ TEST(ClaimChartData, AxisMarksAreRoundAndBrazilian) {
 }
 
 TEST(SummaryCharts, ACaseWithoutAmountsHasNoChartPage) {
-    const CaseReportData data{Record(), {},           QDate(), std::nullopt, {}, std::nullopt,
-                              {},       std::nullopt, {}};
+    const CaseReportData data{.caseRecord = Record()};
     EXPECT_FALSE(SummaryChartsLayout(data).has_value());
 }
 

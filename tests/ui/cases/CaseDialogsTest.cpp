@@ -436,6 +436,38 @@ private slots:
                  qPrintable(windows.engine.calls.join(u'\n')));
     }
 
+    // A case written before the rule of reflexes opens with "Como antes"; its mnemonic picks the
+    // courts' rule, which the session stores as "J", clearing the results.
+    void reflexRuleIsChosenByTheKeyboard() {
+        CaseWindows windows;
+        windows.showCase();
+        CriteriaDialogInput input;
+        input.contractStart = kStart;
+        input.updateDate = kLatestIndex;
+        input.criterion = CorrectionCriterion::DailyIndex;
+        input.reflexRule = ReflexRuleOf(windows.session.record());
+        QCOMPARE(input.reflexRule, ReflexRule::AsBefore);
+        CriteriaDialog dialog(windows.prompts, input);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(dialog.reflexButtons[1]->isChecked());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+        QTRY_VERIFY(dialog.reflexButtons[0]->isChecked()); // a mnemonic clicks after a moment
+        QCOMPARE(QApplication::focusWidget(), dialog.reflexButtons[0]);
+        QCOMPARE(dialog.reflexRule(), ReflexRule::CourtPractice);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(dialog.reflexRule(), ReflexRule::AsBefore);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTest::keyClick(dialog.filingDatePicker, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+        windows.engine.calls.clear();
+        QVERIFY(windows.session.setReflexRule(dialog.reflexRule()));
+        QCOMPARE(windows.session.record().text(u"REGRA_REFLEXOS"), QStringLiteral("J"));
+        QVERIFY2(windows.engine.calls.join(u'\n').contains(u"tab_demonstrativo_mensal"),
+                 qPrintable(windows.engine.calls.join(u'\n')));
+    }
+
     void criteriaRefuseWhatCannotSplitThePhases_data() {
         QTest::addColumn<int>("choice");
         QTest::addColumn<QString>("typed");
