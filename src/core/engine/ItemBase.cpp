@@ -141,9 +141,9 @@ ReflexWindow VacationReflexWindow(const QDate& periodStart, const QDate& periodE
     return {periodStart, std::min(periodEnd, twelfthMonth), dismissal, ReflexRule::CourtPractice};
 }
 
-void StoreReflexDetails(Row& row, bool courtPractice, const OvertimeReflexDetail& overtime,
+void StoreReflexDetails(Row& row, bool stored, const OvertimeReflexDetail& overtime,
                         const NightReflexDetail& night) {
-    if (!courtPractice) {
+    if (!stored) {
         for (const char16_t* column :
              {u"NUMERO_MEDIO_HE_DIURNAS", u"VALOR_HE_DIURNA", u"NUMERO_MEDIO_HE_NOTURNAS",
               u"VALOR_HE_NOTURNA", u"NUMERO_MEDIO_HN", u"VALOR_HN"})

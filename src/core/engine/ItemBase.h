@@ -92,9 +92,10 @@ private:
     ReflexRule m_rule = ReflexRule::AsBefore;
 };
 
-// Stores the averages of the overtime and night reflexes of a 13th-salary or vacation row under
-// the courts' rule, and leaves them empty as before.
-void StoreReflexDetails(Row& row, bool courtPractice, const OvertimeReflexDetail& overtime,
+// Stores the averages of the overtime and night reflexes in a notice, 13th-salary or vacation
+// row when stored is true, and leaves them empty otherwise (the 13th salary and vacation had
+// none before the courts' rule; the notice always has them).
+void StoreReflexDetails(Row& row, bool stored, const OvertimeReflexDetail& overtime,
                         const NightReflexDetail& night);
 // Stores the months of the window in INICIO_MEDIAS and FIM_MEDIAS under the courts' rule, and
 // leaves them empty as before.

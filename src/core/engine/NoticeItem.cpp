@@ -59,12 +59,7 @@ Money NoticeItem::calculateNotice(const Row& caseRecord) {
     const Money total = Money::fromCount(static_cast<long double>(due.units()) * factor);
 
     if (!notice.isNull(u"PROCESSO_ID")) { // the case has a notice row
-        notice.setDecimal(u"NUMERO_MEDIO_HE_DIURNAS", overtime.dayHours.toReal());
-        notice.setMoney(u"VALOR_HE_DIURNA", overtime.dayHourValue);
-        notice.setDecimal(u"NUMERO_MEDIO_HE_NOTURNAS", overtime.nightHours.toReal());
-        notice.setMoney(u"VALOR_HE_NOTURNA", overtime.nightHourValue);
-        notice.setDecimal(u"NUMERO_MEDIO_HN", night.hours.toReal());
-        notice.setMoney(u"VALOR_HN", night.hourPremium);
+        StoreReflexDetails(notice, true, overtime, night);
         notice.setMoney(u"VALOR_DEVIDO", total);
         StoreReflexWindow(notice, courtPractice, window);
         RowStore(m_sources.database).update(notice);
