@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -57,6 +58,7 @@ CriteriaDialog::CriteriaDialog(UserPrompts& prompts, const CriteriaDialogInput& 
     setWindowTitle(QStringLiteral("Critérios de Atualização"));
     setObjectName(QStringLiteral("frmCriterios"));
     auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(4); // the dialog must fit an 800 × 600 screen
 
     auto* choices = new QGroupBox(QStringLiteral("Critério de correção monetária e juros"), this);
     auto* choicesLayout = new QVBoxLayout(choices);
@@ -105,8 +107,10 @@ CriteriaDialog::CriteriaDialog(UserPrompts& prompts, const CriteriaDialogInput& 
     phasesLayout->addWidget(phasesLabel);
     layout->addWidget(phases);
 
+    // The rule of reflexes takes one row and one hint, the chosen rule's, so that the dialog
+    // still fits an 800 × 600 screen.
     auto* reflexes = new QGroupBox(QStringLiteral("Médias e reflexos"), this);
-    auto* reflexesLayout = new QVBoxLayout(reflexes);
+    auto* reflexesLayout = new QGridLayout(reflexes);
     auto* reflexGroup = new QButtonGroup(this);
     const std::array<std::pair<QString, QString>, 2> reflexTexts{{
         {QStringLiteral("Conforme a jurisprudência do &TST"),
@@ -118,20 +122,26 @@ CriteriaDialog::CriteriaDialog(UserPrompts& prompts, const CriteriaDialogInput& 
                         "da hora no período. Os cálculos gravados antes desta opção abrem "
                         "assim.")},
     }};
+    auto* reflexHint = new QLabel(reflexes);
+    reflexHint->setObjectName(QStringLiteral("lblReflexos"));
+    reflexHint->setWordWrap(true);
+    reflexHint->setIndent(20);
+    reflexHint->setEnabled(false); // drawn as a secondary text
+    reflexHint->setMinimumHeight(kHintLines * reflexHint->fontMetrics().lineSpacing());
     for (size_t i = 0; i < reflexTexts.size(); ++i) {
         auto* button = new QRadioButton(reflexTexts[i].first, reflexes);
         button->setObjectName(i == 0 ? QStringLiteral("rbReflexosJurisprudencia")
                                      : QStringLiteral("rbReflexosComoAntes"));
-        auto* hint = new QLabel(reflexTexts[i].second, reflexes);
-        hint->setWordWrap(true);
-        hint->setIndent(20);
-        hint->setEnabled(false);
-        hint->setMinimumHeight(kHintLines * hint->fontMetrics().lineSpacing());
-        reflexesLayout->addWidget(button);
-        reflexesLayout->addWidget(hint);
+        connect(button, &QRadioButton::toggled, reflexHint,
+                [reflexHint, hint = reflexTexts[i].second](bool checked) {
+                    if (checked)
+                        reflexHint->setText(hint);
+                });
+        reflexesLayout->addWidget(button, 0, static_cast<int>(i));
         reflexGroup->addButton(button);
         reflexButtons[i] = button;
     }
+    reflexesLayout->addWidget(reflexHint, 1, 0, 1, 2);
     reflexButtons[0]->setChecked(input.reflexRule == ReflexRule::CourtPractice);
     reflexButtons[1]->setChecked(input.reflexRule == ReflexRule::AsBefore);
     layout->addWidget(reflexes);

@@ -437,7 +437,8 @@ private slots:
     }
 
     // A case written before the rule of reflexes opens with "Como antes"; its mnemonic picks the
-    // courts' rule, which the session stores as "J", clearing the results.
+    // courts' rule, which the session stores as "J", clearing the results. The hint follows the
+    // choice, and the dialog fits an 800 × 600 screen below its title bar.
     void reflexRuleIsChosenByTheKeyboard() {
         CaseWindows windows;
         windows.showCase();
@@ -450,14 +451,18 @@ private slots:
         CriteriaDialog dialog(windows.prompts, input);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY2(dialog.height() <= 600 - 20, qPrintable(QString::number(dialog.height())));
+        const auto* hint = dialog.findChild<QLabel*>(QStringLiteral("lblReflexos"));
         QVERIFY(dialog.reflexButtons[1]->isChecked());
+        QVERIFY(hint->text().startsWith(u"Horas de cada mês arredondadas"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
         QTRY_VERIFY(dialog.reflexButtons[0]->isChecked()); // a mnemonic clicks after a moment
         QCOMPARE(QApplication::focusWidget(), dialog.reflexButtons[0]);
         QCOMPARE(dialog.reflexRule(), ReflexRule::CourtPractice);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QVERIFY(hint->text().contains(u"Súmula 347"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QCOMPARE(dialog.reflexRule(), ReflexRule::AsBefore);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
         QTest::keyClick(dialog.filingDatePicker, Qt::Key_Return);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
