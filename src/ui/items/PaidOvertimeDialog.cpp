@@ -154,7 +154,18 @@ bool PaidOvertimeDialog::editPaidHours(CaseRowsModel& rows) {
     return true;
 }
 
+// A cell still being typed in holds its text in its editor, and the buttons take no focus that
+// would close it: moving the current cell away and back keeps the text in the table.
+void PaidOvertimeDialog::keepTypedCell() {
+    const QModelIndex current = monthsTable->currentIndex();
+    if (!current.isValid() || monthsTable->indexWidget(current) == nullptr)
+        return;
+    monthsTable->setCurrentIndex(QModelIndex());
+    monthsTable->setCurrentIndex(current);
+}
+
 void PaidOvertimeDialog::fillAll() {
+    keepTypedCell();
     for (QLineEdit* edit : {allDayEdit, allNightEdit}) {
         if (!edit->text().trimmed().isEmpty() && !PaidOvertime::parseHours(edit->text())) {
             context().prompts.showInfo(
@@ -171,6 +182,7 @@ void PaidOvertimeDialog::fillAll() {
 }
 
 bool PaidOvertimeDialog::storeOnOk() {
+    keepTypedCell();
     std::vector<PaidOvertime::Month> months;
     for (int i = 0; i < monthsTable->rowCount(); ++i) {
         PaidOvertime::Month paid{m_months[static_cast<size_t>(i)].year(),

@@ -35,6 +35,7 @@ protected:
 
 private:
     void fillAll();
+    void keepTypedCell();
 
     std::vector<QDate> m_months;
     QString m_text;

@@ -517,8 +517,9 @@ void ScheduleDialogsTest::nightAverageMustBePositive() {
              QStringList{QStringLiteral("ENTRADA_NOTURNO=2200 IND_REDUCAO_HORA=S")});
 }
 
-// The hours paid of the current period: one figure for every month, then a month changed, a
-// refused entry named with its month, and the choice of deduction, written into the row.
+// The hours paid of the current period: one figure for every month, a refused entry named with
+// its month, the choice of deduction, and a month typed in its cell, still open when OK is
+// clicked, written into the row.
 void ScheduleDialogsTest::thePaidHoursAreTypedPerMonthOrForAll() {
     Harness harness;
     harness.fixture.insert("TAB_HORAS_EXTRAS", {{"SEQUENCIAL", "1"},
@@ -536,7 +537,6 @@ void ScheduleDialogsTest::thePaidHoursAreTypedPerMonthOrForAll() {
         QCOMPARE(paid.monthsTable->item(1, 1)->text(), QStringLiteral("3"));
         paid.allDayEdit->setText(QStringLiteral("8,5"));
         paid.applyToAllButton->click();
-        paid.monthsTable->item(2, 1)->setText(QStringLiteral("12"));
         paid.monthsTable->item(0, 2)->setText(QStringLiteral("dez"));
         QTest::mouseClick(paid.okButton, Qt::LeftButton);
         QVERIFY(paid.isVisible());
@@ -545,6 +545,13 @@ void ScheduleDialogsTest::thePaidHoursAreTypedPerMonthOrForAll() {
                                 "(até 9999,99)."));
         paid.monthsTable->item(0, 2)->setText(QStringLiteral("1"));
         paid.monthByMonthBox->click();
+        paid.monthsTable->setCurrentCell(2, 1);
+        paid.monthsTable->editItem(paid.monthsTable->item(2, 1));
+        auto* cell = qobject_cast<QLineEdit*>(
+            paid.monthsTable->indexWidget(paid.monthsTable->model()->index(2, 1)));
+        QVERIFY(cell != nullptr);
+        cell->selectAll();
+        QTest::keyClicks(cell, QStringLiteral("12"));
         QTest::mouseClick(paid.okButton, Qt::LeftButton);
     });
     dialog.paidHoursButton->click();
