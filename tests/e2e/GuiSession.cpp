@@ -13,15 +13,28 @@ namespace {
 // Titles are matched by xdotool in the C locale: a letter outside ASCII is more than one ".".
 constexpr const char* kPrelude = R"sh(
 set -u
-focus() {
+# The visible windows with their titles, for the report of a step that found none.
+visible_windows() {
+    local window
+    for window in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        echo "  $window $(xdotool getwindowname "$window" 2>/dev/null)"
+    done
+}
+# Waits up to $2 tenths of a second for a visible window titled $1 and prints its id.
+shown() {
     local window='' attempt
-    for attempt in $(seq 1 300); do
+    for attempt in $(seq 1 "$2"); do
         window=$(xdotool search --onlyvisible --name "$1" | head -1)
         [ -n "$window" ] && break
         sleep 0.1
     done
+    [ -n "$window" ] && echo "$window"
+}
+focus() {
+    local window
+    window=$(shown "$1" 300)
     if [ -z "$window" ]; then
-        echo "no window matches $1" >&2
+        { echo "no window matches $1; visible:"; visible_windows; } >&2
         kill "${app:-}" 2>/dev/null
         exit 1
     fi
@@ -40,6 +53,7 @@ start_calculator() {
     app=$!
     focus '^Pesquisa$'
     xdotool key Escape
+    gone '^Pesquisa$'
     focus '^Quorra$'
     main=$(xdotool search --onlyvisible --name '^Quorra$' | head -1)
 }
@@ -58,8 +72,15 @@ answer() {
     sleep 0.3
     xdotool key "$1"
 }
+# A key pressed while a loaded machine is still moving the focus can reach no window: the
+# shortcut is pressed again, on the main window, when its dialog has not appeared.
 new_case() {
-    xdotool key ctrl+n
+    local attempt
+    for attempt in 1 2 3; do
+        xdotool key ctrl+n
+        [ -n "$(shown '^Novo Processo$' 100)" ] && break
+        focus '^Quorra$'
+    done
     focus '^Novo Processo$'
     local field
     for field in "$@"; do
