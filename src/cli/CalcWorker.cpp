@@ -14,8 +14,6 @@
 #include "core/store/CaseTables.h"
 #include "core/store/ProgramDatabase.h"
 
-#include <QTemporaryDir>
-
 namespace quorra::cli {
 
 namespace {
@@ -82,23 +80,19 @@ QString ResultLine(const Row& record) {
 
 struct CalcWorker::Parts {
     explicit Parts(const QString& programFolder)
-        : database(OpenDatabase(programFolder, scratch))
+        : database(OpenDatabase(programFolder))
         , engine(*database, clock)
         , session(*database, engine, dialogs, prompts, view,
                   {programFolder, programFolder + QStringLiteral("Calculos/"),
                    [] { return QDate::currentDate(); }, false, false}) {}
 
-    static std::unique_ptr<Database> OpenDatabase(const QString& programFolder,
-                                                  const QTemporaryDir& scratch) {
-        if (!scratch.isValid())
-            throw Error(QStringLiteral("Não foi possível criar uma pasta temporária."));
-        auto database = OpenPrivateDatabase(programFolder, scratch.path() + QLatin1Char('/'));
+    static std::unique_ptr<Database> OpenDatabase(const QString& programFolder) {
+        auto database = OpenPrivateDatabase(programFolder);
         CaseView quiet;
         CreateCaseTables(*database, quiet);
         return database;
     }
 
-    QTemporaryDir scratch;
     std::unique_ptr<Database> database;
     CaseView view;
     ConsolePrompts prompts;

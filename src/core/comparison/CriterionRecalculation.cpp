@@ -60,7 +60,7 @@ public:
 CalculatedCase RecalculateUnderCriterion(const QString& caseFile, CorrectionCriterion criterion,
                                          const QString& programFolder, const QString& scratchFolder,
                                          const Clock& clock) {
-    const std::unique_ptr<Database> database = OpenPrivateDatabase(programFolder, scratchFolder);
+    const std::unique_ptr<Database> database = OpenPrivateDatabase(programFolder);
     CaseView view;
     CreateCaseTables(*database, view);
     ModulesEngine engine(*database, clock);

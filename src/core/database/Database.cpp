@@ -77,8 +77,25 @@ Database::Database(const QString& dataDirectory)
     , m_filePath(QDir(dataDirectory).filePath(QString::fromLatin1(kFileName))) {
     if (!QDir().mkpath(dataDirectory))
         throw Error(QStringLiteral("Não foi possível criar a pasta %1.").arg(dataDirectory));
+    open();
+    // Write-ahead logging keeps every commit to one short sync and lets quorra-cli read while
+    // the calculator is open.
+    execute(QStringLiteral("PRAGMA journal_mode=WAL"));
+    execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
+}
+
+Database::Database(InMemory)
+    : m_connectionName(NextConnectionName()) {
+    open();
+}
+
+std::unique_ptr<Database> Database::inMemory() {
+    return std::unique_ptr<Database>(new Database(InMemory{}));
+}
+
+void Database::open() {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    db.setDatabaseName(m_filePath);
+    db.setDatabaseName(m_filePath.isEmpty() ? QStringLiteral(":memory:") : m_filePath);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open()) {
         const QSqlError error = db.lastError();
@@ -90,10 +107,6 @@ Database::Database(const QString& dataDirectory)
     const QVariant handle = db.driver()->handle();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
         m_connection = *static_cast<sqlite3* const*>(handle.constData());
-    // Write-ahead logging keeps every commit to one short sync and lets quorra-cli read while
-    // the calculator is open.
-    execute(QStringLiteral("PRAGMA journal_mode=WAL"));
-    execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
 }
 
 Database::~Database() {

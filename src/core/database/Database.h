@@ -28,11 +28,15 @@ public:
     // Opens the database of a data directory, creating the folder and the file when needed.
     // Throws Error when they cannot be used.
     explicit Database(const QString& dataDirectory);
+    // A database in memory, seen by this connection alone and gone when it closes: for scratch
+    // work whose case tables nobody else reads, with no file to write nor sync.
+    static std::unique_ptr<Database> inMemory();
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
     QSqlDatabase connection() const;
+    // Empty for a database in memory.
     QString filePath() const { return m_filePath; }
 
     // A prepared statement; throws Error with the database's message when it does not compile.
@@ -53,6 +57,10 @@ public:
 
 private:
     friend class Transaction;
+    struct InMemory {};
+    explicit Database(InMemory);
+    // Opens m_filePath (in memory when empty) under m_connectionName.
+    void open();
     QString m_connectionName;
     QString m_filePath;
     int m_savepointDepth = 0;

@@ -14,10 +14,9 @@ std::unique_ptr<Database> OpenProgramDatabase(const QString& programFolder) {
     return database;
 }
 
-std::unique_ptr<Database> OpenPrivateDatabase(const QString& programFolder,
-                                              const QString& scratchFolder) {
+std::unique_ptr<Database> OpenPrivateDatabase(const QString& programFolder) {
     const QString programFile = OpenProgramDatabase(programFolder)->filePath();
-    auto database = std::make_unique<Database>(DataDirectory(scratchFolder));
+    auto database = Database::inMemory();
     database->execute(QStringLiteral("ATTACH DATABASE ? AS programa"), {programFile});
     {
         Transaction transaction(*database);
