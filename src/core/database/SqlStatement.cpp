@@ -52,9 +52,10 @@ void SqlStatement::bindText(int position, const QString& value) {
         bindNull(position);
         return;
     }
-    sqlite3_bind_text16(m_statement, position + 1, value.utf16(),
-                        static_cast<int>(value.size() * qsizetype(sizeof(QChar))),
-                        SQLITE_TRANSIENT);
+    // The database keeps its texts in UTF-8: Qt's conversion is faster than SQLite's.
+    const QByteArray utf8 = value.toUtf8();
+    sqlite3_bind_text(m_statement, position + 1, utf8.constData(), static_cast<int>(utf8.size()),
+                      SQLITE_TRANSIENT);
 }
 
 void SqlStatement::bind(int position, const QVariant& value) {
@@ -131,9 +132,9 @@ double SqlStatement::real(int column) const {
 }
 
 QString SqlStatement::text(int column) const {
-    const auto* characters = static_cast<const QChar*>(sqlite3_column_text16(m_statement, column));
-    const int bytes = sqlite3_column_bytes16(m_statement, column);
-    return QString(characters, bytes / qsizetype(sizeof(QChar)));
+    const auto* characters =
+        reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    return QString::fromUtf8(characters, sqlite3_column_bytes(m_statement, column));
 }
 
 QVariant SqlStatement::variant(int column) const {
