@@ -2,8 +2,11 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 namespace quorra {
@@ -24,20 +27,33 @@ QString GroupThousands(const QString& digits) {
 // Writes |value| given as an exact count of 10^-scale with the decimal comma, optionally
 // dropping trailing zeros of the fraction.
 QString ScaledText(quint64 magnitude, int scale, bool negative, bool trimZeros, bool grouped) {
-    QString digits = QString::number(magnitude).rightJustified(scale + 1, QLatin1Char('0'));
-    QString integer = digits.left(digits.size() - scale);
-    QString fraction = digits.right(scale);
+    // Case files write thousands of these: the text is put together in one small buffer.
+    const size_t fractionSize = scale > 0 ? static_cast<size_t>(scale) : 0;
+    std::array<char, std::numeric_limits<quint64>::digits10 + 1> buffer{};
+    char* const last = std::to_chars(buffer.begin(), buffer.end(), magnitude).ptr;
+    std::string digits(buffer.begin(), last);
+    if (digits.size() <= fractionSize)
+        digits.insert(0, fractionSize + 1 - digits.size(), '0');
+    const size_t integerSize = digits.size() - fractionSize;
+    size_t fractionEnd = digits.size();
     if (trimZeros) {
-        while (fraction.endsWith(QLatin1Char('0')))
-            fraction.chop(1);
+        while (fractionEnd > integerSize && digits[fractionEnd - 1] == '0')
+            --fractionEnd;
     }
-    if (grouped)
-        integer = GroupThousands(integer);
-    QString text = negative ? QStringLiteral("-") : QString();
-    text += integer;
-    if (!fraction.isEmpty())
-        text += QLatin1Char(',') + fraction;
-    return text;
+    std::string text;
+    text.reserve(digits.size() + digits.size() / 3 + 2);
+    if (negative)
+        text += '-';
+    for (size_t i = 0; i < integerSize; ++i) {
+        if (grouped && i > 0 && (integerSize - i) % 3 == 0)
+            text += '.';
+        text += digits[i];
+    }
+    if (fractionEnd > integerSize) {
+        text += ',';
+        text.append(digits, integerSize, fractionEnd - integerSize);
+    }
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 quint64 Magnitude(qint64 v) {

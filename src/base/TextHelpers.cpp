@@ -2,6 +2,8 @@
 
 #include "base/Error.h"
 
+#include <algorithm>
+
 namespace quorra {
 
 QString PadLeftZeros(const QString& text, int width) {
@@ -29,6 +31,43 @@ QString FlagOf(const QString& text) {
     return text.isEmpty() ? QStringLiteral("N") : text.left(1);
 }
 
+namespace {
+
+// Whether two texts of the same size are equal in any case. Tags are ASCII, and most candidates
+// differ in a letter: those are told apart here; a text with other characters goes to Qt's
+// comparison, which also folds the few characters whose other case is ASCII.
+bool SameTagIgnoringCase(QStringView a, QStringView b) {
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        if (x >= 0x80 || y >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        const auto lower = static_cast<char16_t>(x | 0x20);
+        if (lower != (y | 0x20) || lower < u'a' || lower > u'z')
+            return false;
+    }
+    return true;
+}
+
+// Where "</tag>" first occurs in text from position from, in any case; -1 when it does not.
+// Only letters have another case, so an occurrence starts at a "</" and ends at a ">": the
+// candidates are the "<" of the text, which the search for one character finds fast.
+qsizetype FindClosingTag(QStringView text, QStringView tag, qsizetype from) {
+    const qsizetype length = tag.size() + 3;
+    for (qsizetype at = text.indexOf(u'<', from); at >= 0 && at + length <= text.size();
+         at = text.indexOf(u'<', at + 1)) {
+        if (text[at + 1] != u'/' || text[at + length - 1] != u'>')
+            continue;
+        if (SameTagIgnoringCase(text.mid(at + 2, tag.size()), tag))
+            return at;
+    }
+    return -1;
+}
+
+} // namespace
+
 Element ParseElement(QStringView text) {
     Element element;
     const qsizetype open = text.indexOf(u'<');
@@ -38,11 +77,14 @@ Element ParseElement(QStringView text) {
     // Without "<" the tag is everything before the first ">".
     if (open < close)
         element.tag = text.mid(open + 1, close - open - 1);
-    const QString closingTag = QStringLiteral("</") + element.tag.toString() + QLatin1Char('>');
-    const qsizetype end = text.indexOf(closingTag, 0, Qt::CaseInsensitive);
+    // The closing tag ends at a ">", and the first of them is close: no occurrence starts
+    // earlier than one that ends there.
+    const qsizetype closingSize = element.tag.size() + 3;
+    const qsizetype end =
+        FindClosingTag(text, element.tag, std::max<qsizetype>(0, close + 1 - closingSize));
     if (end > close) {
         element.content = text.mid(close + 1, end - close - 1);
-        element.rest = text.mid(end + closingTag.size());
+        element.rest = text.mid(end + closingSize);
         element.closed = true;
     }
     return element;

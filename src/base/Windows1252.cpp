@@ -40,6 +40,11 @@ std::optional<QByteArray> EncodeWindows1252(QStringView text) {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* out = bytes.data();
     for (const QChar c : text) {
+        // Nearly every character of a case file is ASCII.
+        if (c.unicode() < 0x80) {
+            *out++ = static_cast<char>(c.unicode());
+            continue;
+        }
         const auto b = ByteOf(c);
         if (!b)
             return std::nullopt;

@@ -111,5 +111,32 @@ TEST(ParseElement, OddInputs) {
     EXPECT_EQ(ParseElement(spaced).content, u" &lt; ");
 }
 
+// The element closes at the first "</tag>" in any case, even inside a nested element of a
+// longer or another name; one that ends at the opening tag's own ">" leaves it unclosed.
+TEST(ParseElement, ClosesAtTheFirstClosingTagInAnyCase) {
+    struct Case {
+        const char16_t* text;
+        const char16_t* content; // nullptr: not closed
+        const char16_t* rest;
+    };
+    for (const Case& c : {
+             Case{u"<A><AB>1</AB></a>x</A>", u"<AB>1</AB>", u"x</A>"},
+             Case{u"<AB>1</A></ab>", u"1</A>", u""},
+             Case{u"<A>1</A", nullptr, u""},
+             Case{u"<A>1</", nullptr, u""},
+             Case{u"</A>", nullptr, u""},
+             Case{u"<>x</>y", u"x", u"y"},
+             Case{u"<TÁB>1</táb>", u"1", u""},
+         }) {
+        const QString text = QString::fromUtf16(c.text);
+        const Element e = ParseElement(text);
+        EXPECT_EQ(e.closed, c.content != nullptr) << text.toStdString();
+        if (c.content) {
+            EXPECT_EQ(e.content, QString::fromUtf16(c.content)) << text.toStdString();
+            EXPECT_EQ(e.rest, QString::fromUtf16(c.rest)) << text.toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace quorra

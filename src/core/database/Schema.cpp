@@ -335,8 +335,10 @@ std::vector<TableDef> BuildReferenceTables() {
 }
 
 const TableDef* FindIn(const std::vector<TableDef>& tables, QStringView name) {
+    // Texts equal in any case have the same size: most tables are passed over without the
+    // comparison, which a case file asks for at every row.
     for (const TableDef& table : tables) {
-        if (table.name.compare(name, Qt::CaseInsensitive) == 0)
+        if (table.name.size() == name.size() && table.name.compare(name, Qt::CaseInsensitive) == 0)
             return &table;
     }
     return nullptr;
