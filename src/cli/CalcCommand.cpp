@@ -133,11 +133,6 @@ int RunInParallel(const CalcOptions& options, const QStringList& files, int jobs
 
 } // namespace
 
-QString CalcUsage() {
-    return QStringLiteral("  quorra-cli calc [--home PASTA] [--criterio tr|adc58|lei14905] "
-                          "[--jobs N] PROCESSO.QRA.XML... [-o SAIDA.QRA.XML]");
-}
-
 int RunCalcCommand(CommandLine& arguments) {
     const auto home = arguments.takeValue(QStringLiteral("--home"));
     const auto out = arguments.takeValue(QStringLiteral("-o"));

@@ -12,8 +12,6 @@ namespace quorra::cli {
 // failed; throws UsageError on bad arguments and Error when the program folder cannot be used.
 int RunCalcCommand(CommandLine& arguments);
 
-QString CalcUsage();
-
 // Calculates the files, `jobs` of them side by side (each worker with its own session and
 // database), and prints each file's lines in the order of the files. One failing file never
 // stops the others; returns 1 when any failed.

@@ -25,12 +25,6 @@ CalculatedCase ReadFile(Database& database, const QString& path) {
 
 } // namespace
 
-QString CompareUsage() {
-    return QStringLiteral(
-        "  quorra-cli compare A.QRA.XML B.QRA.XML [--pdf SAIDA.pdf] [--text SAIDA.txt]\n"
-        "      (compara dois processos calculados; sem --pdf nem --text, mostra o texto)");
-}
-
 int RunCompareCommand(CommandLine& arguments) {
     const auto pdf = arguments.takeValue(QStringLiteral("--pdf"));
     const auto text = arguments.takeValue(QStringLiteral("--text"));

@@ -9,6 +9,4 @@ namespace quorra::cli {
 // Needs a QGuiApplication for --pdf.
 int RunCompareCommand(CommandLine& arguments);
 
-QString CompareUsage();
-
 } // namespace quorra::cli

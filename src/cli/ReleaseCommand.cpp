@@ -113,14 +113,6 @@ int Version(CommandLine& arguments) {
 
 } // namespace
 
-QString ReleaseUsage() {
-    return QStringLiteral(
-        "  quorra-cli release keygen --secret-key ARQUIVO\n"
-        "  quorra-cli release sign --secret-key ARQUIVO [--version A.B.C.D] [--out PASTA]\n"
-        "                          ARQUIVO...\n"
-        "  quorra-cli release version");
-}
-
 int RunReleaseCommand(const QString& action, CommandLine& arguments) {
     if (action == QLatin1String("keygen"))
         return Keygen(arguments);

@@ -9,6 +9,4 @@ namespace quorra::cli {
 // failure.
 int RunReleaseCommand(const QString& action, CommandLine& arguments);
 
-QString ReleaseUsage();
-
 } // namespace quorra::cli

@@ -33,13 +33,6 @@ qint64 ImportCase(Database& database, const QString& path) {
 
 } // namespace
 
-QString ReportUsage() {
-    return QStringLiteral(
-        "  quorra-cli report [--home PASTA] PROCESSO.QRA.XML [--summary] [--statement]\n"
-        "             [--pdf SAIDA.pdf] [--rtf SAIDA.rtf] [--text SAIDA.txt]\n"
-        "      (sem --summary nem --statement: os dois relatórios)");
-}
-
 int RunReportCommand(CommandLine& arguments) {
     // The case is read into a database of its own, so that a calculator working on the same
     // program folder keeps its case tables.

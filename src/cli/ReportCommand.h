@@ -9,6 +9,4 @@ namespace quorra::cli {
 // QGuiApplication.
 int RunReportCommand(CommandLine& arguments);
 
-QString ReportUsage();
-
 } // namespace quorra::cli

@@ -131,13 +131,6 @@ int Show(CommandLine& arguments) {
 
 } // namespace
 
-QString TablesUsage() {
-    return QStringLiteral(
-        "  quorra-cli tables import [--home PASTA] [--replace] ARQUIVO.dat...\n"
-        "  quorra-cli tables export [--home PASTA] --out PASTA\n"
-        "  quorra-cli tables show [--home PASTA] TABELA [--from AAAA-MM] [--to AAAA-MM]");
-}
-
 int RunTablesCommand(const QString& action, CommandLine& arguments) {
     if (action == QLatin1String("import"))
         return Import(arguments);

@@ -8,6 +8,4 @@ namespace quorra::cli {
 // the exit status; throws UsageError on bad arguments and Error on failure.
 int RunTablesCommand(const QString& action, CommandLine& arguments);
 
-QString TablesUsage();
-
 } // namespace quorra::cli

@@ -163,5 +163,19 @@ TEST(ReportCommand, BadArgumentsAndFilesAreReported) {
     EXPECT_FALSE(QFile::exists(out.filePath(u"x.pdf"_s)));
 }
 
+// quorra-cli hands the report to quorra-cli-full from its own folder: without it, a message
+// says what is missing and where, and nothing is written.
+TEST(ReportCommand, WithoutTheFullProgramBesideItNothingIsWritten) {
+    QTemporaryDir folder;
+    const QString alone = folder.filePath(u"quorra-cli"_s);
+    ASSERT_TRUE(QFile::copy(CliPath(), alone));
+    const QString pdf = folder.filePath(u"x.pdf"_s);
+    const ProgramResult run = RunProgram(alone, {u"report"_s, Sample("s3"), u"--pdf"_s, pdf});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(u"quorra-cli-full não foi encontrado"_s)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(folder.path()))) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
 } // namespace
 } // namespace quorra::test
