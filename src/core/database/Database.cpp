@@ -156,6 +156,13 @@ QSqlQuery Database::execute(const QString& sql, std::initializer_list<QVariant> 
     return query;
 }
 
+void Database::run(const QString& sql, std::initializer_list<QVariant> values) const {
+    StatementUse use(statement(sql));
+    use->bindAll(values);
+    while (use->step()) {
+    }
+}
+
 QVariant Database::scalar(const QString& sql, std::initializer_list<QVariant> values) const {
     StatementUse query(statement(sql));
     query->bindAll(values);
@@ -166,7 +173,7 @@ Transaction::Transaction(Database& database)
     : m_database(database)
     , m_name(QStringLiteral("unit%1").arg(++database.m_savepointDepth)) {
     try {
-        m_database.execute(QStringLiteral("SAVEPOINT ") + m_name);
+        m_database.run(QStringLiteral("SAVEPOINT ") + m_name);
     } catch (...) {
         --m_database.m_savepointDepth;
         throw;
@@ -183,7 +190,7 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
-    m_database.execute(QStringLiteral("RELEASE ") + m_name);
+    m_database.run(QStringLiteral("RELEASE ") + m_name);
     m_open = false;
     --m_database.m_savepointDepth;
 }

@@ -45,6 +45,9 @@ public:
     QSqlQuery execute(const QString& sql, std::initializer_list<QVariant> values = {}) const;
     // Runs a prepared statement; throws Error on failure.
     static void execute(QSqlQuery& query);
+    // Runs a statement that returns no rows (a change, a savepoint) through statement(), kept
+    // compiled: for statements that every case runs again. Throws Error on failure.
+    void run(const QString& sql, std::initializer_list<QVariant> values = {}) const;
 
     // The first column of the first row, or a null QVariant when there is no row.
     QVariant scalar(const QString& sql, std::initializer_list<QVariant> values = {}) const;

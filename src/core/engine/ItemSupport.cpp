@@ -22,9 +22,8 @@ bool IsValidMonth(int year, int month) {
 // "update <table> set <column> = :valor where processo_id = :processo_id".
 void StoreItemResult(const Database& database, const QString& table, const QString& column,
                      qint64 caseId, Money value) {
-    database.execute(
-        QStringLiteral("UPDATE %1 SET %2 = ? WHERE PROCESSO_ID = ?").arg(table, column),
-        {QVariant::fromValue(value.units()), QVariant::fromValue(caseId)});
+    database.run(QStringLiteral("UPDATE %1 SET %2 = ? WHERE PROCESSO_ID = ?").arg(table, column),
+                 {QVariant::fromValue(value.units()), QVariant::fromValue(caseId)});
 }
 
 } // namespace

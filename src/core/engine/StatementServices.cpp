@@ -11,7 +11,6 @@
 #include "core/database/RowStore.h"
 #include "core/database/SqlStatement.h"
 
-#include <QSqlQuery>
 #include <cmath>
 
 namespace quorra {
@@ -268,21 +267,22 @@ void StatementServices::open(qint64 caseId, Feedback& feedback) {
                                row.text(u"UNIDADE_SALARIO_FIXO"), row.money(u"PARADIGMA"),
                                row.text(u"UNIDADE_PARADIGMA")};
     }
-    QSqlQuery record = m_database.execute(
-        QStringLiteral("SELECT P.DATA_ATUALIZACAO, P.CRITERIO_ATUALIZACAO, P.DATA_AJUIZAMENTO, "
-                       "J.DATA_INICIO_JUROS FROM TAB_PROCESSO P LEFT JOIN TAB_JUROS J ON "
-                       "J.PROCESSO_ID = P.PROCESSO_ID WHERE P.PROCESSO_ID = ?"),
-        {QVariant::fromValue(caseId)});
-    const bool found = record.next();
-    const auto dateAt = [&](int column) {
-        return found ? QDate::fromString(record.value(column).toString(), Qt::ISODate) : QDate();
-    };
-    m_updateDate = dateAt(0);
-    m_criterionCode = found ? record.value(1).toString() : QString();
-    // The filing date of the case; without one, the start of the interest, which the interest
-    // dialog calls the filing of the lawsuit.
-    m_filingDate = dateAt(2).isValid() ? dateAt(2) : dateAt(3);
-    record.finish();
+    {
+        StatementUse record(m_database.statement(
+            QStringLiteral("SELECT P.DATA_ATUALIZACAO, P.CRITERIO_ATUALIZACAO, P.DATA_AJUIZAMENTO, "
+                           "J.DATA_INICIO_JUROS FROM TAB_PROCESSO P LEFT JOIN TAB_JUROS J ON "
+                           "J.PROCESSO_ID = P.PROCESSO_ID WHERE P.PROCESSO_ID = ?")));
+        record->bindInteger(0, caseId);
+        const bool found = record->step();
+        const auto dateAt = [&](int column) {
+            return found ? QDate::fromString(record->text(column), Qt::ISODate) : QDate();
+        };
+        m_updateDate = dateAt(0);
+        m_criterionCode = found ? record->text(1) : QString();
+        // The filing date of the case; without one, the start of the interest, which the
+        // interest dialog calls the filing of the lawsuit.
+        m_filingDate = dateAt(2).isValid() ? dateAt(2) : dateAt(3);
+    }
     m_criterion = CriterionFromCode(m_criterionCode).value_or(CorrectionCriterion::Law14905);
     m_correction.reset();
     preloadReferenceValues();

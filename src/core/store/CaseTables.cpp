@@ -41,7 +41,7 @@ void EmptyCaseTables(Database& database, StatusSink& status) {
     }
     status.showStatus(QStringLiteral("Apagando Tabelas."));
     for (const TableDef* table : CaseTableList())
-        database.execute(QStringLiteral("DELETE FROM ") + table->name);
+        database.run(QStringLiteral("DELETE FROM ") + table->name);
 }
 
 } // namespace quorra
