@@ -14,13 +14,6 @@ QString OrderClause(const TableDef& table) {
            (table.hasKey() ? table.key.join(QStringLiteral(", ")) : QStringLiteral("rowid"));
 }
 
-QString ColumnList(const TableDef& table) {
-    QStringList names;
-    for (const ColumnDef& column : table.columns)
-        names << column.name;
-    return names.join(QStringLiteral(", "));
-}
-
 } // namespace
 
 bool IsConstraintViolation(const QSqlError& error) {
@@ -47,9 +40,10 @@ std::vector<Row> RowStore::caseRows(const TableDef& table, qint64 caseId) const 
 
 std::vector<Row> RowStore::select(const TableDef& table, const QString& condition,
                                   std::initializer_list<QVariant> values) const {
-    StatementUse statement(m_database.statement(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(ColumnList(table), table.name, condition) +
-        OrderClause(table)));
+    StatementUse statement(
+        m_database.statement(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                 .arg(ColumnListOf(table), table.name, condition) +
+                             OrderClause(table)));
     statement->bindAll(values);
     return read(table, *statement);
 }
@@ -60,12 +54,10 @@ void RowStore::insert(const Row& row) const {
 
 RowInserter::RowInserter(const Database& database, const TableDef& table)
     : m_table(table) {
-    QStringList marks;
-    for (size_t i = 0; i < table.columns.size(); ++i)
-        marks << QStringLiteral("?");
-    m_statement = &database.statement(
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(table.name, ColumnList(table), marks.join(QStringLiteral(", "))));
+    QString marks = QStringLiteral("?, ").repeated(static_cast<qsizetype>(table.columns.size()));
+    marks.chop(2);
+    m_statement = &database.statement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                          .arg(table.name, ColumnListOf(table), marks));
 }
 
 void RowInserter::insert(const Row& row) {

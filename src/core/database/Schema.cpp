@@ -398,7 +398,18 @@ bool EqualAsciiIgnoringCase(QStringView a, QStringView b) {
 
 } // namespace
 
+QString ColumnListOf(const TableDef& table) {
+    if (!table.columnList.isEmpty())
+        return table.columnList;
+    QStringList names;
+    for (const ColumnDef& column : table.columns)
+        names << column.name;
+    return names.join(QStringLiteral(", "));
+}
+
 void TableDef::buildColumnIndex() {
+    columnList.clear();
+    columnList = ColumnListOf(*this);
     size_t slotCount = 8;
     while (slotCount < columns.size() * 2)
         slotCount *= 2;

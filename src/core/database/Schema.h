@@ -37,14 +37,19 @@ struct TableDef {
 
     // Index of the column, compared without regard to letter case; -1 when absent.
     int indexOf(QStringView column) const;
-    // Builds the hash table indexOf looks names up in (the catalogue's tables have one; a table
-    // without it is searched column by column).
+    // Builds the hash table indexOf looks names up in and the list of the column names (the
+    // catalogue's tables have both; a table without them is searched column by column and its
+    // list made when a statement needs it).
     void buildColumnIndex();
     const ColumnDef& column(QStringView name) const; // throws Error when absent
     bool hasKey() const { return !key.isEmpty(); }
 
     std::vector<int> columnSlots; // open addressing over the names' hashes; -1 is a free slot
+    QString columnList;           // "A, B, C": every column in order, as statements name them
 };
+
+// "A, B, C": the table's columns in order.
+QString ColumnListOf(const TableDef& table);
 
 // The 21 case tables in the order of the case table list: dropping, case-file export and the
 // check of imported element names.

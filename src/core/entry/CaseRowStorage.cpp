@@ -11,13 +11,6 @@ namespace quorra {
 
 namespace {
 
-QString ColumnList(const TableDef& table) {
-    QStringList names;
-    for (const ColumnDef& column : table.columns)
-        names << column.name;
-    return names.join(QStringLiteral(", "));
-}
-
 QString OrderClause(const TableDef& table, const std::vector<SortColumn>& order) {
     QStringList terms;
     for (const SortColumn& sort : order) {
@@ -45,7 +38,7 @@ std::vector<StoredRow> CaseRowStorage::read(const QString& ownerColumn, const QV
                                             const std::vector<SortColumn>& order) const {
     QSqlQuery query =
         m_database.execute(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 = ? ORDER BY %4")
-                               .arg(ColumnList(m_table), m_table.name,
+                               .arg(ColumnListOf(m_table), m_table.name,
                                     m_table.column(ownerColumn).name, OrderClause(m_table, order)),
                            {owner});
     std::vector<StoredRow> rows;
@@ -58,9 +51,9 @@ std::vector<StoredRow> CaseRowStorage::read(const QString& ownerColumn, const QV
 }
 
 Row CaseRowStorage::readOne(qint64 rowid) const {
-    QSqlQuery query = m_database.execute(
-        QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(ColumnList(m_table), m_table.name),
-        {QVariant::fromValue(rowid)});
+    QSqlQuery query = m_database.execute(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                             .arg(ColumnListOf(m_table), m_table.name),
+                                         {QVariant::fromValue(rowid)});
     if (!query.next())
         throw Error(QStringLiteral("O registro foi excluído da tabela %1.").arg(m_table.name));
     Row row(m_table);

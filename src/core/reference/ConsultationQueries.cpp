@@ -43,6 +43,7 @@ const TableDef& MonthlySeriesTable() {
                                  {QStringLiteral("TR"), ColumnType::Float},
                                  {QStringLiteral("TAXA_LEGAL"), ColumnType::Float}},
                                 {QStringLiteral("Ano"), QStringLiteral("Mes")},
+                                {},
                                 {}};
     return table;
 }
