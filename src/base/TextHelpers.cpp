@@ -31,12 +31,9 @@ QString FlagOf(const QString& text) {
     return text.isEmpty() ? QStringLiteral("N") : text.left(1);
 }
 
-namespace {
-
-// Whether two texts of the same size are equal in any case. Tags are ASCII, and most candidates
-// differ in a letter: those are told apart here; a text with other characters goes to Qt's
-// comparison, which also folds the few characters whose other case is ASCII.
-bool SameTagIgnoringCase(QStringView a, QStringView b) {
+bool EqualIgnoringCase(QStringView a, QStringView b) {
+    if (a.size() != b.size())
+        return false;
     for (qsizetype i = 0; i < a.size(); ++i) {
         const char16_t x = a[i].unicode();
         const char16_t y = b[i].unicode();
@@ -51,6 +48,8 @@ bool SameTagIgnoringCase(QStringView a, QStringView b) {
     return true;
 }
 
+namespace {
+
 // Where "</tag>" first occurs in text from position from, in any case; -1 when it does not.
 // Only letters have another case, so an occurrence starts at a "</" and ends at a ">": the
 // candidates are the "<" of the text, which the search for one character finds fast.
@@ -60,7 +59,7 @@ qsizetype FindClosingTag(QStringView text, QStringView tag, qsizetype from) {
          at = text.indexOf(u'<', at + 1)) {
         if (text[at + 1] != u'/' || text[at + length - 1] != u'>')
             continue;
-        if (SameTagIgnoringCase(text.mid(at + 2, tag.size()), tag))
+        if (EqualIgnoringCase(text.mid(at + 2, tag.size()), tag))
             return at;
     }
     return -1;

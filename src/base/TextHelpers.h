@@ -33,6 +33,12 @@ struct Element {
 };
 Element ParseElement(QStringView text);
 
+// Whether two texts are equal without regard to letter case, as Qt's case-insensitive comparison
+// tells. Names and tags are ASCII, and most texts compared differ in a letter: those are told
+// apart here; a text with other characters goes to Qt's comparison, which also folds the few
+// characters whose other case is ASCII.
+bool EqualIgnoringCase(QStringView a, QStringView b);
+
 // A text as a message quotes it: at most limit characters, then "…", so that a damaged file of
 // megabytes is not copied into the message.
 QString ShortText(QStringView text, qsizetype limit = 40);

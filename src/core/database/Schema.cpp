@@ -1,6 +1,7 @@
 #include "core/database/Schema.h"
 
 #include "base/Error.h"
+#include "base/TextHelpers.h"
 
 #include <optional>
 
@@ -335,10 +336,8 @@ std::vector<TableDef> BuildReferenceTables() {
 }
 
 const TableDef* FindIn(const std::vector<TableDef>& tables, QStringView name) {
-    // Texts equal in any case have the same size: most tables are passed over without the
-    // comparison, which a case file asks for at every row.
     for (const TableDef& table : tables) {
-        if (table.name.size() == name.size() && table.name.compare(name, Qt::CaseInsensitive) == 0)
+        if (EqualIgnoringCase(table.name, name))
             return &table;
     }
     return nullptr;
@@ -382,34 +381,21 @@ std::optional<size_t> FoldedHash(QStringView name) {
     return hash;
 }
 
-// Both names in ASCII (the hash was made): compared letter by letter, folding a-z.
-bool EqualAsciiIgnoringCase(QStringView a, QStringView b) {
-    if (a.size() != b.size())
-        return false;
-    const auto fold = [](char16_t unit) {
-        return unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - (u'a' - u'A')) : unit;
-    };
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (fold(a[i].unicode()) != fold(b[i].unicode()))
-            return false;
-    }
-    return true;
+QString JoinedColumnNames(const std::vector<ColumnDef>& columns) {
+    QStringList names;
+    for (const ColumnDef& column : columns)
+        names << column.name;
+    return names.join(QStringLiteral(", "));
 }
 
 } // namespace
 
 QString ColumnListOf(const TableDef& table) {
-    if (!table.columnList.isEmpty())
-        return table.columnList;
-    QStringList names;
-    for (const ColumnDef& column : table.columns)
-        names << column.name;
-    return names.join(QStringLiteral(", "));
+    return table.columnList.isEmpty() ? JoinedColumnNames(table.columns) : table.columnList;
 }
 
 void TableDef::buildColumnIndex() {
-    columnList.clear();
-    columnList = ColumnListOf(*this);
+    columnList = JoinedColumnNames(columns);
     size_t slotCount = 8;
     while (slotCount < columns.size() * 2)
         slotCount *= 2;
@@ -432,7 +418,7 @@ int TableDef::indexOf(QStringView name) const {
         const size_t mask = columnSlots.size() - 1;
         for (size_t slot = *hash & mask; columnSlots[slot] >= 0; slot = (slot + 1) & mask) {
             const int index = columnSlots[slot];
-            if (EqualAsciiIgnoringCase(columns[static_cast<size_t>(index)].name, name))
+            if (EqualIgnoringCase(columns[static_cast<size_t>(index)].name, name))
                 return index;
         }
         return -1;

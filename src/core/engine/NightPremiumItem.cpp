@@ -45,9 +45,9 @@ Money NightPremiumItem::calculateNightPremium(qint64 caseId) {
 }
 
 Money NightPremiumItem::hourPremiumOf(qint64 caseId, const QDate& month) {
-    const std::vector<Row> periods = RowStore(m_database).caseRows(CaseTable(kTable), caseId);
     if (!month.isValid())
         return {};
+    const std::vector<Row> periods = RowStore(m_database).caseRows(CaseTable(kTable), caseId);
     const QDate first(month.year(), month.month(), 1);
     Money premium;
     for (const Row* period : PeriodsValuing(kItem, periods, first)) {

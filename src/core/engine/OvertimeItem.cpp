@@ -67,8 +67,10 @@ Money OvertimeItem::calculateOvertime(qint64 caseId) {
 }
 
 OvertimeHourValues OvertimeItem::hourValuesOf(qint64 caseId, const QDate& month) {
+    if (!month.isValid())
+        return {};
     const std::vector<Row> periods = RowStore(m_database).caseRows(CaseTable(kTable), caseId);
-    if (periods.empty() || !month.isValid())
+    if (periods.empty())
         return {};
     const int fullHour =
         periods.front().text(u"IND_APENAS_ADICIONAL") == QLatin1String("N") ? 1 : 0;

@@ -1,5 +1,7 @@
 #include "core/engine/PaidOvertime.h"
 
+#include "base/BrazilianFormat.h"
+#include "base/Calendar.h"
 #include "base/TextHelpers.h"
 #include "core/database/Row.h"
 
@@ -14,6 +16,10 @@ namespace {
 
 // The length of the HORAS_PAGAS column.
 constexpr qsizetype kMaxText = 4000;
+
+bool EarlierMonth(const PaidOvertime::Month& a, const PaidOvertime::Month& b) {
+    return YearMonthKey(a.year, a.month) < YearMonthKey(b.year, b.month);
+}
 
 } // namespace
 
@@ -61,33 +67,23 @@ std::optional<std::vector<PaidOvertime::Month>> PaidOvertime::parse(const QStrin
                                        "03/2019=10,50/2).")
                             .arg(entry.left(40)));
         }
-        if (!seen.insert(year * 12 + month).second) {
+        if (!seen.insert(YearMonthKey(year, month)).second) {
             return fail(QStringLiteral("Horas extras pagas: o mês %1/%2 aparece mais de uma vez.")
                             .arg(month, 2, 10, QLatin1Char('0'))
                             .arg(year));
         }
         months.push_back({year, month, *day, *night});
     }
-    std::sort(months.begin(), months.end(), [](const Month& a, const Month& b) {
-        return a.year != b.year ? a.year < b.year : a.month < b.month;
-    });
+    std::sort(months.begin(), months.end(), EarlierMonth);
     return months;
 }
 
 QString PaidOvertime::hoursText(qint64 hundredths) {
-    QString text = QString::number(hundredths / 100);
-    if (const qint64 cents = hundredths % 100; cents != 0) {
-        text += QLatin1Char(',') + QStringLiteral("%1").arg(cents, 2, 10, QLatin1Char('0'));
-        if (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-    }
-    return text;
+    return GeneralScaledText(hundredths, 2);
 }
 
 QString PaidOvertime::text(std::vector<Month> months) {
-    std::sort(months.begin(), months.end(), [](const Month& a, const Month& b) {
-        return a.year != b.year ? a.year < b.year : a.month < b.month;
-    });
+    std::sort(months.begin(), months.end(), EarlierMonth);
     QStringList entries;
     for (const Month& month : months) {
         if (month.dayHours == 0 && month.nightHours == 0)

@@ -1,5 +1,6 @@
 #include "ui/items/PaidOvertimeDialog.h"
 
+#include "base/Calendar.h"
 #include "base/TextHelpers.h"
 #include "base/UserPrompts.h"
 #include "core/database/Row.h"
@@ -118,7 +119,7 @@ bool PaidOvertimeDialog::editPaidHours(CaseRowsModel& rows) {
     std::map<int, PaidOvertime::Month> paid;
     if (const auto stored = PaidOvertime::parse(row.text(u"HORAS_PAGAS"))) {
         for (const PaidOvertime::Month& month : *stored)
-            paid[month.year * 12 + month.month] = month;
+            paid[YearMonthKey(month.year, month.month)] = month;
     }
     m_months.clear();
     monthsTable->setRowCount(static_cast<int>(months->size()));
@@ -129,7 +130,7 @@ bool PaidOvertimeDialog::editPaidHours(CaseRowsModel& rows) {
         auto* caption = new QTableWidgetItem(MonthText(month));
         caption->setFlags(Qt::ItemIsEnabled);
         monthsTable->setItem(i, 0, caption);
-        const auto found = paid.find(month.year() * 12 + month.month());
+        const auto found = paid.find(YearMonthKey(month.year(), month.month()));
         const bool has = found != paid.end();
         monthsTable->setItem(i, kDayColumn,
                              HoursItem(has && found->second.dayHours != 0
