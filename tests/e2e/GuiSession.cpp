@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <array>
 
 namespace quorra::test {
 
@@ -102,41 +103,69 @@ calculate() {
 )sh";
 
 // An X server of its own for one walk. Xvfb picks a free display and writes its number once it
-// accepts connections, so two walks, or a walk and a server still closing, never meet.
+// accepts connections, so two walks, or a walk and a server still closing, never meet. A display
+// whose number another server already answers on (one in another container sharing the network's
+// socket names) is kept open while the next server is started, so that one picks another number.
 class VirtualScreen {
 public:
     VirtualScreen() {
-        m_server.start(QStringLiteral("Xvfb"),
-                       {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                        QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("1280x900x24"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp")});
-        const QDeadlineTimer deadline(std::chrono::seconds(30));
-        QByteArray written;
-        while (!written.contains('\n') &&
-               m_server.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
-            written += m_server.readAllStandardOutput();
-        bool ok = false;
-        const int number = written.trimmed().toInt(&ok);
-        if (ok)
-            m_display = QStringLiteral(":%1").arg(number);
+        for (QProcess& server : m_servers) {
+            const QString display = start(server);
+            if (!display.isEmpty() && accepts(display)) {
+                m_display = display;
+                return;
+            }
+            m_failures += QStringLiteral("Xvfb%1 could not be reached: %2\n")
+                              .arg(display, QString::fromLocal8Bit(server.readAllStandardError()));
+        }
     }
     ~VirtualScreen() {
-        m_server.terminate();
-        if (!m_server.waitForFinished(5000)) {
-            m_server.kill();
-            m_server.waitForFinished();
+        for (QProcess& server : m_servers) {
+            if (server.state() == QProcess::NotRunning)
+                continue;
+            server.terminate();
+            if (!server.waitForFinished(5000)) {
+                server.kill();
+                server.waitForFinished();
+            }
         }
     }
     VirtualScreen(const VirtualScreen&) = delete;
     VirtualScreen& operator=(const VirtualScreen&) = delete;
 
-    // ":N"; empty when the server did not start.
+    // ":N"; empty when no server could be reached.
     const QString& display() const { return m_display; }
+    // What each server that could not be reached wrote, for the report of a failed walk.
+    const QString& failures() const { return m_failures; }
 
 private:
-    QProcess m_server;
+    static QString start(QProcess& server) {
+        server.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("1280x900x24"),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        const QDeadlineTimer deadline(std::chrono::seconds(30));
+        QByteArray written;
+        while (!written.contains('\n') &&
+               server.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+            written += server.readAllStandardOutput();
+        bool ok = false;
+        const int number = written.trimmed().toInt(&ok);
+        return ok ? QStringLiteral(":%1").arg(number) : QString();
+    }
+
+    // A client gets through to the display.
+    static bool accepts(const QString& display) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        return RunProgram(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")},
+                          environment, std::chrono::seconds(30))
+                   .exitCode == 0;
+    }
+
+    std::array<QProcess, 3> m_servers;
     QString m_display;
+    QString m_failures;
 };
 
 } // namespace
@@ -162,7 +191,7 @@ ProgramResult GuiSession::drive(const QByteArray& script) {
     }
     const VirtualScreen screen;
     if (screen.display().isEmpty())
-        return {-1, {}, QStringLiteral("Xvfb did not start")};
+        return {-1, {}, screen.failures()};
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.insert(QStringLiteral("DISPLAY"), screen.display());
