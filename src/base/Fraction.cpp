@@ -1,18 +1,56 @@
 #include "base/Fraction.h"
 
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
 namespace quorra {
 
 namespace {
 
+// Amounts and rates keep numerators and denominators within 64 bits almost always: there the
+// greatest common divisor is found by halving (no division at all), and the reduction divides in
+// the processor's own 64-bit division instead of the 128-bit routine.
+bool FitsInWord(Fraction::Integer value) {
+    return value >= std::numeric_limits<std::int64_t>::min() &&
+           value <= std::numeric_limits<std::int64_t>::max();
+}
+
+std::uint64_t WordGcd(std::uint64_t a, std::uint64_t b) {
+    if (a == 0)
+        return b;
+    if (b == 0)
+        return a;
+    const int shift = std::countr_zero(a | b);
+    a >>= std::countr_zero(a);
+    do {
+        b >>= std::countr_zero(b);
+        if (a > b)
+            std::swap(a, b);
+        b -= a;
+    } while (b != 0);
+    return a << shift;
+}
+
 Fraction::Integer Gcd(Fraction::Integer a, Fraction::Integer b) {
     if (a < 0)
         a = -a;
+    if (b >= 0 && FitsInWord(a) && FitsInWord(b))
+        return WordGcd(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
     while (b != 0) {
         const Fraction::Integer rest = a % b;
         a = b;
         b = rest;
     }
     return a;
+}
+
+// a ÷ b for a divisor that is a greatest common divisor, so positive.
+Fraction::Integer Divided(Fraction::Integer a, Fraction::Integer b) {
+    if (FitsInWord(a) && FitsInWord(b))
+        return static_cast<std::int64_t>(a) / static_cast<std::int64_t>(b);
+    return a / b;
 }
 
 // Products and sums of fractions of amounts within Money's range and of stored rates stay far
@@ -40,8 +78,8 @@ Fraction::Fraction(Integer numerator, Integer denominator) {
         denominator = -denominator;
     }
     const Integer divisor = Gcd(numerator, denominator);
-    m_numerator = numerator / divisor;
-    m_denominator = denominator / divisor;
+    m_numerator = Divided(numerator, divisor);
+    m_denominator = Divided(denominator, divisor);
 }
 
 Fraction Fraction::decimal(qint64 scaled, int scale) {
@@ -55,15 +93,15 @@ Fraction Fraction::operator*(const Fraction& other) const {
     // Cross-reduce first so that the products stay small.
     const Integer a = Gcd(m_numerator, other.m_denominator);
     const Integer b = Gcd(other.m_numerator, m_denominator);
-    return Fraction(Multiplied(m_numerator / a, other.m_numerator / b),
-                    Multiplied(m_denominator / b, other.m_denominator / a));
+    return Fraction(Multiplied(Divided(m_numerator, a), Divided(other.m_numerator, b)),
+                    Multiplied(Divided(m_denominator, b), Divided(other.m_denominator, a)));
 }
 
 Fraction Fraction::operator+(const Fraction& other) const {
     const Integer common = Gcd(m_denominator, other.m_denominator);
-    return Fraction(Added(Multiplied(m_numerator, other.m_denominator / common),
-                          Multiplied(other.m_numerator, m_denominator / common)),
-                    Multiplied(m_denominator / common, other.m_denominator));
+    return Fraction(Added(Multiplied(m_numerator, Divided(other.m_denominator, common)),
+                          Multiplied(other.m_numerator, Divided(m_denominator, common))),
+                    Multiplied(Divided(m_denominator, common), other.m_denominator));
 }
 
 Fraction Fraction::operator/(Integer divisor) const {

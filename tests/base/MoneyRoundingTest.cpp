@@ -127,6 +127,39 @@ TEST(Fraction, ProductsBeyondOneHundredAndTwentyEightBitsAreRefused) {
     EXPECT_EQ(Fraction(Fraction::Integer(Money::kMaxUnits)).rounded().units(), Money::kMaxUnits);
 }
 
+// Sums and products stay in lowest terms, whether the terms fit in 64 bits or not: a fraction
+// left unreduced would outgrow 128 bits within a few dozen steps and be refused.
+TEST(Fraction, StaysInLowestTermsOnBothSidesOfSixtyFourBits) {
+    Fraction thirds(0);
+    for (int i = 0; i < 300; ++i)
+        thirds = thirds + Fraction(1, 3);
+    EXPECT_EQ(thirds.rounded().units(), 100);
+
+    Fraction halves(1, Fraction::Integer(1) << 62);
+    for (int k = 62; k >= 1; --k)
+        halves = halves + Fraction(1, Fraction::Integer(1) << k);
+    EXPECT_EQ(halves.rounded().units(), 1);
+
+    const Fraction::Integer beyondWord = Fraction::Integer(3) << 62;
+    const struct {
+        Fraction value;
+        qint64 units;
+    } cases[] = {
+        {Fraction(6, 4), 2},
+        {Fraction(-6, 4), -2},
+        {Fraction(6, -4), -2},
+        {Fraction(10, 4), 2},
+        {Fraction(beyondWord, Fraction::Integer(1) << 62), 3},
+        {Fraction(-beyondWord * 7, beyondWord), -7},
+        {Fraction(Fraction::Integer(Money::kMaxUnits) * 9, 9), Money::kMaxUnits},
+        {Fraction(Fraction::Integer(1) << 40, 3) * Fraction(3, Fraction::Integer(1) << 40), 1},
+        {Fraction(beyondWord, 5) * Fraction(10, beyondWord), 2},
+        {Fraction(0, 7) + Fraction(-14, 7), -2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.value.rounded().units(), c.units);
+}
+
 TEST(Fraction, RoundsToCentsWithHalvesAwayFromZero) {
     // In ten-thousandths: 348.949 is 3,489,490; half a cent is 50.
     const struct {
