@@ -13,6 +13,11 @@ constexpr int YearMonthKey(int year, int month) {
 // The last calendar day of the date's month; a null date stays null.
 QDate LastDayOfMonth(const QDate& date);
 
+// "yyyy-MM-dd", as the database and the shipped tables write a day; an empty text for a null date.
+QString DateStorageText(const QDate& date);
+// The day of a "yyyy-MM-dd" text (four-digit year); a null date for any other text.
+QDate DateFromStorageText(QStringView text);
+
 // "Janeiro" .. "Dezembro" for 1 .. 12; an empty text for any other number.
 QString MonthName(int month);
 

@@ -19,6 +19,25 @@ TEST(Calendar, LastDayOfMonth) {
     EXPECT_FALSE(LastDayOfMonth(QDate()).isValid());
 }
 
+// Days are stored as Qt writes them with "yyyy-MM-dd", which older databases and the shipped
+// tables hold: the text is the same, and reads back as the same day.
+TEST(Calendar, DaysAreStoredAsQtWritesThemAndReadBack) {
+    const QString format = QStringLiteral("yyyy-MM-dd");
+    for (const QDate day :
+         {QDate(1, 1, 1), QDate(5, 3, 9), QDate(999, 12, 31), QDate(1000, 1, 1), QDate(1994, 7, 1),
+          QDate(2024, 2, 29), QDate(2026, 12, 16), QDate(9999, 12, 31)}) {
+        EXPECT_EQ(DateStorageText(day), day.toString(format));
+        EXPECT_EQ(DateFromStorageText(DateStorageText(day)), day);
+    }
+    for (const QDate outside : {QDate(), QDate(10000, 1, 1), QDate(-44, 3, 15)})
+        EXPECT_EQ(DateStorageText(outside), outside.toString(format));
+
+    for (const char16_t* broken : {u"", u"2024-2-29", u"2024-02-30", u"2024/02/29", u"24-02-2029",
+                                   u"2024-02-2x", u" 2024-02-29", u"+024-02-29"})
+        EXPECT_FALSE(DateFromStorageText(QStringView(broken)).isValid())
+            << QString::fromUtf16(broken).toStdString();
+}
+
 TEST(Calendar, MonthNames) {
     EXPECT_EQ(MonthName(1), QStringLiteral("Janeiro"));
     EXPECT_EQ(MonthName(3), QStringLiteral("Março"));

@@ -1,6 +1,7 @@
 #include "core/database/Row.h"
 
 #include "base/BrazilianFormat.h"
+#include "base/Calendar.h"
 #include "base/Error.h"
 #include "base/TextHelpers.h"
 #include "base/Windows1252.h"
@@ -14,7 +15,6 @@ namespace quorra {
 
 namespace {
 
-const QString kDateStorage = QStringLiteral("yyyy-MM-dd");
 const QString kTimestampStorage = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 qint64 PowerOfTen(int exponent) {
@@ -305,7 +305,7 @@ QVariant Row::storageValue(int index) const {
     if (const auto* d = std::get_if<double>(&v))
         return *d;
     if (const auto* date = std::get_if<QDate>(&v))
-        return date->toString(kDateStorage);
+        return DateStorageText(*date);
     if (const auto* stamp = std::get_if<QDateTime>(&v))
         return stamp->toString(kTimestampStorage);
     if (const auto* s = std::get_if<QString>(&v))
@@ -331,7 +331,7 @@ void Row::setFromStorage(int index, const QVariant& stored) {
         setValue(index, stored.toDouble());
         break;
     case ColumnType::Date:
-        setValue(index, QDate::fromString(stored.toString(), kDateStorage));
+        setValue(index, DateFromStorageText(stored.toString()));
         break;
     case ColumnType::Timestamp:
         setValue(index, QDateTime::fromString(stored.toString(), kTimestampStorage));
@@ -350,7 +350,7 @@ void Row::bindStorage(int index, SqlStatement& statement, int position) const {
     else if (const auto* d = std::get_if<double>(&v))
         statement.bindReal(position, *d);
     else if (const auto* date = std::get_if<QDate>(&v))
-        statement.bindText(position, date->toString(kDateStorage));
+        statement.bindText(position, DateStorageText(*date));
     else if (const auto* stamp = std::get_if<QDateTime>(&v))
         statement.bindText(position, stamp->toString(kTimestampStorage));
     else if (const auto* s = std::get_if<QString>(&v))

@@ -98,7 +98,7 @@ EmployeeInss InssItem::employeeInssForMonth(Money base, const QDate& monthStart,
             QStringLiteral("A base de cálculo do INSS para alguma parcela informada é nula."));
     }
     const auto bands = monthStart.isValid()
-                           ? m_services.lookup().inssBands(monthStart.year(), monthStart.month())
+                           ? m_services.inssBands(monthStart.year(), monthStart.month())
                            : std::nullopt;
     if (!bands) {
         throw CalculationError(QStringLiteral("Não Existe Alíquota de INSS para a data %1.")

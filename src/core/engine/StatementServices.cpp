@@ -115,6 +115,20 @@ double StatementServices::correctionFactor(int seriesCode, const QDate& indexDat
     return factor;
 }
 
+std::optional<InssBands> StatementServices::inssBands(int year, int month) {
+    if (!m_open)
+        return m_lookup.inssBands(year, month);
+    if (!m_inssYearsRead.contains(year)) {
+        for (const InssBands& bands : m_lookup.inssBandsOfYear(year))
+            m_inssBandsCache.insert(YearMonthKey(year, bands.month), bands);
+        m_inssYearsRead.insert(year);
+    }
+    const auto found = m_inssBandsCache.constFind(YearMonthKey(year, month));
+    if (found == m_inssBandsCache.cend())
+        return std::nullopt;
+    return *found;
+}
+
 Money StatementServices::inUnit(Money value, const QString& unit, int year, int month) {
     if (unit != QLatin1String("M"))
         return value;
@@ -329,6 +343,8 @@ void StatementServices::preloadReferenceValues() {
                 YearMonthKey(wages->variant(0).toInt(), wages->variant(1).toInt()), wage);
     }
     m_indexCache.clear();
+    m_inssBandsCache.clear();
+    m_inssYearsRead.clear();
 }
 
 void StatementServices::writeBack() {

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <map>
 #include <optional>
@@ -64,6 +65,9 @@ public:
 
     // SalMin of the month; throws CalculationError when it is missing or 0.
     Money minimumWage(int month, int year);
+    // The INSS bands of the month, std::nullopt when the table has none. In a session the bands
+    // are read a year at a time, once.
+    std::optional<InssBands> inssBands(int year, int month);
     // RoundDecimals(9, index of updateDate / index of indexDate) of the series; 0 when value is 0
     // or an index is 0. Throws CalculationError when a day has no index.
     double correctionFactor(int seriesCode, const QDate& indexDate, const QDate& updateDate,
@@ -103,7 +107,6 @@ public:
     void processPendingEvents();
 
     Database& database() { return m_database; }
-    const ReferenceLookup& lookup() const { return m_lookup; }
 
 private:
     friend class StatementSession;
@@ -142,6 +145,8 @@ private:
     std::map<int, SalaryHistoryMonth> m_salaryHistory;
     QHash<qint64, double> m_indexCache; // (series, julian day) of the days read in this session
     QHash<int, Money> m_minimumWageCache;
+    QHash<int, InssBands> m_inssBandsCache; // by YearMonthKey, for the years in m_inssYearsRead
+    QSet<int> m_inssYearsRead;
 };
 
 // Opens the statement of a case in memory for the time of a calculation (or of any other use of

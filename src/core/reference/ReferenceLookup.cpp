@@ -11,8 +11,6 @@ namespace quorra {
 
 namespace {
 
-const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
-
 // A number as the generic layer converts it: the stored real, or the conversion of whatever else
 // a damaged table holds there.
 double Number(const SqlStatement& row, int column) {
@@ -33,15 +31,34 @@ auto ReadMonthRow(const Database& database, const QString& sql, int year, int mo
     return readRow(*row);
 }
 
+constexpr const char* kInssBandColumns =
+    "LimiteMinimo, Limite1, Percentual1, Limite2, Percentual2, "
+    "Limite3, Percentual3, Limite4, Percentual4, Limite5, "
+    "Percentual5";
+
+// The bands of a row of FAIXASINSS read as "SELECT Mes, <kInssBandColumns>".
+InssBands InssBandsOf(const SqlStatement& row, int year) {
+    InssBands bands;
+    bands.year = year;
+    bands.month = static_cast<int>(row.integer(0));
+    bands.minimumLimit = Number(row, 1);
+    for (int i = 0; i < 5; ++i) {
+        bands.limits[static_cast<size_t>(i)] = Number(row, 2 + 2 * i);
+        bands.rates[static_cast<size_t>(i)] = Number(row, 3 + 2 * i);
+    }
+    return bands;
+}
+
 } // namespace
 
 std::optional<double> ReferenceLookup::dailyIndex(const QDate& date, int seriesCode) const {
-    const QVariant value = m_database.scalar(
-        QStringLiteral("SELECT Indice FROM DIARIO WHERE Data = ? AND CodIndice = ?"),
-        {date.toString(kDateFormat), seriesCode});
-    if (!value.isValid())
+    StatementUse row(m_database.statement(
+        QStringLiteral("SELECT Indice FROM DIARIO WHERE Data = ? AND CodIndice = ?")));
+    row->bindText(0, DateStorageText(date));
+    row->bindInteger(1, seriesCode);
+    if (!row->step())
         return std::nullopt;
-    return value.toDouble();
+    return Number(*row, 0);
 }
 
 std::optional<QDate> ReferenceLookup::latestIndexDate() const {
@@ -49,7 +66,7 @@ std::optional<QDate> ReferenceLookup::latestIndexDate() const {
         m_database.scalar(QStringLiteral("SELECT max(Data) FROM DIARIO WHERE CodIndice = 1"));
     if (value.isNull())
         return std::nullopt;
-    return QDate::fromString(value.toString(), kDateFormat);
+    return DateFromStorageText(value.toString());
 }
 
 std::optional<double> ReferenceLookup::minimumWage(int year, int month) const {
@@ -61,22 +78,22 @@ std::optional<double> ReferenceLookup::minimumWage(int year, int month) const {
 }
 
 std::optional<InssBands> ReferenceLookup::inssBands(int year, int month) const {
-    return ReadMonthRow(
-        m_database,
-        QStringLiteral("SELECT LimiteMinimo, Limite1, Percentual1, Limite2, Percentual2, "
-                       "Limite3, Percentual3, Limite4, Percentual4, Limite5, Percentual5 "
-                       "FROM FAIXASINSS WHERE Ano = ? AND Mes = ?"),
-        year, month, [&](const SqlStatement& row) {
-            InssBands bands;
-            bands.year = year;
-            bands.month = month;
-            bands.minimumLimit = Number(row, 0);
-            for (int i = 0; i < 5; ++i) {
-                bands.limits[static_cast<size_t>(i)] = Number(row, 1 + 2 * i);
-                bands.rates[static_cast<size_t>(i)] = Number(row, 2 + 2 * i);
-            }
-            return bands;
-        });
+    return ReadMonthRow(m_database,
+                        QStringLiteral("SELECT Mes, %1 FROM FAIXASINSS WHERE Ano = ? AND Mes = ?")
+                            .arg(QLatin1String(kInssBandColumns)),
+                        year, month,
+                        [&](const SqlStatement& row) { return InssBandsOf(row, year); });
+}
+
+std::vector<InssBands> ReferenceLookup::inssBandsOfYear(int year) const {
+    StatementUse row(
+        m_database.statement(QStringLiteral("SELECT Mes, %1 FROM FAIXASINSS WHERE Ano = ?")
+                                 .arg(QLatin1String(kInssBandColumns))));
+    row->bindInteger(0, year);
+    std::vector<InssBands> months;
+    while (row->step())
+        months.push_back(InssBandsOf(*row, year));
+    return months;
 }
 
 std::optional<IncomeTaxBands> ReferenceLookup::incomeTaxBands(int year, int month) const {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace quorra {
 
@@ -50,6 +51,8 @@ public:
     // SalMin of a month; empty columns read as 0.
     std::optional<double> minimumWage(int year, int month) const;
     std::optional<InssBands> inssBands(int year, int month) const;
+    // The bands of every month of a year the table holds, in no particular order.
+    std::vector<InssBands> inssBandsOfYear(int year) const;
     std::optional<IncomeTaxBands> incomeTaxBands(int year, int month) const;
     // The latest month of the INSS bands: how far the tables reach.
     std::optional<YearMonth> latestInssMonth() const;

@@ -1,5 +1,6 @@
 #include "core/reference/ShippedTables.h"
 
+#include "base/Calendar.h"
 #include "base/Error.h"
 #include "core/database/Database.h"
 #include "core/database/Row.h"
@@ -82,28 +83,6 @@ bool TableExists(const Database& database, const QString& name) {
                 .isNull();
 }
 
-// "yyyy-MM-dd", as the shipped files write dates; a null date for any other text. Parsed by
-// hand: QDate::fromString with a format string takes longer than the rest of a row.
-QDate IsoDate(QStringView text) {
-    const auto digits = [text](qsizetype from, qsizetype count) {
-        int value = 0;
-        for (const QChar c : text.sliced(from, count)) {
-            if (c < u'0' || c > u'9')
-                return -1;
-            value = value * 10 + (c.unicode() - u'0');
-        }
-        return value;
-    };
-    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
-        return {};
-    const int year = digits(0, 4);
-    const int month = digits(5, 2);
-    const int day = digits(8, 2);
-    if (year < 0 || month < 0 || day < 0)
-        return {};
-    return QDate(year, month, day);
-}
-
 // The CSV text of a value as the database stores it ("." as decimal point, ISO dates).
 void SetFromCsv(Row& row, int index, const QString& text, const QString& resource) {
     const ColumnDef& column = row.table().columns[static_cast<size_t>(index)];
@@ -117,7 +96,7 @@ void SetFromCsv(Row& row, int index, const QString& text, const QString& resourc
         row.setValue(index, text.toDouble(&ok));
         break;
     case ColumnType::Date: {
-        const QDate date = IsoDate(text);
+        const QDate date = DateFromStorageText(text);
         ok = date.isValid();
         row.setValue(index, date);
         break;
