@@ -3,18 +3,8 @@
 #include "base/Error.h"
 
 #include <QSqlError>
-#include <QStringList>
 
 namespace quorra {
-
-namespace {
-
-QString OrderClause(const TableDef& table) {
-    return QStringLiteral(" ORDER BY ") +
-           (table.hasKey() ? table.key.join(QStringLiteral(", ")) : QStringLiteral("rowid"));
-}
-
-} // namespace
 
 bool IsConstraintViolation(const QSqlError& error) {
     // SQLITE_CONSTRAINT and its extended codes (primary key 1555, unique 2067).
@@ -35,7 +25,9 @@ std::vector<Row> RowStore::read(const TableDef& table, SqlStatement& statement) 
 }
 
 std::vector<Row> RowStore::caseRows(const TableDef& table, qint64 caseId) const {
-    return select(table, QStringLiteral("PROCESSO_ID = ?"), {QVariant::fromValue(caseId)});
+    StatementUse statement(m_database.statement(CaseRowsStatementOf(table)));
+    statement->bindInteger(0, caseId);
+    return read(table, *statement);
 }
 
 std::vector<Row> RowStore::select(const TableDef& table, const QString& condition,
@@ -43,7 +35,7 @@ std::vector<Row> RowStore::select(const TableDef& table, const QString& conditio
     StatementUse statement(
         m_database.statement(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
                                  .arg(ColumnListOf(table), table.name, condition) +
-                             OrderClause(table)));
+                             OrderClauseOf(table)));
     statement->bindAll(values);
     return read(table, *statement);
 }
@@ -54,10 +46,7 @@ void RowStore::insert(const Row& row) const {
 
 RowInserter::RowInserter(const Database& database, const TableDef& table)
     : m_table(table) {
-    QString marks = QStringLiteral("?, ").repeated(static_cast<qsizetype>(table.columns.size()));
-    marks.chop(2);
-    m_statement = &database.statement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                          .arg(table.name, ColumnListOf(table), marks));
+    m_statement = &database.statement(InsertStatementOf(table));
 }
 
 void RowInserter::insert(const Row& row) {
@@ -71,21 +60,12 @@ void RowStore::update(const Row& row) const {
     const TableDef& table = row.table();
     if (!table.hasKey())
         throw Error(QStringLiteral("A tabela %1 não tem chave.").arg(table.name));
-    QStringList assignments;
-    QStringList conditions;
-    for (const ColumnDef& column : table.columns)
-        assignments << column.name + QStringLiteral(" = ?");
-    for (const QString& key : table.key)
-        conditions << key + QStringLiteral(" = ?");
-    StatementUse statement(
-        m_database.statement(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                                 .arg(table.name, assignments.join(QStringLiteral(", ")),
-                                      conditions.join(QStringLiteral(" AND ")))));
+    StatementUse statement(m_database.statement(UpdateStatementOf(table)));
     int position = 0;
     for (int i = 0; i < static_cast<int>(table.columns.size()); ++i)
         row.bindStorage(i, *statement, position++);
-    for (const QString& key : table.key)
-        row.bindStorage(table.indexOf(key), *statement, position++);
+    for (const int key : KeyColumnsOf(table))
+        row.bindStorage(key, *statement, position++);
     statement->step();
 }
 

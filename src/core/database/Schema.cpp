@@ -394,8 +394,52 @@ QString ColumnListOf(const TableDef& table) {
     return table.columnList.isEmpty() ? JoinedColumnNames(table.columns) : table.columnList;
 }
 
+QString OrderClauseOf(const TableDef& table) {
+    return QStringLiteral(" ORDER BY ") +
+           (table.hasKey() ? table.key.join(QStringLiteral(", ")) : QStringLiteral("rowid"));
+}
+
+QString InsertStatementOf(const TableDef& table) {
+    if (!table.insertStatement.isEmpty())
+        return table.insertStatement;
+    QString marks = QStringLiteral("?, ").repeated(static_cast<qsizetype>(table.columns.size()));
+    marks.chop(2);
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(table.name, ColumnListOf(table), marks);
+}
+
+QString UpdateStatementOf(const TableDef& table) {
+    if (!table.updateStatement.isEmpty())
+        return table.updateStatement;
+    QStringList assignments;
+    QStringList conditions;
+    for (const ColumnDef& column : table.columns)
+        assignments << column.name + QStringLiteral(" = ?");
+    for (const QString& key : table.key)
+        conditions << key + QStringLiteral(" = ?");
+    return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+        .arg(table.name, assignments.join(QStringLiteral(", ")),
+             conditions.join(QStringLiteral(" AND ")));
+}
+
+QString CaseRowsStatementOf(const TableDef& table) {
+    if (!table.caseRowsStatement.isEmpty())
+        return table.caseRowsStatement;
+    return QStringLiteral("SELECT %1 FROM %2 WHERE PROCESSO_ID = ?")
+               .arg(ColumnListOf(table), table.name) +
+           OrderClauseOf(table);
+}
+
+std::vector<int> KeyColumnsOf(const TableDef& table) {
+    if (table.keyColumns.size() == static_cast<size_t>(table.key.size()))
+        return table.keyColumns;
+    std::vector<int> columns;
+    for (const QString& key : table.key)
+        columns.push_back(table.indexOf(key));
+    return columns;
+}
+
 void TableDef::buildColumnIndex() {
-    columnList = JoinedColumnNames(columns);
     size_t slotCount = 8;
     while (slotCount < columns.size() * 2)
         slotCount *= 2;
@@ -404,13 +448,20 @@ void TableDef::buildColumnIndex() {
         const std::optional<size_t> hash = FoldedHash(columns[i].name);
         if (!hash) {
             columnSlots.clear(); // such a name is found by the plain search
-            return;
+            break;
         }
         size_t slot = *hash & (slotCount - 1);
         while (columnSlots[slot] >= 0)
             slot = (slot + 1) & (slotCount - 1);
         columnSlots[slot] = static_cast<int>(i);
     }
+    columnList = JoinedColumnNames(columns);
+    keyColumns = KeyColumnsOf(*this);
+    insertStatement = InsertStatementOf(*this);
+    if (hasKey())
+        updateStatement = UpdateStatementOf(*this);
+    if (indexOf(u"PROCESSO_ID") >= 0)
+        caseRowsStatement = CaseRowsStatementOf(*this);
 }
 
 int TableDef::indexOf(QStringView name) const {

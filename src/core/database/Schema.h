@@ -46,10 +46,26 @@ struct TableDef {
 
     std::vector<int> columnSlots; // open addressing over the names' hashes; -1 is a free slot
     QString columnList;           // "A, B, C": every column in order, as statements name them
+    // The statements of RowStore, made once with the catalogue (see the functions below).
+    QString insertStatement;
+    QString updateStatement;
+    QString caseRowsStatement;
+    std::vector<int> keyColumns; // the columns of key, in its order
 };
 
 // "A, B, C": the table's columns in order.
 QString ColumnListOf(const TableDef& table);
+// " ORDER BY K1, K2" by the key, or by the order of insertion for a table without one.
+QString OrderClauseOf(const TableDef& table);
+// The statements a table's rows go through, those of the catalogue's tables made once:
+// "INSERT INTO T (A, B, C) VALUES (?, ?, ?)";
+QString InsertStatementOf(const TableDef& table);
+// "UPDATE T SET A = ?, B = ?, C = ? WHERE K1 = ? AND K2 = ?" (a table with a key);
+QString UpdateStatementOf(const TableDef& table);
+// "SELECT A, B, C FROM T WHERE PROCESSO_ID = ? ORDER BY K1, K2" (a case table).
+QString CaseRowsStatementOf(const TableDef& table);
+// The columns of the table's key in its order.
+std::vector<int> KeyColumnsOf(const TableDef& table);
 
 // The 21 case tables in the order of the case table list: dropping, case-file export and the
 // check of imported element names.

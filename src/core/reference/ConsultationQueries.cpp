@@ -33,18 +33,20 @@ int MonthKey(const QString& month, const QString& year, int whenEmpty) {
 }
 
 const TableDef& MonthlySeriesTable() {
-    static const TableDef table{MonthlySeriesTableName(),
-                                QString(),
-                                {{QStringLiteral("Ano"), ColumnType::SmallInt},
-                                 {QStringLiteral("Mes"), ColumnType::SmallInt},
-                                 {QStringLiteral("IPCAE"), ColumnType::Float},
-                                 {QStringLiteral("IPCA"), ColumnType::Float},
-                                 {QStringLiteral("SELIC"), ColumnType::Float},
-                                 {QStringLiteral("TR"), ColumnType::Float},
-                                 {QStringLiteral("TAXA_LEGAL"), ColumnType::Float}},
-                                {QStringLiteral("Ano"), QStringLiteral("Mes")},
-                                {},
-                                {}};
+    static const TableDef table = [] {
+        TableDef series;
+        series.name = MonthlySeriesTableName();
+        series.columns = {{QStringLiteral("Ano"), ColumnType::SmallInt},
+                          {QStringLiteral("Mes"), ColumnType::SmallInt},
+                          {QStringLiteral("IPCAE"), ColumnType::Float},
+                          {QStringLiteral("IPCA"), ColumnType::Float},
+                          {QStringLiteral("SELIC"), ColumnType::Float},
+                          {QStringLiteral("TR"), ColumnType::Float},
+                          {QStringLiteral("TAXA_LEGAL"), ColumnType::Float}};
+        series.key = {QStringLiteral("Ano"), QStringLiteral("Mes")};
+        series.buildColumnIndex();
+        return series;
+    }();
     return table;
 }
 
