@@ -360,7 +360,8 @@ void Row::bindStorage(int index, SqlStatement& statement, int position) const {
 }
 
 void Row::setFromStatement(int index, const SqlStatement& statement, int column) {
-    if (statement.isNull(column)) {
+    const SqlStatement::Kind stored = statement.kind(column);
+    if (stored == SqlStatement::Kind::Null) {
         setValue(index, std::monostate{});
         return;
     }
@@ -372,16 +373,16 @@ void Row::setFromStatement(int index, const SqlStatement& statement, int column)
     case ColumnType::SmallInt:
     case ColumnType::Money:
     case ColumnType::Decimal:
-        if (statement.isInteger(column))
+        if (stored == SqlStatement::Kind::Integer)
             return setValue(index, statement.integer(column));
         break;
     case ColumnType::Float:
-        if (statement.isReal(column))
+        if (stored == SqlStatement::Kind::Real)
             return setValue(index, statement.real(column));
         break;
     case ColumnType::Char:
     case ColumnType::Varchar:
-        if (statement.isText(column))
+        if (stored == SqlStatement::Kind::Text)
             return setValue(index, statement.text(column));
         break;
     case ColumnType::Date:

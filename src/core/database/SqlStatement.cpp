@@ -107,20 +107,27 @@ void SqlStatement::reset() {
     sqlite3_clear_bindings(m_statement);
 }
 
-bool SqlStatement::isNull(int column) const {
-    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+SqlStatement::Kind SqlStatement::kind(int column) const {
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return Kind::Integer;
+    case SQLITE_FLOAT:
+        return Kind::Real;
+    case SQLITE_TEXT:
+        return Kind::Text;
+    case SQLITE_BLOB:
+        return Kind::Bytes;
+    default:
+        return Kind::Null;
+    }
 }
 
-bool SqlStatement::isInteger(int column) const {
-    return sqlite3_column_type(m_statement, column) == SQLITE_INTEGER;
+bool SqlStatement::isNull(int column) const {
+    return kind(column) == Kind::Null;
 }
 
 bool SqlStatement::isReal(int column) const {
-    return sqlite3_column_type(m_statement, column) == SQLITE_FLOAT;
-}
-
-bool SqlStatement::isText(int column) const {
-    return sqlite3_column_type(m_statement, column) == SQLITE_TEXT;
+    return kind(column) == Kind::Real;
 }
 
 qint64 SqlStatement::integer(int column) const {

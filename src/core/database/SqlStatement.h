@@ -45,10 +45,11 @@ public:
     // Ready to run again, with every value unbound.
     void reset();
 
+    // How the value of a column of the current row is stored.
+    enum class Kind { Null, Integer, Real, Text, Bytes };
+    Kind kind(int column) const;
     bool isNull(int column) const;
-    bool isInteger(int column) const;
     bool isReal(int column) const;
-    bool isText(int column) const;
     qint64 integer(int column) const;
     double real(int column) const;
     QString text(int column) const;
