@@ -1,9 +1,12 @@
 #include "base/Rounding.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 namespace quorra {
 
@@ -13,6 +16,66 @@ namespace {
 // before the decimal rounding is applied to that text.
 constexpr int kSignificantDigits = 18;
 
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the integer path below takes the 64-bit significand of the x87 long double");
+
+constexpr std::array<std::uint64_t, 19> kPowersOfTen = [] {
+    std::array<std::uint64_t, 19> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// The rounding of RoundDecimals worked out in integers, for the values amounts and factors take
+// (1 <= |shifted| < 10^15, up to 9 places): the exact binary value times a power of ten gives
+// the 18 significant digits the text would hold, rounded to nearest with ties to even as the C
+// library writes them; the kept digits are rounded half up on the first dropped one, and the
+// count of 10^-places is divided once, exactly rounded as reading its text would be.
+// std::nullopt outside that range, where the text does the work.
+std::optional<long double> RoundedInIntegers(int places, long double shifted) {
+    const bool negative = shifted < 0;
+    const long double magnitude = negative ? -shifted : shifted;
+    if (!(magnitude >= 1.0L && magnitude < 1e15L) || places < 0 || places > 9)
+        return std::nullopt;
+    int binaryExponent = 0;
+    const long double fraction = std::frexp(magnitude, &binaryExponent); // in [0.5, 1)
+    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    const int shift = 64 - binaryExponent; // magnitude = significand / 2^shift, 14 <= shift <= 63
+
+    // The weight of the first digit: 10^exponent <= magnitude < 10^(exponent + 1).
+    const std::uint64_t whole = significand >> shift;
+    int exponent = 0;
+    while (exponent + 1 < static_cast<int>(kPowersOfTen.size()) &&
+           whole >= kPowersOfTen[static_cast<size_t>(exponent + 1)])
+        ++exponent;
+
+    using Wide = unsigned __int128;
+    const Wide scaled = Wide(significand) * kPowersOfTen[static_cast<size_t>(17 - exponent)];
+    std::uint64_t digits = static_cast<std::uint64_t>(scaled >> shift);
+    const Wide rest = scaled & ((Wide(1) << shift) - 1);
+    const Wide half = Wide(1) << (shift - 1);
+    if (rest > half || (rest == half && digits % 2 != 0))
+        ++digits;
+    if (digits == kPowersOfTen[18]) {
+        digits = kPowersOfTen[17];
+        ++exponent;
+    }
+
+    const int kept = exponent + 1 + places; // digits that weigh 10^-places or more
+    if (kept >= kSignificantDigits)
+        return std::nullopt;
+    const int dropped = kSignificantDigits - kept;
+    std::uint64_t count = digits / kPowersOfTen[static_cast<size_t>(dropped)];
+    if (digits / kPowersOfTen[static_cast<size_t>(dropped - 1)] % 10 >= 5)
+        ++count;
+    const long double result = static_cast<long double>(count) /
+                               static_cast<long double>(kPowersOfTen[static_cast<size_t>(places)]);
+    return negative ? -result : result;
+}
+
 } // namespace
 
 long double RoundDecimals(int places, long double value) {
@@ -21,6 +84,8 @@ long double RoundDecimals(int places, long double value) {
     // refuses them.
     if (!std::isfinite(shifted))
         return value;
+    if (const std::optional<long double> rounded = RoundedInIntegers(places, shifted))
+        return *rounded;
     char text[64];
     std::snprintf(text, sizeof text, "%.*Le", kSignificantDigits - 1, shifted);
 

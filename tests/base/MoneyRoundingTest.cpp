@@ -36,6 +36,24 @@ INSTANTIATE_TEST_SUITE_P(Examples, RoundDecimalsTest,
                                          RoundCase{9, 1.2345678915, 1.234567892L},
                                          RoundCase{2, 0.0, 0.0L}));
 
+// Where the small addend is below the value's precision, the value's first 18 significant
+// digits decide: 1234567890.124999999884 is 1234567890.12500000 in them and rounds up; a run of
+// nines carries into the whole part; a value with 18 digits before the last place is kept.
+TEST(RoundDecimals, EighteenSignificantDigitsDecideAboveTheAddend) {
+    const RoundCase cases[] = {
+        {2, 1234567890.12499999988358467817L, 1234567890.13L},
+        {2, -1234567890.12499999988358467817L, -1234567890.13L},
+        {4, 1234567890.12499999988358467817L, 1234567890.125L},
+        {2, 999999999999.994999885559082031L, 1000000000000.0L},
+        {4, 99999999999999.9950027465820312L, 99999999999999.995L},
+        {0, 123456789012345.0625L, 123456789012345.0L},
+        {9, 1.00000000000000000054210108624L, 1.0L},
+    };
+    for (const RoundCase& c : cases)
+        EXPECT_EQ(RoundDecimals(c.places, c.value), c.expected)
+            << "RoundDecimals(" << c.places << ", " << static_cast<double>(c.value) << ")";
+}
+
 TEST(RoundDecimals, NinePlacesKeepNineDecimals) {
     const long double rounded = RoundDecimals(9, 123.456789123L / 100.0L);
     EXPECT_EQ(rounded, 1.234567891L);
