@@ -1,36 +1,27 @@
 #include "base/Fraction.h"
 
-#include <bit>
 #include <cstdint>
 #include <limits>
-#include <utility>
 
 namespace quorra {
 
 namespace {
 
 // Amounts and rates keep numerators and denominators within 64 bits almost always: there the
-// greatest common divisor is found by halving (no division at all), and the reduction divides in
-// the processor's own 64-bit division instead of the 128-bit routine.
+// greatest common divisor and the reduction use the processor's own 64-bit division instead of
+// the 128-bit routine.
 bool FitsInWord(Fraction::Integer value) {
     return value >= std::numeric_limits<std::int64_t>::min() &&
            value <= std::numeric_limits<std::int64_t>::max();
 }
 
 std::uint64_t WordGcd(std::uint64_t a, std::uint64_t b) {
-    if (a == 0)
-        return b;
-    if (b == 0)
-        return a;
-    const int shift = std::countr_zero(a | b);
-    a >>= std::countr_zero(a);
-    do {
-        b >>= std::countr_zero(b);
-        if (a > b)
-            std::swap(a, b);
-        b -= a;
-    } while (b != 0);
-    return a << shift;
+    while (b != 0) {
+        const std::uint64_t rest = a % b;
+        a = b;
+        b = rest;
+    }
+    return a;
 }
 
 Fraction::Integer Gcd(Fraction::Integer a, Fraction::Integer b) {
