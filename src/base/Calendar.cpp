@@ -4,6 +4,14 @@
 
 namespace quorra {
 
+int GregorianDaysInMonth(int year, int month) {
+    static constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    // QDate's calendar has no year 0: 1 BC (-1) is a leap year, as 0 would be.
+    const int y = year < 0 ? year + 1 : year;
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[static_cast<size_t>(month - 1)];
+}
+
 QDate LastDayOfMonth(const QDate& date) {
     if (!date.isValid())
         return {};

@@ -10,6 +10,10 @@ constexpr int YearMonthKey(int year, int month) {
     return year * 12 + month;
 }
 
+// The days of a month of the Gregorian calendar (February of 1900 has 28, of 2000 29), as
+// QDate counts them, for month 1 to 12.
+int GregorianDaysInMonth(int year, int month);
+
 // The last calendar day of the date's month; a null date stays null.
 QDate LastDayOfMonth(const QDate& date);
 

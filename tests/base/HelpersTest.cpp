@@ -38,6 +38,13 @@ TEST(Calendar, DaysAreStoredAsQtWritesThemAndReadBack) {
             << QString::fromUtf16(broken).toStdString();
 }
 
+TEST(Calendar, GregorianMonthsHaveTheDaysQDateCounts) {
+    for (const int year : {-1, 1, 1900, 1996, 2000, 2019, 2020, 2100, 2400})
+        for (int month = 1; month <= 12; ++month)
+            EXPECT_EQ(GregorianDaysInMonth(year, month), QDate(year, month, 1).daysInMonth())
+                << month << "/" << year;
+}
+
 TEST(Calendar, MonthNames) {
     EXPECT_EQ(MonthName(1), QStringLiteral("Janeiro"));
     EXPECT_EQ(MonthName(3), QStringLiteral("Março"));

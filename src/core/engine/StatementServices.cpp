@@ -11,7 +11,9 @@
 #include "core/database/RowStore.h"
 #include "core/database/SqlStatement.h"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace quorra {
 
@@ -140,9 +142,15 @@ Money StatementServices::inUnit(Money value, const QString& unit, int year, int 
 Money StatementServices::ensureStatementMonth(const QDate& date, qint64 caseId) {
     if (!date.isValid())
         return {};
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    return ensureMonth(year, month, caseId);
+}
+
+Money StatementServices::ensureMonth(int year, int month, qint64 caseId) {
     requireOpen(caseId);
-    const int year = date.year();
-    const int month = date.month();
     StatementMonth* existing = m_statement.find(year, month);
     if (existing && !existing->fixedSalary.isZero())
         return existing->fixedSalary;
@@ -186,9 +194,27 @@ Money StatementServices::ensureStatementMonth(const QDate& date, qint64 caseId) 
 }
 
 void StatementServices::ensureStatementMonths(const QDate& end, const QDate& start, qint64 caseId) {
-    for (QDate d = start; d.isValid() && d <= end; d = d.addMonths(1)) {
-        ensureStatementMonth(d, caseId);
+    if (!start.isValid() || !end.isValid())
+        return;
+    // start, start plus a month, ... while not after end. As QDate::addMonths moves the day,
+    // a day a shorter month lacks becomes that month's last and stays so: from 31/01 the months
+    // go 29/02, 29/03 (which decides whether the month of end is reached).
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    start.getDate(&year, &month, &day);
+    int endYear = 0;
+    int endMonth = 0;
+    int endDay = 0;
+    end.getDate(&endYear, &endMonth, &endDay);
+    while (std::tie(year, month, day) <= std::tie(endYear, endMonth, endDay)) {
+        ensureMonth(year, month, caseId);
         processPendingEvents();
+        if (++month > 12) {
+            month = 1;
+            year = year == -1 ? 1 : year + 1;
+        }
+        day = std::min(day, GregorianDaysInMonth(year, month));
     }
 }
 

@@ -125,6 +125,8 @@ private:
     void close();
     void requireOpen(qint64 caseId) const;
     double dailyIndex(const QDate& date, int seriesCode);
+    // ensureStatementMonth of a month given by its numbers.
+    Money ensureMonth(int year, int month, qint64 caseId);
     Money inUnit(Money value, const QString& unit, int year, int month);
 
     Database& m_database;

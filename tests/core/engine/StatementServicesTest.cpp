@@ -1,3 +1,4 @@
+#include "base/Calendar.h"
 #include "base/Error.h"
 #include "core/engine/EarningsFixture.h"
 
@@ -50,6 +51,39 @@ TEST_F(StatementServicesTest, DaysInMonth) {
                           Case{2, 2005, 28}, Case{13, 2005, 0}, Case{0, 2005, 0}})
         EXPECT_EQ(StatementServices::daysInMonth(c.month, c.year), c.days)
             << c.month << "/" << c.year;
+}
+
+// The months from a start day to an end day are those adding a month at a time reaches, the
+// day moving back to a shorter month's last and staying there, as QDate::addMonths moves it.
+TEST_F(StatementServicesTest, MonthsFromStartToEndMoveTheDayAsAddingAMonthMovesIt) {
+    insertContract(QDate(2005, 12, 1), QDate(2008, 12, 31), QDate(2009, 1, 1), Amount("1000"));
+    openStatement();
+    const struct {
+        QDate start;
+        QDate end;
+    } spans[] = {
+        {QDate(2008, 1, 31), QDate(2008, 3, 15)}, // 29/02, then 29/03 is after the 15th
+        {QDate(2008, 1, 31), QDate(2008, 3, 29)},
+        {QDate(2007, 1, 31), QDate(2007, 3, 28)},  // 28/02/2007, 28/03
+        {QDate(2007, 11, 30), QDate(2008, 2, 29)}, // across the year
+        {QDate(2006, 12, 31), QDate(2008, 2, 27)},
+        {QDate(2008, 6, 15), QDate(2008, 6, 14)}, // end before start
+        {QDate(2008, 1, 1), QDate(2008, 1, 1)},
+        {QDate(), QDate(2008, 1, 1)},
+        {QDate(2008, 1, 1), QDate()},
+    };
+    for (const auto& span : spans) {
+        std::vector<int> expected;
+        for (QDate d = span.start; d.isValid() && d <= span.end; d = d.addMonths(1))
+            expected.push_back(YearMonthKey(d.year(), d.month()));
+        services.statement().clear();
+        services.ensureStatementMonths(span.end, span.start, kCase);
+        std::vector<int> built;
+        for (const StatementMonth* month : services.statement().months())
+            built.push_back(YearMonthKey(month->year, month->month));
+        EXPECT_EQ(built, expected) << span.start.toString(Qt::ISODate).toStdString() << " to "
+                                   << span.end.toString(Qt::ISODate).toStdString();
+    }
 }
 
 TEST_F(StatementServicesTest, MonthBaseAddsTheChosenColumnsAndTheSixth) {
