@@ -1,6 +1,9 @@
 #include "base/Windows1252.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace quorra {
 
@@ -24,14 +27,51 @@ std::optional<char> ByteOf(QChar c) {
     return std::nullopt;
 }
 
+// Nearly every character of a case file is ASCII: runs of it are copied a machine word at a
+// time (eight bytes, or four UTF-16 units), checking the whole word for a high bit at once.
+constexpr std::uint64_t kHighBitOfEachByte = 0x8080808080808080ULL;
+constexpr std::uint64_t kAboveAsciiOfEachUnit = 0xFF80FF80FF80FF80ULL;
+
+static_assert(std::endian::native == std::endian::little,
+              "the words below hold their first byte or unit in their lowest bits");
+
+std::uint64_t WordAt(const void* data) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, data, sizeof word);
+    return word;
+}
+
+// Four ASCII bytes (the low half of a word) as four UTF-16 units.
+std::uint64_t Widened(std::uint64_t bytes) {
+    return (bytes & 0xFF) | ((bytes & 0xFF00) << 8) | ((bytes & 0xFF0000) << 16) |
+           ((bytes & 0xFF000000) << 24);
+}
+
+// Four ASCII UTF-16 units as four bytes.
+std::uint32_t Narrowed(std::uint64_t units) {
+    return static_cast<std::uint32_t>((units & 0xFF) | ((units >> 8) & 0xFF00) |
+                                      ((units >> 16) & 0xFF0000) | ((units >> 24) & 0xFF000000));
+}
+
 } // namespace
 
 QString DecodeWindows1252(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        *out++ = (u >= 0x80 && u < 0xA0) ? QChar(kHighControls[u - 0x80]) : QChar(char16_t(u));
+    auto* out = reinterpret_cast<char16_t*>(text.data());
+    const char* in = bytes.data();
+    const char* const end = in + bytes.size();
+    while (in < end) {
+        if (end - in >= 8) {
+            if (const std::uint64_t word = WordAt(in); (word & kHighBitOfEachByte) == 0) {
+                const std::uint64_t units[2] = {Widened(word), Widened(word >> 32)};
+                std::memcpy(out, units, sizeof units);
+                out += 8;
+                in += 8;
+                continue;
+            }
+        }
+        const auto u = static_cast<unsigned char>(*in++);
+        *out++ = (u >= 0x80 && u < 0xA0) ? kHighControls[u - 0x80] : char16_t(u);
     }
     return text;
 }
@@ -39,13 +79,19 @@ QString DecodeWindows1252(QByteArrayView bytes) {
 std::optional<QByteArray> EncodeWindows1252(QStringView text) {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* out = bytes.data();
-    for (const QChar c : text) {
-        // Nearly every character of a case file is ASCII.
-        if (c.unicode() < 0x80) {
-            *out++ = static_cast<char>(c.unicode());
-            continue;
+    const auto* in = reinterpret_cast<const char16_t*>(text.data());
+    const char16_t* const end = in + text.size();
+    while (in < end) {
+        if (end - in >= 4) {
+            if (const std::uint64_t word = WordAt(in); (word & kAboveAsciiOfEachUnit) == 0) {
+                const std::uint32_t bytes4 = Narrowed(word);
+                std::memcpy(out, &bytes4, sizeof bytes4);
+                out += 4;
+                in += 4;
+                continue;
+            }
         }
-        const auto b = ByteOf(c);
+        const auto b = ByteOf(QChar(*in++));
         if (!b)
             return std::nullopt;
         *out++ = *b;

@@ -23,6 +23,25 @@ TEST(Windows1252, EveryByteDecodesAndEncodesBack) {
     EXPECT_EQ(EncodeWindows1252(text), all);
 }
 
+// ASCII goes through a machine word at a time: a letter outside it at any place of a run, before
+// or after whole words, is still converted one by one, and one it cannot hold still refused.
+TEST(Windows1252, LettersOutsideAsciiAnywhereInARun) {
+    for (int length = 0; length <= 19; ++length) {
+        for (int at = 0; at <= length; ++at) {
+            QString text(length, u'a');
+            text.insert(at, u'ç');
+            text.insert(0, u'€');
+            const auto bytes = EncodeWindows1252(text);
+            ASSERT_TRUE(bytes) << length << " " << at;
+            EXPECT_EQ(static_cast<unsigned char>(bytes->at(at + 1)), 0xE7) << length << " " << at;
+            EXPECT_EQ(DecodeWindows1252(*bytes), text) << length << " " << at;
+
+            text[at + 1] = QChar(0x6F22);
+            EXPECT_FALSE(EncodeWindows1252(text)) << length << " " << at;
+        }
+    }
+}
+
 TEST(Windows1252, RefusesWhatItCannotHold) {
     const QString text = QStringLiteral("Nome 漢字");
     EXPECT_FALSE(EncodeWindows1252(text));

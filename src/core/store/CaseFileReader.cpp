@@ -51,7 +51,8 @@ QString ForeignEncoding(const QByteArray& bytes) {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
         return QStringLiteral("UTF-16");
     // UTF-16 without a byte-order mark has a NUL in every other byte of its ASCII text.
-    if (const qsizetype nuls = bytes.count('\0'); nuls > 0 && nuls * 3 >= bytes.size())
+    if (const qsizetype nuls = bytes.contains('\0') ? bytes.count('\0') : 0;
+        nuls > 0 && nuls * 3 >= bytes.size())
         return QStringLiteral("UTF-16");
     const bool allAscii = std::all_of(bytes.begin(), bytes.end(),
                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
