@@ -47,10 +47,10 @@ std::optional<long double> RoundedInIntegers(int places, long double shifted) {
 
     // The weight of the first digit: 10^exponent <= magnitude < 10^(exponent + 1).
     const std::uint64_t whole = significand >> shift;
-    int exponent = 0;
-    while (exponent + 1 < static_cast<int>(kPowersOfTen.size()) &&
-           whole >= kPowersOfTen[static_cast<size_t>(exponent + 1)])
-        ++exponent;
+    size_t wholeDigits = 1;
+    while (wholeDigits < kPowersOfTen.size() && whole >= kPowersOfTen[wholeDigits])
+        ++wholeDigits;
+    int exponent = static_cast<int>(wholeDigits) - 1;
 
     using Wide = unsigned __int128;
     const Wide scaled = Wide(significand) * kPowersOfTen[static_cast<size_t>(17 - exponent)];
