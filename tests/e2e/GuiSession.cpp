@@ -49,9 +49,25 @@ gone() {
         sleep 0.1
     done
 }
+# On a loaded machine the calculator has now and then failed to reach the X server at its start
+# ("could not connect to display"), the server being up and answering xdotool a moment later:
+# a start that ends with an error before its window shows is tried again, and said so.
 start_calculator() {
-    "$QUORRA_APP" &
-    app=$!
+    local attempt waited status
+    for attempt in 1 2 3; do
+        "$QUORRA_APP" &
+        app=$!
+        for waited in $(seq 1 300); do
+            kill -0 "$app" 2>/dev/null || break
+            xdotool search --onlyvisible --name '^Pesquisa$' >/dev/null 2>&1 && break
+            sleep 0.1
+        done
+        kill -0 "$app" 2>/dev/null && break
+        status=0
+        wait "$app" || status=$?
+        [ "$status" -eq 0 ] && break
+        echo "the calculator ended at its start with status $status (attempt $attempt)" >&2
+    done
     focus '^Pesquisa$'
     xdotool key Escape
     gone '^Pesquisa$'
@@ -103,9 +119,9 @@ calculate() {
 )sh";
 
 // An X server of its own for one walk. Xvfb picks a free display and writes its number once it
-// accepts connections, so two walks, or a walk and a server still closing, never meet. A display
-// whose number another server already answers on (one in another container sharing the network's
-// socket names) is kept open while the next server is started, so that one picks another number.
+// accepts connections, so two walks, or a walk and a server still closing, never meet. The walk
+// starts only once a client has reached the server; one that no client reaches is kept running
+// (so that the next one takes another number) and another is started.
 class VirtualScreen {
 public:
     VirtualScreen() {
