@@ -165,7 +165,7 @@ void PaidOvertimeDialog::keepTypedCell() {
     monthsTable->setCurrentIndex(current);
 }
 
-void PaidOvertimeDialog::fillAll() {
+bool PaidOvertimeDialog::fillAll() {
     keepTypedCell();
     for (QLineEdit* edit : {allDayEdit, allNightEdit}) {
         if (!edit->text().trimmed().isEmpty() && !PaidOvertime::parseHours(edit->text())) {
@@ -173,17 +173,31 @@ void PaidOvertimeDialog::fillAll() {
                 QStringLiteral("\"%1\" não é um número de horas válido (até 9999,99).")
                     .arg(edit->text().trimmed()));
             edit->setFocus(Qt::OtherFocusReason);
-            return;
+            return false;
         }
     }
     for (int i = 0; i < monthsTable->rowCount(); ++i) {
         monthsTable->item(i, kDayColumn)->setText(allDayEdit->text().trimmed());
         monthsTable->item(i, kNightColumn)->setText(allNightEdit->text().trimmed());
     }
+    m_appliedForAll = {allDayEdit->text().trimmed(), allNightEdit->text().trimmed()};
+    return true;
+}
+
+bool PaidOvertimeDialog::sameForAllPending() const {
+    const QStringList typed = {allDayEdit->text().trimmed(), allNightEdit->text().trimmed()};
+    return typed != QStringList{QString(), QString()} && typed != m_appliedForAll;
 }
 
 bool PaidOvertimeDialog::storeOnOk() {
     keepTypedCell();
+    // Figures typed for every month but not applied are not dropped without a word.
+    if (sameForAllPending() &&
+        context().prompts.confirm(QStringLiteral(
+            "As horas de \"Mesmo número em todos os meses do período\" não foram aplicadas. "
+            "Aplicá-las a todos os meses antes de confirmar?")) &&
+        !fillAll())
+        return false;
     std::vector<PaidOvertime::Month> months;
     for (int i = 0; i < monthsTable->rowCount(); ++i) {
         PaidOvertime::Month paid{m_months[static_cast<size_t>(i)].year(),

@@ -3,6 +3,7 @@
 #include "ui/dialogs/OkCancelDialog.h"
 
 #include <QDate>
+#include <QStringList>
 #include <vector>
 
 class QCheckBox;
@@ -34,11 +35,16 @@ protected:
     bool storeOnOk() override;
 
 private:
-    void fillAll();
+    // Puts the figures of "the same number in every month" into every month; false (with a
+    // message) when one is not a number of hours.
+    bool fillAll();
+    // Figures typed for every month and not put into the months since.
+    bool sameForAllPending() const;
     void keepTypedCell();
 
     std::vector<QDate> m_months;
     QString m_text;
+    QStringList m_appliedForAll; // the day and night figures fillAll last put into the months
 };
 
 } // namespace quorra

@@ -71,6 +71,8 @@ private slots:
     void theHourValueDialogWritesTheRow_data();
     void theHourValueDialogWritesTheRow();
     void thePaidHoursAreTypedPerMonthOrForAll();
+    void hoursTypedForAllMonthsAndNotAppliedAreAskedAbout_data();
+    void hoursTypedForAllMonthsAndNotAppliedAreAskedAbout();
     void theLinksOpenFromTheKeyboard_data();
     void theLinksOpenFromTheKeyboard();
     void okWithoutRowsIsACancel();
@@ -563,6 +565,42 @@ void ScheduleDialogsTest::thePaidHoursAreTypedPerMonthOrForAll() {
     QCOMPARE(harness.fixture.stored("TAB_HORAS_EXTRAS", {"HORAS_PAGAS", "IND_DEDUCAO_MES_A_MES"}),
              QStringList{QStringLiteral("HORAS_PAGAS=03/2018=8,5/1;04/2018=8,5;05/2018=12 "
                                         "IND_DEDUCAO_MES_A_MES=S")});
+}
+
+// Figures typed for every month and never applied: OK asks whether to apply them, and writes
+// them into every month only when told so.
+void ScheduleDialogsTest::hoursTypedForAllMonthsAndNotAppliedAreAskedAbout_data() {
+    QTest::addColumn<bool>("apply");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("applied") << true << "HORAS_PAGAS=03/2018=5;04/2018=5";
+    QTest::newRow("left out") << false << "HORAS_PAGAS=04/2018=3";
+}
+
+void ScheduleDialogsTest::hoursTypedForAllMonthsAndNotAppliedAreAskedAbout() {
+    QFETCH(bool, apply);
+    QFETCH(QString, stored);
+    Harness harness;
+    harness.fixture.insert("TAB_HORAS_EXTRAS", {{"SEQUENCIAL", "1"},
+                                                {"MES_INICIAL", "3"},
+                                                {"ANO_INICIAL", "2018"},
+                                                {"MES_FINAL", "4"},
+                                                {"ANO_FINAL", "2018"},
+                                                {"NUMERO_MEDIO_DIURNO", "10"},
+                                                {"HORAS_PAGAS", "04/2018=3"}});
+    harness.prompts.answers.push_back(apply);
+    OvertimeDialog dialog(harness.context);
+    QVERIFY(OpenAndShow(dialog));
+    WhenShown<PaidOvertimeDialog>([](PaidOvertimeDialog& paid) {
+        QTest::keyClicks(paid.allDayEdit, QStringLiteral("5"));
+        QTest::mouseClick(paid.okButton, Qt::LeftButton);
+    });
+    dialog.paidHoursButton->click();
+    QCOMPARE(harness.prompts.questions,
+             QStringList{QStringLiteral(
+                 "As horas de \"Mesmo número em todos os meses do período\" não foram "
+                 "aplicadas. Aplicá-las a todos os meses antes de confirmar?")});
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+    QCOMPARE(harness.fixture.stored("TAB_HORAS_EXTRAS", {"HORAS_PAGAS"}), QStringList{stored});
 }
 
 } // namespace quorra::test
