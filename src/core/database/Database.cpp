@@ -1,6 +1,7 @@
 #include "core/database/Database.h"
 
 #include "base/Error.h"
+#include "core/database/Schema.h"
 #include "core/database/SqlStatement.h"
 
 #include <QDir>
@@ -107,6 +108,19 @@ void Database::open() {
     const QVariant handle = db.driver()->handle();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
         m_connection = *static_cast<sqlite3* const*>(handle.constData());
+    if (m_connection)
+        sqlite3_update_hook(m_connection, &Database::NoteRowWritten, this);
+}
+
+void Database::NoteRowWritten(void* database, int /*operation*/, const char* /*schema*/,
+                              const char* table, qint64 /*rowId*/) {
+    if (!IsCaseTableName(table))
+        ++static_cast<Database*>(database)->m_referenceWrites;
+}
+
+Database::ReferenceVersion Database::referenceVersion() const {
+    StatementUse query(statement(QStringLiteral("PRAGMA data_version")));
+    return {m_referenceWrites, query->step() ? query->integer(0) : 0};
 }
 
 Database::~Database() {

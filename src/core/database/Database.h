@@ -58,15 +58,32 @@ public:
     // fraction of the generic layer's per-value work. Reset each use with StatementUse.
     SqlStatement& statement(const QString& sql) const;
 
+    // Changes whenever a table other than a case table may have changed: a row written through
+    // this connection, or a commit of another connection to the same file. What was read from
+    // the reference tables may be kept while it stays the same.
+    struct ReferenceVersion {
+        quint64 ownWrites = 0;
+        qint64 otherConnections = 0;
+        bool operator==(const ReferenceVersion&) const = default;
+    };
+    ReferenceVersion referenceVersion() const;
+    // For a writer that empties a reference table with "DELETE FROM <table>": SQLite erases the
+    // whole table at once then, without the notice of each row that referenceVersion counts.
+    void noteReferenceTableEmptied() { ++m_referenceWrites; }
+
 private:
     friend class Transaction;
     struct InMemory {};
     explicit Database(InMemory);
     // Opens m_filePath (in memory when empty) under m_connectionName.
     void open();
+    // SQLite's notice of a row inserted, updated or deleted through this connection.
+    static void NoteRowWritten(void* database, int operation, const char* schema, const char* table,
+                               qint64 rowId);
     QString m_connectionName;
     QString m_filePath;
     int m_savepointDepth = 0;
+    quint64 m_referenceWrites = 0;
     sqlite3* m_connection = nullptr; // owned by the connection above
     mutable std::unordered_map<QString, std::unique_ptr<SqlStatement>> m_statements;
 };

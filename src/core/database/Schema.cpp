@@ -3,6 +3,8 @@
 #include "base/Error.h"
 #include "base/TextHelpers.h"
 
+#include <QByteArray>
+#include <algorithm>
 #include <optional>
 
 namespace quorra {
@@ -526,6 +528,18 @@ const std::vector<const TableDef*>& CaseTableList() {
 
 const TableDef* FindCaseTable(QStringView name) {
     return FindIn(CaseTablesInCreationOrder(), name);
+}
+
+bool IsCaseTableName(const char* name) {
+    static const std::vector<QByteArray> names = [] {
+        std::vector<QByteArray> latin1;
+        for (const TableDef& table : CaseTablesInCreationOrder())
+            latin1.push_back(table.name.toLatin1());
+        return latin1;
+    }();
+    return std::any_of(names.begin(), names.end(), [name](const QByteArray& caseTable) {
+        return qstricmp(name, caseTable) == 0;
+    });
 }
 
 const TableDef& CaseTable(QStringView name) {

@@ -74,6 +74,8 @@ const std::vector<const TableDef*>& CaseTableList();
 const std::vector<TableDef>& CaseTablesInCreationOrder();
 // A case table by name, without regard to letter case; nullptr when it is not one.
 const TableDef* FindCaseTable(QStringView name);
+// Whether a table name of SQLite (any letter case) names a case table.
+bool IsCaseTableName(const char* name);
 // Throws Error when name is not a case table.
 const TableDef& CaseTable(QStringView name);
 

@@ -356,6 +356,12 @@ MonthlyCorrection* StatementServices::monthlyCorrection() {
 }
 
 void StatementServices::preloadReferenceValues() {
+    // What was read of the reference tables is kept from one session to the next (the cases of
+    // a batch, "Calcular" again) until a reference table may have changed.
+    const Database::ReferenceVersion version = m_database.referenceVersion();
+    if (m_referenceVersion == version)
+        return;
+    m_referenceVersion = version;
     // A run asks for the minimum wage of nearly every month of the contract: one read of the
     // small table instead of one per month. Indices are read day by day when asked (a look-up by
     // key costs less than reading every first day of the whole table).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Money.h"
+#include "core/database/Database.h"
 #include "core/engine/MonthlyCorrection.h"
 #include "core/engine/Statement.h"
 #include "core/engine/WeeklyRestCalendar.h"
@@ -15,7 +16,6 @@
 
 namespace quorra {
 
-class Database;
 class Feedback;
 class StatusSink;
 
@@ -145,7 +145,9 @@ private:
     Statement m_statement;
     QDate m_updateDate;
     std::map<int, SalaryHistoryMonth> m_salaryHistory;
-    QHash<qint64, double> m_indexCache; // (series, julian day) of the days read in this session
+    // What was read of the reference tables, kept while they stay as m_referenceVersion saw them.
+    std::optional<Database::ReferenceVersion> m_referenceVersion;
+    QHash<qint64, double> m_indexCache; // by (series, julian day)
     QHash<int, Money> m_minimumWageCache;
     QHash<int, InssBands> m_inssBandsCache; // by YearMonthKey, for the years in m_inssYearsRead
     QSet<int> m_inssYearsRead;

@@ -78,8 +78,10 @@ void ImportTableFiles(Database& database, const std::vector<TableFileImport>& fi
         feedback.setProgressMaximum(tableRows + 1 +
                                     (format.kind == TableFileKind::Diario ? 31 : 0));
         feedback.setProgress(0);
-        if (mode == ImportMode::Replace)
+        if (mode == ImportMode::Replace) {
             database.execute(QStringLiteral("DELETE FROM ") + format.tableName);
+            database.noteReferenceTableEmptied();
+        }
         QSqlQuery upsert = database.prepare(UpsertStatement(format));
         for (const QVariantList& values : records[i]) {
             for (int column = 0; column < values.size(); ++column)

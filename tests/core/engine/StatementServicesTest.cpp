@@ -1,5 +1,6 @@
 #include "base/Calendar.h"
 #include "base/Error.h"
+#include "base/ProgramFolder.h"
 #include "core/engine/EarningsFixture.h"
 
 namespace quorra::test {
@@ -14,6 +15,40 @@ TEST_F(StatementServicesTest, CorrectionFactorIsTheIndexRatioToNinePlaces) {
         services.correctionFactor(1, QDate(2005, 3, 1), QDate(2009, 6, 10), Amount("1")),
         1.234567891);
     EXPECT_EQ(services.correctionFactor(1, QDate(2005, 3, 1), QDate(2009, 6, 10), Money()), 0.0);
+}
+
+// What a session read of the reference tables serves the next sessions until a reference table
+// may have changed: a row written through this connection, a commit of another connection to
+// the same file, a table emptied at once (which its writer notes).
+TEST_F(StatementServicesTest, ReferenceValuesAreReadAgainOnceATableMayHaveChanged) {
+    insertContract(QDate(2005, 3, 1), QDate(2005, 5, 31), QDate(2009, 6, 10), Amount("1000"));
+    program.insertIndex(QDate(2005, 3, 1), 100.0);
+    program.insertIndex(QDate(2009, 6, 10), 150.0);
+    const auto factorInSession = [&] {
+        openStatement();
+        const double factor =
+            services.correctionFactor(1, QDate(2005, 3, 1), QDate(2009, 6, 10), Amount("1"));
+        session.reset();
+        return factor;
+    };
+    const QString updateIndex =
+        QStringLiteral("UPDATE DIARIO SET Indice = ? WHERE Data = '2009-06-10'");
+    EXPECT_DOUBLE_EQ(factorInSession(), 1.5);
+    EXPECT_DOUBLE_EQ(factorInSession(), 1.5);
+
+    database.execute(updateIndex, {120.0});
+    EXPECT_DOUBLE_EQ(factorInSession(), 1.2);
+
+    {
+        Database other(DataDirectory(program.folder()));
+        other.execute(updateIndex, {130.0});
+    }
+    EXPECT_DOUBLE_EQ(factorInSession(), 1.3);
+
+    database.execute(QStringLiteral("DELETE FROM DIARIO"));
+    database.noteReferenceTableEmptied();
+    EXPECT_EQ(CalculationMessage(factorInSession),
+              QStringLiteral("Não Existe Índice para a data : 01/03/2005."));
 }
 
 TEST_F(StatementServicesTest, MissingIndexNamesTheDay) {
