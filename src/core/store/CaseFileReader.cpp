@@ -87,6 +87,16 @@ void RequireNoMarkup(QStringView rest, const QString& path) {
     }
 }
 
+// The column an element of a row names (any letter case), -1 when the table has none. The writer
+// writes a row's columns in the table's order, leaving out the empty ones: the column after the
+// previous element's is compared first, before the search by name.
+int ColumnOfElement(const TableDef& table, QStringView tag, int nextColumn) {
+    if (nextColumn < static_cast<int>(table.columns.size()) &&
+        EqualIgnoringCase(table.columns[static_cast<size_t>(nextColumn)].name, tag))
+        return nextColumn;
+    return table.indexOf(tag);
+}
+
 } // namespace
 
 CaseRowImporter::CaseRowImporter(Database& database, UserPrompts& prompts, QString path)
@@ -106,21 +116,26 @@ void CaseRowImporter::importCaseRow(const TableDef& table, QStringView rowText, 
     };
     Row row(table);
     QStringView rest = rowText;
+    int nextColumn = 0;
     for (;;) {
         const Element element = NextElement(rest, m_path);
         if (element.tag.isEmpty())
             break;
         rest = element.rest;
-        QString tag = element.tag.toString().toUpper();
+        QStringView tag = element.tag;
         // Older files name the number fields NUMERO_UNICO, VARA_UNICO and so on.
-        if (isCaseRecord && tag.contains(QLatin1String("_UNICO")))
-            tag.truncate(tag.indexOf(QLatin1String("_UNICO")));
-        const int column = table.indexOf(tag);
+        if (isCaseRecord) {
+            if (const auto unico = tag.indexOf(u"_UNICO", 0, Qt::CaseInsensitive); unico >= 0)
+                tag.truncate(unico);
+        }
+        const int column = ColumnOfElement(table, tag, nextColumn);
         if (column < 0) {
             // A column of a later version: the row keeps what this version knows.
-            skip(QStringLiteral("a coluna %1 da tabela %2").arg(ShortText(tag), table.name));
+            skip(QStringLiteral("a coluna %1 da tabela %2")
+                     .arg(ShortText(tag.toString().toUpper()), table.name));
             continue;
         }
+        nextColumn = column + 1;
         const QString value = UnescapeCaseFileValue(element.content);
         if (value.isEmpty()) {
             row.setValue(column, std::monostate{});

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -174,7 +175,7 @@ TEST_F(CaseFileTest, ADatabaseWithoutCaseTablesGetsThemOnImport) {
     EXPECT_EQ(CaseFileBytes(fresh.database(), kCase), ReadBytes(file));
 }
 
-TEST_F(CaseFileTest, OneLineAndLowerCaseFilesReadLikeTheProgramsOwn) {
+TEST_F(CaseFileTest, OneLineLowerCaseAndReorderedFilesReadLikeTheProgramsOwn) {
     InsertRows(program.database(), FullCaseRows(kCase));
     const std::vector<QStringList> before = storedTexts();
     const QByteArray own = CaseFileBytes(program.database(), kCase);
@@ -196,6 +197,19 @@ TEST_F(CaseFileTest, OneLineAndLowerCaseFilesReadLikeTheProgramsOwn) {
     }
     lowered += lowerTags.mid(last);
     importBytes(*EncodeWindows1252(lowered));
+    EXPECT_EQ(storedTexts(), before);
+
+    // Each row's columns in the reverse of the table's order.
+    QList<QByteArray> lines = own.split('\n');
+    for (qsizetype first = 0; first < lines.size(); ++first) {
+        qsizetype end = first;
+        while (end < lines.size() && lines[end].startsWith("  <"))
+            ++end;
+        std::reverse(lines.begin() + first, lines.begin() + end);
+        first = std::max(first, end - 1);
+    }
+    ASSERT_NE(lines.join('\n'), own);
+    importBytes(lines.join('\n'));
     EXPECT_EQ(storedTexts(), before);
 }
 
