@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QSqlError>
+#include <array>
 #include <sqlite3.h>
 
 namespace quorra {
@@ -52,7 +53,24 @@ void SqlStatement::bindText(int position, const QString& value) {
         bindNull(position);
         return;
     }
-    // The database keeps its texts in UTF-8: Qt's conversion is faster than SQLite's.
+    // The database keeps its texts in UTF-8. A short ASCII text (a flag, a code, a day) is its
+    // own UTF-8 and goes from the stack; SQLite copies it either way.
+    constexpr qsizetype kShortText = 32;
+    if (value.size() <= kShortText) {
+        std::array<char, kShortText> ascii{};
+        qsizetype length = 0;
+        for (const QChar c : value) {
+            if (c.unicode() >= 0x80)
+                break;
+            ascii[static_cast<size_t>(length++)] = static_cast<char>(c.unicode());
+        }
+        if (length == value.size()) {
+            sqlite3_bind_text(m_statement, position + 1, ascii.data(), static_cast<int>(length),
+                              SQLITE_TRANSIENT);
+            return;
+        }
+    }
+    // Qt's conversion is faster than SQLite's.
     const QByteArray utf8 = value.toUtf8();
     sqlite3_bind_text(m_statement, position + 1, utf8.constData(), static_cast<int>(utf8.size()),
                       SQLITE_TRANSIENT);

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace quorra {
 namespace {
@@ -65,6 +66,32 @@ TEST(Database, FailuresAreTranslatedAndNameTheFile) {
             EXPECT_TRUE(error.message().startsWith(QStringLiteral("Erro no banco de dados")))
                 << error.what();
         }
+    }
+}
+
+// Short ASCII texts are bound without a UTF-8 copy: every text comes back as it went in, on
+// both sides of that length and with a letter outside ASCII at its edge.
+TEST(Database, TextsOfEveryLengthAndLetterReadBackAsBound) {
+    const auto database = Database::inMemory();
+    database->execute(QStringLiteral("CREATE TABLE T (V TEXT)"));
+    const QString ascii(40, u'x');
+    const std::vector<QString> texts = {QString(),
+                                        QStringLiteral(""),
+                                        QStringLiteral("S"),
+                                        ascii.left(31) + QStringLiteral("é"),
+                                        ascii.left(32),
+                                        ascii.left(33),
+                                        QStringLiteral("Ação € 😀"),
+                                        ascii + QStringLiteral("ç")};
+    for (const QString& text : texts) {
+        database->run(QStringLiteral("DELETE FROM T WHERE 1 = 1"));
+        database->run(QStringLiteral("INSERT INTO T (V) VALUES (?)"), {text});
+        const QVariant stored = database->scalar(QStringLiteral("SELECT V FROM T"));
+        EXPECT_EQ(stored.isNull(), text.isNull()) << text.toStdString();
+        EXPECT_EQ(stored.toString(), text) << text.toStdString();
+        EXPECT_EQ(database->scalar(QStringLiteral("SELECT length(V) FROM T")).toLongLong(),
+                  text.toUcs4().size())
+            << text.toStdString();
     }
 }
 
