@@ -2,6 +2,7 @@
 
 #include "core/database/Row.h"
 #include "core/database/Schema.h"
+#include "core/database/SqlStatement.h"
 
 #include <cmath>
 #include <utility>
@@ -180,27 +181,25 @@ StatementMonth StatementMonthFromRow(const Row& row) {
     return month;
 }
 
-Row StatementMonthToRow(const StatementMonth& month, qint64 caseId) {
+void BindStatementMonth(const StatementMonth& month, qint64 caseId, SqlStatement& insert) {
     const StatementColumns& columns = Columns();
-    Row row(StatementTableDef());
-    row.setValue(columns.caseId, caseId);
-    row.setValue(columns.year, qint64{month.year});
-    row.setValue(columns.month, qint64{month.month});
+    insert.bindInteger(columns.caseId, caseId);
+    insert.bindInteger(columns.year, month.year);
+    insert.bindInteger(columns.month, month.month);
     for (const auto& [index, member] : columns.flags) {
         if (month.*member && !(month.*member)->isEmpty())
-            row.setValue(index, *(month.*member));
+            insert.bindText(index, *(month.*member));
     }
     for (const auto& [index, member] : columns.money)
-        row.setValue(index, (month.*member).units());
+        insert.bindInteger(index, (month.*member).units());
     for (const auto& [index, member] : columns.scaled) {
         if (month.*member)
-            row.setValue(index, *(month.*member));
+            insert.bindInteger(index, *(month.*member));
     }
     if (month.correctionFactor)
-        row.setValue(columns.correctionFactor, *month.correctionFactor);
+        insert.bindReal(columns.correctionFactor, *month.correctionFactor);
     if (month.interestFactor)
-        row.setValue(columns.interestFactor, *month.interestFactor);
-    return row;
+        insert.bindReal(columns.interestFactor, *month.interestFactor);
 }
 
 } // namespace quorra

@@ -10,6 +10,7 @@
 namespace quorra {
 
 class Row;
+class SqlStatement;
 
 // One month of the monthly statement (a row of TAB_DEMONSTRATIVO_MENSAL). Money columns start
 // at 0; the other columns start empty. Hour counts are hundredths (DECIMAL(6, 2)) and rates
@@ -86,6 +87,9 @@ private:
 };
 
 StatementMonth StatementMonthFromRow(const Row& row);
-Row StatementMonthToRow(const StatementMonth& month, qint64 caseId);
+// Binds the month of the case to the statement table's insert statement (InsertStatementOf),
+// whose positions are the table's columns, as RowInserter would bind the month's row: what the
+// month leaves empty stays unbound, that is null.
+void BindStatementMonth(const StatementMonth& month, qint64 caseId, SqlStatement& insert);
 
 } // namespace quorra

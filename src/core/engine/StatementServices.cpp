@@ -383,9 +383,12 @@ void StatementServices::writeBack() {
     Transaction transaction(m_database);
     const TableDef& table = StatementTable();
     RowStore(m_database).deleteCaseRows(table, m_caseId);
-    RowInserter inserter(m_database, table);
-    for (const StatementMonth* month : std::as_const(m_statement).months())
-        inserter.insert(StatementMonthToRow(*month, m_caseId));
+    SqlStatement& insert = m_database.statement(InsertStatementOf(table));
+    for (const StatementMonth* month : std::as_const(m_statement).months()) {
+        StatementUse use(insert);
+        BindStatementMonth(*month, m_caseId, insert);
+        use->step();
+    }
     transaction.commit();
 }
 
