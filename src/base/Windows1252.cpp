@@ -1,5 +1,6 @@
 #include "base/Windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -76,9 +77,14 @@ QString DecodeWindows1252(QByteArrayView bytes) {
     return text;
 }
 
-std::optional<QByteArray> EncodeWindows1252(QStringView text) {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* out = bytes.data();
+bool AppendWindows1252(QByteArray& bytes, QStringView text) {
+    const qsizetype start = bytes.size();
+    const qsizetype needed = start + text.size();
+    // Appending value after value grows the array geometrically, not by each value's size.
+    if (bytes.capacity() < needed)
+        bytes.reserve(std::max(needed, 2 * bytes.capacity()));
+    bytes.resize(needed);
+    char* out = bytes.data() + start;
     const auto* in = reinterpret_cast<const char16_t*>(text.data());
     const char16_t* const end = in + text.size();
     while (in < end) {
@@ -92,10 +98,19 @@ std::optional<QByteArray> EncodeWindows1252(QStringView text) {
             }
         }
         const auto b = ByteOf(QChar(*in++));
-        if (!b)
-            return std::nullopt;
+        if (!b) {
+            bytes.truncate(start);
+            return false;
+        }
         *out++ = *b;
     }
+    return true;
+}
+
+std::optional<QByteArray> EncodeWindows1252(QStringView text) {
+    QByteArray bytes;
+    if (!AppendWindows1252(bytes, text))
+        return std::nullopt;
     return bytes;
 }
 

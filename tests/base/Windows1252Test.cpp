@@ -42,6 +42,21 @@ TEST(Windows1252, LettersOutsideAsciiAnywhereInARun) {
     }
 }
 
+// Values appended one after another make the text encoded at once; a value refused leaves the
+// bytes as they were.
+TEST(Windows1252, AppendedValuesMakeTheWholeText) {
+    QByteArray bytes("<A>");
+    QString whole = QStringLiteral("<A>");
+    for (int i = 0; i < 500; ++i) {
+        const QString value = QStringLiteral("Férias %1 – ").arg(i);
+        ASSERT_TRUE(AppendWindows1252(bytes, value));
+        whole += value;
+    }
+    EXPECT_EQ(bytes, EncodeWindows1252(whole));
+    EXPECT_FALSE(AppendWindows1252(bytes, u"abcdefgh 漢 ijk"));
+    EXPECT_EQ(bytes, EncodeWindows1252(whole));
+}
+
 TEST(Windows1252, RefusesWhatItCannotHold) {
     const QString text = QStringLiteral("Nome 漢字");
     EXPECT_FALSE(EncodeWindows1252(text));

@@ -15,28 +15,24 @@ namespace quorra {
 
 namespace {
 
-const QLatin1String kLineEnd("\r\n");
+constexpr char kLineEnd[] = "\r\n";
 
 // The markup of one table, built once: the lines that open and close a row and the tags around
-// each column's value.
+// each column's value. Names are ASCII, the same bytes in Windows-1252.
 struct TableMarkup {
-    QString open;
-    QString close;
-    std::vector<QString> columnOpen;
-    std::vector<QString> columnClose;
+    QByteArray open;
+    QByteArray close;
+    std::vector<QByteArray> columnOpen;
+    std::vector<QByteArray> columnClose;
 };
 
 TableMarkup MarkupOf(const TableDef& table) {
-    const QString name = table.name.toUpper();
-    TableMarkup markup{QLatin1String(" <") + name + QLatin1Char('>') + kLineEnd,
-                       QLatin1String(" </") + name + QLatin1Char('>') + kLineEnd,
-                       {},
-                       {}};
+    const QByteArray name = table.name.toUpper().toLatin1();
+    TableMarkup markup{" <" + name + '>' + kLineEnd, " </" + name + '>' + kLineEnd, {}, {}};
     for (const ColumnDef& column : table.columns) {
-        const QString columnName = column.name.toUpper();
-        markup.columnOpen.push_back(QLatin1String("  <") + columnName + QLatin1Char('>'));
-        markup.columnClose.push_back(QLatin1String("</") + columnName + QLatin1Char('>') +
-                                     kLineEnd);
+        const QByteArray columnName = column.name.toUpper().toLatin1();
+        markup.columnOpen.push_back("  <" + columnName + '>');
+        markup.columnClose.push_back("</" + columnName + '>' + kLineEnd);
     }
     return markup;
 }
@@ -51,40 +47,40 @@ const TableMarkup& Markup(const TableDef& table) {
     return markups.at(&table);
 }
 
-void AppendRow(QString& text, const Row& row) {
+void AppendRow(QByteArray& bytes, const Row& row) {
     const TableMarkup& markup = Markup(row.table());
-    text += markup.open;
+    bytes += markup.open;
     for (size_t i = 0; i < markup.columnOpen.size(); ++i) {
         const QString value = row.fileText(static_cast<int>(i));
         if (value.isEmpty())
             continue;
-        text += markup.columnOpen[i];
-        text += EscapeCaseFileValue(value);
-        text += markup.columnClose[i];
+        bytes += markup.columnOpen[i];
+        const QString escaped = EscapeCaseFileValue(value);
+        if (!AppendWindows1252(bytes, escaped)) {
+            // Values are checked when they are entered; this only guards a value that slipped
+            // by.
+            throw Error(
+                QStringLiteral("O caractere \"%1\" não pode ser gravado no arquivo do processo.")
+                    .arg(FirstCharacterOutsideWindows1252(escaped)));
+        }
+        bytes += markup.columnClose[i];
     }
-    text += markup.close;
+    bytes += markup.close;
 }
 
 } // namespace
 
 QByteArray CaseFileBytes(const Database& database, qint64 caseId) {
     const RowStore store(database);
-    QString text;
-    text.reserve(64 * 1024);
-    text += QLatin1String("<PROCESSO>") + kLineEnd;
+    QByteArray bytes;
+    bytes.reserve(64 * 1024);
+    bytes += QByteArray("<PROCESSO>") + kLineEnd;
     for (const TableDef* table : CaseTableList()) {
         for (const Row& row : store.caseRows(*table, caseId))
-            AppendRow(text, row);
+            AppendRow(bytes, row);
     }
-    text += QLatin1String("</PROCESSO>") + kLineEnd;
-    const auto bytes = EncodeWindows1252(text);
-    if (!bytes) {
-        // Values are checked when they are entered; this only guards a value that slipped by.
-        throw Error(
-            QStringLiteral("O caractere \"%1\" não pode ser gravado no arquivo do processo.")
-                .arg(FirstCharacterOutsideWindows1252(text)));
-    }
-    return *bytes;
+    bytes += QByteArray("</PROCESSO>") + kLineEnd;
+    return bytes;
 }
 
 void WriteCaseFile(const Database& database, const QString& path, qint64 caseId) {

@@ -537,6 +537,26 @@ TEST_F(CaseFileTest, AFailedWriteKeepsThePreviousFile) {
     EXPECT_TRUE(RecentFiles(program.folder()).entries().isEmpty());
 }
 
+// A value the code page cannot hold, slipped by the checks of entry, is named and nothing is
+// written.
+TEST_F(CaseFileTest, ACharacterOutsideTheCodePageIsNamedAndTheFileKept) {
+    InsertRows(program.database(), FullCaseRows(kCase));
+    program.database().execute(
+        QStringLiteral("UPDATE TAB_PROCESSO SET RECLAMANTE_PRINCIPAL = ? WHERE PROCESSO_ID = ?"),
+        {QStringLiteral("José 漢"), kCase});
+    const QString file = path(QStringLiteral("c.QRA.XML"));
+    WriteBytes(file, "previous");
+    try {
+        WriteCaseFile(program.database(), file, kCase);
+        ADD_FAILURE() << "written";
+    } catch (const Error& error) {
+        EXPECT_EQ(
+            error.message(),
+            QStringLiteral("O caractere \"漢\" não pode ser gravado no arquivo do processo."));
+    }
+    EXPECT_EQ(ReadBytes(file), QByteArray("previous"));
+}
+
 TEST_F(CaseFileTest, RecentListKeepsTheLastNineOldestFirst) {
     InsertRows(program.database(), FullCaseRows(kCase));
     QStringList written;
