@@ -161,7 +161,9 @@ TEST_F(CalcCommandTest, OneFailureDoesNotStopTheOthers) {
                                            .arg(missing));
         EXPECT_TRUE(read(good).contains("<TOTAL_CALCULO>3000</TOTAL_CALCULO>"))
             << "written in place";
-        EXPECT_EQ(read(second), read(good));
+        // The two files may be calculated on either side of a second.
+        EXPECT_EQ(WithoutCalculationTime(ReadCaseFile(second)),
+                  WithoutCalculationTime(ReadCaseFile(good)));
         EXPECT_EQ(read(refused), noIndex);
     }
 }
