@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 
 namespace quorra {
@@ -466,7 +468,30 @@ void TableDef::buildColumnIndex() {
         caseRowsStatement = CaseRowsStatementOf(*this);
 }
 
-int TableDef::indexOf(QStringView name) const {
+namespace {
+
+// The columns found last on this thread, by table and by the place of the name's characters: a
+// run asks for the same columns by the same literal names thousands of times. An entry serves
+// only a name equal to its column's name, so a name at a place used again is searched anew.
+struct FoundColumn {
+    const TableDef* table = nullptr;
+    const QChar* name = nullptr;
+    size_t index = 0;
+};
+constexpr size_t kFoundColumns = 256;
+thread_local std::array<FoundColumn, kFoundColumns> t_foundColumns;
+
+FoundColumn& FoundColumnSlot(const TableDef* table, const QChar* name) {
+    const auto bits =
+        reinterpret_cast<std::uintptr_t>(name) ^ (reinterpret_cast<std::uintptr_t>(table) >> 4);
+    return t_foundColumns[((bits >> 1) ^ (bits >> 9)) % kFoundColumns];
+}
+
+// The index of the column by its name: the hash table of the names, or a search column by
+// column for a table without one.
+int SearchColumn(const TableDef& table, QStringView name) {
+    const auto& columns = table.columns;
+    const auto& columnSlots = table.columnSlots;
     if (const std::optional<size_t> hash = FoldedHash(name); hash && !columnSlots.empty()) {
         const size_t mask = columnSlots.size() - 1;
         for (size_t slot = *hash & mask; columnSlots[slot] >= 0; slot = (slot + 1) & mask) {
@@ -481,6 +506,19 @@ int TableDef::indexOf(QStringView name) const {
             return static_cast<int>(i);
     }
     return -1;
+}
+
+} // namespace
+
+int TableDef::indexOf(QStringView name) const {
+    FoundColumn& found = FoundColumnSlot(this, name.data());
+    if (found.table == this && found.name == name.data() && found.index < columns.size() &&
+        columns[found.index].name == name)
+        return static_cast<int>(found.index);
+    const int index = SearchColumn(*this, name);
+    if (index >= 0)
+        found = {this, name.data(), static_cast<size_t>(index)};
+    return index;
 }
 
 const ColumnDef& TableDef::column(QStringView name) const {

@@ -130,6 +130,37 @@ TEST(Schema, ColumnsAreFoundInAnyLetterCase) {
         EXPECT_EQ(table.indexOf(table.columns[i].name.toLower()), static_cast<int>(i));
 }
 
+// Look-ups are remembered by table and by the place of the name's characters: a table made again
+// at the same place with other columns, or another name at the same place, is searched anew.
+TEST(Schema, RememberedLookUpsServeOnlyTheSameNameInTheSameTable) {
+    const auto tableOf = [](std::initializer_list<const char*> names) {
+        TableDef table;
+        table.name = QStringLiteral("T");
+        for (const char* name : names)
+            table.columns.push_back({QString::fromLatin1(name), ColumnType::Integer});
+        table.buildColumnIndex();
+        return table;
+    };
+    const auto lookUp = [&](std::initializer_list<const char*> names, QStringView name) {
+        return tableOf(names).indexOf(name);
+    };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(lookUp({"A", "B", "C"}, u"C"), 2);
+        EXPECT_EQ(lookUp({"C", "A"}, u"C"), 0);
+        EXPECT_EQ(lookUp({"A"}, u"C"), -1);
+        EXPECT_EQ(lookUp({"A", "B", "C", "D"}, u"c"), 2);
+    }
+    const TableDef kept = tableOf({"A", "B", "C"});
+    QString name(1, u'B');
+    const QChar* place = name.constData();
+    EXPECT_EQ(kept.indexOf(name), 1);
+    name[0] = u'C';
+    ASSERT_EQ(name.constData(), place);
+    EXPECT_EQ(kept.indexOf(name), 2);
+    name[0] = u'X';
+    EXPECT_EQ(kept.indexOf(name), -1);
+}
+
 TEST(Row, FileTextsInBrazilianForm) {
     Row month(CaseTable(u"TAB_DEMONSTRATIVO_MENSAL"));
     month.setInteger(u"ANO", 2019);
