@@ -361,7 +361,10 @@ void StatementServices::preloadReferenceValues() {
     const Database::ReferenceVersion version = m_database.referenceVersion();
     if (m_referenceVersion == version)
         return;
-    m_referenceVersion = version;
+    m_referenceVersion.reset();
+    m_indexCache.clear();
+    m_inssBandsCache.clear();
+    m_inssYearsRead.clear();
     // A run asks for the minimum wage of nearly every month of the contract: one read of the
     // small table instead of one per month. Indices are read day by day when asked (a look-up by
     // key costs less than reading every first day of the whole table).
@@ -374,9 +377,8 @@ void StatementServices::preloadReferenceValues() {
             m_minimumWageCache.insert(
                 YearMonthKey(wages->variant(0).toInt(), wages->variant(1).toInt()), wage);
     }
-    m_indexCache.clear();
-    m_inssBandsCache.clear();
-    m_inssYearsRead.clear();
+    // Only a complete read is kept: a read that failed is made again by the next session.
+    m_referenceVersion = version;
 }
 
 void StatementServices::writeBack() {
